@@ -1,0 +1,26 @@
+# MosaicryLib holds all logic. Each subsystem folder contributes every source below it,
+# so adding a class never means editing a shared list.
+set(MOSAICRY_SOURCE_DIRS
+  qrv_tools settings sprites packer polygon exporters app
+  png_optimiser hints ui splitter tracking)
+
+set(MOSAICRY_LIB_SOURCES)
+foreach(dir IN LISTS MOSAICRY_SOURCE_DIRS)
+  file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/${dir}/*.cpp
+    ${CMAKE_SOURCE_DIR}/${dir}/*.h
+    ${CMAKE_SOURCE_DIR}/${dir}/*.ui
+    ${CMAKE_SOURCE_DIR}/${dir}/*.qrc)
+  list(APPEND MOSAICRY_LIB_SOURCES ${dir_sources})
+endforeach()
+
+add_library(MosaicryLib SHARED ${MOSAICRY_LIB_SOURCES})
+target_include_directories(MosaicryLib PUBLIC ${CMAKE_SOURCE_DIR})
+target_compile_definitions(MosaicryLib PRIVATE MOSAICRY_LIBRARY
+  MOSAICRY_VERSION="${PROJECT_VERSION}")
+target_link_libraries(MosaicryLib PUBLIC
+  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Xml Qt6::Network Qt6::Svg Qt6::Concurrent
+  ZLIB::ZLIB)
+set_target_properties(MosaicryLib PROPERTIES
+  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)

@@ -1,0 +1,38 @@
+#pragma once
+// Defers the "propertyChanged" notifications of serialisable objects while a batch is open,
+// then delivers one notification per object when the outermost batch ends. Used from one
+// thread only; nothing is locked.
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class ChangeBatch
+{
+public:
+    // Emits obj's signal propertyChanged(QString) now, or queues obj while a batch is open.
+    void add(QObject *obj, const QString &reason);
+    void begin();
+    void end(const QString &reason);
+    int depth() const { return mDepth; }
+
+private:
+    int mDepth = 0;
+    QList<QPointer<QObject>> mPending;
+};
+
+ChangeBatch &globalChangeBatch();
+
+// Opens a batch for its lifetime.
+class ChangeBatchScope
+{
+public:
+    explicit ChangeBatchScope(const QString &reason) : mReason(reason) { globalChangeBatch().begin(); }
+    ~ChangeBatchScope() { globalChangeBatch().end(mReason); }
+    ChangeBatchScope(const ChangeBatchScope &) = delete;
+    ChangeBatchScope &operator=(const ChangeBatchScope &) = delete;
+
+private:
+    QString mReason;
+};

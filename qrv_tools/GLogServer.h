@@ -1,0 +1,74 @@
+#pragma once
+// Process-wide sink of diagnostic output: a global level mask, per-context masks that fall
+// back from "Class::method" to "Class" to the root "/", suppressed texts, and three sinks
+// (debugger output where the platform has one, standard error, the file named by QRV_LOG_FILE).
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <cstdio>
+
+class GLogServer : public QObject
+{
+    Q_OBJECT
+public:
+    enum Level {
+        DEBG = 1,
+        WARN = 2,
+        CRIT = 4,
+        FATAL = 8,
+        FUNC = 16,
+        INFO = 32,
+    };
+    static constexpr int AllLevels = 0x7fffffff;
+
+    // Read by log streams without calling into the server; written during start-up.
+    static int globalLevels;
+
+    // Created on first call (thread-safe); null once static destruction has begun.
+    static GLogServer *instance();
+
+    static void setGlobalLevels(int mask) { globalLevels = mask; }
+
+    bool isEnabled(const char *context, int level);
+    // Writes one message; does not test any level mask (callers do).
+    void log(const char *context, int level, const QString &text);
+
+    static QString shortContext(const char *context);
+    static QString levelTag(int level);
+
+    void setContextWidth(int width) { mContextWidth = width; }
+    int contextWidth() const { return mContextWidth; }
+    void setContextLevels(const char *context, int mask);
+    int contextLevels(const QString &context);
+    QStringList knownContexts();
+    void addSuppressedMessage(const QString &text);
+    void setLogFile(const QString &path);
+
+    ~GLogServer() override;
+
+private:
+    GLogServer();
+    void writeLine(int level, const QString &line);
+
+    QHash<QString, int> mContextLevels;
+    QMutex mMutex;
+    int mContextWidth = 32;
+    QSet<QString> mKnownContexts;
+    QSet<QString> mSuppressed;
+    FILE *mLogFile = nullptr;
+    QElapsedTimer mClock;
+};
+
+// Process-wide random generator (Mersenne Twister). Never used for anything secret.
+void seedRandomGenerator(quint32 seed);
+quint32 randomUInt();
+
+bool isNearlyInteger(double value, double tolerance);
+qint32 greatestCommonDivisor(qint32 a, qint32 b);
+qint32 leastCommonMultiple(qint32 a, qint32 b);
+QList<int> primeFactors(qint32 n);

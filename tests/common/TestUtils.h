@@ -1,0 +1,27 @@
+#pragma once
+// Helpers shared by the tests of every folder.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace testutils {
+
+struct ProcessResult
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Path of a program built beside the tests (Mosaicry, MosaicryGUI).
+QString binPath(const QString &program);
+
+// Runs a program with arguments and extra environment ("NAME=value"); waits up to 120 s.
+ProcessResult runProgram(const QString &program, const QStringList &args,
+                         const QStringList &environment = {}, const QString &workDir = {});
+
+QByteArray readFile(const QString &path);
+void writeFile(const QString &path, const QByteArray &data);
+
+} // namespace testutils

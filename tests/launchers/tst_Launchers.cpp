@@ -1,0 +1,42 @@
+#include "common/TestUtils.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testutils::binPath;
+using testutils::runProgram;
+
+TEST(Launchers, consoleProgramPrintsVersionAndExitsWithEntryResult)
+{
+    const auto r = runProgram(binPath("Mosaicry"), {});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith("Mosaicry 9.0.0 (64 bit)\n")) << r.out.toStdString();
+}
+
+TEST(Launchers, windowedProgramStartsAndExits)
+{
+    const auto r = runProgram(binPath("MosaicryGUI"), {});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+}
+
+TEST(Launchers, logFileFromEnvironmentIsEmptiedAtStart)
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath("run.log");
+    testutils::writeFile(log, "old content\n");
+    const auto r = runProgram(binPath("Mosaicry"), {}, {"QRV_LOG_FILE=" + log});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_FALSE(testutils::readFile(log).contains("old content"));
+}
+
+TEST(Launchers, logFileNamingAFolderIsIgnored)
+{
+    QTemporaryDir dir;
+    const auto r = runProgram(binPath("Mosaicry"), {}, {"QRV_LOG_FILE=" + dir.path()});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+}
+
+} // namespace
