@@ -21,7 +21,7 @@ target_compile_definitions(MosaicryLib PRIVATE MOSAICRY_LIBRARY
 target_link_libraries(MosaicryLib PUBLIC
   Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Xml Qt6::Network Qt6::Svg Qt6::Concurrent
   ZLIB::ZLIB PkgConfig::WEBP PkgConfig::IMAGEQUANT PkgConfig::POLYCLIPPING PkgConfig::SODIUM
-  PkgConfig::SQUISH zstd::libzstd_shared astcenc::astcenc)
+  Squish::squish zstd::libzstd_shared astcenc::astcenc)
 set_target_properties(MosaicryLib PROPERTIES
   LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
