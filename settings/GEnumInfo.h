@@ -57,7 +57,7 @@ template<typename E>
 inline constexpr bool isSettingsEnum = false;
 
 // Every enumeration has a descriptor; the definitions live in the library.
-#define MOSAICRY_DECLARE_ENUM_INFO(E)                 \
+#define MOSAICRY_DECLARE_ENUM_INFO(E)               \
     template<>                                      \
     inline constexpr bool isSettingsEnum<E> = true; \
     extern template class GEnumInfo<E>;
