@@ -71,28 +71,35 @@ bool DomHelper::readBool(const DomHelperElement &element, const QString &name, b
     raiseError(element, tr("Illegal value for %1: %2, expected bool (yes,no,true,false,0,1)").arg(name, text));
 }
 
-int DomHelper::readInt(const DomHelperElement &element, const QString &name, int defaultValue, bool optional)
+namespace {
+// Converts a child's text with convert(text, &ok); an absent or empty child gives the default.
+template<typename T, typename Convert>
+T readNumber(const DomHelperElement &element, const QString &name, T defaultValue, bool optional,
+             const char *expected, Convert convert)
 {
-    const QString text = childValue(element, name, QString(), optional);
+    const QString text = DomHelper::childValue(element, name, QString(), optional);
     if (text.isEmpty())
         return defaultValue;
     bool ok = false;
-    const int value = text.toInt(&ok);
+    const T value = convert(text, &ok);
     if (!ok)
-        raiseError(element, tr("Illegal value for %1: %2, expected int").arg(name, text));
+        DomHelper::raiseError(element, DomHelper::tr(expected).arg(name, text));
     return value;
+}
+} // namespace
+
+int DomHelper::readInt(const DomHelperElement &element, const QString &name, int defaultValue, bool optional)
+{
+    return readNumber<int>(element, name, defaultValue, optional,
+                           QT_TR_NOOP("Illegal value for %1: %2, expected int"),
+                           [](const QString &t, bool *ok) { return t.toInt(ok); });
 }
 
 float DomHelper::readFloat(const DomHelperElement &element, const QString &name, float defaultValue, bool optional)
 {
-    const QString text = childValue(element, name, QString(), optional);
-    if (text.isEmpty())
-        return defaultValue;
-    bool ok = false;
-    const float value = text.toFloat(&ok);
-    if (!ok)
-        raiseError(element, tr("Illegal value for %1: %2, expected float").arg(name, text));
-    return value;
+    return readNumber<float>(element, name, defaultValue, optional,
+                             QT_TR_NOOP("Illegal value for %1: %2, expected float"),
+                             [](const QString &t, bool *ok) { return t.toFloat(ok); });
 }
 
 QStringList DomHelper::readStringList(const DomHelperElement &element, const QString &name, bool allowEmptyItems,
