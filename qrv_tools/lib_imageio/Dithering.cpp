@@ -39,6 +39,7 @@ QImage ditherImage(QImage image, SettingsBaseEnums::OutputFormat format,
     image.convertTo(QImage::Format_ARGB32);
     GFloatImage f(image, false);
     QImage result(image.width(), image.height(), QImage::Format_ARGB32);
+    const FloatPixelQuantizer quantize(format);
     const bool atkinson = kernel == SettingsBaseEnums::Atkinson || kernel == SettingsBaseEnums::AtkinsonAlpha;
     for (int y = 0; y < f.height(); ++y) {
         QRgb *out = reinterpret_cast<QRgb *>(result.scanLine(y));
@@ -47,18 +48,18 @@ QImage ditherImage(QImage image, SettingsBaseEnums::OutputFormat format,
             float e[4];
             QRgb q;
             if (premultiply) {
-                const float qa = float(qAlpha(quantizeFloatPixel(format, v[0], v[1], v[2], v[3])));
+                const float qa = float(qAlpha(quantize(v[0], v[1], v[2], v[3])));
                 float c[3];
                 for (int i = 0; i < 3; ++i)
                     c[i] = float(double(v[i] * qa) / 255.0);
-                q = quantizeFloatPixel(format, c[0], c[1], c[2], qa);
+                q = quantize(c[0], c[1], c[2], qa);
                 e[0] = float(qRed(q)) - c[0];
                 e[1] = float(qGreen(q)) - c[1];
                 e[2] = float(qBlue(q)) - c[2];
             } else {
-                q = quantizeFloatPixel(format, v[0], v[1], v[2], v[3]);
+                q = quantize(v[0], v[1], v[2], v[3]);
                 // A transparent pixel's colour is invisible: its error must not shift neighbours.
-                const float w = std::clamp(std::floor(v[3] + 0.5f), 0.0f, 255.0f) / 255.0f;
+                const float w = float(FloatPixelQuantizer::channel(v[3])) / 255.0f;
                 e[0] = (float(qRed(q)) - v[0]) * w;
                 e[1] = (float(qGreen(q)) - v[1]) * w;
                 e[2] = (float(qBlue(q)) - v[2]) * w;

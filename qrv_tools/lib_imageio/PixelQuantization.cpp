@@ -1,6 +1,7 @@
 #include "qrv_tools/lib_imageio/PixelQuantization.h"
 
 #include "qrv_tools/Error.h"
+#include "qrv_tools/lib_imageio/ArgbPixels.h"
 
 #include <QObject>
 
@@ -124,21 +125,15 @@ Error invalidLinearFormat()
 
 QImage quantizeImage(QImage image, OutputFormat format, bool premultiply, bool nearest)
 {
-    image.convertTo(QImage::Format_ARGB32);
     ChannelTables tables{};
     const bool known = channelTables(format, nearest, tables);
     if (!known && !nearest && image.width() > 0 && image.height() > 0)
         throw invalidLinearFormat();
-    const int w = image.width();
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            QRgb p = line[x];
-            if (premultiply)
-                p = premultiplied(p);
-            line[x] = known ? mapPixel(p, tables) : p;
-        }
-    }
+    rewriteArgbPixels(image, [&](QRgb p) {
+        if (premultiply)
+            p = premultiplied(p);
+        return known ? mapPixel(p, tables) : p;
+    });
     return image;
 }
 
@@ -146,13 +141,7 @@ QImage quantizeImage(QImage image, OutputFormat format, bool premultiply, bool n
 
 QImage premultiplyAlpha(QImage image)
 {
-    image.convertTo(QImage::Format_ARGB32);
-    const int w = image.width();
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            line[x] = premultiplied(line[x]);
-    }
+    rewriteArgbPixels(image, premultiplied);
     return image;
 }
 
@@ -180,20 +169,18 @@ QImage quantizeLinear(QImage image, OutputFormat format, bool premultiply)
     return quantizeImage(std::move(image), format, premultiply, false);
 }
 
+FloatPixelQuantizer::FloatPixelQuantizer(OutputFormat format)
+{
+    ChannelTables t{};
+    if (!channelTables(format, true, t))
+        t = {&kIdentity, &kIdentity, &kIdentity, &kIdentity};
+    a = t.a->data();
+    r = t.r->data();
+    g = t.g->data();
+    b = t.b->data();
+}
+
 QRgb quantizeFloatPixel(OutputFormat format, float r, float g, float b, float a)
 {
-    // Clamping before rounding keeps huge diffused errors out of the int conversion.
-    const auto channel = [](float v) { return std::clamp(roundHalfUp(std::clamp(v, -1.0f, 256.0f)), 0, 255); };
-    const int cr = channel(r), cg = channel(g), cb = channel(b), ca = channel(a);
-    switch (format) {
-    case SettingsBaseEnums::RGBA4444:
-    case SettingsBaseEnums::RGBA5551:
-    case SettingsBaseEnums::RGBA5555:
-    case SettingsBaseEnums::RGB565:
-        return quantizePixelNearest(qRgba(cr, cg, cb, ca), format);
-    case SettingsBaseEnums::RGB888:
-        return qRgba(cr, cg, cb, 255);
-    default:
-        return qRgba(cr, cg, cb, ca);
-    }
+    return FloatPixelQuantizer(format)(r, g, b, a);
 }

@@ -30,3 +30,27 @@ QImage quantizeLinear(QImage image, OutputFormat format, bool premultiply);
 // mapped to the nearest level of the format; values beyond the range give the end levels.
 // RGB888 clamps colour and makes the pixel opaque; other formats clamp all four channels.
 QRgb quantizeFloatPixel(OutputFormat format, float r, float g, float b, float a);
+
+// The nearest-level tables behind quantizeFloatPixel, looked up once per image by the dithering
+// loop instead of once per pixel.
+struct FloatPixelQuantizer
+{
+    const quint8 *a, *r, *g, *b;
+
+    explicit FloatPixelQuantizer(OutputFormat format);
+
+    static int channel(float v)
+    {
+        // Clamped first, so huge diffused errors stay out of the int conversion; v + 1.5 is
+        // positive there, so truncation rounds half up.
+        v = v < -1.0f ? -1.0f : (v > 256.0f ? 256.0f : v);
+        const int rounded = int(v + 1.5f) - 1;
+        return rounded < 0 ? 0 : (rounded > 255 ? 255 : rounded);
+    }
+
+    QRgb operator()(float cr, float cg, float cb, float ca) const
+    {
+        return (quint32(a[channel(ca)]) << 24) | (quint32(r[channel(cr)]) << 16)
+            | (quint32(g[channel(cg)]) << 8) | quint32(b[channel(cb)]);
+    }
+};
