@@ -83,7 +83,7 @@ struct ChannelTables
     const Table *a, *r, *g, *b;
 };
 
-bool channelTables(OutputFormat format, bool nearest, ChannelTables &out)
+bool channelTables(SettingsBaseEnums::OutputFormat format, bool nearest, ChannelTables &out)
 {
     const Table &t1 = nearest ? kNearest1 : kTruncating1;
     const Table &t4 = nearest ? kNearest4 : kTruncating4;
@@ -123,7 +123,7 @@ Error invalidLinearFormat()
     return Error(QObject::tr("Invalid pixel format for quant_linear"));
 }
 
-QImage quantizeImage(QImage image, OutputFormat format, bool premultiply, bool nearest)
+QImage quantizeImage(QImage image, SettingsBaseEnums::OutputFormat format, bool premultiply, bool nearest)
 {
     ChannelTables tables{};
     const bool known = channelTables(format, nearest, tables);
@@ -145,13 +145,13 @@ QImage premultiplyAlpha(QImage image)
     return image;
 }
 
-QRgb quantizePixelNearest(QRgb pixel, OutputFormat format)
+QRgb quantizePixelNearest(QRgb pixel, SettingsBaseEnums::OutputFormat format)
 {
     ChannelTables tables{};
     return channelTables(format, true, tables) ? mapPixel(pixel, tables) : pixel;
 }
 
-QRgb quantizePixelLinear(QRgb pixel, OutputFormat format)
+QRgb quantizePixelLinear(QRgb pixel, SettingsBaseEnums::OutputFormat format)
 {
     ChannelTables tables{};
     if (!channelTables(format, false, tables))
@@ -159,17 +159,17 @@ QRgb quantizePixelLinear(QRgb pixel, OutputFormat format)
     return mapPixel(pixel, tables);
 }
 
-QImage quantizeNearest(QImage image, OutputFormat format, bool premultiply)
+QImage quantizeNearest(QImage image, SettingsBaseEnums::OutputFormat format, bool premultiply)
 {
     return quantizeImage(std::move(image), format, premultiply, true);
 }
 
-QImage quantizeLinear(QImage image, OutputFormat format, bool premultiply)
+QImage quantizeLinear(QImage image, SettingsBaseEnums::OutputFormat format, bool premultiply)
 {
     return quantizeImage(std::move(image), format, premultiply, false);
 }
 
-FloatPixelQuantizer::FloatPixelQuantizer(OutputFormat format)
+FloatPixelQuantizer::FloatPixelQuantizer(SettingsBaseEnums::OutputFormat format)
 {
     ChannelTables t{};
     if (!channelTables(format, true, t))
@@ -180,7 +180,7 @@ FloatPixelQuantizer::FloatPixelQuantizer(OutputFormat format)
     b = t.b->data();
 }
 
-QRgb quantizeFloatPixel(OutputFormat format, float r, float g, float b, float a)
+QRgb quantizeFloatPixel(SettingsBaseEnums::OutputFormat format, float r, float g, float b, float a)
 {
     return FloatPixelQuantizer(format)(r, g, b, a);
 }
