@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDomDocument>
 #include <QMetaEnum>
 #include <QMetaProperty>
 #include <QSignalSpy>
@@ -45,19 +44,6 @@ bool isTwin(const QMetaProperty &p)
 bool isPart(const QMetaProperty &p)
 {
     return !p.isWritable();
-}
-
-QStringList topLevelKeys(const QString &xml)
-{
-    QDomDocument doc;
-    doc.setContent(xml);
-    QStringList keys;
-    for (QDomElement e = doc.documentElement().firstChildElement().firstChildElement(); !e.isNull();
-         e = e.nextSiblingElement()) {
-        if (e.tagName() == QLatin1String("key"))
-            keys << e.text();
-    }
-    return keys;
 }
 
 // A distinct, non-default value for every writable value property of the given kind.
