@@ -8,6 +8,13 @@
 #include <QImage>
 #include <QStringList>
 
+#include <ostream>
+
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace spritetest {
 
 class RecordingListener : public ILogListener

@@ -222,8 +222,10 @@ TEST_F(TreeModel, unreadableFilesBecomeErrorsAndTheRestLoads)
     mModel.loadImages(&mAbort, &mListener);
     EXPECT_FALSE(node("ok.png")->image().isNull());
     EXPECT_TRUE(mModel.logErrors(&mListener));
-    EXPECT_EQ(mListener.errors, QStringList({"Failed to load image: " + path("broken.png"),
-                                             "Failed to load image: " + path("missing.png")}));
+    ASSERT_EQ(mListener.errors.size(), 2);
+    EXPECT_EQ(mListener.errors.at(0), "Failed to load image: " + path("broken.png"));
+    // The reader's own message, naming the file.
+    EXPECT_TRUE(mListener.errors.at(1).contains(path("missing.png")));
 }
 
 struct FilterCase
