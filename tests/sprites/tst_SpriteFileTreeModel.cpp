@@ -309,3 +309,27 @@ TEST(TreeModelLocking, otherThreadsCannotLockWhileTheTreeChanges)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TreeModelAnimations, detectedOnlyWhenEnabled)
+{
+    QTemporaryDir dir;
+    SpriteFileTreeModel model;
+    model.setSheetNames({"s"});
+    AbortJob abort;
+    model.update(nullptr, &abort, false,
+                 {writeImage(dir.filePath("walk_10.png")), writeImage(dir.filePath("walk_2.png")),
+                  writeImage(dir.filePath("walk_1.png"))},
+                 "s");
+    model.detectAnimations("json", true);
+    ASSERT_EQ(model.animations().size(), 1);
+    QList<int> frames;
+    for (const AnimationFrame &f : model.animations().first().frames())
+        frames << f.index();
+    EXPECT_EQ(frames, QList<int>({1, 2, 10}));
+    model.detectAnimations("json", false);
+    EXPECT_TRUE(model.animations().isEmpty());
+}
+
+} // namespace
