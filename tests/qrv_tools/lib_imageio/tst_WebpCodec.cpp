@@ -86,9 +86,11 @@ TEST_F(WebpCodec, brokenFilesAreDecodeErrors)
     const QByteArray good = testutils::readFile(path("good.webp"));
     testutils::writeFile(path("cut.webp"), good.left(good.size() / 2));
     testutils::writeFile(path("text.webp"), "not a webp file at all");
-    // A header announcing a canvas larger than WebP allows must not be allocated.
-    QByteArray huge("RIFF\x16\0\0\0WEBPVP8X\x0a\0\0\0\x10\0\0\0", 24);
-    huge += QByteArray("\xff\xff\x0f\xff\xff\x0f", 6);  // 1048576 x 1048576
+    // An animated file's header announcing a 20000x20000 canvas passes libwebp's feature
+    // check; it must be refused before anything is allocated.
+    QByteArray huge("RIFF\x24\0\0\0WEBPVP8X\x0a\0\0\0\x02\0\0\0", 24);
+    huge += QByteArray("\x1f\x4e\x00\x1f\x4e\x00", 6);  // width and height minus 1
+    huge += QByteArray("ANIM\x06\0\0\0\0\0\0\0\0\0", 14);
     testutils::writeFile(path("huge.webp"), huge);
     for (const char *name : {"cut.webp", "text.webp", "huge.webp"})
         EXPECT_EQ(errorMessage([&] { readWebp(path(name)); }),
