@@ -2,10 +2,7 @@
 
 #include "packer/AbortJob.h"
 #include "qrv_tools/Error.h"
-#if __has_include("sprites/Sprite.h")
 #include "sprites/Sprite.h"
-#define HAVE_SPRITE 1
-#endif
 
 #include <algorithm>
 #include <limits>
@@ -365,7 +362,6 @@ void MaxRectsBin::pruneAll()
 
 // ---------------------------------------------------------------------------------------------
 
-#ifdef HAVE_SPRITE
 void MaxRectsBin::insert(IAbortCheck *abortCheck, QList<QSharedPointer<Sprite>> sprites, int padding,
                          std::vector<BinRect> &placed, int heuristic)
 {
@@ -375,7 +371,6 @@ void MaxRectsBin::insert(IAbortCheck *abortCheck, QList<QSharedPointer<Sprite>> 
         sizes.push_back(sprite->image().size() + QSize(padding, padding));
     insertSizes(abortCheck, sizes, placed, heuristic);
 }
-#endif
 
 void MaxRectsBin::insertSizes(IAbortCheck *abortCheck, const std::vector<QSize> &sizes,
                               std::vector<BinRect> &placed, int heuristic)
