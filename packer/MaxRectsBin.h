@@ -140,6 +140,8 @@ private:
     };
 
     template<int H>
+    void consider(size_t index, int w, int h, bool rotated, Candidate &best) const;
+    template<int H>
     void evaluate(size_t index, int w, int h, Candidate &best) const;
     template<int H>
     Candidate fullScan(int w, int h) const;
