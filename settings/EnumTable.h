@@ -35,23 +35,6 @@ struct EnumTable
 template<typename E>
 const EnumTable &enumTable();
 
-template<> const EnumTable &enumTable<SettingsBaseEnums::TextureFormat>();
-template<> const EnumTable &enumTable<SettingsBaseEnums::OutputFormat>();
-template<> const EnumTable &enumTable<SettingsBaseEnums::DxtCompressionMode>();
-template<> const EnumTable &enumTable<SettingsBaseEnums::JpegXrColorMode>();
-template<> const EnumTable &enumTable<SettingsBaseEnums::PvrCompressionQuality>();
-template<> const EnumTable &enumTable<SettingsBaseEnums::Etc1CompressionQuality>();
-template<> const EnumTable &enumTable<SettingsBaseEnums::Etc2CompressionQuality>();
-template<> const EnumTable &enumTable<SettingsBaseEnums::DitherType>();
-template<> const EnumTable &enumTable<SettingsBaseEnums::AlphaHandling>();
-template<> const EnumTable &enumTable<SettingsBaseEnums::MultiPackMode>();
-template<> const EnumTable &enumTable<SpriteSettingsEnums::TrimMode>();
-template<> const EnumTable &enumTable<SpriteSettingsEnums::PivotPoint>();
-template<> const EnumTable &enumTable<AlgorithmSettingsEnums::AlgorithmId>();
-template<> const EnumTable &enumTable<AlgorithmSettingsEnums::AlgorithmFreeSizeMode>();
-template<> const EnumTable &enumTable<AlgorithmSettingsEnums::SizeConstraints>();
-template<> const EnumTable &enumTable<AlgorithmMaxRectsSettingsEnums::Heuristic>();
-template<> const EnumTable &enumTable<AlgorithmBasicSettingsEnums::SortBy>();
-template<> const EnumTable &enumTable<AlgorithmBasicSettingsEnums::Order>();
-template<> const EnumTable &enumTable<LibGDXFilteringEnums::Filtering>();
-template<> const EnumTable &enumTable<ScaleMode>();
+#define MOSAICRY_DECLARE_ENUM_TABLE(E) template<> const EnumTable &enumTable<E>();
+MOSAICRY_FOR_EACH_SETTINGS_ENUM(MOSAICRY_DECLARE_ENUM_TABLE)
+#undef MOSAICRY_DECLARE_ENUM_TABLE

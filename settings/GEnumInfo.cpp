@@ -139,23 +139,6 @@ QString GEnumInfo<E>::typeName()
     return name;
 }
 
-template class GEnumInfo<SettingsBaseEnums::TextureFormat>;
-template class GEnumInfo<SettingsBaseEnums::OutputFormat>;
-template class GEnumInfo<SettingsBaseEnums::DxtCompressionMode>;
-template class GEnumInfo<SettingsBaseEnums::JpegXrColorMode>;
-template class GEnumInfo<SettingsBaseEnums::PvrCompressionQuality>;
-template class GEnumInfo<SettingsBaseEnums::Etc1CompressionQuality>;
-template class GEnumInfo<SettingsBaseEnums::Etc2CompressionQuality>;
-template class GEnumInfo<SettingsBaseEnums::DitherType>;
-template class GEnumInfo<SettingsBaseEnums::AlphaHandling>;
-template class GEnumInfo<SettingsBaseEnums::MultiPackMode>;
-template class GEnumInfo<SpriteSettingsEnums::TrimMode>;
-template class GEnumInfo<SpriteSettingsEnums::PivotPoint>;
-template class GEnumInfo<AlgorithmSettingsEnums::AlgorithmId>;
-template class GEnumInfo<AlgorithmSettingsEnums::AlgorithmFreeSizeMode>;
-template class GEnumInfo<AlgorithmSettingsEnums::SizeConstraints>;
-template class GEnumInfo<AlgorithmMaxRectsSettingsEnums::Heuristic>;
-template class GEnumInfo<AlgorithmBasicSettingsEnums::SortBy>;
-template class GEnumInfo<AlgorithmBasicSettingsEnums::Order>;
-template class GEnumInfo<LibGDXFilteringEnums::Filtering>;
-template class GEnumInfo<ScaleMode>;
+#define MOSAICRY_DEFINE_ENUM_INFO(E) template class GEnumInfo<E>;
+MOSAICRY_FOR_EACH_SETTINGS_ENUM(MOSAICRY_DEFINE_ENUM_INFO)
+#undef MOSAICRY_DEFINE_ENUM_INFO

@@ -52,24 +52,14 @@ private:
     GEnumInfoData<E> *mData;
 };
 
+// True for the enumerations that have a descriptor.
+template<typename E>
+inline constexpr bool isSettingsEnum = false;
+
 // Every enumeration has a descriptor; the definitions live in the library.
-extern template class GEnumInfo<SettingsBaseEnums::TextureFormat>;
-extern template class GEnumInfo<SettingsBaseEnums::OutputFormat>;
-extern template class GEnumInfo<SettingsBaseEnums::DxtCompressionMode>;
-extern template class GEnumInfo<SettingsBaseEnums::JpegXrColorMode>;
-extern template class GEnumInfo<SettingsBaseEnums::PvrCompressionQuality>;
-extern template class GEnumInfo<SettingsBaseEnums::Etc1CompressionQuality>;
-extern template class GEnumInfo<SettingsBaseEnums::Etc2CompressionQuality>;
-extern template class GEnumInfo<SettingsBaseEnums::DitherType>;
-extern template class GEnumInfo<SettingsBaseEnums::AlphaHandling>;
-extern template class GEnumInfo<SettingsBaseEnums::MultiPackMode>;
-extern template class GEnumInfo<SpriteSettingsEnums::TrimMode>;
-extern template class GEnumInfo<SpriteSettingsEnums::PivotPoint>;
-extern template class GEnumInfo<AlgorithmSettingsEnums::AlgorithmId>;
-extern template class GEnumInfo<AlgorithmSettingsEnums::AlgorithmFreeSizeMode>;
-extern template class GEnumInfo<AlgorithmSettingsEnums::SizeConstraints>;
-extern template class GEnumInfo<AlgorithmMaxRectsSettingsEnums::Heuristic>;
-extern template class GEnumInfo<AlgorithmBasicSettingsEnums::SortBy>;
-extern template class GEnumInfo<AlgorithmBasicSettingsEnums::Order>;
-extern template class GEnumInfo<LibGDXFilteringEnums::Filtering>;
-extern template class GEnumInfo<ScaleMode>;
+#define MOSAICRY_DECLARE_ENUM_INFO(E)                 \
+    template<>                                      \
+    inline constexpr bool isSettingsEnum<E> = true; \
+    extern template class GEnumInfo<E>;
+MOSAICRY_FOR_EACH_SETTINGS_ENUM(MOSAICRY_DECLARE_ENUM_INFO)
+#undef MOSAICRY_DECLARE_ENUM_INFO
