@@ -11,7 +11,7 @@ namespace {
 
 enum HeuristicId { ShortSideFit = 1, LongSideFit = 2, AreaFit = 3, BottomLeft = 4, ContactPoint = 5 };
 
-constexpr qint64 DenseEdgeLimit = qint64(1) << 21;
+constexpr qint64 DenseEdgeLimit = qint64(1) << 16;
 
 inline bool isInside(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh)
 {
@@ -30,35 +30,25 @@ GLogStream operator<<(GLogStream s, const BinRect &rect)
 
 void MaxRectsBin::EdgeIndex::reset(int maxKey)
 {
-    mEntries.clear();
     mSparse.clear();
-    mDense.clear();
     mUseDense = maxKey >= 0 && qint64(maxKey) + 1 <= DenseEdgeLimit;
+    mDense.clear();
     if (mUseDense)
-        mDense.assign(size_t(maxKey) + 1, -1);
-}
-
-qint32 MaxRectsBin::EdgeIndex::head(int key) const
-{
-    if (mUseDense)
-        return key >= 0 && size_t(key) < mDense.size() ? mDense[size_t(key)] : -1;
-    auto it = mSparse.find(key);
-    return it == mSparse.end() ? -1 : it->second;
+        mDense.resize(size_t(maxKey) + 1);
 }
 
 void MaxRectsBin::EdgeIndex::add(int key, int start, int end)
 {
-    const qint32 index = qint32(mEntries.size());
+    std::vector<Interval> *list = nullptr;
     if (mUseDense) {
         if (key < 0 || size_t(key) >= mDense.size())
             return; // outside every page: no candidate can ever look it up
-        mEntries.push_back({start, end, mDense[size_t(key)]});
-        mDense[size_t(key)] = index;
+        list = &mDense[size_t(key)];
     } else {
-        auto it = mSparse.find(key);
-        mEntries.push_back({start, end, it == mSparse.end() ? -1 : it->second});
-        mSparse[key] = index;
+        list = &mSparse[key];
     }
+    auto it = std::partition_point(list->begin(), list->end(), [start](const Interval &i) { return i.start < start; });
+    list->insert(it, Interval{start, end});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -122,13 +112,6 @@ std::vector<BinRect> MaxRectsBin::freeRectangles() const
     return list;
 }
 
-int MaxRectsBin::commonIntervalLength(int a1, int a2, int b1, int b2)
-{
-    if (a2 < b1 || b2 < a1)
-        return 0;
-    return std::min(a2, b2) - std::max(a1, b1);
-}
-
 qint64 MaxRectsBin::contactPointScore(int x, int y, int width, int height) const
 {
     qint64 score = 0;
@@ -140,10 +123,10 @@ qint64 MaxRectsBin::contactPointScore(int x, int y, int width, int height) const
     const int bottom = y + height;
     const int left = x;
     const int right = x + width;
-    mLeftEdges.forEach(right, [&](int a, int b) { score += commonIntervalLength(a, b, top, bottom); });
-    mRightEdges.forEach(left, [&](int a, int b) { score += commonIntervalLength(a, b, top, bottom); });
-    mTopEdges.forEach(bottom, [&](int a, int b) { score += commonIntervalLength(a, b, left, right); });
-    mBottomEdges.forEach(top, [&](int a, int b) { score += commonIntervalLength(a, b, left, right); });
+    score += mLeftEdges.overlap(right, top, bottom);
+    score += mRightEdges.overlap(left, top, bottom);
+    score += mTopEdges.overlap(bottom, left, right);
+    score += mBottomEdges.overlap(top, left, right);
     return score;
 }
 
@@ -218,6 +201,19 @@ inline void MaxRectsBin::evaluate(size_t i, int w, int h, Candidate &best) const
         consider<H>(i, w, h, false, best);
     if (mAllowRotation && fw >= h && fh >= w)
         consider<H>(i, h, w, true, best);
+}
+
+void MaxRectsBin::evaluateTouched(size_t t, int w, int h, Candidate &best) const
+{
+    const size_t i = mTouching[t];
+    const quint8 edges = mTouchingEdges[t];
+    const int fw = mFw[i];
+    const int fh = mFh[i];
+    auto changed = [&](int cw, int ch) { return (edges & 3) || ((edges & 4) && cw == fw) || ((edges & 8) && ch == fh); };
+    if (fw >= w && fh >= h && changed(w, h))
+        consider<ContactPoint>(i, w, h, false, best);
+    if (mAllowRotation && fw >= h && fh >= w && changed(h, w))
+        consider<ContactPoint>(i, h, w, true, best);
 }
 
 template<int H>
@@ -342,9 +338,14 @@ void MaxRectsBin::placeRect(const BinRect &u)
     mFirstNew = size_t(std::lower_bound(mFseq.begin(), mFseq.end(), firstNewSeq) - mFseq.begin());
     if (mTrackTouching) {
         mTouching.clear();
+        mTouchingEdges.clear();
         for (size_t i = 0; i < mFirstNew; ++i) {
-            if (mFx[i] == ux2 || mFy[i] == uy2 || mFx[i] + mFw[i] == u.x || mFy[i] + mFh[i] == u.y)
+            const quint8 edges = quint8((mFx[i] == ux2 ? 1 : 0) | (mFy[i] == uy2 ? 2 : 0)
+                                        | (mFx[i] + mFw[i] == u.x ? 4 : 0) | (mFy[i] + mFh[i] == u.y ? 8 : 0));
+            if (edges) {
                 mTouching.push_back(i);
+                mTouchingEdges.push_back(edges);
+            }
         }
     }
 
@@ -541,8 +542,8 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
             }
             if constexpr (H == ContactPoint) {
                 // Contact only grows, and only where a free rectangle touches the new node.
-                for (size_t i : mTouching)
-                    evaluate<H>(i, g.w, g.h, g.cand);
+                for (size_t t = 0; t < mTouching.size(); ++t)
+                    evaluateTouched(t, g.w, g.h, g.cand);
             }
             for (size_t i = mFirstNew; i < n; ++i)
                 evaluate<H>(i, g.w, g.h, g.cand);
