@@ -33,13 +33,7 @@ private:
     std::vector<BinRect> mRects;
 };
 
-QStringList names(const QList<PackedSprite> &list)
-{
-    QStringList out;
-    for (const PackedSprite &p : list)
-        out << p.fullName();
-    return out;
-}
+using testsprites::names;
 
 PackedResult packMaxRects(const QList<QSharedPointer<Sprite>> &sprites, const testsprites::ParameterOptions &o,
                           IAbortCheck *abortCheck = nullptr)

@@ -25,13 +25,7 @@ PackedTexture sheet(const QSize &size, const QList<QPair<QString, QSize>> &sprit
     return texture;
 }
 
-QStringList names(const QList<PackedSprite> &list)
-{
-    QStringList out;
-    for (const PackedSprite &p : list)
-        out << p.fullName();
-    return out;
-}
+using testsprites::names;
 
 } // namespace
 
