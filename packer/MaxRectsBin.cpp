@@ -563,6 +563,11 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
         active.pop_back();
     };
     std::vector<quint8> isExact(groups.size(), 0);
+    std::vector<int> sideW(groups.size()), sideH(groups.size());
+    for (size_t g = 0; g < groups.size(); ++g) {
+        sideW[g] = groups[g].w;
+        sideH[g] = groups[g].h;
+    }
 
     while (!active.empty()) {
         if (abortCheck && abortCheck->abortState() != 0)
@@ -616,8 +621,13 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
         ++winner.head;
 
         const size_t n = mFx.size();
+        // A size whose shorter side exceeds every side of the new rectangles fits none.
+        int newMaxSide = 0;
+        for (size_t i = mFirstNew; i < n; ++i)
+            newMaxSide = std::max(newMaxSide, std::max(mFw[i], mFh[i]));
         for (size_t k = 0; k < active.size();) {
-            Group &g = groups[size_t(active[k])];
+            const int index = active[k];
+            Group &g = groups[size_t(index)];
             if (g.head == g.end) {
                 removeActive(k);
                 continue;
@@ -635,8 +645,18 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
                         reoffer(g, turned);
                 }
             }
-            for (size_t i = mFirstNew; i < n; ++i)
-                offerRect(g, i);
+            // Most sizes fit none of the few new rectangles: test that on the flat arrays
+            // before touching the size's candidate list.
+            const int gw = sideW[size_t(index)];
+            const int gh = sideH[size_t(index)];
+            if (std::min(gw, gh) <= newMaxSide) {
+                for (size_t i = mFirstNew; i < n; ++i) {
+                    const int fw = mFw[i];
+                    const int fh = mFh[i];
+                    if ((fw >= gw && fh >= gh) || (mAllowRotation && fw >= gh && fh >= gw))
+                        offerRect(g, i);
+                }
+            }
             ++k;
         }
     }
