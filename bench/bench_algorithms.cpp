@@ -3,7 +3,9 @@
 // icons, repeated tiles, wide interface pieces), 100, 1000 and 5000 sprites, every MaxRects
 // heuristic and Best, rotation allowed, shape padding 2.
 //
-// Counters: occupancy = placed sprite pixels / sheet pixels; placed = share of sprites placed.
+// Counters: occupancy = placed sprite pixels / sheet pixels; boundsOccupancy = placed sprite
+// pixels / the bounding rectangle the sprites use; placed = share of sprites placed. The size
+// mixes are chosen so that 5000 sprites about fill the sheet.
 #include "packer/AlgorithmBasic.h"
 #include "packer/AlgorithmMaxRects.h"
 #include "packer/AlgorithmParameter.h"
@@ -45,13 +47,13 @@ std::vector<QSize> randomSizes(int count, std::mt19937 &gen)
 {
     std::vector<QSize> sizes;
     for (int i = 0; i < count; ++i)
-        sizes.emplace_back(8 + int(gen() % 121), 8 + int(gen() % 121));
+        sizes.emplace_back(8 + int(gen() % 89), 8 + int(gen() % 89));
     return sizes;
 }
 
 std::vector<QSize> realLookingSizes(int count, std::mt19937 &gen)
 {
-    std::lognormal_distribution<double> characterSide(std::log(64.0), 0.5);
+    std::lognormal_distribution<double> characterSide(std::log(48.0), 0.5);
     std::vector<QSize> sizes;
     while (int(sizes.size()) < count) {
         const unsigned kind = gen() % 10;
@@ -66,7 +68,7 @@ std::vector<QSize> realLookingSizes(int count, std::mt19937 &gen)
                 sizes.emplace_back(w - dw, h - dh);
             }
         } else if (kind < 7) {
-            const int side = 16 + int(gen() % 49);
+            const int side = 12 + int(gen() % 37);
             sizes.emplace_back(side + int(gen() % 9) - 4, side + int(gen() % 9) - 4);
         } else if (kind < 9) {
             const int side = (gen() % 2) ? 32 : 64;
@@ -74,7 +76,7 @@ std::vector<QSize> realLookingSizes(int count, std::mt19937 &gen)
             for (int t = 0; t < tiles; ++t)
                 sizes.emplace_back(side, side);
         } else {
-            sizes.emplace_back(100 + int(gen() % 501), 20 + int(gen() % 101));
+            sizes.emplace_back(80 + int(gen() % 321), 16 + int(gen() % 65));
         }
     }
     sizes.resize(size_t(count));
@@ -127,6 +129,8 @@ void BM_MaxRects(benchmark::State &state)
     }
     const double sheetArea = double(result.totalTextureArea());
     state.counters["occupancy"] = sheetArea > 0 ? double(result.totalSpritePixelArea()) / sheetArea : 0.0;
+    const double bounds = double(result.totalBoundingArea());
+    state.counters["boundsOccupancy"] = bounds > 0 ? double(result.totalSpritePixelArea()) / bounds : 0.0;
     state.counters["placed"] = double(count - result.nonFittingSprites().size()) / count;
     state.SetLabel(std::string(kind == 0 ? "random" : "real-looking") + " h"
                    + std::to_string(heuristic));
