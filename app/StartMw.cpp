@@ -1,7 +1,11 @@
 #include "app/StartMw.h"
 
+#include "app/ConsoleOutput.h"
+#include "app/UrlProvider.h"
+#include "qrv_tools/DependencyRegistry.h"
+#include "qrv_tools/GApplicationAddons.h"
+#include "qrv_tools/GCoreApplication.h"
 #include "qrv_tools/GLogServer.h"
-#include "qrv_tools/LogFormatting.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -14,21 +18,8 @@
 
 namespace {
 
-constexpr int kDefaultLogLevels = GLogServer::WARN | GLogServer::CRIT | GLogServer::INFO;
-
-void prepareLogging()
+void printVersion(QTextStream &out)
 {
-    GLogServer *server = GLogServer::instance();
-    GLogServer::setGlobalLevels(kDefaultLogLevels);
-    server->setContextWidth(32);
-    server->addSuppressedMessage(QStringLiteral("libpng warning: iCCP: known incorrect sRGB profile"));
-    server->addSuppressedMessage(QStringLiteral("Failed to load libssl/libcrypto."));
-    qInstallMessageHandler(forwardQtMessage);
-}
-
-void printVersion()
-{
-    QTextStream out(stdout);
     out << "Mosaicry " << QCoreApplication::applicationVersion() << " (" << int(sizeof(void *) * 8)
         << " bit)\n"
         << "Copyright (c) the Mosaicry developers\n";
@@ -37,11 +28,10 @@ void printVersion()
 
 int runConsole(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Mosaicry"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(MOSAICRY_VERSION));
+    GCoreApplication app(argc, argv, "Mosaicry", "mw");
     QCoreApplication::setOrganizationName(QStringLiteral("Mosaicry"));
-    printVersion();
+    ConsoleOutput console;
+    printVersion(console.stream());
     return 0;
 }
 
@@ -51,7 +41,8 @@ int runGui(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("Mosaicry"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MOSAICRY_VERSION));
     QCoreApplication::setOrganizationName(QStringLiteral("Mosaicry"));
-    printVersion();
+    QTextStream out(stdout);
+    printVersion(out);
     return 0;
 }
 
@@ -59,7 +50,9 @@ int runGui(int argc, char **argv)
 
 extern "C" int start_mw_9_0_0(bool gui, int argc, char **argv)
 {
-    prepareLogging();
+    GApplicationAddons::prepareQtEnvironment();
+    DependencyRegistry::instance().registerConstructor<GUrlProvider, UrlProvider, QString>(
+        QStringLiteral("GApplication::UrlProvider"));
 
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--gui") == 0)

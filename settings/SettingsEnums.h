@@ -121,3 +121,27 @@ public:
 // Declared at namespace scope: its type name in project files is plain "ScaleMode".
 enum ScaleMode { Smooth, Fast, Scale2x, Scale3x, Scale4x, Eagle, Hq2x };
 Q_DECLARE_METATYPE(ScaleMode)
+
+// Every settings enumeration, for code that must name each of them once (descriptor
+// instantiations, per-enumeration tables).
+#define MOSAICRY_FOR_EACH_SETTINGS_ENUM(X)              \
+    X(SettingsBaseEnums::TextureFormat)                 \
+    X(SettingsBaseEnums::OutputFormat)                  \
+    X(SettingsBaseEnums::DxtCompressionMode)            \
+    X(SettingsBaseEnums::JpegXrColorMode)               \
+    X(SettingsBaseEnums::PvrCompressionQuality)         \
+    X(SettingsBaseEnums::Etc1CompressionQuality)        \
+    X(SettingsBaseEnums::Etc2CompressionQuality)        \
+    X(SettingsBaseEnums::DitherType)                    \
+    X(SettingsBaseEnums::AlphaHandling)                 \
+    X(SettingsBaseEnums::MultiPackMode)                 \
+    X(SpriteSettingsEnums::TrimMode)                    \
+    X(SpriteSettingsEnums::PivotPoint)                  \
+    X(AlgorithmSettingsEnums::AlgorithmId)              \
+    X(AlgorithmSettingsEnums::AlgorithmFreeSizeMode)    \
+    X(AlgorithmSettingsEnums::SizeConstraints)          \
+    X(AlgorithmMaxRectsSettingsEnums::Heuristic)        \
+    X(AlgorithmBasicSettingsEnums::SortBy)              \
+    X(AlgorithmBasicSettingsEnums::Order)               \
+    X(LibGDXFilteringEnums::Filtering)                  \
+    X(ScaleMode)

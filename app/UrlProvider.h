@@ -1,0 +1,10 @@
+#pragma once
+// The product's web-link provider, registered with the dependency registry at start-up.
+
+#include "qrv_tools/GUrlProvider.h"
+
+class UrlProvider : public GUrlProvider
+{
+public:
+    explicit UrlProvider(const QString &productName) : GUrlProvider(productName) {}
+};

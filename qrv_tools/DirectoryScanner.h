@@ -1,0 +1,47 @@
+#pragma once
+// Lists folder contents for the rest of the system. Every listing of one folder is sorted by
+// name ignoring case, so results never depend on the order the file system delivers entries.
+// Include and exclude wildcards match the entry's absolute path, never the bare name.
+
+#include <QFileInfo>
+#include <QList>
+#include <QRegularExpression>
+#include <QStringList>
+
+class IAbortCheck;
+class QDir;
+
+class DirectoryScanner
+{
+public:
+    DirectoryScanner() = default;
+    DirectoryScanner(const QStringList &includePatterns, const QStringList &ignoredFolderNames);
+
+    void setExcludePatterns(const QStringList &patterns);
+    void setIgnoredFolderNames(const QStringList &names);
+    // Not owned; polled before each folder of scanRecursive.
+    void setAbortCheck(const IAbortCheck *check) { mAbortCheck = check; }
+    void setIncludeHidden(bool include) { mIncludeHidden = include; }
+
+    QList<QFileInfo> matchingFiles(const QDir &dir) const;
+    QList<QFileInfo> subFolders(const QDir &dir) const;
+    // Depth first: a folder's files, then each sub-folder's subtree. A folder link that leads
+    // back into the folders being scanned is not followed again.
+    QList<QFileInfo> scanRecursive(const QString &folder) const;
+    QStringList scanFilePaths(const QString &folder) const;
+    // First regular file below rootFolder whose path ends with nameEnding (case-sensitive);
+    // "" when none or when the tree cannot be read. Ignores every setting of the scanner.
+    static QString findFileRecursive(const QString &rootFolder, const QString &nameEnding);
+
+private:
+    QList<QFileInfo> listEntries(const QDir &dir) const;
+    bool passesFileFilter(const QFileInfo &info) const;
+    bool passesFolderFilter(const QFileInfo &info) const;
+    void scanInto(const QString &folder, QStringList &ancestors, QList<QFileInfo> &out) const;
+
+    QList<QRegularExpression> mIncludePatterns;
+    QStringList mIgnoredFolderNames;
+    QList<QRegularExpression> mExcludePatterns;
+    bool mIncludeHidden = false;
+    const IAbortCheck *mAbortCheck = nullptr;
+};

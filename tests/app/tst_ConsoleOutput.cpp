@@ -1,0 +1,89 @@
+#include "app/ConsoleOutput.h"
+
+#include <QTemporaryFile>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// Gives the console output two temporary files in place of stdout and stderr.
+class ConsoleOutputTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        mOutFile = std::tmpfile();
+        mErrFile = std::tmpfile();
+        ASSERT_TRUE(mOutFile && mErrFile);
+        mConsole = std::make_unique<ConsoleOutput>(mOutFile, mErrFile);
+    }
+    void TearDown() override
+    {
+        mConsole.reset();
+        std::fclose(mOutFile);
+        std::fclose(mErrFile);
+    }
+    static QString contents(FILE *f)
+    {
+        std::fflush(f);
+        std::rewind(f);
+        QByteArray data;
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+            data.append(buf, qsizetype(n));
+        return QString::fromUtf8(data);
+    }
+    QString out() { mConsole->stream().flush(); return contents(mOutFile); }
+    QString err() { return contents(mErrFile); }
+
+    FILE *mOutFile = nullptr;
+    FILE *mErrFile = nullptr;
+    std::unique_ptr<ConsoleOutput> mConsole;
+};
+
+struct VerbosityCase
+{
+    const char *name;
+    int verbosity;
+    int level;
+    bool shown;
+};
+void PrintTo(const VerbosityCase &c, std::ostream *os) { *os << c.name; }
+
+class ConsoleVerbosity : public ConsoleOutputTest, public ::testing::WithParamInterface<VerbosityCase> {};
+
+TEST_P(ConsoleVerbosity, messageShownOnlyBelowVerbosity)
+{
+    const auto &c = GetParam();
+    mConsole->setVerbosity(c.verbosity);
+    mConsole->message(c.level, QStringLiteral("step"));
+    EXPECT_EQ(out(), c.shown ? QStringLiteral("step\n") : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConsoleVerbosity,
+    ::testing::Values(VerbosityCase{"defaultHidesJobSteps", 2, 2, false},
+                      VerbosityCase{"defaultShowsNotices", 2, 1, true},
+                      VerbosityCase{"verboseShowsJobSteps", 5, 2, true},
+                      VerbosityCase{"verboseHidesTiming", 5, 100, false},
+                      VerbosityCase{"quietHidesInformation", 0, 0, false},
+                      VerbosityCase{"negativeLevelAlwaysPasses", 0, -1, true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ConsoleOutputTest, everyErrorLineCarriesThePrefix)
+{
+    mConsole->setVerbosity(0);
+    mConsole->error(QStringLiteral("first\nsecond"));
+    mConsole->warning(QString());
+    mConsole->warning(QStringLiteral("ends\n"));
+    EXPECT_EQ(err(), QStringLiteral("Mosaicry:: error: first\nMosaicry:: error: second\n"
+                                    "Mosaicry:: warning: \n"
+                                    "Mosaicry:: warning: ends\nMosaicry:: warning: \n"));
+    EXPECT_TRUE(out().isEmpty());
+}
+
+} // namespace
