@@ -22,12 +22,13 @@
 #include "exporters/DataExporterInfoSpriteKitSwift.h"
 #include "exporters/DataExporterInfoXML.h"
 #include "exporters/FileTypeInfo.h"
+#include "qrv_tools/DirectoryScanner.h"
 #include "qrv_tools/Error.h"
-#include "qrv_tools/ResourcesDir.h"
+#include "qrv_tools/GlobalSettings.h"
+#include "qrv_tools/GApplicationAddons.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <algorithm>
 
 namespace {
@@ -39,17 +40,6 @@ QString origin(const DataExporterInfo *info)
 {
     const QString dir = info->exporterDir();
     return dir.isNull() ? QStringLiteral("internal") : dir;
-}
-
-// Sub folders in name order, case ignored; hidden and system entries are no exporters.
-QList<QFileInfo> exporterSubFolders(const QString &folder)
-{
-    return QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-}
-
-QString customExporterPath()
-{
-    return QSettings().value(QStringLiteral("customExporterPath")).toString();
 }
 
 } // namespace
@@ -189,7 +179,7 @@ void DataExporterRegistry::loadApplicationExporters()
 
 void DataExporterRegistry::loadCustomExporters()
 {
-    const QString folder = customExporterPath();
+    const QString folder = GlobalSettings().customExporterPath();
     if (!folder.isEmpty())
         scanFolder(folder);
 }
@@ -198,7 +188,7 @@ void DataExporterRegistry::scanFolder(const QString &folder)
 {
     if (!gTemplateFactory)
         return;
-    for (const QFileInfo &entry : exporterSubFolders(folder)) {
+    for (const QFileInfo &entry : DirectoryScanner().subFolders(QDir(folder))) {
         const QString path = QDir::cleanPath(entry.absoluteFilePath());
         if (mScannedFolders.contains(path))
             continue;
