@@ -166,6 +166,22 @@ TEST_F(ProjectFileTest, byteOrderMarkIsAcceptedAndEmptyEntriesMeanTheProjectFold
     EXPECT_EQ(settings->inputFiles(), (QStringList{QDir(dataDir).absolutePath(), inData("sprites")}));
 }
 
+TEST_F(ProjectFileTest, removedTextureFormatIsReportedInPlaceOfInnerPadding)
+{
+    const QString warnings = load(fixture("project-atf.mws"));
+    EXPECT_EQ(warnings, QStringLiteral("ATF texture format no longer supported!"));
+    EXPECT_EQ(settings->textureFormat(), SettingsBase::png);
+    EXPECT_EQ(settings->globalSpriteSettings()->innerPadding(), 0u);
+
+    // The same name without the format element in the file is no reason for a warning.
+    const QString copy = temp(QStringLiteral("plain.mws"));
+    testutils::writeFile(copy, testutils::readFile(fixture("project-atf.mws"))
+                                   .replace("<enum type=\"SettingsBase::TextureFormat\">atf</enum>",
+                                            "<enum type=\"SettingsBase::TextureFormat\">png</enum>")
+                                   .replace("<uint>3</uint>", "<uint>0</uint>"));
+    EXPECT_TRUE(load(copy).isEmpty());
+}
+
 struct BadFileCase
 {
     const char *name;
