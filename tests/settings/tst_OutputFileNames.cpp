@@ -11,9 +11,12 @@
 
 namespace {
 
+using Edit = QString (*)(const QString &, const QString &);
+
 struct NameCase
 {
     const char *name;
+    Edit edit;
     const char *input;
     const char *argument;
     const char *expected;
@@ -21,43 +24,34 @@ struct NameCase
 
 void PrintTo(const NameCase &c, std::ostream *os) { *os << c.name; }
 
-class InsertIntoFileName : public testing::TestWithParam<NameCase> {};
+class FileNameEdit : public testing::TestWithParam<NameCase> {};
 
-TEST_P(InsertIntoFileName, insertsInFrontOfPlaceholderOrExtension)
+TEST_P(FileNameEdit, touchesOnlyTheFileNamePart)
 {
     const NameCase &c = GetParam();
-    EXPECT_EQ(insertIntoFileName(QString::fromUtf8(c.input), QString::fromUtf8(c.argument)), QString::fromUtf8(c.expected));
+    EXPECT_EQ(c.edit(QString::fromUtf8(c.input), QString::fromUtf8(c.argument)), QString::fromUtf8(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, InsertIntoFileName,
-    testing::Values(NameCase{"extension", "out/sheet.png", "-texture", "out/sheet-texture.png"},
-                    NameCase{"sheetPlaceholder", "out/sheet-{n}.png", "-texture", "out/sheet-texture-{n}.png"},
-                    NameCase{"variantPlaceholder", "out/sheet{v}.json", "-texture", "out/sheet-texture{v}.json"},
-                    NameCase{"twoPartExtension", "out/sheet.pvr.ccz", "-texture", "out/sheet-texture.pvr.ccz"},
-                    NameCase{"twoPartGz", "out/sheet.pvr.gz", "-texture", "out/sheet-texture.pvr.gz"},
-                    NameCase{"noExtension", "out/sheet", "-texture", "out/sheet-texture"},
-                    NameCase{"noFolder", "sheet{n}.png", "-texture", "sheet-texture{n}.png"},
-                    NameCase{"placeholderAtStart", "{n}.png", "-texture", "-texture{n}.png"},
-                    NameCase{"dotInFolder", "my.folder/sheet", "-texture", "my.folder/sheet-texture"},
-                    NameCase{"placeholderInFolder", "out{v}/sheet.png", "-texture", "out{v}/sheet-texture.png"}),
-    [](const testing::TestParamInfo<NameCase> &info) { return std::string(info.param.name); });
-
-class ReplaceFileExtension : public testing::TestWithParam<NameCase> {};
-
-TEST_P(ReplaceFileExtension, replacesOnlyTheFileNamePartsExtension)
-{
-    const NameCase &c = GetParam();
-    EXPECT_EQ(replaceFileExtension(QString::fromUtf8(c.input), QString::fromUtf8(c.argument)), QString::fromUtf8(c.expected));
-}
+const Edit insert = &insertIntoFileName;
+const Edit replace = &replaceFileExtension;
 
 INSTANTIATE_TEST_SUITE_P(
-    Names, ReplaceFileExtension,
-    testing::Values(NameCase{"twoPartExtension", "a/sheet.pvr.gz", "png", "a/sheet.png"},
-                    NameCase{"noExtension", "a/sheet", "json", "a/sheet.json"},
-                    NameCase{"dotInFolder", "my.folder/sheet", "png", "my.folder/sheet.png"},
-                    NameCase{"upperCaseTwoPart", "sheet.PVR.CCZ", "png", "sheet.PVR.png"},
-                    NameCase{"plain", "out/sheet.plist", "json", "out/sheet.json"}),
+    Names, FileNameEdit,
+    testing::Values(NameCase{"insertExtension", insert, "out/sheet.png", "-texture", "out/sheet-texture.png"},
+                    NameCase{"insertSheetPlaceholder", insert, "out/sheet-{n}.png", "-texture", "out/sheet-texture-{n}.png"},
+                    NameCase{"insertVariantPlaceholder", insert, "out/sheet{v}.json", "-texture", "out/sheet-texture{v}.json"},
+                    NameCase{"insertTwoPartExtension", insert, "out/sheet.pvr.ccz", "-texture", "out/sheet-texture.pvr.ccz"},
+                    NameCase{"insertTwoPartGz", insert, "out/sheet.pvr.gz", "-texture", "out/sheet-texture.pvr.gz"},
+                    NameCase{"insertNoExtension", insert, "out/sheet", "-texture", "out/sheet-texture"},
+                    NameCase{"insertNoFolder", insert, "sheet{n}.png", "-texture", "sheet-texture{n}.png"},
+                    NameCase{"insertPlaceholderAtStart", insert, "{n}.png", "-texture", "-texture{n}.png"},
+                    NameCase{"insertDotInFolder", insert, "my.folder/sheet", "-texture", "my.folder/sheet-texture"},
+                    NameCase{"insertPlaceholderInFolder", insert, "out{v}/sheet.png", "-texture", "out{v}/sheet-texture.png"},
+                    NameCase{"replaceTwoPartExtension", replace, "a/sheet.pvr.gz", "png", "a/sheet.png"},
+                    NameCase{"replaceNoExtension", replace, "a/sheet", "json", "a/sheet.json"},
+                    NameCase{"replaceDotInFolder", replace, "my.folder/sheet", "png", "my.folder/sheet.png"},
+                    NameCase{"replaceUpperCaseTwoPart", replace, "sheet.PVR.CCZ", "png", "sheet.PVR.png"},
+                    NameCase{"replacePlain", replace, "out/sheet.plist", "json", "out/sheet.json"}),
     [](const testing::TestParamInfo<NameCase> &info) { return std::string(info.param.name); });
 
 class Suggester : public testing::Test
