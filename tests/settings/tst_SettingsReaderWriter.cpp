@@ -320,8 +320,6 @@ TEST_F(ProjectFileTest, saveIntoMissingFolderFails)
 
 TEST_F(ProjectFileTest, newProjectFromBuiltInDefaults)
 {
-    if (!builtInFormatRulesAvailable())
-        GTEST_SKIP() << "the built-in formats cannot apply their rules yet";
     settings->setProjectFileName(QStringLiteral("/old/project.mws"));
     settings->setDpi(300);
     SettingsReaderWriter::staticNew(settings, QStringLiteral("test-plist"));
@@ -331,10 +329,27 @@ TEST_F(ProjectFileTest, newProjectFromBuiltInDefaults)
     EXPECT_TRUE(settings->projectFileName().isEmpty());
     EXPECT_FALSE(settings->loadedWithLegacyPacker());
     EXPECT_FALSE(settings->isChanged());
+}
 
+TEST_F(ProjectFileTest, newProjectReplacesAnotherFormatsProject)
+{
+    if (!builtInFormatRulesAvailable())
+        GTEST_SKIP() << "the built-in formats cannot apply their rules yet";
+    SettingsReaderWriter::staticNew(settings, QStringLiteral("test-plist"));
     testFormat(QStringLiteral("test-json"));
     SettingsReaderWriter::staticNew(settings, QStringLiteral("test-json"));
+    EXPECT_EQ(settings->dataFormat(), QStringLiteral("test-json"));
     EXPECT_EQ(settings->multiPackMode(), SettingsBase::MultiPackOff);
+}
+
+TEST_F(ProjectFileTest, observersHearOfALoadOnce)
+{
+    QStringList origins;
+    QObject::connect(settings.data(), &GSerializable::propertyChanged, [&](const QString &o) { origins << o; });
+    QSignalSpy exporter(settings.data(), &Settings::onExporterChanged);
+    load(fixture("project-bom.mws"));
+    EXPECT_EQ(origins, QStringList{"bulk: SettingsReaderWriter::staticLoad"});
+    EXPECT_EQ(exporter.count(), 1);
 }
 
 TEST_F(ProjectFileTest, newProjectFromStoredDefaults)
