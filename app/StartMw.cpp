@@ -6,6 +6,7 @@
 #include "qrv_tools/GApplicationAddons.h"
 #include "qrv_tools/GCoreApplication.h"
 #include "qrv_tools/GLogServer.h"
+#include "qrv_tools/TranslationManager.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -30,6 +31,7 @@ int runConsole(int argc, char **argv)
 {
     GCoreApplication app(argc, argv, "Mosaicry", "mw");
     QCoreApplication::setOrganizationName(QStringLiteral("Mosaicry"));
+    TranslationManager::instance().install(&app);
     ConsoleOutput console;
     printVersion(console.stream());
     return 0;

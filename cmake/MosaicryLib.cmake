@@ -25,3 +25,4 @@ target_link_libraries(MosaicryLib PUBLIC
 set_target_properties(MosaicryLib PROPERTIES
   LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+include(cmake/Translations.cmake)

@@ -79,22 +79,16 @@ bool DirectoryScanner::passesFolderFilter(const QFileInfo &info) const
 
 QList<QFileInfo> DirectoryScanner::matchingFiles(const QDir &dir) const
 {
-    QList<QFileInfo> out;
-    for (const QFileInfo &info : listEntries(dir)) {
-        if (passesFileFilter(info))
-            out.append(info);
-    }
-    return out;
+    QList<QFileInfo> entries = listEntries(dir);
+    entries.removeIf([this](const QFileInfo &info) { return !passesFileFilter(info); });
+    return entries;
 }
 
 QList<QFileInfo> DirectoryScanner::subFolders(const QDir &dir) const
 {
-    QList<QFileInfo> out;
-    for (const QFileInfo &info : listEntries(dir)) {
-        if (passesFolderFilter(info))
-            out.append(info);
-    }
-    return out;
+    QList<QFileInfo> entries = listEntries(dir);
+    entries.removeIf([this](const QFileInfo &info) { return !passesFolderFilter(info); });
+    return entries;
 }
 
 QList<QFileInfo> DirectoryScanner::scanRecursive(const QString &folder) const

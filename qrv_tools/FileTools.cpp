@@ -95,20 +95,23 @@ bool FileTools::removeDirectory(const QString &folder)
     const QFileInfo info(folder);
     if (!info.exists() && !info.isSymLink())
         return true;
+    // Following a folder link would empty the folder it leads to, outside the tree.
+    if (info.isSymLink())
+        return QFile::remove(folder);
     DirectoryScanner scanner;
     scanner.setIncludeHidden(true);
     const QDir dir(folder);
     for (const QFileInfo &sub : scanner.subFolders(dir)) {
-        // A link to a folder goes, not the folder it leads to.
-        if (sub.isSymLink()) {
-            if (!QFile::remove(sub.absoluteFilePath()))
-                return false;
-        } else if (!removeDirectory(sub.absoluteFilePath())) {
+        if (!removeDirectory(sub.absoluteFilePath()))
             return false;
-        }
     }
     for (const QFileInfo &file : scanner.matchingFiles(dir)) {
         if (!QFile::remove(file.absoluteFilePath()))
+            return false;
+    }
+    // Links whose target is gone are neither files nor folders but still keep the folder.
+    for (const QFileInfo &entry : dir.entryInfoList(QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (entry.isSymLink() && !entry.exists() && !QFile::remove(entry.absoluteFilePath()))
             return false;
     }
     return QDir().rmdir(info.absoluteFilePath());

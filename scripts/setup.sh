@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 packages=(
   build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-declarative-dev qt6-tools-dev qt6-tools-dev-tools
-  qt6-l10n-tools qt6-image-formats-plugins qt6-qpa-plugins libgl-dev
+  qt6-l10n-tools qt6-translations-l10n qt6-image-formats-plugins qt6-qpa-plugins libgl-dev
   libwebp-dev zlib1g-dev libzstd-dev libimagequant-dev libpolyclipping-dev libsodium-dev
   libastcenc-dev libsquish-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -102,6 +102,7 @@ TEST_F(FileToolsTest, removeDirectoryRemovesTreeButNotLinkTargets)
     put("tree/sub/deep/x.txt", "x");
     put("outside/keep.txt", "k");
     ASSERT_TRUE(QFile::link(path("outside"), path("tree/link")));
+    ASSERT_TRUE(QFile::link(path("gone"), path("tree/sub/broken")));
     EXPECT_TRUE(FileTools::removeDirectory(path("tree")));
     EXPECT_FALSE(QFileInfo::exists(path("tree")));
     EXPECT_TRUE(QFile::exists(path("outside/keep.txt")));
