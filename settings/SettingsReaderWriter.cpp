@@ -144,6 +144,9 @@ void SettingsReaderWriter::loadInto(Settings &settings, const QString &fileName,
         if (e.file().isNull())
             throw Error(e.message(), fileName); // the user must learn which project failed
         throw;
+    } catch (...) {
+        settings.endChangeBatch(QStringLiteral("bulk: SettingsReaderWriter::staticLoad"));
+        throw;
     }
     settings.endChangeBatch(QStringLiteral("bulk: SettingsReaderWriter::staticLoad"));
     settings.setChanged(false, "SettingsReaderWriter::staticLoad");
@@ -175,38 +178,17 @@ void SettingsReaderWriter::staticNew(const QSharedPointer<Settings> &settings, c
     const QByteArray stored = GlobalSettings().value(QLatin1String(defaultSettingsKey), QByteArray()).toByteArray();
 
     settings->beginChangeBatch();
-    bool fromStoredDefaults = false;
-    if (!stored.isEmpty()) {
-        try {
-            settings->setDefaults();
-            QBuffer buffer;
-            buffer.setData(stored);
-            buffer.open(QIODevice::ReadOnly);
-            // Names in the defaults are relative to the project they were saved from; resolve
-            // them against this project's folder, not wherever the process happens to run.
-            const XmlDataReader reader(settings->projectDir(), &buffer);
-            readSettings(reader, *settings);
-            buffer.close();
-            migrate(*settings);
-
-            const SpriteSheetMapPtr &sheets = settings->fileLists();
-            sheets->clear();
-            sheets->insert(QStringLiteral("default"), SpriteSheetPtr::create(nullptr));
-            settings->setTextureFileName(GFileName());
-            settings->dataFileNames()->clear();
-            settings->individualSpriteSettings()->clear();
-
-            const DataExporterInfo *info = settings->dataExporterInfo();
-            if (!info)
-                throw Error(tr("Unknown exporter"));
-            settings->setDataFormat(info->id(), true);
-            fromStoredDefaults = true;
-        } catch (const Error &e) {
-            showWarning(tr("Failed to load default settings"),
-                        e.fullMessage() + tr("<br><br>Use \"Save defaults\" to update your default settings!"));
-        }
-    }
     try {
+        bool fromStoredDefaults = false;
+        if (!stored.isEmpty()) {
+            try {
+                newFromStoredDefaults(*settings, stored);
+                fromStoredDefaults = true;
+            } catch (const Error &e) {
+                showWarning(tr("Failed to load default settings"),
+                            e.fullMessage() + tr("<br><br>Use \"Save defaults\" to update your default settings!"));
+            }
+        }
         if (!fromStoredDefaults) {
             settings->setDefaults();
             settings->setDataFormat(dataFormat, true);
@@ -224,6 +206,32 @@ void SettingsReaderWriter::staticNew(const QSharedPointer<Settings> &settings, c
     }
     settings->endChangeBatch(QStringLiteral("bulk: SettingsReaderWriter::staticNew"));
     settings->setChanged(false, "SettingsReaderWriter::staticNew");
+}
+
+void SettingsReaderWriter::newFromStoredDefaults(Settings &settings, const QByteArray &stored)
+{
+    settings.setDefaults();
+    QBuffer buffer;
+    buffer.setData(stored);
+    buffer.open(QIODevice::ReadOnly);
+    // Names in the defaults are relative to the project they were saved from; resolve them
+    // against this project's folder, not wherever the process happens to run.
+    const XmlDataReader reader(settings.projectDir(), &buffer);
+    readSettings(reader, settings);
+    buffer.close();
+    migrate(settings);
+
+    const SpriteSheetMapPtr &sheets = settings.fileLists();
+    sheets->clear();
+    sheets->insert(QStringLiteral("default"), SpriteSheetPtr::create(nullptr));
+    settings.setTextureFileName(GFileName());
+    settings.dataFileNames()->clear();
+    settings.individualSpriteSettings()->clear();
+
+    const DataExporterInfo *info = settings.dataExporterInfo();
+    if (!info)
+        throw Error(tr("Unknown exporter"));
+    settings.setDataFormat(info->id(), true);
 }
 
 void SettingsReaderWriter::saveDefaultSettings(const QSharedPointer<Settings> &settings)

@@ -4,6 +4,7 @@
 // file is the user's work: saving replaces the file only once the new one is complete, and a
 // load that fails leaves the settings as they were.
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QSharedPointer>
 #include <QString>
@@ -57,4 +58,5 @@ public:
 
 private:
     static void loadInto(Settings &settings, const QString &fileName, QString &warnings);
+    static void newFromStoredDefaults(Settings &settings, const QByteArray &stored);
 };
