@@ -9,8 +9,10 @@
 #include "packer/AbortJob.h"
 #include "qrv_tools/Error.h"
 #include "qrv_tools/ILogListener.h"
+#include "qrv_tools/lib_imageio/ImageExporter.h"
 #include "settings/SettingsBase.h"
 #include "sprites/PackedResult.h"
+#include "sprites/PackedSprite.h"
 #include "sprites/PackedTexture.h"
 
 #include <QDir>
@@ -21,7 +23,19 @@
 
 namespace {
 
-DataExporter::SheetImageWriter gSheetImageWriter;
+// Paints the placed sprites and writes the sheet in the project's texture format.
+void writeSheetWithImageExporter(const QString &fileName, const ExportSettingsPtr &settings,
+                                 const PackedTexture &sheet, ILogListener *log, const IAbortCheck *abortCheck)
+{
+    SheetContent content;
+    content.size = sheet.size();
+    content.backgroundColor = sheet.backgroundColor();
+    for (const PackedSprite &sprite : sheet.sprites())
+        content.sprites.append({QPoint(sprite.x(), sprite.y()), sprite.rotatedImage()});
+    writeSheetImage(fileName, *settings, content, log, abortCheck);
+}
+
+DataExporter::SheetImageWriter gSheetImageWriter = writeSheetWithImageExporter;
 
 // Numbered probing never goes further, whatever is on disk.
 constexpr int kMaxProbedSheet = 1023;
@@ -66,7 +80,10 @@ DataExporter::DataExporter(const DataExporterInfo *info) : mInfo(info) {}
 
 DataExporter::~DataExporter() = default;
 
-void DataExporter::setSheetImageWriter(SheetImageWriter writer) { gSheetImageWriter = std::move(writer); }
+void DataExporter::setSheetImageWriter(SheetImageWriter writer)
+{
+    gSheetImageWriter = writer ? std::move(writer) : SheetImageWriter(writeSheetWithImageExporter);
+}
 
 void DataExporter::formatHints(const ExportSettingsPtr &) {}
 
@@ -123,8 +140,6 @@ void DataExporter::writeSheetImages(const ExportSettingsPtr &settings, const QLi
             const QString name = textureFileName(settings, i, count, v, sheet.name());
             if (name.isEmpty())
                 throw Error(QStringLiteral("No sprite sheet file name set."));
-            if (!gSheetImageWriter)
-                throw Error(tr("No writer for sprite sheet images available."));
             makeFolderOf(name);
             gSheetImageWriter(name, settings, sheet, mLogListener, abortCheck);
             recordWrittenFile(name);

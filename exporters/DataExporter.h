@@ -86,6 +86,7 @@ public:
     // an aborted run removes it again.
     void recordWrittenFile(const QString &fileName);
 
+    // Replaces the writer of sheet images (tests); an empty function restores the real one.
     static void setSheetImageWriter(SheetImageWriter writer);
 
 private:

@@ -62,6 +62,8 @@ PackedResult ResultBuilder::build(const QList<SheetSpec> &sheets, bool trimSprit
             packed.setTextureSize(sheetSpec.size);
             packed.setRotation(spec.rotation);
             packed.setPosition(spec.position.x(), spec.position.y());
+            packed.updateVerticesUV();
+            packed.syncAliases();
             sheet.addSprite(packed);
         }
         result.addTexture(sheet);
