@@ -20,8 +20,14 @@ namespace exporttest {
 
 struct SpriteSpec
 {
+    SpriteSpec(const QString &name, const QSize &untrimmed = QSize(10, 10), const QRect &trim = QRect(),
+               const QPoint &position = QPoint())
+        : name(name), untrimmed(untrimmed), trim(trim), position(position)
+    {
+    }
+
     QString name;                 // full name, e.g. "walk/01.png"
-    QSize untrimmed{10, 10};
+    QSize untrimmed;
     QRect trim;                   // kept pixels inside the untrimmed image; null: all
     QPoint position;              // top-left of the prepared image on the sheet
     int rotation = 0;

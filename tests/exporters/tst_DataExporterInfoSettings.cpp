@@ -114,8 +114,9 @@ TEST(WriteContext, namesAndShortMarker)
 {
     ResultBuilder builder;
     auto s = makeSettings("json", "/out/sheet{n1}.json", "/out/sheet{n1}.png");
-    const QList<SheetSpec> sheets{SheetSpec{"a", {8, 8}, {SpriteSpec{"x.png"}}},
-                                  SheetSpec{"b", {8, 8}, {SpriteSpec{"y.png", {4, 4}, {}, {}, 0, 1, {0.5, 0.5}, {"z.png"}}}}};
+    SpriteSpec withAlias("y.png", {4, 4});
+    withAlias.aliases = {"z.png"};
+    const QList<SheetSpec> sheets{SheetSpec{"a", {8, 8}, {SpriteSpec("x.png")}}, SheetSpec{"b", {8, 8}, {withAlias}}};
     const QList<PackedResult> results{builder.build(sheets)};
     auto exporter = format("json")->createExporter();
     exporter->setSmartUpdateKey("key");
