@@ -5,6 +5,7 @@
 #include "exporters/DataExporterRegistry.h"
 #include "exporters/DataFileWriteContext.h"
 #include "exporters/GetUsedVariantsVisitor.h"
+#include "qrv_tools/ILogListener.h"
 #include "settings/DataFile.h"
 #include "settings/ExporterProperty.h"
 #include "settings/SettingsBase.h"
@@ -134,6 +135,54 @@ TEST(WriteContext, namesAndShortMarker)
     EXPECT_TRUE(all.textureName().isEmpty());
     EXPECT_EQ(all.allSprites().size(), 3);
     EXPECT_EQ(all.fileName(), "/out/sheet.json");
+}
+
+TEST(WriterHelpers, splitFrameNameNeedsAnimationsAndTrailingDigits)
+{
+    ResultBuilder builder;
+    auto s = makeSettings("pixijs4", "/out/sheet.json");
+    const QList<PackedResult> results{builder.build({SheetSpec{"", {8, 8}, {}}})};
+    auto pixi = format("pixijs4")->createExporter();
+    const DataFileWriteContext context(pixi.data(), s, results, 0, 0, "data");
+    QString base = "unchanged";
+    int frame = -7;
+    EXPECT_TRUE(pixi->splitFrameName("walk_001", context, base, frame));
+    EXPECT_EQ(base, "walk_");
+    EXPECT_EQ(frame, 1);
+    EXPECT_FALSE(pixi->splitFrameName("0042", context, base, frame));
+    s->setAutodetectAnimations(false);
+    EXPECT_FALSE(pixi->splitFrameName("walk_002", context, base, frame));
+    EXPECT_EQ(frame, 1);
+    auto json = format("json")->createExporter();
+    s->setAutodetectAnimations(true);
+    EXPECT_FALSE(json->splitFrameName("walk_002", context, base, frame));
+}
+
+struct RecordingListener : ILogListener
+{
+    void activity(int, const QString &) override {}
+    void info(const QString &text) override { infos << text; }
+    void warning(const QString &) override {}
+    void error(const QString &) override {}
+    QStringList infos;
+};
+
+TEST(WriterHelpers, melonJsHintsAtTrimmedNames)
+{
+    auto s = makeSettings("melonjs", "/out/sheet.json");
+    RecordingListener listener;
+    auto melon = format("melonjs")->createExporter();
+    melon->setLogListener(&listener);
+    melon->formatHints(s);
+    ASSERT_EQ(listener.infos.size(), 1);
+    EXPECT_TRUE(listener.infos[0].contains("Trim sprite names"));
+    s->setTrimSpriteNames(true);
+    melon->formatHints(s);
+    auto json = format("json")->createExporter();
+    json->setLogListener(&listener);
+    s->setTrimSpriteNames(false);
+    json->formatHints(s);
+    EXPECT_EQ(listener.infos.size(), 1);
 }
 
 TEST(UsedVariants, imagesMarkTheVariantsThatSelectThem)
