@@ -3,6 +3,7 @@
 #include "exporters/DataExporterInfoCocos2d.h"
 
 #include "exporters/FileTypeInfo.h"
+#include "settings/SettingsBase.h"
 
 DataExporterInfoCocos2d::DataExporterInfoCocos2d(int variant)
     : DataExporterInfo(QString(), QString(), QString()), mVariant(variant)
@@ -66,6 +67,20 @@ DataExporterInfoCocos2d::~DataExporterInfoCocos2d() = default;
 QSharedPointer<DataExporter> DataExporterInfoCocos2d::createExporter() const
 {
     throwWriterUnavailable();
+}
+
+void DataExporterInfoCocos2d::applyDefaultSettings(const ExportSettingsPtr &settings, bool withProject) const
+{
+    DataExporterInfo::applyDefaultSettings(settings, withProject);
+    settings->globalSpriteSettings()->setWritePivotPoints(false);
+}
+
+void DataExporterInfoCocos2d::restrictSettings(const ExportSettingsPtr &settings) const
+{
+    DataExporterInfo::restrictSettings(settings);
+    // The engine's texture loader needs rows aligned to words.
+    if (settings->algorithmSettings()->sizeConstraints() == AlgorithmSettingsEnums::AnySize)
+        settings->algorithmSettings()->setSizeConstraints(AlgorithmSettingsEnums::WordAligned);
 }
 
 QList<VariantPreset> DataExporterInfoCocos2d::variantPresets() const
