@@ -5,7 +5,6 @@
 #include "exporters/DataExporterRegistry.h"
 #include "exporters/ExporterPropertyInfo.h"
 #include "exporters/FileTypeInfo.h"
-#include "qrv_tools/Error.h"
 #include "settings/SettingsBase.h"
 
 TestFormat::TestFormat(const Spec &spec)
@@ -51,16 +50,4 @@ TestFormat *testFormat(const QString &id)
     }();
     Q_UNUSED(registered);
     return dynamic_cast<TestFormat *>(DataExporterRegistry::instance()->find(id));
-}
-
-bool builtInFormatRulesAvailable()
-{
-    try {
-        const auto probe = QSharedPointer<SettingsBase>::create();
-        DataExporterRegistry::instance()->find(QStringLiteral("spritesheet-only"))->restrictSettings(probe);
-        DataExporterRegistry::instance()->find(QStringLiteral("spritesheet-only"))->applyDefaultSettings(probe, true);
-        return true;
-    } catch (const Error &) {
-        return false;
-    }
 }

@@ -35,7 +35,3 @@ public:
 // "test-atlas" (kind "atlas", atlas then txt).
 // Applying a test format's defaults sets dpi to 96.
 TestFormat *testFormat(const QString &id);
-
-// False while the built-in format descriptions cannot yet apply their rules to a project;
-// tests that load or reset projects of built-in formats skip then.
-bool builtInFormatRulesAvailable();

@@ -116,8 +116,6 @@ TEST_F(ProjectFileTest, version2TurnsTheMainExtensionIntoAVariant)
 
 TEST_F(ProjectFileTest, version3)
 {
-    if (!builtInFormatRulesAvailable())
-        GTEST_SKIP() << "the built-in formats cannot apply their rules yet";
     load(fixture("project-v3.mws"));
     EXPECT_EQ(settings->dataFormat(), QStringLiteral("pixijs4"));
     EXPECT_EQ(settings->textureFormat(), SettingsBase::png8);
@@ -132,8 +130,6 @@ TEST_F(ProjectFileTest, version3)
 
 TEST_F(ProjectFileTest, version4)
 {
-    if (!builtInFormatRulesAvailable())
-        GTEST_SKIP() << "the built-in formats cannot apply their rules yet";
     const QString warnings = load(fixture("project-v4.mws"));
     EXPECT_EQ(settings->pvrQualityLevel(), 2u);
     EXPECT_EQ(settings->etc1QualityLevel(), 70u);
@@ -333,8 +329,6 @@ TEST_F(ProjectFileTest, newProjectFromBuiltInDefaults)
 
 TEST_F(ProjectFileTest, newProjectReplacesAnotherFormatsProject)
 {
-    if (!builtInFormatRulesAvailable())
-        GTEST_SKIP() << "the built-in formats cannot apply their rules yet";
     SettingsReaderWriter::staticNew(settings, QStringLiteral("test-plist"));
     testFormat(QStringLiteral("test-json"));
     SettingsReaderWriter::staticNew(settings, QStringLiteral("test-json"));
