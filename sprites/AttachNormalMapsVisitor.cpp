@@ -2,12 +2,13 @@
 
 #include "sprites/AttachNormalMapsVisitor.h"
 
+#include "qrv_tools/lib_imageio/NormalMapDetection.h"
+#include "settings/SettingsBase.h"
 #include "sprites/SpriteImageNode.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include <cmath>
 
 namespace {
 
@@ -16,32 +17,23 @@ QString warningPrefix()
     return QCoreApplication::translate("AttachNormalMapsVisitor", "normal map without texture: ");
 }
 
-// Stand-in until the pixel operations are linked in: every pixel must read as a unit
-// normal, and the image must not mix the signed and the unsigned blue reading.
-bool looksLikeNormalMap(const QImage &image)
+// The common start (or end) of all strings, capped at one character less than the first.
+QString commonAffix(const QStringList &strings, bool atStart)
 {
-    if (image.isNull())
-        return false;
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    bool first = false;
-    bool second = false;
-    for (int y = 0; y < argb.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x) {
-            const float r = 2.f * qRed(line[x]) - 255.f;
-            const float g = 2.f * qGreen(line[x]) - 255.f;
-            const float b = float(qBlue(line[x]));
-            const int l1 = int(std::sqrt(r * r + g * g + (2 * b - 255) * (2 * b - 255)) + 0.5f);
-            const int l2 = int(std::sqrt(r * r + g * g + b * b) + 0.5f);
-            const bool fits1 = std::abs(255 - l1) <= 5;
-            const bool fits2 = std::abs(255 - l2) <= 5;
-            if (!fits1 && !fits2)
-                return false;
-            if (fits1 != fits2)
-                (fits1 ? first : second) = true;
-        }
+    if (strings.isEmpty())
+        return QString();
+    const QString &first = strings.first();
+    const qsizetype n = first.size();
+    if (n <= 1)
+        return QString();
+    auto affix = [&](qsizetype length) { return atStart ? first.left(length) : first.right(length); };
+    for (qsizetype i = 1; i < n; ++i) {
+        const QString part = affix(i);
+        for (const QString &s : strings)
+            if (atStart ? !s.startsWith(part) : !s.endsWith(part))
+                return affix(i - 1);
     }
-    return !(first && second);
+    return affix(n - 1);
 }
 
 QString folderOf(const SpriteImageNode *node)
@@ -51,42 +43,24 @@ QString folderOf(const SpriteImageNode *node)
 
 } // namespace
 
+NormalMapOptions NormalMapOptions::fromSettings(const SettingsBase &settings)
+{
+    return {settings.packNormalMaps(), settings.autodetectNormalMaps(), settings.normalMapFilter(),
+            settings.normalMapSuffix()};
+}
+
 AttachNormalMapsVisitor::AttachNormalMapsVisitor(const NormalMapOptions &options) : mOptions(options) {}
 
 AttachNormalMapsVisitor::~AttachNormalMapsVisitor() = default;
 
 QString AttachNormalMapsVisitor::commonSuffix(const QStringList &strings)
 {
-    if (strings.isEmpty())
-        return QString();
-    const QString &first = strings.first();
-    const qsizetype n = first.size();
-    if (n <= 1)
-        return QString();
-    for (qsizetype i = 1; i < n; ++i) {
-        const QString tail = first.right(i);
-        for (const QString &s : strings)
-            if (!s.endsWith(tail))
-                return first.right(i - 1);
-    }
-    return first.right(n - 1);
+    return commonAffix(strings, false);
 }
 
 QString AttachNormalMapsVisitor::commonPrefix(const QStringList &strings)
 {
-    if (strings.isEmpty())
-        return QString();
-    const QString &first = strings.first();
-    const qsizetype n = first.size();
-    if (n <= 1)
-        return QString();
-    for (qsizetype i = 1; i < n; ++i) {
-        const QString head = first.left(i);
-        for (const QString &s : strings)
-            if (!s.startsWith(head))
-                return first.left(i - 1);
-    }
-    return first.left(n - 1);
+    return commonAffix(strings, true);
 }
 
 QString AttachNormalMapsVisitor::normalMapKey(const SpriteImageNode *node)
@@ -147,7 +121,7 @@ void AttachNormalMapsVisitor::visitImage(SpriteImageNode *node)
 void AttachNormalMapsVisitor::classify(SpriteImageNode *node)
 {
     if (mOptions.autodetectNormalMaps) {
-        if (looksLikeNormalMap(node->image())) {
+        if (isNormalMap(node->image())) {
             node->setIsNormalMap(true);
             mNormalMaps.insert(normalMapKey(node), node);
         } else {

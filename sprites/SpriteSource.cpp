@@ -2,24 +2,9 @@
 
 #include "sprites/SpriteSource.h"
 
+#include "qrv_tools/lib_imageio/AlphaOperations.h"
+#include "settings/IndividualSpriteSettings.h"
 #include "sprites/SpriteImageNode.h"
-
-namespace {
-
-// Stand-in until the pixel operations are linked in.
-bool imageIsOpaque(const QImage &image)
-{
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < argb.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x)
-            if (qAlpha(line[x]) != 255)
-                return false;
-    }
-    return true;
-}
-
-} // namespace
 
 SpriteSource::SpriteSource(const SpriteImageNode &node, const Individual &settings, bool applyScale9,
                            const QString &sheetName)
@@ -41,7 +26,25 @@ SpriteSource::SpriteSource(const SpriteImageNode &node, const Individual &settin
             mImage = mImage.copy(mImage.rect().adjusted(1, 1, -1, -1));
     }
     mSize = mImage.size();
-    mIsSolid = imageIsOpaque(mImage);
+    mIsSolid = isImageSolid(mImage);
     mPivotPoint = settings.pivotPoint;
     mScale = settings.spriteScale;
+}
+
+SpriteSource::SpriteSource(const SpriteImageNode &node, const IndividualSpriteSettings &settings, bool applyScale9,
+                           const QString &sheetName)
+    : SpriteSource(node, individualValues(settings), applyScale9, sheetName)
+{
+}
+
+SpriteSource::Individual SpriteSource::individualValues(const IndividualSpriteSettings &settings)
+{
+    Individual values;
+    values.pivotPoint = settings.pivotPoint();
+    values.spriteScale = settings.spriteScale();
+    values.scale9Enabled = settings.scale9Enabled();
+    values.scale9Borders = settings.scale9Borders();
+    values.scale9Paddings = settings.scale9Paddings();
+    values.scale9FromFile = settings.scale9FromFile();
+    return values;
 }

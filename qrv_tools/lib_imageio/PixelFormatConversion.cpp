@@ -44,23 +44,6 @@ QImage reduce(const QImage &image, Enums::OutputFormat format, Enums::DitherType
 
 } // namespace
 
-bool outputFormatHasAlpha(Enums::OutputFormat format)
-{
-    switch (format) {
-    case Enums::RGB888:
-    case Enums::RGB565:
-    case Enums::PVRTCI_2BPP_RGB:
-    case Enums::PVRTCI_4BPP_RGB:
-    case Enums::ETC1_RGB:
-    case Enums::ETC1_A:
-    case Enums::ETC2_RGB:
-    case Enums::ALPHA:
-        return false;
-    default:
-        return true;
-    }
-}
-
 void restoreTransparentPixels(QImage &image, const QImage &reference)
 {
     rewriteAgainstReference(image, reference, [](quint32 &p, quint32 ref) {
