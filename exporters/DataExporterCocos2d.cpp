@@ -7,7 +7,7 @@
 #include "exporters/DataFileWriteContext.h"
 #include "qrv_tools/Error.h"
 #include "qrv_tools/PlistWriter.h"
-#include "settings/SettingsBase.h"
+#include "settings/Settings.h"
 #include "settings/SpriteSettings.h"
 #include "sprites/ImageFileSuffix.h"
 #include "sprites/PackedSprite.h"

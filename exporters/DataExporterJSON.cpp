@@ -10,7 +10,7 @@
 #include "qrv_tools/Error.h"
 #include "qrv_tools/ILogListener.h"
 #include "settings/GEnumInfo.h"
-#include "settings/SettingsBase.h"
+#include "settings/Settings.h"
 #include "settings/SpriteSettings.h"
 #include "sprites/Animation.h"
 #include "sprites/ImageFileSuffix.h"
