@@ -2,46 +2,18 @@
 
 #include "sprites/AttachNormalMapsVisitor.h"
 
+#include "qrv_tools/lib_imageio/NormalMapDetection.h"
 #include "sprites/SpriteImageNode.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include <cmath>
 
 namespace {
 
 QString warningPrefix()
 {
     return QCoreApplication::translate("AttachNormalMapsVisitor", "normal map without texture: ");
-}
-
-// Stand-in until the pixel operations are linked in: every pixel must read as a unit
-// normal, and the image must not mix the signed and the unsigned blue reading.
-bool looksLikeNormalMap(const QImage &image)
-{
-    if (image.isNull())
-        return false;
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    bool first = false;
-    bool second = false;
-    for (int y = 0; y < argb.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x) {
-            const float r = 2.f * qRed(line[x]) - 255.f;
-            const float g = 2.f * qGreen(line[x]) - 255.f;
-            const float b = float(qBlue(line[x]));
-            const int l1 = int(std::sqrt(r * r + g * g + (2 * b - 255) * (2 * b - 255)) + 0.5f);
-            const int l2 = int(std::sqrt(r * r + g * g + b * b) + 0.5f);
-            const bool fits1 = std::abs(255 - l1) <= 5;
-            const bool fits2 = std::abs(255 - l2) <= 5;
-            if (!fits1 && !fits2)
-                return false;
-            if (fits1 != fits2)
-                (fits1 ? first : second) = true;
-        }
-    }
-    return !(first && second);
 }
 
 QString folderOf(const SpriteImageNode *node)
@@ -147,7 +119,7 @@ void AttachNormalMapsVisitor::visitImage(SpriteImageNode *node)
 void AttachNormalMapsVisitor::classify(SpriteImageNode *node)
 {
     if (mOptions.autodetectNormalMaps) {
-        if (looksLikeNormalMap(node->image())) {
+        if (isNormalMap(node->image())) {
             node->setIsNormalMap(true);
             mNormalMaps.insert(normalMapKey(node), node);
         } else {

@@ -2,11 +2,11 @@
 
 #include "sprites/ImageFileSuffix.h"
 
+#include "qrv_tools/lib_imageio/ImageLoader.h"
+
 QStringList supportedImageSuffixes()
 {
-    // Stand-in until the image plug-in registry is linked in.
-    return {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("bmp"),
-            QStringLiteral("tif"), QStringLiteral("tiff"), QStringLiteral("webp")};
+    return QtUniversalImageLoader::ImageLoader::instance()->supportedFormats();
 }
 
 QString imageFileSuffix(const QString &fileName, const QStringList &suffixes)

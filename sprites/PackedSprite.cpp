@@ -5,13 +5,13 @@
 
 #include "polygon/SpritePolygons.h"
 #include "qrv_tools/GLogStream.h"
+#include "qrv_tools/lib_imageio/ImageRotation.h"
 #include "settings/SettingsEnums.h"
 #include "sprites/ImageFileSuffix.h"
 #include "sprites/Sprite.h"
 #include "sprites/SpriteSource.h"
 
 #include <QSharedData>
-#include <QTransform>
 
 #include <cmath>
 #include <limits>
@@ -53,14 +53,6 @@ double roundTwoDecimals(double v)
 bool cropsToTrimRect(int trimMode)
 {
     return trimMode == SpriteSettingsEnums::Crop || trimMode == SpriteSettingsEnums::CropKeepPos;
-}
-
-// Stand-in until the pixel operations are linked in.
-QImage turnImage(const QImage &image, int degrees)
-{
-    if (image.isNull())
-        return image;
-    return image.transformed(QTransform().rotate(degrees));
 }
 
 } // namespace
@@ -339,9 +331,9 @@ QImage PackedSprite::rotatedImage() const
         return QImage();
     const QImage image = d->isNormalMap ? d->sprite->normalMapImage() : d->sprite->image();
     switch (d->rotation % 360) {
-    case 90: return turnImage(image, 90);
-    case 180: return turnImage(image, 180);
-    case 270: return turnImage(image, 270);
+    case 90: return rotateImage90Clockwise(image);
+    case 180: return rotateImage180(image);
+    case 270: return rotateImage90CounterClockwise(image);
     default: return image;
     }
 }

@@ -2,28 +2,12 @@
 
 #include "sprites/Sprite.h"
 
+#include "qrv_tools/lib_imageio/ImageHash.h"
 #include "settings/SettingsEnums.h"
 #include "sprites/SpriteSource.h"
 #include "sprites/VariationParameters.h"
 
 #include <cmath>
-
-namespace {
-
-// Stand-in until the pixel operations are linked in.
-quint32 sampledImageHash(const QImage &image)
-{
-    if (image.width() == 0 || image.height() == 0)
-        return 0;
-    quint32 h = 0;
-    for (int i = 0; i < 100; ++i) {
-        const quint32 pixel = image.pixel(i % image.width(), i % image.height());
-        h = pixel ^ ((h << 4) | (h >> 28));
-    }
-    return h == 0 ? 1 : h;
-}
-
-} // namespace
 
 Sprite::Sprite(const QSharedPointer<SpriteSource> &source, int trimMode, bool trimSpriteNames,
                const QSharedPointer<VariationParameters> &variation)
@@ -54,13 +38,13 @@ void Sprite::setImage(const QImage &image, const QSize &untrimmedSize, const QRe
     mImage = image;
     mUntrimmedSize = untrimmedSize;
     mTrimRect = trimRect;
-    mImageHash = sampledImageHash(mImage);
+    mImageHash = quickImageHash(mImage);
 }
 
 void Sprite::setNormalMapImage(const QImage &image)
 {
     mNormalMapImage = image;
-    mNormalMapHash = sampledImageHash(mNormalMapImage);
+    mNormalMapHash = quickImageHash(mNormalMapImage);
 }
 
 void Sprite::setRectangleShape(const QRect &rect)

@@ -3,26 +3,12 @@
 #include "sprites/SpriteFileNode.h"
 
 #include "qrv_tools/Error.h"
-#include "sprites/ImageFileSuffix.h"
+#include "qrv_tools/lib_imageio/ImageLoader.h"
 #include "sprites/SpriteTreeVisitor.h"
 
 #include <QCoreApplication>
-#include <QImageReader>
 
 #include <exception>
-
-namespace {
-
-// Stand-in until the image plug-in registry is linked in.
-QImage readImageFile(const QString &fileName)
-{
-    if (imageFileSuffix(fileName).isEmpty())
-        throw Error(QCoreApplication::translate("QCoreApplication", "%1: Unknown file type").arg(fileName));
-    QImageReader reader(fileName);
-    return reader.read();
-}
-
-} // namespace
 
 SpriteFileNode::SpriteFileNode(const QString &relativePath, const QString &fileName, const FileData &fileData,
                                bool keepFullName)
@@ -46,7 +32,7 @@ void SpriteFileNode::load()
     const QString file = filePath();
     QImage image;
     try {
-        image = readImageFile(file);
+        image = QtUniversalImageLoader::ImageLoader::instance()->read(file, QString(), nullptr);
         if (image.isNull())
             setError(FileError, QCoreApplication::translate("QCoreApplication", "Failed to load image: %1").arg(file));
         else

@@ -3,7 +3,10 @@
 #include "sprites/SpriteFileTreeModel.h"
 
 #include "packer/AbortJob.h"
+#include "qrv_tools/DirectoryScanner.h"
 #include "qrv_tools/Error.h"
+#include "qrv_tools/FileTools.h"
+#include "qrv_tools/lib_imageio/ImageLoader.h"
 #include "qrv_tools/ILogListener.h"
 #include "sprites/ApplyFilterVisitor.h"
 #include "sprites/AttachNormalMapsVisitor.h"
@@ -25,36 +28,6 @@
 #include <algorithm>
 
 namespace {
-
-// Stand-in until the shared wildcard helper is linked in.
-QRegularExpression wildcardExpression(const QString &pattern, Qt::CaseSensitivity cs)
-{
-    QString rx = QStringLiteral("^");
-    for (QChar c : pattern) {
-        if (c == u'*')
-            rx += QLatin1String(".*");
-        else if (c == u'?')
-            rx += QLatin1Char('.');
-        else if (QStringLiteral("$(){}\\+.^|").contains(c))
-            rx += QLatin1Char('\\') + c;
-        else
-            rx += c;
-    }
-    rx += QLatin1Char('$');
-    return QRegularExpression(rx, cs == Qt::CaseSensitive ? QRegularExpression::NoPatternOption
-                                                          : QRegularExpression::CaseInsensitiveOption);
-}
-
-// Stand-in until the shared directory scanner is linked in.
-QFileInfoList folderEntries(const QString &folder)
-{
-    QFileInfoList entries = QDir(folder).entryInfoList(QDir::Dirs | QDir::Files | QDir::Drives | QDir::NoDotAndDotDot,
-                                                       QDir::NoSort);
-    std::sort(entries.begin(), entries.end(), [](const QFileInfo &a, const QFileInfo &b) {
-        return QString::compare(a.fileName(), b.fileName(), Qt::CaseInsensitive) < 0;
-    });
-    return entries;
-}
 
 bool aborted(const IAbortCheck *abortCheck)
 {
@@ -93,7 +66,7 @@ void SpriteFileTreeModel::setScanOptions(const QStringList &ignoreFileList, cons
 
     mIgnorePatterns.clear();
     for (const QString &pattern : ignoreFileList)
-        mIgnorePatterns.append(wildcardExpression(pattern, Qt::CaseSensitive));
+        mIgnorePatterns.append(FileTools::wildcardToRegularExpression(pattern, Qt::CaseSensitive));
     mReplaceRules.clear();
     for (const QString &rule : replaceList) {
         const QStringList parts = rule.split(QLatin1Char('='), Qt::KeepEmptyParts);
@@ -226,26 +199,22 @@ SpriteFolderNode *SpriteFileTreeModel::addFolder(ILogListener *listener, const I
         node->setError(SpriteTreeNode::FileError, tr("Failed to open smart folder: %1").arg(folderInfo.absoluteFilePath()));
     node->setSeen(true);
 
-    QList<QRegularExpression> patterns;
-    for (const QString &suffix : supportedImageSuffixes())
-        patterns.append(wildcardExpression(QStringLiteral("*.%1").arg(suffix), Qt::CaseInsensitive));
-    const QFileInfoList entries = folderEntries(folderPath);
+    QStringList patterns;
+    const QStringList readable = QtUniversalImageLoader::ImageLoader::instance()->formatDescriptions(true).keys();
+    for (const QString &suffix : readable)
+        patterns.append(QStringLiteral("*.%1").arg(suffix));
+    const DirectoryScanner scanner(patterns, QStringList());
+    const QDir dir(folderPath);
 
-    for (const QFileInfo &entry : entries) {
-        if (!entry.isFile())
-            continue;
-        const QString path = entry.absoluteFilePath();
-        if (!std::any_of(patterns.cbegin(), patterns.cend(),
-                         [&path](const QRegularExpression &rx) { return rx.match(path).hasMatch(); }))
-            continue;
+    const QList<QFileInfo> files = scanner.matchingFiles(dir);
+    for (const QFileInfo &entry : files) {
         if (aborted(abortCheck))
             break;
         if (SpriteFileNode *file = addFile(listener, entry, name + QLatin1Char('/') + entry.fileName(), keepFullName, node))
             file->setInSmartFolder();
     }
-    for (const QFileInfo &entry : entries) {
-        if (!entry.isDir())
-            continue;
+    const QList<QFileInfo> folders = scanner.subFolders(dir);
+    for (const QFileInfo &entry : folders) {
         if (aborted(abortCheck))
             break;
         SpriteFolderNode *sub = addFolder(listener, abortCheck, entry.absoluteFilePath(),

@@ -2,24 +2,8 @@
 
 #include "sprites/SpriteSource.h"
 
+#include "qrv_tools/lib_imageio/AlphaOperations.h"
 #include "sprites/SpriteImageNode.h"
-
-namespace {
-
-// Stand-in until the pixel operations are linked in.
-bool imageIsOpaque(const QImage &image)
-{
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < argb.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x)
-            if (qAlpha(line[x]) != 255)
-                return false;
-    }
-    return true;
-}
-
-} // namespace
 
 SpriteSource::SpriteSource(const SpriteImageNode &node, const Individual &settings, bool applyScale9,
                            const QString &sheetName)
@@ -41,7 +25,7 @@ SpriteSource::SpriteSource(const SpriteImageNode &node, const Individual &settin
             mImage = mImage.copy(mImage.rect().adjusted(1, 1, -1, -1));
     }
     mSize = mImage.size();
-    mIsSolid = imageIsOpaque(mImage);
+    mIsSolid = isImageSolid(mImage);
     mPivotPoint = settings.pivotPoint;
     mScale = settings.spriteScale;
 }

@@ -9,11 +9,14 @@
 
 struct ScalingVariant
 {
-    double scale = 1.0;
-    bool acceptFractionalValues = false;
+    ScalingVariant(double scale = 1.0, bool acceptFractionalValues = false, QSize maxTextureSize = QSize(-1, -1))
+        : scale(scale), acceptFractionalValues(acceptFractionalValues), maxTextureSize(maxTextureSize)
+    {
+    }
+    double scale;
+    bool acceptFractionalValues;
     // -1 in a dimension: the project's maximum texture size holds.
-    QSize maxTextureSize = QSize(-1, -1);
-    QString spriteFilter;
+    QSize maxTextureSize;
 };
 
 struct VariationSettings

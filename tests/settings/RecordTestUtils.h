@@ -13,6 +13,14 @@
 #include <QFile>
 #include <QString>
 
+#include <ostream>
+
+// Readable QString values in gtest failure messages.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace recordtest {
 
 inline QString toXml(const GSerializable &object, const QDir &base = QDir(QStringLiteral("/project")))
