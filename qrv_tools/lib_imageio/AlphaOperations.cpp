@@ -1,6 +1,6 @@
 #include "qrv_tools/lib_imageio/AlphaOperations.h"
 
-#include "qrv_tools/Error.h"
+#include "qrv_tools/lib_imageio/ArgbPixels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,27 +8,6 @@
 namespace {
 
 constexpr quint32 kOpaque = 0xFF000000u;
-
-void ensureArgb32(QImage &image)
-{
-    if (image.format() != QImage::Format_ARGB32)
-        image.convertTo(QImage::Format_ARGB32);
-}
-
-// Applies f to every pixel word, row by row; throws when the pixel memory cannot be had.
-template<typename F>
-void forEachPixel(QImage &image, F f)
-{
-    ensureArgb32(image);
-    if (image.height() > 0 && !image.bits())
-        throw OutOfMemoryError();
-    const int w = image.width();
-    for (int y = 0; y < image.height(); ++y) {
-        quint32 *line = reinterpret_cast<quint32 *>(image.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            line[x] = f(line[x]);
-    }
-}
 
 quint32 overRed(quint32 p)
 {
@@ -44,13 +23,13 @@ quint32 overRed(quint32 p)
 
 QImage fillTransparentPixels(QImage image, QRgb value)
 {
-    forEachPixel(image, [value](quint32 p) { return p < 0x01000000u ? quint32(value) : p; });
+    rewriteArgbPixels(image, [value](quint32 p) { return p < 0x01000000u ? quint32(value) : p; });
     return image;
 }
 
 QImage zeroTransparentPixels(QImage image)
 {
-    forEachPixel(image, [](quint32 p) { return p < 0x01000000u ? 0u : p; });
+    rewriteArgbPixels(image, [](quint32 p) { return p < 0x01000000u ? 0u : p; });
     return image;
 }
 
@@ -58,40 +37,31 @@ QImage clearAlphaBelowThreshold(QImage image, int threshold)
 {
     if (threshold <= 0)
         return image;
-    forEachPixel(image, [threshold](quint32 p) { return int(p >> 24) < threshold ? p & 0x00FFFFFFu : p; });
+    rewriteArgbPixels(image, [threshold](quint32 p) { return int(p >> 24) < threshold ? p & 0x00FFFFFFu : p; });
     return image;
 }
 
 void setAlphaOpaque(QImage &image)
 {
-    forEachPixel(image, [](quint32 p) { return p | kOpaque; });
+    rewriteArgbPixels(image, [](quint32 p) { return p | kOpaque; });
 }
 
 void setAlphaOpaqueWhereVisible(QImage &image)
 {
-    forEachPixel(image, [](quint32 p) { return p >= 0x01000000u ? p | kOpaque : p; });
+    rewriteArgbPixels(image, [](quint32 p) { return p >= 0x01000000u ? p | kOpaque : p; });
 }
 
 void transferTransparency(const QImage &reference, QImage &target)
 {
-    ensureArgb32(target);
-    const QImage ref = reference.format() == QImage::Format_ARGB32
-        ? reference : reference.convertToFormat(QImage::Format_ARGB32);
-    // Clipped to both: a reference smaller than the target must not be read past its end.
-    const int w = std::min(ref.width(), target.width());
-    const int h = std::min(ref.height(), target.height());
-    for (int y = 0; y < h; ++y) {
-        const quint32 *from = reinterpret_cast<const quint32 *>(ref.constScanLine(y));
-        quint32 *line = reinterpret_cast<quint32 *>(target.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            if (from[x] < 0x01000000u)
-                line[x] &= 0x00FFFFFFu;
-    }
+    rewriteAgainstReference(target, reference, [](quint32 &p, quint32 ref) {
+        if (ref < 0x01000000u)
+            p &= 0x00FFFFFFu;
+    });
 }
 
 QImage blendBorderOverRed(QImage image)
 {
-    ensureArgb32(image);
+    image.convertTo(QImage::Format_ARGB32);
     const int w = image.width();
     const int h = image.height();
     if (w == 0 || h == 0)
@@ -118,7 +88,7 @@ bool isImageSolid(const QImage &image)
 {
     if (!image.hasAlphaChannel())
         return true;
-    const QImage argb = image.format() == QImage::Format_ARGB32 ? image : image.convertToFormat(QImage::Format_ARGB32);
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < argb.height(); ++y) {
         const quint32 *line = reinterpret_cast<const quint32 *>(argb.constScanLine(y));
         for (int x = 0; x < argb.width(); ++x)

@@ -5,7 +5,7 @@ GFloatImage::GFloatImage(const QImage &image, bool premultiplied)
     , mHeight(image.height())
     , mPixels(std::make_unique<float[]>(size_t(4) * size_t(image.width()) * size_t(image.height())))
 {
-    const QImage argb = image.format() == QImage::Format_ARGB32 ? image : image.convertToFormat(QImage::Format_ARGB32);
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < mHeight; ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
         float *out = pixelData(0, y);

@@ -26,7 +26,7 @@ void copyImageRect(QImage &target, const QImage &source, int targetX, int target
     int columns = std::min(source.width() - sourceX, width);
     if (rows <= 0)
         return;
-    if (target.depth() != 32 && !target.isNull())
+    if (target.format() != QImage::Format_ARGB32 && !target.isNull())
         target.convertTo(QImage::Format_ARGB32);
     if (!target.bits())
         throw OutOfMemoryError();
@@ -48,7 +48,9 @@ void copyImageRect(QImage &target, const QImage &source, int targetX, int target
     if (columns <= 0 || rows <= 0)
         return;
 
-    const QImage src = source.depth() == 32 ? source : source.convertToFormat(QImage::Format_ARGB32);
+    // Premultiplied or byte-ordered 32-bit words would be copied with the wrong meaning.
+    const bool argbWords = source.format() == QImage::Format_ARGB32 || source.format() == QImage::Format_RGB32;
+    const QImage src = argbWords ? source : source.convertToFormat(QImage::Format_ARGB32);
     for (int i = 0; i < rows; ++i) {
         const quint32 *from = reinterpret_cast<const quint32 *>(src.constScanLine(sourceY + i)) + sourceX;
         quint32 *to = reinterpret_cast<quint32 *>(target.scanLine(targetY + i)) + targetX;

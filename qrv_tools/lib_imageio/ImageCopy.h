@@ -5,8 +5,8 @@
 #include <QImage>
 
 // Copies width × height pixels (-1: the source's width or height) from (sourceX, sourceY) of
-// source to (targetX, targetY) of target, clipped to both images. A source that is not 32-bit
-// is read as ARGB32; a target that is not 32-bit is converted to ARGB32 first. Throws
+// source to (targetX, targetY) of target, clipped to both images. A source in another format
+// is read as ARGB32; a target in another format is converted to ARGB32 first. Throws
 // OutOfMemoryError when the source has rows to copy but the target has no pixel memory (its
 // allocation failed).
 void copyImageRect(QImage &target, const QImage &source, int targetX, int targetY, int sourceX,

@@ -7,10 +7,6 @@
 
 namespace {
 
-QImage asArgb32(const QImage &image)
-{
-    return image.format() == QImage::Format_ARGB32 ? image : image.convertToFormat(QImage::Format_ARGB32);
-}
 
 // Bounds of the pixels whose alpha is at least minAlpha, one pass over the scan lines;
 // a null rectangle when there are none.
@@ -52,7 +48,7 @@ QImage trimImage(QImage image, int alphaThreshold, int margin, int divisorX, int
     const int h = image.height();
     if (w == 0 || h == 0)
         return QImage(0, 0, QImage::Format_ARGB32);
-    image = asArgb32(image);
+    image.convertTo(QImage::Format_ARGB32);
     divisorX = std::max(1, divisorX);
     divisorY = std::max(1, divisorY);
 
@@ -130,5 +126,5 @@ QImage padToDivisors(QImage image, int divisorX, int divisorY, int anchor)
 
 QRect opaqueBoundingRect(const QImage &image, int threshold)
 {
-    return keptBounds(asArgb32(image), threshold + 1);
+    return keptBounds(image.convertToFormat(QImage::Format_ARGB32), threshold + 1);
 }

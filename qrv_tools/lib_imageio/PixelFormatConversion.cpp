@@ -1,5 +1,6 @@
 #include "qrv_tools/lib_imageio/PixelFormatConversion.h"
 
+#include "qrv_tools/lib_imageio/ArgbPixels.h"
 #include "qrv_tools/lib_imageio/Dithering.h"
 #include "qrv_tools/lib_imageio/PixelQuantization.h"
 
@@ -12,22 +13,11 @@ using Enums = SettingsBaseEnums;
 
 namespace {
 
-QImage asArgb32(const QImage &image)
-{
-    return image.format() == QImage::Format_ARGB32 ? image : image.convertToFormat(QImage::Format_ARGB32);
-}
-
 template<typename F>
-QImage mapPixels(const QImage &image, F f)
+QImage mapPixels(QImage image, F f)
 {
-    QImage result = asArgb32(image);
-    const int w = result.width();
-    for (int y = 0; y < result.height(); ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(result.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            line[x] = f(line[x]);
-    }
-    return result;
+    rewriteArgbPixels(image, f);
+    return image;
 }
 
 QImage reduce(const QImage &image, Enums::OutputFormat format, Enums::DitherType dither, bool premultiply)
@@ -54,37 +44,12 @@ QImage reduce(const QImage &image, Enums::OutputFormat format, Enums::DitherType
 
 } // namespace
 
-bool outputFormatHasAlpha(Enums::OutputFormat format)
-{
-    switch (format) {
-    case Enums::RGB888:
-    case Enums::RGB565:
-    case Enums::PVRTCI_2BPP_RGB:
-    case Enums::PVRTCI_4BPP_RGB:
-    case Enums::ETC1_RGB:
-    case Enums::ETC1_A:
-    case Enums::ETC2_RGB:
-    case Enums::ALPHA:
-        return false;
-    default:
-        return true;
-    }
-}
-
 void restoreTransparentPixels(QImage &image, const QImage &reference)
 {
-    if (image.format() != QImage::Format_ARGB32)
-        image.convertTo(QImage::Format_ARGB32);
-    const QImage ref = asArgb32(reference);
-    const int w = std::min(image.width(), ref.width());
-    const int h = std::min(image.height(), ref.height());
-    for (int y = 0; y < h; ++y) {
-        const QRgb *from = reinterpret_cast<const QRgb *>(ref.constScanLine(y));
-        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            if (qAlpha(from[x]) == 0)
-                line[x] = 0;
-    }
+    rewriteAgainstReference(image, reference, [](quint32 &p, quint32 ref) {
+        if (ref < 0x01000000u)
+            p = 0;
+    });
 }
 
 QImage alphaToGrey(const QImage &image, QImage::Format format)

@@ -5,6 +5,7 @@
 // chosen dithering, turning the alpha formats into grey, and premultiplying when asked.
 
 #include "settings/SettingsEnums.h"
+#include "settings/TextureFormatQueries.h"
 
 #include <QColor>
 #include <QImage>
@@ -17,8 +18,6 @@ QImage convertToOutputPixelFormat(QImage image, SettingsBaseEnums::OutputFormat 
                                   SettingsBaseEnums::AlphaHandling alphaHandling,
                                   bool pvrTextureFormat);
 
-// True for the formats that store alpha (ALPHA_INTENSITY included).
-bool outputFormatHasAlpha(SettingsBaseEnums::OutputFormat format);
 
 // In place: every pixel whose reference pixel has alpha 0 becomes 0 (the area both cover).
 void restoreTransparentPixels(QImage &image, const QImage &reference);

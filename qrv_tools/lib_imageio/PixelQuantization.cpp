@@ -1,6 +1,7 @@
 #include "qrv_tools/lib_imageio/PixelQuantization.h"
 
 #include "qrv_tools/Error.h"
+#include "qrv_tools/lib_imageio/ArgbPixels.h"
 
 #include <QObject>
 
@@ -82,7 +83,7 @@ struct ChannelTables
     const Table *a, *r, *g, *b;
 };
 
-bool channelTables(OutputFormat format, bool nearest, ChannelTables &out)
+bool channelTables(SettingsBaseEnums::OutputFormat format, bool nearest, ChannelTables &out)
 {
     const Table &t1 = nearest ? kNearest1 : kTruncating1;
     const Table &t4 = nearest ? kNearest4 : kTruncating4;
@@ -122,23 +123,17 @@ Error invalidLinearFormat()
     return Error(QObject::tr("Invalid pixel format for quant_linear"));
 }
 
-QImage quantizeImage(QImage image, OutputFormat format, bool premultiply, bool nearest)
+QImage quantizeImage(QImage image, SettingsBaseEnums::OutputFormat format, bool premultiply, bool nearest)
 {
-    image.convertTo(QImage::Format_ARGB32);
     ChannelTables tables{};
     const bool known = channelTables(format, nearest, tables);
     if (!known && !nearest && image.width() > 0 && image.height() > 0)
         throw invalidLinearFormat();
-    const int w = image.width();
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            QRgb p = line[x];
-            if (premultiply)
-                p = premultiplied(p);
-            line[x] = known ? mapPixel(p, tables) : p;
-        }
-    }
+    rewriteArgbPixels(image, [&](QRgb p) {
+        if (premultiply)
+            p = premultiplied(p);
+        return known ? mapPixel(p, tables) : p;
+    });
     return image;
 }
 
@@ -146,23 +141,17 @@ QImage quantizeImage(QImage image, OutputFormat format, bool premultiply, bool n
 
 QImage premultiplyAlpha(QImage image)
 {
-    image.convertTo(QImage::Format_ARGB32);
-    const int w = image.width();
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            line[x] = premultiplied(line[x]);
-    }
+    rewriteArgbPixels(image, premultiplied);
     return image;
 }
 
-QRgb quantizePixelNearest(QRgb pixel, OutputFormat format)
+QRgb quantizePixelNearest(QRgb pixel, SettingsBaseEnums::OutputFormat format)
 {
     ChannelTables tables{};
     return channelTables(format, true, tables) ? mapPixel(pixel, tables) : pixel;
 }
 
-QRgb quantizePixelLinear(QRgb pixel, OutputFormat format)
+QRgb quantizePixelLinear(QRgb pixel, SettingsBaseEnums::OutputFormat format)
 {
     ChannelTables tables{};
     if (!channelTables(format, false, tables))
@@ -170,30 +159,28 @@ QRgb quantizePixelLinear(QRgb pixel, OutputFormat format)
     return mapPixel(pixel, tables);
 }
 
-QImage quantizeNearest(QImage image, OutputFormat format, bool premultiply)
+QImage quantizeNearest(QImage image, SettingsBaseEnums::OutputFormat format, bool premultiply)
 {
     return quantizeImage(std::move(image), format, premultiply, true);
 }
 
-QImage quantizeLinear(QImage image, OutputFormat format, bool premultiply)
+QImage quantizeLinear(QImage image, SettingsBaseEnums::OutputFormat format, bool premultiply)
 {
     return quantizeImage(std::move(image), format, premultiply, false);
 }
 
-QRgb quantizeFloatPixel(OutputFormat format, float r, float g, float b, float a)
+FloatPixelQuantizer::FloatPixelQuantizer(SettingsBaseEnums::OutputFormat format)
 {
-    // Clamping before rounding keeps huge diffused errors out of the int conversion.
-    const auto channel = [](float v) { return std::clamp(roundHalfUp(std::clamp(v, -1.0f, 256.0f)), 0, 255); };
-    const int cr = channel(r), cg = channel(g), cb = channel(b), ca = channel(a);
-    switch (format) {
-    case SettingsBaseEnums::RGBA4444:
-    case SettingsBaseEnums::RGBA5551:
-    case SettingsBaseEnums::RGBA5555:
-    case SettingsBaseEnums::RGB565:
-        return quantizePixelNearest(qRgba(cr, cg, cb, ca), format);
-    case SettingsBaseEnums::RGB888:
-        return qRgba(cr, cg, cb, 255);
-    default:
-        return qRgba(cr, cg, cb, ca);
-    }
+    ChannelTables t{};
+    if (!channelTables(format, true, t))
+        t = {&kIdentity, &kIdentity, &kIdentity, &kIdentity};
+    a = t.a->data();
+    r = t.r->data();
+    g = t.g->data();
+    b = t.b->data();
+}
+
+QRgb quantizeFloatPixel(SettingsBaseEnums::OutputFormat format, float r, float g, float b, float a)
+{
+    return FloatPixelQuantizer(format)(r, g, b, a);
 }

@@ -16,12 +16,6 @@
 
 namespace {
 
-// Palette or grey sprites would otherwise be compared and copied as raw bytes.
-QImage asArgb32(const QImage &image)
-{
-    return image.format() == QImage::Format_ARGB32 ? image : image.convertToFormat(QImage::Format_ARGB32);
-}
-
 int roundedSide(double value)
 {
     return int(std::min(std::floor(value + 0.5), double(INT_MAX)));
@@ -37,7 +31,8 @@ inline const quint32 *line(const QImage &image, int y)
 template<int Factor, typename Emit>
 QImage magnify(const QImage &source, Emit writeBlock)
 {
-    const QImage src = asArgb32(source);
+    // Palette or grey sprites would otherwise be compared and copied as raw bytes.
+    const QImage src = source.convertToFormat(QImage::Format_ARGB32);
     const int w = src.width();
     const int h = src.height();
     QImage out(w * Factor, h * Factor, QImage::Format_ARGB32);
@@ -124,7 +119,7 @@ QImage scaleEagle2x(const QImage &image)
 
 QImage scaleHq2x(const QImage &image)
 {
-    const QImage src = asArgb32(image);
+    const QImage src = image.convertToFormat(QImage::Format_ARGB32);
     const int w = src.width();
     const int h = src.height();
     QImage out = newTransparentImage(2 * w, 2 * h);

@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDomDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -26,20 +25,6 @@
 using namespace recordtest;
 
 namespace {
-
-// Keys of the top-level struct of a written document, in order.
-QStringList writtenKeys(const QString &xml)
-{
-    QDomDocument doc;
-    doc.setContent(xml);
-    QStringList keys;
-    for (QDomElement e = doc.documentElement().firstChildElement().firstChildElement(); !e.isNull();
-         e = e.nextSiblingElement()) {
-        if (e.tagName() == QLatin1String("key"))
-            keys << e.text();
-    }
-    return keys;
-}
 
 struct KeyOrderCase
 {
@@ -63,7 +48,7 @@ TEST_P(RecordKeyOrder, newRecordWritesItsKeysInOrderWithoutLegacyKeys)
     EXPECT_FALSE(record->isChanged());
     const QString xml = toXml(*record);
     EXPECT_TRUE(xml.contains(QStringLiteral("<struct type=\"%1\">").arg(QLatin1String(c.className))));
-    EXPECT_EQ(writtenKeys(xml), c.keys);
+    EXPECT_EQ(topLevelKeys(xml), c.keys);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -398,6 +383,27 @@ TEST(RecordCopies, deepCopyIsASeparateUnchangedTree)
     SpriteSheetPtr sheetCopy = sheet.deepCopy();
     sheetCopy->files()->append(GFileName(QStringLiteral("/b.png")));
     EXPECT_EQ(sheet.files()->size(), 1);
+}
+
+TEST(RecordSheets, resetEmptiesFilesSilentlyAndReadingMarksOnlyTheSheet)
+{
+    SpriteSheet sheet;
+    sheet.files()->append(GFileName(QStringLiteral("/project/a.png")));
+    sheet.setChanged(false, "test");
+    QSignalSpy spy(&sheet, &GSerializable::propertyChanged);
+    sheet.setDefaults();
+    EXPECT_TRUE(sheet.files()->isEmpty());
+    EXPECT_EQ(spy.count(), 0);
+
+    sheet.files()->append(GFileName(QStringLiteral("/project/a.png")));
+    sheet.setChanged(false, "test");
+    spy.clear();
+    fromXml(structDoc("SpriteSheet", "<key>files</key><array/>"), "SpriteSheet", sheet);
+    EXPECT_TRUE(sheet.files()->isEmpty());
+    EXPECT_FALSE(sheet.files()->isChanged());
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("SpriteSheet::unserialize"));
+    EXPECT_TRUE(printed(sheet).startsWith(QLatin1String("SpriteSheet(files = QSharedPointer(0x")));
 }
 
 TEST(RecordVariants, namesThatCouldLeaveTheOutputFolderAreRefused)

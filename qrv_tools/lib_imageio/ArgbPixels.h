@@ -1,0 +1,43 @@
+#pragma once
+// Row loops over Format_ARGB32 pixel words shared by the pixel operations; images in other
+// formats are converted first.
+
+#include "qrv_tools/Error.h"
+
+#include <QImage>
+
+#include <algorithm>
+
+// Converts image to Format_ARGB32 in place and replaces every pixel word p by f(p). Throws
+// OutOfMemoryError when the image has rows but its pixel memory cannot be obtained.
+template<typename F>
+void rewriteArgbPixels(QImage &image, F f)
+{
+    image.convertTo(QImage::Format_ARGB32);
+    if (image.height() > 0 && !image.bits())
+        throw OutOfMemoryError();
+    const int w = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        quint32 *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            line[x] = f(line[x]);
+    }
+}
+
+// Calls f(targetWord, referenceWord) for every position that both images cover; target is
+// converted to Format_ARGB32 in place, reference is read as ARGB32.
+template<typename F>
+void rewriteAgainstReference(QImage &target, const QImage &reference, F f)
+{
+    target.convertTo(QImage::Format_ARGB32);
+    const QImage ref = reference.convertToFormat(QImage::Format_ARGB32);
+    // Clipped to both: a smaller reference must not be read past its end.
+    const int w = std::min(ref.width(), target.width());
+    const int h = std::min(ref.height(), target.height());
+    for (int y = 0; y < h; ++y) {
+        const quint32 *from = reinterpret_cast<const quint32 *>(ref.constScanLine(y));
+        quint32 *line = reinterpret_cast<quint32 *>(target.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            f(line[x], from[x]);
+    }
+}
