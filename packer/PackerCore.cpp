@@ -35,7 +35,7 @@ void checkAbort(IAbortCheck *abortCheck)
 
 QString variantExtension(const SettingsBase &settings, int variantIndex)
 {
-    if (variantIndex < 0)
+    if (variantIndex < 0 || variantIndex >= settings.autoSDSettings()->size())
         return QString();
     return settings.autoSDSettings()->at(variantIndex)->extension();
 }

@@ -66,11 +66,14 @@ public:
     PackedResult packAutoMultipack(IAbortCheck *abortCheck, ILogListener *listener, AlgorithmParameter parameter);
     PackedResult packSingleTrial(IAbortCheck *abortCheck, ILogListener *listener, AlgorithmParameter parameter);
 
+    // Shrinks the best result of a size search by two trials in parallel (width first, height
+    // first). An Error in a trial loses that trial; any other exception is raised as Error.
+    PackedResult optimizeFreeSpace(IAbortCheck *abortCheck, ILogListener *listener, const Algorithm *algorithm,
+                                   AlgorithmParameter parameter, const PackedResult &best);
+
     static void reportBestResult(ILogListener *listener, const PackedResult &result);
 
 private:
-    PackedResult optimizeFreeSpace(IAbortCheck *abortCheck, ILogListener *listener, const Algorithm *algorithm,
-                                   AlgorithmParameter parameter, const PackedResult &best);
     PackedResult shrink(IAbortCheck *abortCheck, ILogListener *listener, const Algorithm *algorithm,
                         AlgorithmParameter parameter, const PackedResult &start, float freeAreaTolerance,
                         bool shrinkHeight);
