@@ -20,9 +20,11 @@
 #include "sprites/VariationParameters.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 
 namespace {
@@ -132,6 +134,29 @@ QHash<int, QSharedPointer<Sprite>> indexSpritesById(const QList<QSharedPointer<S
 PackerCore::PackerCore(QObject *parent)
     : QObject(parent)
 {
+    mTrialPool.setMaxThreadCount(QThread::idealThreadCount());
+    mSheetPool.setMaxThreadCount(QThread::idealThreadCount());
+}
+
+void PackerCore::prefetchTrials(IAbortCheck *abortCheck, const Algorithm *algorithm,
+                                const AlgorithmParameter &parameter, const QList<QSize> &sizes)
+{
+    if (sizes.size() < 2)
+        return;
+    DummyLogListener silent(false);
+    QList<AlgorithmParameter> trials;
+    for (const QSize &size : sizes) {
+        AlgorithmParameter trial = parameter;
+        trial.setTextureSize(size);
+        trials.append(trial);
+    }
+    QtConcurrent::blockingMap(&mTrialPool, trials, [&](const AlgorithmParameter &trial) {
+        try {
+            packTrial(abortCheck, algorithm, trial, &silent);
+        } catch (...) {
+            // the caller's own trial of this size raises it again
+        }
+    });
 }
 
 PackerCore::~PackerCore() = default;
@@ -269,6 +294,8 @@ PackedResult PackerCore::searchBestSize(IAbortCheck *abortCheck, ILogListener *l
             break;
         QList<QSize> sizes = candidates.values(area);
         std::stable_sort(sizes.begin(), sizes.end(), compareCandidateSizes);
+        if (parameter.sizeConstraints() != AlgorithmSettingsEnums::POT)
+            prefetchTrials(abortCheck, algorithm, parameter, sizes);
         for (const QSize &size : std::as_const(sizes)) {
             checkAbort(abortCheck);
             parameter.setTextureSize(size);
@@ -373,8 +400,29 @@ PackedResult PackerCore::shrink(IAbortCheck *abortCheck, ILogListener *listener,
             continue;
         }
         tried.append(c);
-        const QSize size = shrinkHeight ? QSize(fixedSide, int(c)) : QSize(int(c), fixedSide);
-        parameter.setTextureSize(validateFixedTextureSize(size, parameter));
+        const auto sizeOf = [&](qint64 side) {
+            const QSize size = shrinkHeight ? QSize(fixedSide, int(side)) : QSize(int(side), fixedSide);
+            return validateFixedTextureSize(size, parameter);
+        };
+        // The next trial is one of few: after this one fails (lo = c) or succeeds (hi = c at
+        // most), or the next step down. Packing them now keeps the idle cores busy; the loop
+        // itself still tries exactly the sizes it would try alone.
+        QList<QSize> ahead{sizeOf(c)};
+        if (bisect) {
+            for (const qint64 next : {shrinkHeight ? (hi + c + 1) / 2 : (c + hi) / 2,
+                                      shrinkHeight ? (c + lo + 1) / 2 : (lo + c) / 2}) {
+                try {
+                    if (next > 0 && !tried.contains(next))
+                        ahead.append(sizeOf(next));
+                } catch (const Error &) {
+                    // only a guess: the loop reports it if it ever tries that size
+                }
+            }
+        } else if (c - 1 > 0) {
+            ahead.append(sizeOf(c - 1));
+        }
+        prefetchTrials(abortCheck, algorithm, parameter, ahead);
+        parameter.setTextureSize(ahead.first());
         const PackedResult trial = packTrial(abortCheck, algorithm, parameter, listener);
         if (trial.isBetterThan(best)) {
             best = trial;
@@ -470,8 +518,17 @@ PackedResult PackerCore::packAutoMultipack(IAbortCheck *abortCheck, ILogListener
     const PackedResult first = packTrial(abortCheck, algorithm, parameter, listener);
     const QHash<int, QSharedPointer<Sprite>> spritesById = indexSpritesById(parameter.sprites());
 
+    // Every sheet is searched on its own sprites, so the searches run side by side; their
+    // results are taken in sheet order, as one search after the other would give them.
+    struct SheetSearch
+    {
+        PackedTexture texture;
+        AlgorithmParameter parameter;
+        PackedResult result;
+        std::exception_ptr failure;
+    };
+    QList<SheetSearch> searches;
     for (const PackedTexture &texture : first.textures()) {
-        checkAbort(abortCheck);
         QList<QSharedPointer<Sprite>> sheetSprites;
         const QList<PackedSprite> placed = texture.sprites();
         sheetSprites.reserve(placed.size());
@@ -480,11 +537,26 @@ PackedResult PackerCore::packAutoMultipack(IAbortCheck *abortCheck, ILogListener
         AlgorithmParameter sheetParameter = parameter;
         sheetParameter.setSprites(sheetSprites);
         sheetParameter.setMultiPack(SettingsBaseEnums::MultiPackOff);
-        const PackedResult searched = searchBestSize(abortCheck, listener, sheetParameter);
-        if (!searched.nonFittingSprites().isEmpty())
-            result.addTexture(texture.clone());
-        else if (searched.textures().size() == 1)
-            result.addTexture(searched.textures().first());
+        searches.append(SheetSearch{texture, sheetParameter, PackedResult(), nullptr});
+    }
+    checkAbort(abortCheck);
+    DummyLogListener silent(false);
+    const bool parallel = searches.size() > 1;
+    QtConcurrent::blockingMap(&mSheetPool, searches, [&](SheetSearch &search) {
+        try {
+            search.result = searchBestSize(abortCheck, parallel ? &silent : listener, search.parameter);
+        } catch (...) {
+            search.failure = std::current_exception();
+        }
+    });
+    for (const SheetSearch &search : std::as_const(searches)) {
+        checkAbort(abortCheck);
+        if (search.failure)
+            std::rethrow_exception(search.failure);
+        if (!search.result.nonFittingSprites().isEmpty())
+            result.addTexture(search.texture.clone());
+        else if (search.result.textures().size() == 1)
+            result.addTexture(search.result.textures().first());
     }
     result.setNonFittingSprites(first.nonFittingSprites());
     return result;

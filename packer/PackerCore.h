@@ -17,6 +17,7 @@
 #include <QObject>
 #include <QSharedPointer>
 #include <QSize>
+#include <QThreadPool>
 
 class Algorithm;
 class AlgorithmParameter;
@@ -73,12 +74,21 @@ public:
 
     static void reportBestResult(ILogListener *listener, const PackedResult &result);
 
+    // Packs the trials of these sizes at once so that the caller's own trials, made one by one
+    // in their fixed order, come from the layout cache. Failures are left to those trials.
+    void prefetchTrials(IAbortCheck *abortCheck, const Algorithm *algorithm, const AlgorithmParameter &parameter,
+                        const QList<QSize> &sizes);
+
 private:
     PackedResult shrink(IAbortCheck *abortCheck, ILogListener *listener, const Algorithm *algorithm,
                         AlgorithmParameter parameter, const PackedResult &start, float freeAreaTolerance,
                         bool shrinkHeight);
 
     LayoutCache mLayoutCache;
+    // Own pools for prefetched trials and multipack sheets: their tasks wait on the global pool
+    // (free-space trials) or on nothing, so no pool ever waits on itself.
+    QThreadPool mTrialPool;
+    QThreadPool mSheetPool;
     SpriteFileTreeModel mSpriteModel;
     SpritePolygonCache mSpriteCache;
     QList<QSharedPointer<Sprite>> mSprites;
