@@ -59,6 +59,40 @@ float freeAreaTolerance(int freeSizeMode)
     }
 }
 
+// Keeps the reports of a search that runs on another thread, to be passed on in order by the
+// thread that owns the job's listener.
+class DeferredLogListener : public ILogListener
+{
+public:
+    void activity(int level, const QString &text) override { mEntries.append({0, level, text}); }
+    void info(const QString &text) override { mEntries.append({1, 0, text}); }
+    void warning(const QString &text) override { mEntries.append({2, 0, text}); }
+    void error(const QString &text) override { mEntries.append({3, 0, text}); }
+
+    void replay(ILogListener *listener) const
+    {
+        if (!listener)
+            return;
+        for (const Entry &e : mEntries) {
+            switch (e.kind) {
+            case 0: listener->activity(e.level, e.text); break;
+            case 1: listener->info(e.text); break;
+            case 2: listener->warning(e.text); break;
+            default: listener->error(e.text); break;
+            }
+        }
+    }
+
+private:
+    struct Entry
+    {
+        int kind;
+        int level;
+        QString text;
+    };
+    QList<Entry> mEntries;
+};
+
 // One free-space trial carried to a worker thread.
 struct PackJob
 {
@@ -526,6 +560,7 @@ PackedResult PackerCore::packAutoMultipack(IAbortCheck *abortCheck, ILogListener
         AlgorithmParameter parameter;
         PackedResult result;
         std::exception_ptr failure;
+        QSharedPointer<DeferredLogListener> reports = QSharedPointer<DeferredLogListener>::create();
     };
     QList<SheetSearch> searches;
     for (const PackedTexture &texture : first.textures()) {
@@ -540,17 +575,16 @@ PackedResult PackerCore::packAutoMultipack(IAbortCheck *abortCheck, ILogListener
         searches.append(SheetSearch{texture, sheetParameter, PackedResult(), nullptr});
     }
     checkAbort(abortCheck);
-    DummyLogListener silent(false);
-    const bool parallel = searches.size() > 1;
     QtConcurrent::blockingMap(&mSheetPool, searches, [&](SheetSearch &search) {
         try {
-            search.result = searchBestSize(abortCheck, parallel ? &silent : listener, search.parameter);
+            search.result = searchBestSize(abortCheck, search.reports.data(), search.parameter);
         } catch (...) {
             search.failure = std::current_exception();
         }
     });
     for (const SheetSearch &search : std::as_const(searches)) {
         checkAbort(abortCheck);
+        search.reports->replay(listener);
         if (search.failure)
             std::rethrow_exception(search.failure);
         if (!search.result.nonFittingSprites().isEmpty())

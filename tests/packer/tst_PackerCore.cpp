@@ -239,6 +239,11 @@ TEST_F(PackerCoreTest, automaticMultipackSpreadsOverSheetsAndShrinksEach)
         EXPECT_LE(texture.size().width(), 512);
         EXPECT_LE(texture.size().height(), 512);
     }
+    // The sheets are searched side by side, but their reports reach the job's listener.
+    qsizetype searches = 0;
+    for (const auto &activity : std::as_const(listener.activities))
+        searches += activity.second.startsWith(QStringLiteral("Best result: ")) ? 1 : 0;
+    EXPECT_GE(searches, result.textures().size());
 }
 
 TEST_F(PackerCoreTest, finishedResultNamesSheetsAndResetsNonFittingSpritesInNaturalOrder)
