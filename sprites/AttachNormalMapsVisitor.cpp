@@ -3,6 +3,7 @@
 #include "sprites/AttachNormalMapsVisitor.h"
 
 #include "qrv_tools/lib_imageio/NormalMapDetection.h"
+#include "settings/SettingsBase.h"
 #include "sprites/SpriteImageNode.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,25 @@ QString warningPrefix()
     return QCoreApplication::translate("AttachNormalMapsVisitor", "normal map without texture: ");
 }
 
+// The common start (or end) of all strings, capped at one character less than the first.
+QString commonAffix(const QStringList &strings, bool atStart)
+{
+    if (strings.isEmpty())
+        return QString();
+    const QString &first = strings.first();
+    const qsizetype n = first.size();
+    if (n <= 1)
+        return QString();
+    auto affix = [&](qsizetype length) { return atStart ? first.left(length) : first.right(length); };
+    for (qsizetype i = 1; i < n; ++i) {
+        const QString part = affix(i);
+        for (const QString &s : strings)
+            if (atStart ? !s.startsWith(part) : !s.endsWith(part))
+                return affix(i - 1);
+    }
+    return affix(n - 1);
+}
+
 QString folderOf(const SpriteImageNode *node)
 {
     return QFileInfo(node->path()).path();
@@ -23,42 +43,24 @@ QString folderOf(const SpriteImageNode *node)
 
 } // namespace
 
+NormalMapOptions NormalMapOptions::fromSettings(const SettingsBase &settings)
+{
+    return {settings.packNormalMaps(), settings.autodetectNormalMaps(), settings.normalMapFilter(),
+            settings.normalMapSuffix()};
+}
+
 AttachNormalMapsVisitor::AttachNormalMapsVisitor(const NormalMapOptions &options) : mOptions(options) {}
 
 AttachNormalMapsVisitor::~AttachNormalMapsVisitor() = default;
 
 QString AttachNormalMapsVisitor::commonSuffix(const QStringList &strings)
 {
-    if (strings.isEmpty())
-        return QString();
-    const QString &first = strings.first();
-    const qsizetype n = first.size();
-    if (n <= 1)
-        return QString();
-    for (qsizetype i = 1; i < n; ++i) {
-        const QString tail = first.right(i);
-        for (const QString &s : strings)
-            if (!s.endsWith(tail))
-                return first.right(i - 1);
-    }
-    return first.right(n - 1);
+    return commonAffix(strings, false);
 }
 
 QString AttachNormalMapsVisitor::commonPrefix(const QStringList &strings)
 {
-    if (strings.isEmpty())
-        return QString();
-    const QString &first = strings.first();
-    const qsizetype n = first.size();
-    if (n <= 1)
-        return QString();
-    for (qsizetype i = 1; i < n; ++i) {
-        const QString head = first.left(i);
-        for (const QString &s : strings)
-            if (!s.startsWith(head))
-                return first.left(i - 1);
-    }
-    return first.left(n - 1);
+    return commonAffix(strings, true);
 }
 
 QString AttachNormalMapsVisitor::normalMapKey(const SpriteImageNode *node)

@@ -7,6 +7,8 @@
 #include "qrv_tools/Error.h"
 #include "qrv_tools/FileTools.h"
 #include "qrv_tools/lib_imageio/ImageLoader.h"
+#include "settings/SettingsBase.h"
+#include "settings/SpriteSettings.h"
 #include "qrv_tools/ILogListener.h"
 #include "sprites/ApplyFilterVisitor.h"
 #include "sprites/AttachNormalMapsVisitor.h"
@@ -21,6 +23,7 @@
 #include "sprites/SpriteFileNode.h"
 #include "sprites/SpriteFolderNode.h"
 #include "sprites/SpriteSheetNode.h"
+#include "sprites/UpdateIndividualSpriteSettingsVisitor.h"
 
 #include <QDir>
 #include <QMutexLocker>
@@ -117,7 +120,11 @@ void SpriteFileTreeModel::update(ILogListener *listener, const IAbortCheck *abor
         if (aborted(abortCheck))
             break;
         const QFileInfo info(entry);
-        if ((info.exists() && info.isDir()) || info.fileName().isEmpty()) {
+        // A smart folder that vanished stays a folder (with its error) rather than turning
+        // into a missing file, so the settings of its sprites survive until it is back.
+        const bool vanishedFolder =
+            !info.exists() && dynamic_cast<SpriteFolderNode *>(sheet->findChildByPath(info.absoluteFilePath()));
+        if ((info.exists() && info.isDir()) || info.fileName().isEmpty() || vanishedFolder) {
             const QDir dir(info.absoluteFilePath());
             addFolder(listener, abortCheck, info.absoluteFilePath(), dir.dirName(), mPrependSmartFolderName, sheet,
                       false);
@@ -255,6 +262,11 @@ void SpriteFileTreeModel::attachNormalMaps(const NormalMapOptions &options, cons
     }
 }
 
+void SpriteFileTreeModel::attachNormalMaps(const SettingsBase &settings)
+{
+    attachNormalMaps(NormalMapOptions::fromSettings(settings), settings.dataFormat());
+}
+
 void SpriteFileTreeModel::detectAnimations(const QString &dataFormatId, bool enabled)
 {
     QMutexLocker lock(&mMutex);
@@ -273,6 +285,20 @@ bool SpriteFileTreeModel::logErrors(ILogListener *listener)
     LogErrorVisitor visitor(listener);
     mRoot->accept(visitor);
     return visitor.hasErrors();
+}
+
+void SpriteFileTreeModel::updateIndividualSpriteSettings(const QSharedPointer<IndividualSpriteSettingsMap> &map,
+                                                         const QPointF &defaultPivotPoint)
+{
+    QMutexLocker lock(&mMutex);
+    UpdateIndividualSpriteSettingsVisitor::update(map, defaultPivotPoint, mRoot);
+}
+
+void SpriteFileTreeModel::updateIndividualSpriteSettings(const SettingsBase &settings)
+{
+    const QPointF pivot =
+        settings.globalSpriteSettings() ? settings.globalSpriteSettings()->defaultPivotPoint() : QPointF(0.5, 0.5);
+    updateIndividualSpriteSettings(settings.individualSpriteSettings(), pivot);
 }
 
 QStringList SpriteFileTreeModel::sheetNames() const

@@ -11,11 +11,15 @@
 #include <QFileInfo>
 #include <QObject>
 #include <QRecursiveMutex>
+#include <QPointF>
 #include <QRegularExpression>
+#include <QSharedPointer>
 #include <QStringList>
 
 class IAbortCheck;
+class IndividualSpriteSettingsMap;
 class ILogListener;
+class SettingsBase;
 class SpriteBranchNode;
 class SpriteFileNode;
 class SpriteFolderNode;
@@ -50,10 +54,15 @@ public:
     void applyFilters(const QStringList &variantFilters);
     // dataFormatId "spritesheet-only" writes no data file, so duplicate names are allowed.
     void attachNormalMaps(const NormalMapOptions &options, const QString &dataFormatId);
+    void attachNormalMaps(const SettingsBase &settings);
     // enabled: the data format supports animations and the project detects them.
     void detectAnimations(const QString &dataFormatId, bool enabled);
     // True when a node holds an error (warnings alone give false).
     bool logErrors(ILogListener *listener);
+    // defaultPivotPoint: the project's pivot point of new sprites.
+    void updateIndividualSpriteSettings(const QSharedPointer<IndividualSpriteSettingsMap> &map,
+                                        const QPointF &defaultPivotPoint);
+    void updateIndividualSpriteSettings(const SettingsBase &settings);
 
     QStringList sheetNames() const;
     QList<SpriteImageNode *> sprites(const QString &sheetName) const;
