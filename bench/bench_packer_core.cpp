@@ -5,7 +5,8 @@
 //
 // The real sprites are read from MOSAICRY_CORPUS (default: the temporary folder's
 // mosaicry-dev-corpus, built by make-corpus.sh). With MOSAICRY_PEER_SIZES set, the sprite
-// sizes of every set are written there as JSON for bench/peers/run-peers.js.
+// sizes of every set are written there as JSON for bench/peers/run-peers.js, which runs the
+// pinned npm packers on them: (cd bench/peers && npm ci && node run-peers.js SIZES.json).
 #include "packer/AbortJob.h"
 #include "packer/PackerCore.h"
 #include "qrv_tools/ILogListener.h"
