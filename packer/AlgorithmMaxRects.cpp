@@ -1,0 +1,196 @@
+#include "packer/AlgorithmMaxRects.h"
+
+#include "packer/AbortJob.h"
+#include "packer/AlgorithmParameter.h"
+#include "qrv_tools/Error.h"
+#include "settings/AlgorithmSettings.h"
+#include "sprites/Sprite.h"
+
+#include <limits>
+
+namespace {
+
+constexpr int MaxPages = 10000;
+
+std::vector<QSize> paddedSizes(const QList<QSharedPointer<Sprite>> &sprites, int padding)
+{
+    std::vector<QSize> sizes;
+    sizes.reserve(size_t(sprites.size()));
+    for (const QSharedPointer<Sprite> &sprite : sprites)
+        sizes.push_back(sprite->image().size() + QSize(padding, padding));
+    return sizes;
+}
+
+} // namespace
+
+PlacementScore::PlacementScore(bool byFillRatio)
+    : byFillRatio(byFillRatio)
+{
+}
+
+bool PlacementScore::isBetterThan(const PlacementScore &other) const
+{
+    if (placedCount != other.placedCount)
+        return placedCount > other.placedCount;
+    if (byFillRatio)
+        return leastFillRatio < other.leastFillRatio;
+    return boundsArea < other.boundsArea || (boundsArea == other.boundsArea && rotatedCount < other.rotatedCount);
+}
+
+AlgorithmMaxRects::AlgorithmMaxRects()
+    : AlgorithmBinPackBase(AlgorithmSettingsEnums::MaxRects, QStringLiteral("MaxRects"), tr("MaxRects"),
+                           tr("Powerful packing algorithm"))
+{
+}
+
+QList<QSharedPointer<Sprite>> spritesThatFit(const QList<QSharedPointer<Sprite>> &sprites, const QSize &usableSize,
+                                             int padding, bool allowRotation)
+{
+    QList<QSharedPointer<Sprite>> fitting;
+    fitting.reserve(sprites.size());
+    const int pw = usableSize.width();
+    const int ph = usableSize.height();
+    for (const QSharedPointer<Sprite> &sprite : sprites) {
+        const QImage image = sprite->image();
+        if (image.isNull())
+            continue;
+        const int w = image.width() + padding;
+        const int h = image.height() + padding;
+        if ((w <= pw && h <= ph) || (allowRotation && h <= pw && w <= ph))
+            fitting.append(sprite);
+    }
+    return fitting;
+}
+
+quint64 totalPaddedArea(const QList<QSharedPointer<Sprite>> &sprites, int padding)
+{
+    quint64 total = 0;
+    for (const QSharedPointer<Sprite> &sprite : sprites) {
+        const QSize size = sprite->image().size() + QSize(padding, padding);
+        total += quint64(qint64(size.width()) * size.height());
+    }
+    return total;
+}
+
+bool isOnPage(const BinRect &rect, const QSize &usableSize, int page)
+{
+    return rect.x / usableSize.width() == page;
+}
+
+PlacementScore scoreByPageBounds(const std::vector<BinRect> &placed, int pageCount, const QSize &usableSize)
+{
+    PlacementScore score(false);
+    score.placedCount = int(placed.size());
+    score.boundsArea = 0;
+    score.rotatedCount = 0;
+    const int w = usableSize.width();
+    std::vector<int> usedWidth(size_t(qMax(pageCount, 0)), 0);
+    std::vector<int> usedHeight(size_t(qMax(pageCount, 0)), 0);
+    for (const BinRect &r : placed) {
+        const int page = r.x / w;
+        if (page < 0 || page >= pageCount)
+            continue;
+        usedWidth[size_t(page)] = qMax(usedWidth[size_t(page)], r.x - page * w + r.width);
+        usedHeight[size_t(page)] = qMax(usedHeight[size_t(page)], r.y + r.height);
+        if (r.rotated)
+            ++score.rotatedCount;
+    }
+    for (int p = 0; p < pageCount; ++p)
+        score.boundsArea += quint64(qint64(usedWidth[size_t(p)]) * usedHeight[size_t(p)]);
+    return score;
+}
+
+PlacementScore scoreByLeastFilledPage(const std::vector<BinRect> &placed, int pageCount, const QSize &usableSize)
+{
+    PlacementScore score(true);
+    score.placedCount = int(placed.size());
+    const qint64 pageArea = qint64(usableSize.width()) * usableSize.height();
+    std::vector<qint64> filled(size_t(qMax(pageCount, 0)), 0);
+    for (const BinRect &r : placed) {
+        const int page = r.x / usableSize.width();
+        if (page >= 0 && page < pageCount)
+            filled[size_t(page)] += qint64(r.width) * r.height;
+    }
+    qint64 least = pageArea;
+    for (qint64 f : filled)
+        least = qMin(least, f);
+    score.leastFillRatio = float(least) / float(pageArea);
+    return score;
+}
+
+QList<int> AlgorithmMaxRects::heuristicsToTry(const AlgorithmParameter &parameter)
+{
+    const int heuristic = int(parameter.algoSettings()->maxRects()->heuristic());
+    if (heuristic != AlgorithmMaxRectsSettingsEnums::Best)
+        return {heuristic};
+    return {AlgorithmMaxRectsSettingsEnums::ShortSideFit, AlgorithmMaxRectsSettingsEnums::LongSideFit,
+            AlgorithmMaxRectsSettingsEnums::AreaFit, AlgorithmMaxRectsSettingsEnums::BottomLeft,
+            AlgorithmMaxRectsSettingsEnums::ContactPoint};
+}
+
+std::vector<BinRect> AlgorithmMaxRects::packWithHeuristic(int heuristic, const QList<QSharedPointer<Sprite>> &sprites,
+                                                          int padding, const QSize &usableSize, bool allowRotation,
+                                                          int startPages, int maxPages, int &pagesUsed,
+                                                          IAbortCheck *abortCheck)
+{
+    MaxRectsBin bin(0, 0, 1, allowRotation);
+    std::vector<BinRect> placed;
+    pagesUsed = startPages;
+    const std::vector<QSize> sizes = paddedSizes(sprites, padding);
+    if (abortCheck && abortCheck->abortState() != 0)
+        throw AbortException();
+    for (;;) {
+        placed.clear();
+        placed.reserve(sizes.size());
+        bin.init(usableSize.width(), usableSize.height(), pagesUsed, allowRotation);
+        bin.insertSizes(abortCheck, sizes, placed, heuristic);
+        if (placed.size() == sizes.size() || pagesUsed >= maxPages)
+            return placed;
+        ++pagesUsed;
+        if (abortCheck && abortCheck->abortState() != 0)
+            throw AbortException();
+    }
+}
+
+std::vector<BinRect> AlgorithmMaxRects::packBins(IAbortCheck *abortCheck, const AlgorithmParameter &parameter,
+                                                 const QSize &usableSize) const
+{
+    if (usableSize.width() <= 0 || usableSize.height() <= 0)
+        return {};
+    const quint64 pageArea = quint64(qint64(usableSize.width()) * usableSize.height());
+    const int padding = parameter.shapePadding();
+    const bool allowRotation = parameter.allowRotation();
+    const QList<QSharedPointer<Sprite>> fitting =
+        spritesThatFit(parameter.sprites(), usableSize, padding, allowRotation);
+
+    int startPages = 1;
+    int maxPages = 1;
+    if (parameter.multiPack() == SettingsBaseEnums::MultiPackAuto) {
+        const quint64 pages = (pageArea - 1 + totalPaddedArea(fitting, padding)) / pageArea;
+        startPages = int(qMin<quint64>(pages, quint64(std::numeric_limits<int>::max())));
+        maxPages = MaxPages;
+    }
+
+    const bool pot = parameter.sizeConstraints() == AlgorithmSettingsEnums::POT;
+    std::vector<BinRect> best;
+    PlacementScore bestScore(false);
+    for (int heuristic : heuristicsToTry(parameter)) {
+        int pagesUsed = 0;
+        std::vector<BinRect> placed = packWithHeuristic(heuristic, fitting, padding, usableSize, allowRotation,
+                                                        startPages, maxPages, pagesUsed, abortCheck);
+        const bool allPlaced = placed.size() == size_t(fitting.size());
+        if (allPlaced && pagesUsed < maxPages)
+            maxPages = pagesUsed;
+        if ((pot || parameter.takeFirstFit()) && allPlaced && maxPages == 1)
+            return placed;
+        if (placed.size() < best.size())
+            continue;
+        const PlacementScore score = pot ? scoreByLeastFilledPage(placed, pagesUsed, usableSize)
+                                         : scoreByPageBounds(placed, pagesUsed, usableSize);
+        if (score.isBetterThan(bestScore)) {
+            best = std::move(placed);
+            bestScore = score;
+        }
+    }
+    return best;
+}

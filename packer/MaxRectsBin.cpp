@@ -1,0 +1,502 @@
+#include "packer/MaxRectsBin.h"
+
+#include "packer/AbortJob.h"
+#include "qrv_tools/Error.h"
+#include "sprites/Sprite.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+enum HeuristicId { ShortSideFit = 1, LongSideFit = 2, AreaFit = 3, BottomLeft = 4, ContactPoint = 5 };
+
+constexpr qint64 DenseEdgeLimit = qint64(1) << 21;
+
+inline bool isInside(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh)
+{
+    return ax >= bx && ay >= by && ax + aw <= bx + bw && ay + ah <= by + bh;
+}
+
+} // namespace
+
+GLogStream operator<<(GLogStream s, const BinRect &rect)
+{
+    s << QStringLiteral("Rect(%1,%2 %3x%4)").arg(rect.x).arg(rect.y).arg(rect.width).arg(rect.height);
+    return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void MaxRectsBin::EdgeIndex::reset(int maxKey)
+{
+    mEntries.clear();
+    mSparse.clear();
+    mDense.clear();
+    mUseDense = maxKey >= 0 && qint64(maxKey) + 1 <= DenseEdgeLimit;
+    if (mUseDense)
+        mDense.assign(size_t(maxKey) + 1, -1);
+}
+
+qint32 MaxRectsBin::EdgeIndex::head(int key) const
+{
+    if (mUseDense)
+        return key >= 0 && size_t(key) < mDense.size() ? mDense[size_t(key)] : -1;
+    auto it = mSparse.find(key);
+    return it == mSparse.end() ? -1 : it->second;
+}
+
+void MaxRectsBin::EdgeIndex::add(int key, int start, int end)
+{
+    const qint32 index = qint32(mEntries.size());
+    if (mUseDense) {
+        if (key < 0 || size_t(key) >= mDense.size())
+            return; // outside every page: no candidate can ever look it up
+        mEntries.push_back({start, end, mDense[size_t(key)]});
+        mDense[size_t(key)] = index;
+    } else {
+        auto it = mSparse.find(key);
+        mEntries.push_back({start, end, it == mSparse.end() ? -1 : it->second});
+        mSparse[key] = index;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+MaxRectsBin::MaxRectsBin(bool allowRotation)
+    : mAllowRotation(allowRotation)
+{
+    init(0, 0, 0, allowRotation);
+}
+
+MaxRectsBin::MaxRectsBin(int pageWidth, int pageHeight, int pageCount, bool allowRotation)
+{
+    init(pageWidth, pageHeight, pageCount, allowRotation);
+}
+
+void MaxRectsBin::init(int pageWidth, int pageHeight, int pageCount, bool allowRotation)
+{
+    mPageWidth = pageWidth;
+    mPageHeight = pageHeight;
+    mPageCount = pageCount;
+    mAllowRotation = allowRotation;
+    mUsed.clear();
+    mFx.clear();
+    mFy.clear();
+    mFw.clear();
+    mFh.clear();
+    mFseq.clear();
+    mAlive.clear();
+    mNextSeq = 0;
+    mFirstNew = 0;
+    mTouching.clear();
+    mNeedFullPrune = pageCount > 1 && (pageWidth <= 0 || pageHeight <= 0);
+
+    const qint64 maxX = qint64(qMax(pageCount, 0)) * qMax(pageWidth, 0);
+    const int xKeys = maxX > std::numeric_limits<int>::max() ? -1 : int(maxX);
+    mLeftEdges.reset(xKeys < 0 ? std::numeric_limits<int>::max() : xKeys);
+    mRightEdges.reset(xKeys < 0 ? std::numeric_limits<int>::max() : xKeys);
+    mTopEdges.reset(qMax(pageHeight, 0));
+    mBottomEdges.reset(qMax(pageHeight, 0));
+
+    for (int k = 0; k < pageCount; ++k)
+        appendFree(int(qint64(pageWidth) * k), 0, pageWidth, pageHeight);
+}
+
+void MaxRectsBin::appendFree(int x, int y, int w, int h)
+{
+    mFx.push_back(x);
+    mFy.push_back(y);
+    mFw.push_back(w);
+    mFh.push_back(h);
+    mFseq.push_back(mNextSeq++);
+    mAlive.push_back(1);
+}
+
+std::vector<BinRect> MaxRectsBin::freeRectangles() const
+{
+    std::vector<BinRect> list;
+    list.reserve(mFx.size());
+    for (size_t i = 0; i < mFx.size(); ++i)
+        list.push_back({mFx[i], mFy[i], mFw[i], mFh[i], false});
+    return list;
+}
+
+int MaxRectsBin::commonIntervalLength(int a1, int a2, int b1, int b2)
+{
+    if (a2 < b1 || b2 < a1)
+        return 0;
+    return std::min(a2, b2) - std::max(a1, b1);
+}
+
+qint64 MaxRectsBin::contactPointScore(int x, int y, int width, int height) const
+{
+    qint64 score = 0;
+    if (x == 0 || x + width == mPageWidth)
+        score += height;
+    if (y == 0 || y + height == mPageHeight)
+        score += width;
+    const int top = y;
+    const int bottom = y + height;
+    const int left = x;
+    const int right = x + width;
+    mLeftEdges.forEach(right, [&](int a, int b) { score += commonIntervalLength(a, b, top, bottom); });
+    mRightEdges.forEach(left, [&](int a, int b) { score += commonIntervalLength(a, b, top, bottom); });
+    mTopEdges.forEach(bottom, [&](int a, int b) { score += commonIntervalLength(a, b, left, right); });
+    mBottomEdges.forEach(top, [&](int a, int b) { score += commonIntervalLength(a, b, left, right); });
+    return score;
+}
+
+float MaxRectsBin::occupancy() const
+{
+    qint64 used = 0;
+    for (const BinRect &r : mUsed)
+        used += qint64(r.width) * r.height;
+    const qint64 total = qint64(mPageCount) * mPageWidth * mPageHeight;
+    return total > 0 ? float(used) / float(total) : 0.0f;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+template<int H>
+void MaxRectsBin::evaluate(size_t i, int w, int h, Candidate &best) const
+{
+    const int fw = mFw[i];
+    const int fh = mFh[i];
+    auto consider = [&](int cw, int ch, bool rotated) {
+        Candidate c;
+        c.valid = true;
+        c.seq = mFseq[i];
+        c.rotated = rotated;
+        c.x = mFx[i];
+        c.y = mFy[i];
+        c.w = cw;
+        c.h = ch;
+        const qint64 lw = qint64(fw) - cw;
+        const qint64 lh = qint64(fh) - ch;
+        if constexpr (H == ShortSideFit) {
+            c.s1 = std::min(lw, lh);
+            c.s2 = std::max(lw, lh);
+        } else if constexpr (H == LongSideFit) {
+            c.s1 = std::max(lw, lh);
+            c.s2 = std::min(lw, lh);
+        } else if constexpr (H == AreaFit) {
+            c.s1 = qint64(fw) * fh - qint64(w) * h;
+            c.s2 = std::min(lw, lh);
+        } else if constexpr (H == BottomLeft) {
+            c.s1 = qint64(c.y) + ch;
+            c.s2 = c.x;
+        } else {
+            c.s1 = -contactPointScore(c.x, c.y, cw, ch);
+            c.s2 = NoScore;
+        }
+        if (c.betterThan(best))
+            best = c;
+    };
+    if (fw >= w && fh >= h)
+        consider(w, h, false);
+    if (mAllowRotation && fw >= h && fh >= w)
+        consider(h, w, true);
+}
+
+template<int H>
+MaxRectsBin::Candidate MaxRectsBin::fullScan(int w, int h) const
+{
+    Candidate best;
+    const int minSide = std::min(w, h);
+    const size_t n = mFx.size();
+    for (size_t i = 0; i < n; ++i) {
+        // Cheap reject before the orientation tests: most free rectangles are too small.
+        if (mFw[i] < minSide || mFh[i] < minSide)
+            continue;
+        evaluate<H>(i, w, h, best);
+    }
+    return best;
+}
+
+MaxRectsBin::Score MaxRectsBin::scoreRect(int width, int height, int heuristic) const
+{
+    Candidate c;
+    switch (heuristic) {
+    case ShortSideFit: c = fullScan<ShortSideFit>(width, height); break;
+    case LongSideFit: c = fullScan<LongSideFit>(width, height); break;
+    case AreaFit: c = fullScan<AreaFit>(width, height); break;
+    case BottomLeft: c = fullScan<BottomLeft>(width, height); break;
+    case ContactPoint: c = fullScan<ContactPoint>(width, height); break;
+    default: break;
+    }
+    Score score;
+    if (!c.valid || c.h == 0)
+        return score;
+    score.node = {c.x, c.y, c.w, c.h, c.rotated};
+    score.score1 = c.s1;
+    score.score2 = c.s2;
+    return score;
+}
+
+BinRect MaxRectsBin::insertRect(int width, int height, int heuristic)
+{
+    const Score score = scoreRect(width, height, heuristic);
+    if (score.node.height != 0)
+        placeRect(score.node);
+    return score.node;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void MaxRectsBin::placeRect(const BinRect &u)
+{
+    const size_t n = mFx.size();
+    const quint32 firstNewSeq = mNextSeq;
+    const int ux2 = u.x + u.width;
+    const int uy2 = u.y + u.height;
+
+    // Split every free rectangle the node overlaps; survivors keep their order, remainders
+    // go behind them in the order the splits produce them.
+    struct R
+    {
+        int x, y, w, h;
+    };
+    static thread_local std::vector<R> pending;
+    pending.clear();
+    size_t write = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const int fx = mFx[i], fy = mFy[i], fw = mFw[i], fh = mFh[i];
+        const int fx2 = fx + fw, fy2 = fy + fh;
+        if (u.x >= fx2 || fx >= ux2 || u.y >= fy2 || fy >= uy2) {
+            mFx[write] = fx;
+            mFy[write] = fy;
+            mFw[write] = fw;
+            mFh[write] = fh;
+            mFseq[write] = mFseq[i];
+            ++write;
+            continue;
+        }
+        mAlive[mFseq[i]] = 0;
+        if (fy < u.y)
+            pending.push_back({fx, fy, fw, u.y - fy});
+        if (uy2 < fy2)
+            pending.push_back({fx, uy2, fw, fy2 - uy2});
+        if (fx < u.x)
+            pending.push_back({fx, fy, u.x - fx, fh});
+        if (ux2 < fx2)
+            pending.push_back({ux2, fy, fx2 - ux2, fh});
+    }
+    mFx.resize(write);
+    mFy.resize(write);
+    mFw.resize(write);
+    mFh.resize(write);
+    mFseq.resize(write);
+
+    if (mNeedFullPrune) {
+        for (const R &r : pending)
+            appendFree(r.x, r.y, r.w, r.h);
+        pruneAll();
+        mNeedFullPrune = false;
+    } else {
+        // The list was free of contained pairs before this placement, and a remainder lies
+        // inside the rectangle it was cut from, so it can never contain a survivor: only the
+        // remainders need testing, against the survivors and against each other. Of two equal
+        // remainders the later one stays, as a full pairwise prune keeps it.
+        const size_t m = pending.size();
+        for (size_t a = 0; a < m; ++a) {
+            const R &ra = pending[a];
+            bool contained = false;
+            for (size_t b = 0; b < m && !contained; ++b) {
+                if (b == a)
+                    continue;
+                const R &rb = pending[b];
+                if (!isInside(ra.x, ra.y, ra.w, ra.h, rb.x, rb.y, rb.w, rb.h))
+                    continue;
+                const bool equal = ra.x == rb.x && ra.y == rb.y && ra.w == rb.w && ra.h == rb.h;
+                contained = !equal || b > a;
+            }
+            for (size_t i = 0; i < write && !contained; ++i)
+                contained = isInside(ra.x, ra.y, ra.w, ra.h, mFx[i], mFy[i], mFw[i], mFh[i]);
+            if (!contained)
+                appendFree(ra.x, ra.y, ra.w, ra.h);
+        }
+    }
+
+    mFirstNew = size_t(std::lower_bound(mFseq.begin(), mFseq.end(), firstNewSeq) - mFseq.begin());
+    if (mTrackTouching) {
+        mTouching.clear();
+        for (size_t i = 0; i < mFirstNew; ++i) {
+            if (mFx[i] == ux2 || mFy[i] == uy2 || mFx[i] + mFw[i] == u.x || mFy[i] + mFh[i] == u.y)
+                mTouching.push_back(i);
+        }
+    }
+
+    mUsed.push_back(u);
+    mLeftEdges.add(u.x, u.y, uy2);
+    mRightEdges.add(ux2, u.y, uy2);
+    mTopEdges.add(u.y, u.x, ux2);
+    mBottomEdges.add(uy2, u.x, ux2);
+}
+
+void MaxRectsBin::pruneAll()
+{
+    auto removeAt = [this](size_t i) {
+        mAlive[mFseq[i]] = 0;
+        mFx.erase(mFx.begin() + qsizetype(i));
+        mFy.erase(mFy.begin() + qsizetype(i));
+        mFw.erase(mFw.begin() + qsizetype(i));
+        mFh.erase(mFh.begin() + qsizetype(i));
+        mFseq.erase(mFseq.begin() + qsizetype(i));
+    };
+    for (qsizetype i = 0; i < qsizetype(mFx.size()); ++i) {
+        for (qsizetype j = i + 1; j < qsizetype(mFx.size()); ++j) {
+            const size_t a = size_t(i), b = size_t(j);
+            if (isInside(mFx[a], mFy[a], mFw[a], mFh[a], mFx[b], mFy[b], mFw[b], mFh[b])) {
+                removeAt(a);
+                --i;
+                break;
+            }
+            if (isInside(mFx[b], mFy[b], mFw[b], mFh[b], mFx[a], mFy[a], mFw[a], mFh[a])) {
+                removeAt(b);
+                --j;
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void MaxRectsBin::insert(IAbortCheck *abortCheck, QList<QSharedPointer<Sprite>> sprites, int padding,
+                         std::vector<BinRect> &placed, int heuristic)
+{
+    std::vector<QSize> sizes;
+    sizes.reserve(size_t(sprites.size()));
+    for (const QSharedPointer<Sprite> &sprite : std::as_const(sprites))
+        sizes.push_back(sprite->image().size() + QSize(padding, padding));
+    insertSizes(abortCheck, sizes, placed, heuristic);
+}
+
+void MaxRectsBin::insertSizes(IAbortCheck *abortCheck, const std::vector<QSize> &sizes,
+                              std::vector<BinRect> &placed, int heuristic)
+{
+    placed.clear();
+    switch (heuristic) {
+    case ShortSideFit: insertImpl<ShortSideFit>(abortCheck, sizes, placed); break;
+    case LongSideFit: insertImpl<LongSideFit>(abortCheck, sizes, placed); break;
+    case AreaFit: insertImpl<AreaFit>(abortCheck, sizes, placed); break;
+    case BottomLeft: insertImpl<BottomLeft>(abortCheck, sizes, placed); break;
+    case ContactPoint: insertImpl<ContactPoint>(abortCheck, sizes, placed); break;
+    default:
+        // No position is ever found: nothing is placed, but an abort still ends the call.
+        if (!sizes.empty() && abortCheck && abortCheck->abortState() != 0)
+            throw AbortException();
+        break;
+    }
+}
+
+template<int H>
+void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &sizes,
+                             std::vector<BinRect> &placed)
+{
+    // Sprites of one size share every candidate; among them the earliest goes first.
+    struct Group
+    {
+        int w, h;
+        int begin, end, head;
+        Candidate best;
+    };
+    std::vector<Group> groups;
+    std::vector<int> groupOf(sizes.size(), -1);
+    {
+        std::unordered_map<quint64, int> bySize;
+        bySize.reserve(sizes.size());
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            const QSize &s = sizes[i];
+            // A placement of height 0 never counts, so a zero side never fits.
+            if (s.width() <= 0 || s.height() <= 0)
+                continue;
+            const quint64 key = (quint64(quint32(s.width())) << 32) | quint32(s.height());
+            auto [it, inserted] = bySize.try_emplace(key, int(groups.size()));
+            if (inserted)
+                groups.push_back({s.width(), s.height(), 0, 0, 0, Candidate()});
+            groupOf[i] = it->second;
+            ++groups[size_t(it->second)].end;
+        }
+    }
+    std::vector<int> members;
+    {
+        int offset = 0;
+        for (Group &g : groups) {
+            g.begin = g.head = offset;
+            offset += g.end;
+            g.end = g.begin;
+        }
+        members.resize(size_t(offset));
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            if (groupOf[i] >= 0)
+                members[size_t(groups[size_t(groupOf[i])].end++)] = int(i);
+        }
+    }
+
+    mTrackTouching = H == ContactPoint;
+    const bool anySprite = !sizes.empty();
+    std::vector<int> active;
+    active.reserve(groups.size());
+    for (size_t g = 0; g < groups.size(); ++g) {
+        groups[g].best = fullScan<H>(groups[g].w, groups[g].h);
+        // Free space only shrinks, so a size that fits nowhere now never fits again.
+        if (groups[g].best.valid)
+            active.push_back(int(g));
+    }
+    placed.reserve(placed.size() + sizes.size());
+    if (active.empty() && anySprite && abortCheck && abortCheck->abortState() != 0)
+        throw AbortException();
+
+    while (!active.empty()) {
+        if (abortCheck && abortCheck->abortState() != 0)
+            throw AbortException();
+
+        int chosen = -1;
+        for (int g : active) {
+            const Group &cand = groups[size_t(g)];
+            if (chosen < 0) {
+                chosen = g;
+                continue;
+            }
+            const Group &cur = groups[size_t(chosen)];
+            if (cand.best.s1 < cur.best.s1
+                || (cand.best.s1 == cur.best.s1
+                    && (cand.best.s2 < cur.best.s2
+                        || (cand.best.s2 == cur.best.s2 && members[size_t(cand.head)] < members[size_t(cur.head)]))))
+                chosen = g;
+        }
+        Group &winner = groups[size_t(chosen)];
+        const BinRect node{winner.best.x, winner.best.y, winner.best.w, winner.best.h, winner.best.rotated};
+        placeRect(node);
+        placed.push_back(node);
+        ++winner.head;
+
+        const size_t n = mFx.size();
+        for (size_t k = 0; k < active.size();) {
+            Group &g = groups[size_t(active[k])];
+            if (g.head == g.end) {
+                active[k] = active.back();
+                active.pop_back();
+                continue;
+            }
+            if (!isAlive(g.best.seq)) {
+                g.best = fullScan<H>(g.w, g.h);
+                if (!g.best.valid) {
+                    active[k] = active.back();
+                    active.pop_back();
+                    continue;
+                }
+            } else {
+                if constexpr (H == ContactPoint) {
+                    for (size_t i : mTouching)
+                        evaluate<H>(i, g.w, g.h, g.best);
+                }
+                for (size_t i = mFirstNew; i < n; ++i)
+                    evaluate<H>(i, g.w, g.h, g.best);
+            }
+            ++k;
+        }
+    }
+    mTrackTouching = false;
+}

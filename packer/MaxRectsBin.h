@@ -1,0 +1,176 @@
+#pragma once
+// Maximal-rectangles bin over several equal pages laid side by side on one x axis. Each pass
+// places the remaining rectangle whose best position scores best under the chosen heuristic.
+//
+// The placements are exactly those of the plain method (score every sprite against every
+// free rectangle on every pass, prune all free rectangles pairwise), but the work is cut
+// down: each distinct size keeps its best candidate between passes and is rescored only
+// against free rectangles created by the last placement (and, for contact scoring, against
+// those that touch it); a full rescan happens only when its best free rectangle went away.
+// Free rectangles are kept in creation order, which is the order the plain method scans.
+
+#include "qrv_tools/GLogStream.h"
+
+#include <QList>
+#include <QSharedPointer>
+#include <QSize>
+#include <QtGlobal>
+
+#include <unordered_map>
+#include <vector>
+
+class IAbortCheck;
+class Sprite;
+
+struct BinRect
+{
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool rotated = false;
+
+    bool operator==(const BinRect &o) const
+    {
+        return x == o.x && y == o.y && width == o.width && height == o.height && rotated == o.rotated;
+    }
+};
+
+GLogStream operator<<(GLogStream s, const BinRect &rect);
+
+class MaxRectsBin
+{
+public:
+    // Sentinel of both scores when no position exists.
+    static constexpr qint64 NoScore = 2147483647;
+
+    struct Score
+    {
+        BinRect node;
+        qint64 score1 = NoScore;
+        qint64 score2 = NoScore;
+    };
+
+    explicit MaxRectsBin(bool allowRotation);
+    MaxRectsBin(int pageWidth, int pageHeight, int pageCount, bool allowRotation);
+
+    void init(int pageWidth, int pageHeight, int pageCount, bool allowRotation);
+
+    // Places the sprites (image size plus padding) until none of the remaining fits.
+    void insert(IAbortCheck *abortCheck, QList<QSharedPointer<Sprite>> sprites, int padding,
+                std::vector<BinRect> &placed, int heuristic);
+    // The same on plain sizes, in list order.
+    void insertSizes(IAbortCheck *abortCheck, const std::vector<QSize> &sizes, std::vector<BinRect> &placed,
+                     int heuristic);
+
+    Score scoreRect(int width, int height, int heuristic) const;
+    BinRect insertRect(int width, int height, int heuristic);
+
+    float occupancy() const;
+    qint64 contactPointScore(int x, int y, int width, int height) const;
+    static int commonIntervalLength(int a1, int a2, int b1, int b2);
+
+    int pageWidth() const { return mPageWidth; }
+    int pageHeight() const { return mPageHeight; }
+    int pageCount() const { return mPageCount; }
+    const std::vector<BinRect> &usedRectangles() const { return mUsed; }
+    std::vector<BinRect> freeRectangles() const;
+
+private:
+    // One free rectangle's candidate for one size, with the order the plain method resolves
+    // ties by: scores, then list position (= creation number), then upright before turned.
+    struct Candidate
+    {
+        qint64 s1 = NoScore;
+        qint64 s2 = NoScore;
+        quint32 seq = 0;
+        bool rotated = false;
+        int x = 0;
+        int y = 0;
+        int w = 0;
+        int h = 0;
+        bool valid = false;
+
+        bool betterThan(const Candidate &o) const
+        {
+            if (!valid)
+                return false;
+            if (!o.valid)
+                return true;
+            if (s1 != o.s1)
+                return s1 < o.s1;
+            if (s2 != o.s2)
+                return s2 < o.s2;
+            if (seq != o.seq)
+                return seq < o.seq;
+            return !rotated && o.rotated;
+        }
+    };
+
+    // Placed-rectangle edges by coordinate: dense heads for small coordinate ranges,
+    // a hash for the huge ones that many pages can give.
+    class EdgeIndex
+    {
+    public:
+        void reset(int maxKey);
+        void add(int key, int start, int end);
+        template<typename F>
+        void forEach(int key, F &&f) const
+        {
+            qint32 i = head(key);
+            while (i >= 0) {
+                const Entry &e = mEntries[size_t(i)];
+                f(e.start, e.end);
+                i = e.next;
+            }
+        }
+
+    private:
+        struct Entry
+        {
+            int start;
+            int end;
+            qint32 next;
+        };
+        qint32 head(int key) const;
+        std::vector<qint32> mDense;
+        std::unordered_map<int, qint32> mSparse;
+        std::vector<Entry> mEntries;
+        bool mUseDense = true;
+    };
+
+    template<int H>
+    void evaluate(size_t index, int w, int h, Candidate &best) const;
+    template<int H>
+    Candidate fullScan(int w, int h) const;
+    template<int H>
+    void insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &sizes, std::vector<BinRect> &placed);
+
+    void placeRect(const BinRect &node);
+    void pruneAll();
+    void appendFree(int x, int y, int w, int h);
+    bool isAlive(quint32 seq) const { return mAlive[seq] != 0; }
+
+    int mPageWidth = 0;
+    int mPageHeight = 0;
+    int mPageCount = 0;
+    bool mAllowRotation = false;
+    // The plain method prunes only after a placement; degenerate page setups can start with
+    // duplicate pages, which the incremental prune would not see.
+    bool mNeedFullPrune = false;
+
+    std::vector<BinRect> mUsed;
+
+    // Free rectangles as parallel arrays in list order.
+    std::vector<int> mFx, mFy, mFw, mFh;
+    std::vector<quint32> mFseq;
+    std::vector<quint8> mAlive; // by creation number
+    quint32 mNextSeq = 0;
+    // Range of the free list created by the last placement, and the older rectangles that
+    // touch it (their contact scores may have grown).
+    size_t mFirstNew = 0;
+    std::vector<size_t> mTouching;
+    bool mTrackTouching = false;
+
+    EdgeIndex mLeftEdges, mRightEdges, mTopEdges, mBottomEdges;
+};

@@ -1,0 +1,157 @@
+#include "qrv_tools/lib_imageio/PNGLoaderPlugin.h"
+
+#include "packer/AbortJob.h"
+#include "qrv_tools/Error.h"
+#include "qrv_tools/lib_imageio/ColorReduction.h"
+#include "qrv_tools/lib_imageio/PngEncoder.h"
+#include "qrv_tools/lib_imageio/PngOptimizerHook.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace QtUniversalImageLoader {
+
+namespace {
+
+Error writeFailure(const QString &fileName, const QString &reason)
+{
+    return Error(QStringLiteral("%1: %2").arg(QStringLiteral("Failed to write file"), reason),
+                 fileName, -1);
+}
+
+// Creates missing folders, then replaces the file in one step.
+void writeFileCreatingFolders(const QString &fileName, const QByteArray &bytes)
+{
+    const auto failed = [&](const QString &reason) {
+        return Error(QCoreApplication::translate("FileTools", "Failed to write %1: %2")
+                         .arg(fileName, reason));
+    };
+    const QDir parent = QFileInfo(fileName).absoluteDir();
+    if (!parent.exists() && !QDir().mkpath(parent.absolutePath()))
+        throw failed(QStringLiteral("Cannot create folder %1").arg(parent.absolutePath()));
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw failed(file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw failed(reason);
+    }
+    if (!file.commit())
+        throw failed(file.errorString());
+}
+
+} // namespace
+
+PNGLoaderPlugin::PNGLoaderPlugin(ImageLoader *registry)
+    : ImageLoaderPlugin(registry, {QStringLiteral("png")}, QStringLiteral("PNG"))
+{
+}
+
+QMap<QString, QString> PNGLoaderPlugin::formats() const
+{
+    return {{QStringLiteral("png"), QStringLiteral("PNG file format")}};
+}
+
+QImage PNGLoaderPlugin::read(const QString &, const QString &, ReadInfo *) const
+{
+    throw Error(QStringLiteral("This plugin only supports writing PNG files."));
+}
+
+void PNGLoaderPlugin::write(const QString &fileName, const QImage &image, const QString &,
+                            const WriteOptions &options) const
+{
+    const int level = options.pngOptimizationLevel;
+    QImage copy = image;
+    if (level > 0 && copy.format() != QImage::Format_Indexed8)
+        copy = reduceImageColors(copy);
+
+    if (level <= 1) {
+        writePngFile(fileName, copy);
+        return;
+    }
+
+    QByteArray bytes = encodePng(fileName, copy);
+    // Without an installed optimiser the first encoding is the result.
+    if (const PngOptimizerFunction optimize = pngOptimizer()) {
+        const PngOptimizerSettings settings = pngOptimizerSettingsForLevel(
+            level, copy.format() == QImage::Format_Indexed8, options.abortCheck);
+        const std::vector<unsigned char> input(bytes.cbegin(), bytes.cend());
+        std::vector<unsigned char> output;
+        const int rc = optimize(input, settings, output);
+        if (rc == kPngOptimizerCancelled)
+            throw AbortException();
+        if (rc == kPngOptimizerOutOfMemory)
+            throw OutOfMemoryError();
+        if (rc != kPngOptimizerOk)
+            throw Error(QStringLiteral("%1: PNG compression error").arg(fileName));
+        if (!output.empty() && output.size() < input.size())
+            bytes = QByteArray(reinterpret_cast<const char *>(output.data()),
+                               qsizetype(output.size()));
+    }
+    writeFileCreatingFolders(fileName, bytes);
+}
+
+void writePngToDevice(const QString &fileName, const QImage &image, QIODevice *device)
+{
+    try {
+        if (pngEncoderHasFastPath(image)) {
+            PngEncoderOptions options;
+            options.compressionLevel = 9;
+            options.threadCount = 0;
+            options.priority = 0;
+            PngEncoder(options, image, device);
+        } else {
+            QImageWriter writer(device, "PNG");
+            writer.setCompression(100);
+            if (!writer.write(image))
+                throw Error(QStringLiteral("Failed to write file"));
+        }
+    } catch (const OutOfMemoryError &) {
+        throw;
+    } catch (const Error &e) {
+        throw Error(e.fullMessage(), fileName, -1);
+    }
+}
+
+QByteArray encodePng(const QString &fileName, const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    writePngToDevice(fileName, image, &buffer);
+    return bytes;
+}
+
+void writePngFile(const QString &fileName, const QImage &image)
+{
+    const QFileInfo info(fileName);
+    if (info.exists() && !info.isFile() && !info.isDir()) {
+        // Devices and named pipes cannot be replaced: write into them as they are.
+        QFile file(fileName);
+        if (!file.open(QIODevice::WriteOnly))
+            throw writeFailure(fileName, file.errorString());
+        writePngToDevice(fileName, image, &file);
+        if (!file.flush())
+            throw writeFailure(fileName, file.errorString());
+        return;
+    }
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw writeFailure(fileName, file.errorString());
+    try {
+        writePngToDevice(fileName, image, &file);
+    } catch (...) {
+        file.cancelWriting();
+        throw;
+    }
+    if (!file.commit())
+        throw writeFailure(fileName, file.errorString());
+}
+
+} // namespace QtUniversalImageLoader

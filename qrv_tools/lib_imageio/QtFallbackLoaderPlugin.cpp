@@ -1,0 +1,114 @@
+#include "qrv_tools/lib_imageio/QtFallbackLoaderPlugin.h"
+
+#include "qrv_tools/Error.h"
+#include "qrv_tools/lib_imageio/ImageLoader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace QtUniversalImageLoader {
+
+namespace {
+
+const QMap<QString, QString> &descriptionTable()
+{
+    // Function-local static: built once, thread-safely, read-only afterwards.
+    static const QMap<QString, QString> table{
+        {QStringLiteral("bmp"), QStringLiteral("Bitmap")},
+        {QStringLiteral("gif"), QStringLiteral("Graphics Interchange Format")},
+        {QStringLiteral("ico"), QStringLiteral("Icon (Windows)")},
+        {QStringLiteral("jpg"), QStringLiteral("Joint Photographic Experts Group")},
+        {QStringLiteral("jpeg"), QStringLiteral("Joint Photographic Experts Group")},
+        {QStringLiteral("mng"), QStringLiteral("Multiple-image Network Graphics")},
+        {QStringLiteral("pbm"), QStringLiteral("Portable Bitmap")},
+        {QStringLiteral("pgm"), QStringLiteral("Portable Gray Map")},
+        {QStringLiteral("png"), QStringLiteral("Portable Network Graphics")},
+        {QStringLiteral("ppm"), QStringLiteral("Netpbm color image format")},
+        {QStringLiteral("svg"), QStringLiteral("Scalable Vector Graphics")},
+        {QStringLiteral("svgz"), QStringLiteral("Scalable Vector Graphics")},
+        {QStringLiteral("tga"), QStringLiteral("Targe Image Format")},
+        {QStringLiteral("tif"), QStringLiteral("Tagged Image Format")},
+        {QStringLiteral("tiff"), QStringLiteral("Tagged Image Format")},
+        {QStringLiteral("xbm"), QStringLiteral("X Bitmap")},
+        {QStringLiteral("xpm"), QStringLiteral("X Pixmap")},
+        {QStringLiteral("webp"), QStringLiteral("WebP format")},
+    };
+    return table;
+}
+
+QStringList claimedSuffixes(const ImageLoader *registry)
+{
+    const QStringList taken = registry ? registry->supportedFormats() : QStringList();
+    QStringList claimed;
+    const QList<QByteArray> qtFormats = QImageReader::supportedImageFormats();
+    for (const QByteArray &raw : qtFormats) {
+        const QString name = QString::fromUtf8(raw);
+        if (claimed.contains(name, Qt::CaseInsensitive))
+            continue;
+        const bool covered = registry && taken.contains(name) && registry->canRead(name)
+                             && registry->canWrite(name);
+        if (!covered)
+            claimed.append(name);
+    }
+    return claimed;
+}
+
+} // namespace
+
+QtFallbackLoaderPlugin::QtFallbackLoaderPlugin(ImageLoader *registry)
+    : ImageLoaderPlugin(registry, {}, QStringLiteral("qt-fallback"))
+{
+    setSuffixes(claimedSuffixes(registry));
+}
+
+QMap<QString, QString> QtFallbackLoaderPlugin::formats() const
+{
+    const QMap<QString, QString> &table = descriptionTable();
+    QMap<QString, QString> described;
+    for (const QString &suffix : suffixes()) {
+        const auto it = table.constFind(suffix);
+        if (it != table.cend())
+            described.insert(suffix, it.value());
+    }
+    return described;
+}
+
+QImage QtFallbackLoaderPlugin::read(const QString &fileName, const QString &, ReadInfo *info) const
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("Failed to open file: ") + fileName);
+    const QByteArray data = file.readAll();
+    QImage image;
+    if (!image.loadFromData(data))
+        throw Error(QStringLiteral("Failed to load image: ") + fileName);
+    if (info)
+        info->format = QFileInfo(fileName).suffix().toLower();
+    return image;
+}
+
+void QtFallbackLoaderPlugin::write(const QString &fileName, const QImage &image,
+                                   const QString &format, const WriteOptions &options) const
+{
+    const Error failed(QStringLiteral("%1: Failed to write file").arg(fileName));
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw failed;
+    QImageWriter writer(&file, QByteArray());
+    writer.setQuality(options.quality);
+    // Only the exact name "tiff" asks for LZW; "tif" keeps Qt's default.
+    if (format == QLatin1String("tiff"))
+        writer.setCompression(1);
+    writer.setFormat(format.toUtf8());
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        throw failed;
+    }
+    if (!file.commit())
+        throw failed;
+}
+
+} // namespace QtUniversalImageLoader

@@ -1,0 +1,21 @@
+#include "settings/ExporterProperties.h"
+
+namespace {
+const bool registered = registerSerializableClass<ExporterProperties>();
+} // namespace
+
+ExporterProperties::ExporterProperties(QObject *owner)
+    : SettingsMap(owner, "ExporterProperties")
+{
+}
+
+const XmlDataReader &operator>>(const XmlDataReader &reader, const ExporterPropertiesPtr &map)
+{
+    reader.readSerializable(QStringLiteral("ExporterProperties"), *map);
+    return reader;
+}
+
+GLogStream operator<<(GLogStream stream, const ExporterPropertiesPtr &map)
+{
+    return printSettingsMap(stream, *map);
+}

@@ -1,0 +1,21 @@
+#include "settings/IndividualSpriteSettingsMap.h"
+
+namespace {
+const bool registered = registerSerializableClass<IndividualSpriteSettingsMap>();
+} // namespace
+
+IndividualSpriteSettingsMap::IndividualSpriteSettingsMap(QObject *owner)
+    : SettingsMap(owner, "IndividualSpriteSettingsMap")
+{
+}
+
+const XmlDataReader &operator>>(const XmlDataReader &reader, const IndividualSpriteSettingsMapPtr &map)
+{
+    reader.readSerializable(QStringLiteral("IndividualSpriteSettingsMap"), *map);
+    return reader;
+}
+
+GLogStream operator<<(GLogStream stream, const IndividualSpriteSettingsMapPtr &map)
+{
+    return printSettingsMap(stream, *map);
+}

@@ -1,0 +1,21 @@
+#include "settings/SpriteSheetMap.h"
+
+namespace {
+const bool registered = registerSerializableClass<SpriteSheetMap>();
+} // namespace
+
+SpriteSheetMap::SpriteSheetMap(QObject *owner)
+    : SettingsMap(owner, "SpriteSheetMap")
+{
+}
+
+const XmlDataReader &operator>>(const XmlDataReader &reader, const SpriteSheetMapPtr &map)
+{
+    reader.readSerializable(QStringLiteral("SpriteSheetMap"), *map);
+    return reader;
+}
+
+GLogStream operator<<(GLogStream stream, const SpriteSheetMapPtr &map)
+{
+    return printSettingsMap(stream, *map);
+}

@@ -1,0 +1,212 @@
+// Normal-map classification and pairing.
+
+#include "sprites/AttachNormalMapsVisitor.h"
+
+#include "qrv_tools/lib_imageio/NormalMapDetection.h"
+#include "sprites/SpriteImageNode.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+
+namespace {
+
+QString warningPrefix()
+{
+    return QCoreApplication::translate("AttachNormalMapsVisitor", "normal map without texture: ");
+}
+
+QString folderOf(const SpriteImageNode *node)
+{
+    return QFileInfo(node->path()).path();
+}
+
+} // namespace
+
+AttachNormalMapsVisitor::AttachNormalMapsVisitor(const NormalMapOptions &options) : mOptions(options) {}
+
+AttachNormalMapsVisitor::~AttachNormalMapsVisitor() = default;
+
+QString AttachNormalMapsVisitor::commonSuffix(const QStringList &strings)
+{
+    if (strings.isEmpty())
+        return QString();
+    const QString &first = strings.first();
+    const qsizetype n = first.size();
+    if (n <= 1)
+        return QString();
+    for (qsizetype i = 1; i < n; ++i) {
+        const QString tail = first.right(i);
+        for (const QString &s : strings)
+            if (!s.endsWith(tail))
+                return first.right(i - 1);
+    }
+    return first.right(n - 1);
+}
+
+QString AttachNormalMapsVisitor::commonPrefix(const QStringList &strings)
+{
+    if (strings.isEmpty())
+        return QString();
+    const QString &first = strings.first();
+    const qsizetype n = first.size();
+    if (n <= 1)
+        return QString();
+    for (qsizetype i = 1; i < n; ++i) {
+        const QString head = first.left(i);
+        for (const QString &s : strings)
+            if (!s.startsWith(head))
+                return first.left(i - 1);
+    }
+    return first.left(n - 1);
+}
+
+QString AttachNormalMapsVisitor::normalMapKey(const SpriteImageNode *node)
+{
+    const QString base = node->nameWithoutImageSuffix();
+    return base.mid(base.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+void AttachNormalMapsVisitor::attach(SpriteTreeNode *sheet)
+{
+    mNormalMaps.clear();
+    mTextureKeys.clear();
+    mPass = Reset;
+    sheet->accept(*this);
+    if (!mOptions.packNormalMaps)
+        return;
+    mPass = Classify;
+    sheet->accept(*this);
+    if (mOptions.autodetectNormalMaps) {
+        mSuffix = commonSuffix(mNormalMaps.uniqueKeys());
+        refineSuffix();
+    } else {
+        mSuffix = mOptions.normalMapSuffix;
+    }
+    for (int pass : {PairSameFolder, PairAnyFolder, Report}) {
+        mPass = pass;
+        sheet->accept(*this);
+    }
+}
+
+void AttachNormalMapsVisitor::visitImage(SpriteImageNode *node)
+{
+    switch (mPass) {
+    case Reset:
+        node->setNormalMap(nullptr);
+        node->setTextureNode(nullptr);
+        node->setIsNormalMap(false);
+        if (node->errorText().startsWith(warningPrefix()))
+            node->clearError(SpriteTreeNode::WarningSeverity);
+        break;
+    case Classify:
+        classify(node);
+        break;
+    case PairSameFolder:
+    case PairAnyFolder:
+        if (!node->isNormalMap())
+            pairTexture(node, mPass == PairSameFolder);
+        break;
+    case Report:
+        if (node->isNormalMap() && !node->textureNode())
+            node->setError(SpriteTreeNode::WarningSeverity, warningPrefix() + node->name());
+        break;
+    default:
+        break;
+    }
+}
+
+void AttachNormalMapsVisitor::classify(SpriteImageNode *node)
+{
+    if (mOptions.autodetectNormalMaps) {
+        if (isNormalMap(node->image())) {
+            node->setIsNormalMap(true);
+            mNormalMaps.insert(normalMapKey(node), node);
+        } else {
+            mTextureKeys.append(normalMapKey(node));
+        }
+        return;
+    }
+    const QString &filter = mOptions.normalMapFilter;
+    const QString &suffix = mOptions.normalMapSuffix;
+    if (filter.isEmpty() && suffix.isEmpty())
+        return;
+    const bool filterOk = filter.isEmpty() || node->relativePath().contains(filter, Qt::CaseSensitive);
+    const bool suffixOk = suffix.isEmpty() || node->nameWithoutImageSuffix().endsWith(suffix, Qt::CaseSensitive);
+    if (filterOk && suffixOk) {
+        node->setIsNormalMap(true);
+        mNormalMaps.insert(normalMapKey(node), node);
+    }
+}
+
+int AttachNormalMapsVisitor::countSuffixMatches(const QString &candidate) const
+{
+    int count = 0;
+    for (const QString &key : mTextureKeys)
+        if (mNormalMaps.contains(key + candidate))
+            ++count;
+    return count;
+}
+
+void AttachNormalMapsVisitor::refineSuffix()
+{
+    if (mSuffix.isEmpty()) {
+        mSuffix = QString();
+        return;
+    }
+    QString candidate = mSuffix;
+    int best = 0;
+    while (!candidate.isEmpty()) {
+        const int count = countSuffixMatches(candidate);
+        if (count > best) {
+            mSuffix = candidate;
+            best = count;
+        }
+        candidate.remove(0, 1);
+    }
+    if (best == 0)
+        mSuffix = QString();
+}
+
+void AttachNormalMapsVisitor::pairTexture(SpriteImageNode *texture, bool sameFolderOnly)
+{
+    // A texture paired in its own folder keeps that normal map: another one with the same key
+    // elsewhere must not take its place.
+    if (!sameFolderOnly && texture->normalMap())
+        return;
+    const QString key = normalMapKey(texture) + mSuffix;
+    const QList<SpriteImageNode *> candidates = mNormalMaps.values(key);
+    SpriteImageNode *best = findBestNormalMap(texture, candidates, sameFolderOnly);
+    if (!best)
+        return;
+    mNormalMaps.remove(key, best);
+    texture->setNormalMap(best);
+    best->setTextureNode(texture);
+}
+
+SpriteImageNode *AttachNormalMapsVisitor::findBestNormalMap(const SpriteImageNode *texture,
+                                                            const QList<SpriteImageNode *> &candidates,
+                                                            bool sameFolderOnly) const
+{
+    const QSize size = texture->image().size();
+    const QString folder = folderOf(texture);
+    SpriteImageNode *best = nullptr;
+    qsizetype bestScore = 0;
+    for (SpriteImageNode *candidate : candidates) {
+        if (candidate->image().size() != size)
+            continue;
+        const QString candidateFolder = folderOf(candidate);
+        if (sameFolderOnly) {
+            if (candidateFolder == folder)
+                return candidate;
+            continue;
+        }
+        const QStringList pair{folder, candidateFolder};
+        const qsizetype score = commonPrefix(pair).size() + commonSuffix(pair).size();
+        if (score > bestScore) {
+            bestScore = score;
+            best = candidate;
+        }
+    }
+    return best;
+}

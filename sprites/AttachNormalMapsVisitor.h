@@ -1,0 +1,56 @@
+#pragma once
+// Decides which image nodes of one sheet are normal maps and pairs each with its texture:
+// by name key plus suffix, same size, the same folder first and then the folder that shares
+// the most of its path. Unpaired normal maps get a warning.
+
+#include "sprites/SpriteTreeVisitor.h"
+
+#include <QMultiHash>
+#include <QString>
+#include <QStringList>
+
+class SpriteImageNode;
+
+// The project's normal-map settings.
+struct NormalMapOptions
+{
+    bool packNormalMaps = false;
+    bool autodetectNormalMaps = false;
+    QString normalMapFilter;
+    QString normalMapSuffix;
+};
+
+class AttachNormalMapsVisitor : public SpriteTreeVisitor
+{
+public:
+    enum Pass { Reset = 0, Classify = 1, PairSameFolder = 2, PairAnyFolder = 3, Report = 4 };
+
+    explicit AttachNormalMapsVisitor(const NormalMapOptions &options);
+    ~AttachNormalMapsVisitor() override;
+
+    // Runs every pass over one sheet node.
+    void attach(SpriteTreeNode *sheet);
+    void visitImage(SpriteImageNode *node) override;
+
+    QString suffix() const { return mSuffix; }
+
+    // Longest common suffix (prefix), never longer than one character less than the first
+    // string; null for an empty list or a first string of at most one character.
+    static QString commonSuffix(const QStringList &strings);
+    static QString commonPrefix(const QStringList &strings);
+
+private:
+    static QString normalMapKey(const SpriteImageNode *node);
+    void classify(SpriteImageNode *node);
+    void refineSuffix();
+    int countSuffixMatches(const QString &candidate) const;
+    void pairTexture(SpriteImageNode *texture, bool sameFolderOnly);
+    SpriteImageNode *findBestNormalMap(const SpriteImageNode *texture, const QList<SpriteImageNode *> &candidates,
+                                       bool sameFolderOnly) const;
+
+    NormalMapOptions mOptions;
+    int mPass = Reset;
+    QMultiHash<QString, SpriteImageNode *> mNormalMaps;
+    QStringList mTextureKeys;
+    QString mSuffix;
+};

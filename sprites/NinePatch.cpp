@@ -1,0 +1,97 @@
+// Recognition and decoding of nine-patch frames.
+
+#include "sprites/NinePatch.h"
+
+#include "sprites/ImageFileSuffix.h"
+
+namespace {
+
+constexpr QRgb OpaqueBlack = 0xFF000000u;
+
+bool isFramePixel(QRgb p)
+{
+    return p == OpaqueBlack || qAlpha(p) == 0;
+}
+
+struct Run
+{
+    int start = 0;
+    int end = 0;
+};
+
+// First run of black among the inner pixels of a frame edge; later marks are ignored.
+template<typename PixelAt>
+Run findBlackRun(int length, PixelAt pixelAt)
+{
+    const int inner = length - 2;
+    for (int i = 0; i < inner; ++i) {
+        if (pixelAt(i + 1) != OpaqueBlack)
+            continue;
+        int end = i;
+        while (end < inner && pixelAt(end + 1) == OpaqueBlack)
+            ++end;
+        return {i, end};
+    }
+    return {};
+}
+
+Run findBlackRunInRow(const QImage &image, int row)
+{
+    const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(row));
+    return findBlackRun(image.width(), [line](int x) { return line[x]; });
+}
+
+Run findBlackRunInColumn(const QImage &image, int column)
+{
+    return findBlackRun(image.height(), [&image, column](int y) {
+        return reinterpret_cast<const QRgb *>(image.constScanLine(y))[column];
+    });
+}
+
+} // namespace
+
+bool isNinePatch(const QString &spriteName, const QImage &image)
+{
+    const QString base = removeImageFileSuffix(spriteName);
+    if (!base.endsWith(QLatin1String(".9")) || image.width() <= 2 || image.height() <= 2)
+        return false;
+    const int w = image.width();
+    const int h = image.height();
+    for (int row : {0, h - 1}) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(row));
+        for (int x = 0; x < w; ++x)
+            if (!isFramePixel(line[x]))
+                return false;
+    }
+    for (int y = 0; y < h; ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        if (!isFramePixel(line[0]) || !isFramePixel(line[w - 1]))
+            return false;
+    }
+    return true;
+}
+
+NinePatch decodeNinePatch(const QImage &image)
+{
+    NinePatch result;
+    if (image.width() <= 2 || image.height() <= 2)
+        return result;
+    result.image = image.copy(image.rect().adjusted(1, 1, -1, -1));
+    const Run sx = findBlackRunInRow(image, 0);
+    const Run sy = findBlackRunInColumn(image, 0);
+    result.stretchRect = QRect(sx.start, sy.start, sx.end - sx.start, sy.end - sy.start);
+    const Run px = findBlackRunInRow(image, image.height() - 1);
+    const Run py = findBlackRunInColumn(image, image.width() - 1);
+    result.paddingRect = QRect(px.start, py.start, px.end - px.start, py.end - py.start);
+    return result;
+}
+
+QString nameWithoutNinePatchSuffix(const QString &name)
+{
+    const qsizetype at = name.lastIndexOf(QLatin1String(".9"));
+    if (at < 0)
+        return name;
+    QString result = name;
+    result.remove(at, 2);
+    return result;
+}

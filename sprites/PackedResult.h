@@ -1,0 +1,85 @@
+#pragma once
+// The outcome of laying out the sprites of one scaling variant: colour and normal-map sheets,
+// the sprites that fitted nowhere, the detected animations, the variant's parameters and the
+// few project values that decide sheet fill colours and the order of handed-out sprite lists.
+// Copies share one record and setters write through; clone() gives an independent one.
+
+#include "sprites/PackedTexture.h"
+
+#include <QExplicitlySharedDataPointer>
+#include <QList>
+#include <QMetaType>
+#include <QSharedPointer>
+#include <QSize>
+
+class Animation;
+class GLogStream;
+class SettingsBase;
+class VariationParameters;
+struct PackedResultData;
+
+class PackedResult
+{
+public:
+    PackedResult();
+    PackedResult(const PackedResult &other);
+    PackedResult &operator=(const PackedResult &other);
+    ~PackedResult();
+
+    PackedResult clone() const;
+
+    QList<PackedTexture> textures() const;
+    QList<PackedTexture> normalMapTextures() const;
+    QList<PackedSprite> nonFittingSprites() const;
+    void setNonFittingSprites(const QList<PackedSprite> &sprites);
+    QList<Animation> animations() const;
+    void setAnimations(const QList<Animation> &animations);
+    QSharedPointer<VariationParameters> variationParameters() const;
+    void setVariationParameters(const QSharedPointer<VariationParameters> &parameters);
+    QSize gridCellSize() const;
+    void setGridCellSize(const QSize &size);
+    QSize requiredSize() const;
+    void setRequiredSize(const QSize &size);
+    int multiPackMode() const;
+    void setMultiPackMode(int mode);
+    QRgb backgroundColor() const;
+    int outputFormat() const;
+    bool normalMapsOpaque() const;
+    int spriteSortKey() const;
+    int spriteSortOrder() const;
+
+    bool isEmpty() const;
+    bool hasNoTextures() const;
+    bool allSpritesFit() const;
+
+    // Returns whether the output format has alpha.
+    bool addTexture(const PackedTexture &texture);
+    void addNormalMapTexture(const PackedTexture &texture);
+    // Takes the sheet colours, the multipack mode and the sprite order from the project.
+    void applySettings(const QSharedPointer<SettingsBase> &settings);
+    void sortSprites();
+
+    // Placed sprites with their aliases, then the non-fitting ones with theirs, in list order.
+    QList<PackedSprite> allSprites() const;
+    // Placed sprites and non-fitting colour sprites, without aliases, in list order.
+    QList<PackedSprite> sprites() const;
+
+    // Statistics over the colour sheets; areas in 64 bits.
+    quint64 totalTextureArea() const;
+    quint64 totalFreeArea() const;
+    quint64 totalUsedArea() const;
+    quint64 totalBoundingArea() const;
+    quint64 totalSpritePixelArea() const;
+    int rotatedSpriteCount() const;
+    float freeAreaRatio() const;
+    bool isBetterThan(const PackedResult &other) const;
+
+    bool sharesRecordWith(const PackedResult &other) const { return d == other.d; }
+
+private:
+    QExplicitlySharedDataPointer<PackedResultData> d;
+};
+
+Q_DECLARE_METATYPE(PackedResult)
+
+GLogStream operator<<(GLogStream stream, const PackedResult &result);

@@ -1,0 +1,49 @@
+// Loading of image files into the tree.
+
+#include "sprites/SpriteFileNode.h"
+
+#include "qrv_tools/Error.h"
+#include "qrv_tools/lib_imageio/ImageLoader.h"
+#include "sprites/SpriteTreeVisitor.h"
+
+#include <QCoreApplication>
+
+#include <exception>
+
+SpriteFileNode::SpriteFileNode(const QString &relativePath, const QString &fileName, const FileData &fileData,
+                               bool keepFullName)
+    : SpriteImageNode(relativePath, fileName, fileData, keepFullName)
+{
+}
+
+SpriteFileNode::~SpriteFileNode() = default;
+
+void SpriteFileNode::accept(SpriteTreeVisitor &visitor)
+{
+    visitor.visitFile(this);
+}
+
+void SpriteFileNode::load()
+{
+    if (!refreshFileData()) {
+        setChanged(false);
+        return;
+    }
+    const QString file = filePath();
+    QImage image;
+    try {
+        image = QtUniversalImageLoader::ImageLoader::instance()->read(file, QString(), nullptr);
+        if (image.isNull())
+            setError(FileError, QCoreApplication::translate("QCoreApplication", "Failed to load image: %1").arg(file));
+        else
+            clearError(FileError);
+    } catch (const Error &e) {
+        image = QImage();
+        setError(FileError, e.fullMessage());
+    } catch (const std::exception &) {
+        image = QImage();
+        setError(FileError, QCoreApplication::translate("QCoreApplication", "Failed to load image: %1").arg(file));
+    }
+    setImage(image);
+    setSeen(true);
+}

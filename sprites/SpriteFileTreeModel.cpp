@@ -1,0 +1,313 @@
+// Building and updating the input tree from the project's sheets, files and smart folders.
+
+#include "sprites/SpriteFileTreeModel.h"
+
+#include "packer/AbortJob.h"
+#include "qrv_tools/DirectoryScanner.h"
+#include "qrv_tools/Error.h"
+#include "qrv_tools/FileTools.h"
+#include "qrv_tools/lib_imageio/ImageLoader.h"
+#include "qrv_tools/ILogListener.h"
+#include "sprites/ApplyFilterVisitor.h"
+#include "sprites/AttachNormalMapsVisitor.h"
+#include "sprites/DetectAnimationsVisitor.h"
+#include "sprites/ImageFileSuffix.h"
+#include "sprites/LoadSpriteVisitor.h"
+#include "sprites/LogErrorVisitor.h"
+#include "sprites/MarkDuplicatedVisitor.h"
+#include "sprites/PruneUnseenSeenVisitor.h"
+#include "sprites/ResetSeenVisitor.h"
+#include "sprites/SpriteCollectVisitor.h"
+#include "sprites/SpriteFileNode.h"
+#include "sprites/SpriteFolderNode.h"
+#include "sprites/SpriteSheetNode.h"
+
+#include <QDir>
+#include <QMutexLocker>
+
+#include <algorithm>
+
+namespace {
+
+bool aborted(const IAbortCheck *abortCheck)
+{
+    return abortCheck && abortCheck->abortState() != 0;
+}
+
+void report(ILogListener *listener, const QString &text)
+{
+    if (listener)
+        listener->activity(2, text);
+}
+
+} // namespace
+
+SpriteFileTreeModel::SpriteFileTreeModel(QObject *parent)
+    : QObject(parent)
+    , mRoot(new SpriteBranchNode(QString(), QString(), FileData(), false))
+{
+}
+
+SpriteFileTreeModel::~SpriteFileTreeModel()
+{
+    delete mRoot;
+}
+
+void SpriteFileTreeModel::setScanOptions(const QStringList &ignoreFileList, const QStringList &replaceList,
+                                         bool prependSmartFolderName)
+{
+    QMutexLocker lock(&mMutex);
+    if (ignoreFileList == mIgnoreFileList && replaceList == mReplaceList
+        && prependSmartFolderName == mPrependSmartFolderName)
+        return;
+    mIgnoreFileList = ignoreFileList;
+    mReplaceList = replaceList;
+    mPrependSmartFolderName = prependSmartFolderName;
+
+    mIgnorePatterns.clear();
+    for (const QString &pattern : ignoreFileList)
+        mIgnorePatterns.append(FileTools::wildcardToRegularExpression(pattern, Qt::CaseSensitive));
+    mReplaceRules.clear();
+    for (const QString &rule : replaceList) {
+        const QStringList parts = rule.split(QLatin1Char('='), Qt::KeepEmptyParts);
+        ReplaceRule compiled;
+        compiled.wellFormed = parts.size() == 2;
+        if (compiled.wellFormed) {
+            compiled.pattern = QRegularExpression(parts.at(0));
+            compiled.replacement = parts.at(1);
+        }
+        mReplaceRules.append(compiled);
+    }
+
+    const QList<SpriteTreeNode *> sheets = mRoot->children();
+    for (SpriteTreeNode *node : sheets)
+        if (auto *sheet = dynamic_cast<SpriteSheetNode *>(node))
+            sheet->setNeedsRescan(true);
+}
+
+void SpriteFileTreeModel::setSheetNames(const QStringList &names)
+{
+    QMutexLocker lock(&mMutex);
+    QStringList remaining = names;
+    const QList<SpriteTreeNode *> sheets = mRoot->children();
+    for (SpriteTreeNode *sheet : sheets) {
+        if (names.contains(sheet->fileName()))
+            remaining.removeAll(sheet->fileName());
+        else
+            mRoot->removeChild(sheet);
+    }
+    for (const QString &name : std::as_const(remaining))
+        mRoot->appendChild(new SpriteSheetNode(name));
+}
+
+void SpriteFileTreeModel::update(ILogListener *listener, const IAbortCheck *abortCheck, bool forceRescan,
+                                 const QStringList &files, const QString &sheetName)
+{
+    QMutexLocker lock(&mMutex);
+    auto *sheet = dynamic_cast<SpriteSheetNode *>(mRoot->findChildByFileName(sheetName));
+    if (!sheet)
+        return;
+    if (!forceRescan && !sheet->needsRescan() && sheet->fileList() == files)
+        return;
+
+    ResetSeenVisitor reset;
+    sheet->accept(reset);
+
+    for (const QString &entry : files) {
+        if (aborted(abortCheck))
+            break;
+        const QFileInfo info(entry);
+        if ((info.exists() && info.isDir()) || info.fileName().isEmpty()) {
+            const QDir dir(info.absoluteFilePath());
+            addFolder(listener, abortCheck, info.absoluteFilePath(), dir.dirName(), mPrependSmartFolderName, sheet,
+                      false);
+        } else {
+            addFile(listener, info, info.fileName(), true, sheet);
+        }
+    }
+    sheet->setFileList(files);
+
+    if (!aborted(abortCheck)) {
+        PruneUnseenSeenVisitor prune;
+        sheet->accept(prune);
+        sheet->setNeedsRescan(false);
+    } else {
+        sheet->setNeedsRescan(true);
+    }
+    mAppliedVariantFilters.clear();
+}
+
+bool SpriteFileTreeModel::isIgnored(const QString &absolutePath) const
+{
+    for (const QRegularExpression &rx : mIgnorePatterns)
+        if (rx.match(absolutePath).hasMatch())
+            return true;
+    return false;
+}
+
+QString SpriteFileTreeModel::applyReplaceRules(const QString &name) const
+{
+    QString result = name;
+    for (const ReplaceRule &rule : mReplaceRules) {
+        if (!rule.wellFormed)
+            throw Error(tr("Format for replacement: <regexp>=<string>"));
+        if (rule.pattern.isValid())
+            result.replace(rule.pattern, rule.replacement);
+    }
+    return result;
+}
+
+SpriteFileNode *SpriteFileTreeModel::addFile(ILogListener *listener, const QFileInfo &file, const QString &name,
+                                             bool keepFullName, SpriteBranchNode *parent)
+{
+    QMutexLocker lock(&mMutex);
+    const QString absolute = file.absoluteFilePath();
+    if (isIgnored(absolute)) {
+        report(listener, tr("Ignoring file due to --ignore-files: %1").arg(absolute));
+        return nullptr;
+    }
+    const QString newName = applyReplaceRules(name);
+    if (newName != name)
+        report(listener, tr("Renamed %1 => %2")
+                             .arg(SpriteTreeNode::nameFor(name, keepFullName),
+                                  SpriteTreeNode::nameFor(newName, keepFullName)));
+
+    auto *node = dynamic_cast<SpriteFileNode *>(parent->findChildByPath(absolute));
+    if (!node || node->keepFullName() != keepFullName || node->relativePath() != newName) {
+        report(listener, tr("Adding: %1").arg(absolute));
+        node = new SpriteFileNode(newName, file.fileName(), FileData(absolute), keepFullName);
+        parent->appendChild(node);
+    }
+    node->setSeen(true);
+    return node;
+}
+
+SpriteFolderNode *SpriteFileTreeModel::addFolder(ILogListener *listener, const IAbortCheck *abortCheck,
+                                                 const QString &folderPath, const QString &name, bool keepFullName,
+                                                 SpriteBranchNode *parent, bool isSubfolder)
+{
+    QMutexLocker lock(&mMutex);
+    auto *node = dynamic_cast<SpriteFolderNode *>(parent->findChildByPath(folderPath));
+    if (!node || node->keepFullName() != keepFullName) {
+        node = new SpriteFolderNode(name, QDir(folderPath).dirName(), folderPath, isSubfolder, keepFullName);
+        parent->appendChild(node);
+    }
+    const QFileInfo folderInfo(folderPath);
+    if (folderInfo.exists() && folderInfo.isDir())
+        node->clearError(SpriteTreeNode::FileError);
+    else
+        node->setError(SpriteTreeNode::FileError, tr("Failed to open smart folder: %1").arg(folderInfo.absoluteFilePath()));
+    node->setSeen(true);
+
+    QStringList patterns;
+    const QStringList readable = QtUniversalImageLoader::ImageLoader::instance()->formatDescriptions(true).keys();
+    for (const QString &suffix : readable)
+        patterns.append(QStringLiteral("*.%1").arg(suffix));
+    const DirectoryScanner scanner(patterns, QStringList());
+    const QDir dir(folderPath);
+
+    const QList<QFileInfo> files = scanner.matchingFiles(dir);
+    for (const QFileInfo &entry : files) {
+        if (aborted(abortCheck))
+            break;
+        if (SpriteFileNode *file = addFile(listener, entry, name + QLatin1Char('/') + entry.fileName(), keepFullName, node))
+            file->setInSmartFolder();
+    }
+    const QList<QFileInfo> folders = scanner.subFolders(dir);
+    for (const QFileInfo &entry : folders) {
+        if (aborted(abortCheck))
+            break;
+        SpriteFolderNode *sub = addFolder(listener, abortCheck, entry.absoluteFilePath(),
+                                          name + QLatin1Char('/') + entry.fileName(), keepFullName, node, true);
+        sub->setInSmartFolder();
+    }
+    return node;
+}
+
+void SpriteFileTreeModel::loadImages(const IAbortCheck *abortCheck, ILogListener *listener)
+{
+    QMutexLocker lock(&mMutex);
+    report(listener, tr("Loading images..."));
+    LoadSpriteVisitor visitor(abortCheck);
+    mRoot->accept(visitor);
+}
+
+void SpriteFileTreeModel::applyFilters(const QStringList &variantFilters)
+{
+    QMutexLocker lock(&mMutex);
+    if (variantFilters == mAppliedVariantFilters)
+        return;
+    ApplyFilterVisitor visitor(variantFilters);
+    mRoot->accept(visitor);
+    mAppliedVariantFilters = variantFilters;
+}
+
+void SpriteFileTreeModel::attachNormalMaps(const NormalMapOptions &options, const QString &dataFormatId)
+{
+    QMutexLocker lock(&mMutex);
+    const bool spritesheetOnly = dataFormatId == QLatin1String("spritesheet-only");
+    const QList<SpriteTreeNode *> sheets = mRoot->children();
+    for (SpriteTreeNode *sheet : sheets) {
+        AttachNormalMapsVisitor normalMaps(options);
+        normalMaps.attach(sheet);
+        MarkDuplicatedVisitor duplicates(spritesheetOnly);
+        sheet->accept(duplicates);
+    }
+}
+
+void SpriteFileTreeModel::detectAnimations(const QString &dataFormatId, bool enabled)
+{
+    QMutexLocker lock(&mMutex);
+    if (!enabled) {
+        mAnimations.clear();
+        return;
+    }
+    DetectAnimationsVisitor visitor(dataFormatId);
+    mRoot->accept(visitor);
+    mAnimations = visitor.animations();
+}
+
+bool SpriteFileTreeModel::logErrors(ILogListener *listener)
+{
+    QMutexLocker lock(&mMutex);
+    LogErrorVisitor visitor(listener);
+    mRoot->accept(visitor);
+    return visitor.hasErrors();
+}
+
+QStringList SpriteFileTreeModel::sheetNames() const
+{
+    QMutexLocker lock(&mMutex);
+    QStringList names;
+    const QList<SpriteTreeNode *> sheets = mRoot->children();
+    for (SpriteTreeNode *sheet : sheets)
+        names.append(sheet->fileName());
+    return names;
+}
+
+QList<SpriteImageNode *> SpriteFileTreeModel::sprites(const QString &sheetName) const
+{
+    QMutexLocker lock(&mMutex);
+    SpriteTreeNode *sheet = mRoot->findChildByFileName(sheetName);
+    if (!sheet)
+        return {};
+    SpriteCollectVisitor visitor;
+    sheet->accept(visitor);
+    return visitor.sprites();
+}
+
+QList<Animation> SpriteFileTreeModel::animations() const
+{
+    QMutexLocker lock(&mMutex);
+    return mAnimations;
+}
+
+bool SpriteFileTreeModel::tryLock()
+{
+    return mMutex.tryLock();
+}
+
+void SpriteFileTreeModel::unlock()
+{
+    mMutex.unlock();
+}

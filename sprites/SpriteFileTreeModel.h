@@ -1,0 +1,87 @@
+#pragma once
+// Owner of the input tree. Keeps it in step with the project's sheets and file lists across
+// packing jobs: unchanged sheets are not rescanned, unchanged files not re-read, and nodes
+// met again keep their ids, so traced outlines stay reusable.
+//
+// The job's thread changes the tree; the user-interface thread reads it only while holding
+// the mutex (tryLock/unlock). Every operation here takes the mutex too.
+
+#include "sprites/Animation.h"
+
+#include <QFileInfo>
+#include <QObject>
+#include <QRecursiveMutex>
+#include <QRegularExpression>
+#include <QStringList>
+
+class IAbortCheck;
+class ILogListener;
+class SpriteBranchNode;
+class SpriteFileNode;
+class SpriteFolderNode;
+class SpriteImageNode;
+struct NormalMapOptions;
+
+class SpriteFileTreeModel : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SpriteFileTreeModel(QObject *parent = nullptr);
+    ~SpriteFileTreeModel() override;
+
+    SpriteBranchNode *root() const { return mRoot; }
+
+    // A change marks every sheet for a rescan.
+    void setScanOptions(const QStringList &ignoreFileList, const QStringList &replaceList, bool prependSmartFolderName);
+    // Keeps the sheets still named (with their subtrees), drops the others, appends new ones.
+    void setSheetNames(const QStringList &names);
+    // Rebuilds one sheet from its file list when it changed, was interrupted or is forced.
+    // Throws Error for a malformed replace rule.
+    void update(ILogListener *listener, const IAbortCheck *abortCheck, bool forceRescan, const QStringList &files,
+                const QString &sheetName);
+    SpriteFileNode *addFile(ILogListener *listener, const QFileInfo &file, const QString &name, bool keepFullName,
+                            SpriteBranchNode *parent);
+    SpriteFolderNode *addFolder(ILogListener *listener, const IAbortCheck *abortCheck, const QString &folderPath,
+                                const QString &name, bool keepFullName, SpriteBranchNode *parent, bool isSubfolder);
+
+    // Throws AbortException when the job is cancelled.
+    void loadImages(const IAbortCheck *abortCheck, ILogListener *listener);
+    // One filter text per scaling variant; re-applied only when changed or after a rescan.
+    void applyFilters(const QStringList &variantFilters);
+    // dataFormatId "spritesheet-only" writes no data file, so duplicate names are allowed.
+    void attachNormalMaps(const NormalMapOptions &options, const QString &dataFormatId);
+    // enabled: the data format supports animations and the project detects them.
+    void detectAnimations(const QString &dataFormatId, bool enabled);
+    // True when a node holds an error (warnings alone give false).
+    bool logErrors(ILogListener *listener);
+
+    QStringList sheetNames() const;
+    QList<SpriteImageNode *> sprites(const QString &sheetName) const;
+    QList<Animation> animations() const;
+
+    bool tryLock();
+    void unlock();
+    QRecursiveMutex &mutex() const { return mMutex; }
+
+private:
+    struct ReplaceRule
+    {
+        QRegularExpression pattern;
+        QString replacement;
+        bool wellFormed = false;
+    };
+
+    QString applyReplaceRules(const QString &name) const;
+    bool isIgnored(const QString &absolutePath) const;
+
+    mutable QRecursiveMutex mMutex;
+    SpriteBranchNode *mRoot;
+    QStringList mIgnoreFileList;
+    QStringList mReplaceList;
+    bool mPrependSmartFolderName = false;
+    QStringList mAppliedVariantFilters;
+    QList<Animation> mAnimations;
+    // Compiled once per change of the scan options, not once per file.
+    QList<QRegularExpression> mIgnorePatterns;
+    QList<ReplaceRule> mReplaceRules;
+};

@@ -1,0 +1,69 @@
+// Image storage, nine-patch reading and thumbnails of image nodes.
+
+#include "sprites/SpriteImageNode.h"
+
+#include "sprites/NinePatch.h"
+
+#include <QPainter>
+
+SpriteImageNode::SpriteImageNode(const QString &relativePath, const QString &fileName, const FileData &fileData,
+                                 bool keepFullName)
+    : SpriteTreeNode(relativePath, fileName, fileData, keepFullName)
+{
+}
+
+SpriteImageNode::~SpriteImageNode() = default;
+
+int SpriteImageNode::nodeType() const
+{
+    return ImageNode;
+}
+
+void SpriteImageNode::setImage(const QImage &image)
+{
+    const QImage argb = (image.isNull() || image.format() == QImage::Format_ARGB32)
+                            ? image
+                            : image.convertToFormat(QImage::Format_ARGB32);
+    mIsNinePatch = ::isNinePatch(name(), argb);
+    if (mIsNinePatch) {
+        const NinePatch patch = decodeNinePatch(argb);
+        mNinePatchBorders = patch.stretchRect;
+        mNinePatchPaddings = patch.paddingRect;
+    }
+    mImage = argb;
+    setChanged(true);
+    mThumbnail = QImage();
+}
+
+void SpriteImageNode::setNormalMap(SpriteImageNode *node)
+{
+    if (mNormalMap == node)
+        return;
+    mNormalMap = node;
+    setChanged(true);
+}
+
+void SpriteImageNode::setTextureNode(SpriteImageNode *node)
+{
+    if (mTextureNode == node)
+        return;
+    mTextureNode = node;
+    setChanged(true);
+}
+
+QImage SpriteImageNode::thumbnail()
+{
+    if (!mThumbnail.isNull())
+        return mThumbnail;
+    // A plain image rather than a pixmap: the tree may be built off the GUI thread.
+    QImage canvas(ThumbnailSize, ThumbnailSize, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    if (!mImage.isNull()) {
+        const QImage scaled =
+            mImage.scaled(ThumbnailSize, ThumbnailSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QPainter painter(&canvas);
+        painter.drawImage(ThumbnailSize / 2 - scaled.width() / 2, ThumbnailSize / 2 - scaled.height() / 2, scaled);
+    }
+    mThumbnail = canvas;
+    return mThumbnail;
+}

@@ -1,0 +1,31 @@
+// Snapshot of an image node for one packing run.
+
+#include "sprites/SpriteSource.h"
+
+#include "qrv_tools/lib_imageio/AlphaOperations.h"
+#include "sprites/SpriteImageNode.h"
+
+SpriteSource::SpriteSource(const SpriteImageNode &node, const Individual &settings, bool applyScale9,
+                           const QString &sheetName)
+    : mImage(node.image())
+    , mIsNormalMap(node.isNormalMap())
+    , mVariantFilterMatches(node.variantFilterMatches())
+    , mFullName(node.name())
+    , mRelativePath(node.relativePath())
+    , mFileData(node.fileData())
+    , mSheetName(sheetName)
+    , mNodeId(node.id())
+{
+    if (applyScale9) {
+        mScale9Enabled = settings.scale9Enabled;
+        mScale9Borders = settings.scale9Borders;
+        mScale9Paddings = settings.scale9Paddings;
+        mScale9FromFile = settings.scale9FromFile;
+        if (mScale9FromFile)
+            mImage = mImage.copy(mImage.rect().adjusted(1, 1, -1, -1));
+    }
+    mSize = mImage.size();
+    mIsSolid = isImageSolid(mImage);
+    mPivotPoint = settings.pivotPoint;
+    mScale = settings.spriteScale;
+}

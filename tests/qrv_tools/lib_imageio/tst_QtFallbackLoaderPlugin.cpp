@@ -1,0 +1,95 @@
+#include "ImageTestUtils.h"
+#include "common/TestUtils.h"
+#include "qrv_tools/Error.h"
+#include "qrv_tools/lib_imageio/ImageLoader.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace QtUniversalImageLoader;
+
+namespace {
+
+WriteOptions withQuality(int quality)
+{
+    WriteOptions options;
+    options.quality = quality;
+    return options;
+}
+
+QString messageOf(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const Error &e) {
+        return e.fullMessage();
+    }
+    return QStringLiteral("<no error>");
+}
+
+class QtFallback : public ::testing::Test
+{
+protected:
+    QString path(const QString &name) const { return dir.filePath(name); }
+    ImageLoader *loader = ImageLoader::instance();
+    QTemporaryDir dir;
+};
+
+TEST_F(QtFallback, describesOnlyWhatItClaimed)
+{
+    const ImageLoaderPlugin *fallback = loader->findPlugin(".jpeg", true, true);
+    ASSERT_EQ(fallback->name(), "qt-fallback");
+    const QMap<QString, QString> formats = fallback->formats();
+    EXPECT_EQ(formats.value("jpeg"), "Joint Photographic Experts Group");
+    EXPECT_FALSE(formats.contains("webp"));
+    for (auto it = formats.cbegin(); it != formats.cend(); ++it)
+        EXPECT_TRUE(fallback->suffixes().contains(it.key())) << it.key().toStdString();
+}
+
+TEST_F(QtFallback, readsBmpGifTiffJpeg)
+{
+    const QImage image = imagetest::noiseImage(12, 7, 9, QImage::Format_RGB32);
+    for (const char *format : {"bmp", "tiff", "jpeg"}) {
+        const QString file = path(QString("a.") + format);
+        loader->write(file, format, image, withQuality(95));
+        ReadInfo info;
+        EXPECT_EQ(loader->read(file, {}, &info).size(), image.size()) << format;
+        EXPECT_EQ(info.format, format);
+    }
+    ASSERT_TRUE(image.save(path("a.gif"), "PNG"));  // content decides, not the name
+    EXPECT_EQ(loader->read(path("a.gif"), {}).size(), image.size());
+}
+
+TEST_F(QtFallback, tiffIsLzwCompressedTifIsNot)
+{
+    const QString identify = imagetest::tool("identify");
+    if (identify.isEmpty())
+        GTEST_SKIP() << "ImageMagick identify not installed";
+    const QImage image = imagetest::noiseImage(32, 32, 4, QImage::Format_ARGB32, true);
+    loader->write(path("a.tiff"), "tiff", image, {});
+    loader->write(path("b.tif"), "tif", image, {});
+    EXPECT_EQ(imagetest::runTool(identify, {"-format", "%C", path("a.tiff")}).out, "LZW");
+    EXPECT_NE(imagetest::runTool(identify, {"-format", "%C", path("b.tif")}).out, "LZW");
+}
+
+TEST_F(QtFallback, failuresNameTheFileAndKeepOldContent)
+{
+    EXPECT_EQ(messageOf([&] { loader->read(path("missing.bmp"), {}); }),
+              "Failed to open file: " + path("missing.bmp"));
+    testutils::writeFile(path("empty.jpg"), "");
+    EXPECT_EQ(messageOf([&] { loader->read(path("empty.jpg"), {}); }),
+              "Failed to load image: " + path("empty.jpg"));
+
+    const QImage image(4, 4, QImage::Format_ARGB32);
+    EXPECT_EQ(messageOf([&] { loader->write(path("no/dir/a.bmp"), "bmp", image, {}); }),
+              path("no/dir/a.bmp") + ": Failed to write file");
+    EXPECT_FALSE(QFileInfo::exists(path("no")));
+    // Qt reads GIF but cannot write it: the old file stays.
+    testutils::writeFile(path("keep.gif"), "old");
+    EXPECT_EQ(messageOf([&] { loader->write(path("keep.gif"), "gif", image, {}); }),
+              path("keep.gif") + ": Failed to write file");
+    EXPECT_EQ(testutils::readFile(path("keep.gif")), "old");
+}
+
+} // namespace

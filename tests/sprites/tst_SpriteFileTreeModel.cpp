@@ -1,0 +1,267 @@
+#include "SpriteTestTree.h"
+
+#include "packer/AbortJob.h"
+#include "qrv_tools/Error.h"
+#include "sprites/AttachNormalMapsVisitor.h"
+#include "sprites/SpriteBranchNode.h"
+#include "sprites/SpriteFileNode.h"
+#include "sprites/SpriteFileTreeModel.h"
+#include "sprites/SpriteFolderNode.h"
+#include "sprites/SpriteSheetNode.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace spritetest;
+
+namespace {
+
+class TreeModel : public ::testing::Test
+{
+protected:
+    QString path(const QString &relative) const { return mDir.filePath(relative); }
+
+    QStringList names(const QString &sheet = "s") const
+    {
+        QStringList result;
+        for (SpriteImageNode *node : mModel.sprites(sheet))
+            result << node->name();
+        return result;
+    }
+
+    QList<int> ids(const QString &sheet = "s") const
+    {
+        QList<int> result;
+        for (SpriteImageNode *node : mModel.sprites(sheet))
+            result << node->id();
+        return result;
+    }
+
+    void update(const QStringList &files, bool force = false, const QString &sheet = "s")
+    {
+        mModel.update(&mListener, &mAbort, force, files, sheet);
+    }
+
+    SpriteImageNode *node(const QString &name, const QString &sheet = "s") const
+    {
+        for (SpriteImageNode *n : mModel.sprites(sheet))
+            if (n->name() == name)
+                return n;
+        return nullptr;
+    }
+
+    QTemporaryDir mDir;
+    SpriteFileTreeModel mModel;
+    RecordingListener mListener;
+    AbortJob mAbort;
+};
+
+TEST_F(TreeModel, smartFolderListsFilesCaseInsensitivelyThenSubfolders)
+{
+    writeImage(path("f/B.png"));
+    writeImage(path("f/a.png"));
+    writeImage(path("f/c/z.png"));
+    writeImage(path("f/Icon.PNG"));
+    writeImage(path("f/.hidden.png"));
+    mModel.setSheetNames({"s"});
+    update({path("f")});
+    EXPECT_EQ(names(), QStringList({"a.png", "B.png", "Icon.PNG", "c/z.png"}));
+    for (SpriteImageNode *n : mModel.sprites("s"))
+        EXPECT_TRUE(n->isInSmartFolder());
+}
+
+TEST_F(TreeModel, replaceRulesRenameAndLogAndRejectMalformedRules)
+{
+    writeImage(path("heroes/run/01.png"));
+    writeImage(path("hero_01.png"));
+    mModel.setSheetNames({"s"});
+    mModel.setScanOptions({}, {"^hero=villain", "/=_"}, false);
+    update({path("hero_01.png"), path("heroes")});
+    EXPECT_EQ(names(), QStringList({"villain_01.png", "villaines_run_01.png"}));
+    EXPECT_TRUE(mListener.activities.contains("2:Renamed hero_01.png => villain_01.png"));
+
+    mModel.setScanOptions({}, {"a=b=c"}, false);
+    try {
+        update({path("hero_01.png")});
+        FAIL() << "no error";
+    } catch (const Error &e) {
+        EXPECT_EQ(e.message(), "Format for replacement: <regexp>=<string>");
+    }
+
+    mModel.setScanOptions({}, {"x="}, false);
+    writeImage(path("xax.png"));
+    update({path("xax.png")});
+    EXPECT_EQ(names(), QStringList({"a.png"}));
+}
+
+TEST_F(TreeModel, ignorePatternsMatchWholeAbsolutePathCaseSensitively)
+{
+    writeImage(path("f/temp/t.png"));
+    writeImage(path("f/a.png"));
+    writeImage(path("f/x.png"));
+    mModel.setSheetNames({"s"});
+    mModel.setScanOptions({"*/temp/*", "a.png", "*.PNG"}, {}, false);
+    update({path("f")});
+    EXPECT_EQ(names(), QStringList({"f/a.png", "f/x.png"}).replaceInStrings("f/", ""));
+    EXPECT_TRUE(mListener.activities.contains("2:Ignoring file due to --ignore-files: " + path("f/temp/t.png")));
+}
+
+TEST_F(TreeModel, rescansOnlyWhenNeededAndKeepsNodesByPath)
+{
+    writeImage(path("f/a.png"));
+    mModel.setSheetNames({"s"});
+    update({path("f"), path("f/a.png"), path("f/a.png")});
+    ASSERT_EQ(names(), QStringList({"a.png", "a.png"}));
+    const QList<int> before = ids();
+
+    writeImage(path("f/b.png"));
+    mListener.activities.clear();
+    update({path("f"), path("f/a.png"), path("f/a.png")});
+    EXPECT_TRUE(mListener.activities.isEmpty());
+    EXPECT_EQ(ids(), before);
+
+    update({path("f"), path("f/a.png")}, true);
+    EXPECT_EQ(names(), QStringList({"a.png", "b.png", "a.png"}));
+    EXPECT_EQ(ids().at(0), before.at(0));
+    EXPECT_EQ(ids().at(2), before.at(1));
+
+    // Switching the prepend option replaces the smart-folder nodes only.
+    mModel.setScanOptions({}, {}, true);
+    update({path("f"), path("f/a.png")});
+    EXPECT_EQ(names(), QStringList({"a.png", "f/a.png", "f/b.png"}));
+    EXPECT_EQ(ids().first(), before.at(1));
+    EXPECT_GT(ids().at(1), before.at(1));
+}
+
+TEST_F(TreeModel, abortBeforeFirstEntryKeepsEverythingAndForcesNextRescan)
+{
+    writeImage(path("a.png"));
+    mModel.setSheetNames({"s"});
+    update({path("a.png")});
+    mAbort.abort();
+    update({path("a.png"), path("b.png")});
+    EXPECT_EQ(names(), QStringList({"a.png"}));
+    auto *sheet = static_cast<SpriteSheetNode *>(mModel.root()->findChildByFileName("s"));
+    EXPECT_TRUE(sheet->needsRescan());
+    EXPECT_EQ(sheet->fileList().size(), 2);
+}
+
+TEST_F(TreeModel, missingSmartFolderKeepsNodeWithErrorAndRecovers)
+{
+    mModel.setSheetNames({"s"});
+    // A trailing slash marks a folder that does not exist (yet).
+    update({path("gone") + "/"});
+    auto *sheet = mModel.root()->children().first();
+    auto *smart = static_cast<SpriteBranchNode *>(sheet)->children().first();
+    EXPECT_EQ(smart->nodeType(), SpriteTreeNode::SmartFolderNode);
+    EXPECT_TRUE(smart->errorText().startsWith("Failed to open smart folder: " + path("gone")));
+    EXPECT_TRUE(mModel.logErrors(&mListener));
+
+    writeImage(path("gone/a.png"));
+    update({path("gone") + "/"}, true);
+    EXPECT_FALSE(smart->hasError());
+    EXPECT_EQ(names(), QStringList({"a.png"}));
+}
+
+TEST_F(TreeModel, duplicateNamesConflictWithinASheetOnly)
+{
+    writeImage(path("x/a.png"));
+    writeImage(path("y/a.png"));
+    mModel.setSheetNames({"s", "t"});
+    update({path("x/a.png"), path("y/a.png")});
+    update({path("x/a.png")}, false, "t");
+    mModel.attachNormalMaps(NormalMapOptions(), "json");
+    for (SpriteImageNode *n : mModel.sprites("s"))
+        EXPECT_EQ(n->errorText(), "Sprite name already in use");
+    EXPECT_FALSE(mModel.sprites("t").first()->hasError());
+    EXPECT_TRUE(mModel.logErrors(&mListener));
+
+    mModel.attachNormalMaps(NormalMapOptions(), "spritesheet-only");
+    for (SpriteImageNode *n : mModel.sprites("s"))
+        EXPECT_FALSE(n->hasError());
+}
+
+TEST_F(TreeModel, sheetListKeepsExistingSheetsAndDropsRemovedOnes)
+{
+    mModel.setSheetNames({"a", "b"});
+    mModel.setSheetNames({"c", "b"});
+    EXPECT_EQ(mModel.sheetNames(), QStringList({"b", "c"}));
+    EXPECT_TRUE(mModel.sprites("nothing").isEmpty());
+}
+
+TEST_F(TreeModel, loadingStopsOnlyOnCancel)
+{
+    writeImage(path("a.png"));
+    writeImage(path("b.png"));
+    mModel.setSheetNames({"s"});
+    update({path("a.png"), path("b.png")});
+    AbortJob requested;
+    requested.abort();
+    mModel.loadImages(&requested, &mListener);
+    EXPECT_FALSE(node("b.png")->image().isNull());
+    EXPECT_TRUE(mListener.activities.contains("2:Loading images..."));
+
+    writeImage(path("c.png"));
+    update({path("a.png"), path("b.png"), path("c.png")});
+    AbortJob cancelled;
+    cancelled.cancel();
+    EXPECT_THROW(mModel.loadImages(&cancelled, &mListener), AbortException);
+    EXPECT_TRUE(node("c.png")->image().isNull());
+}
+
+TEST_F(TreeModel, unreadableFilesBecomeErrorsAndTheRestLoads)
+{
+    writeImage(path("ok.png"));
+    QFile broken(path("broken.png"));
+    broken.open(QIODevice::WriteOnly);
+    broken.write("junk");
+    broken.close();
+    mModel.setSheetNames({"s"});
+    update({path("ok.png"), path("broken.png"), path("missing.png")});
+    mModel.loadImages(&mAbort, &mListener);
+    EXPECT_FALSE(node("ok.png")->image().isNull());
+    EXPECT_TRUE(mModel.logErrors(&mListener));
+    ASSERT_EQ(mListener.errors.size(), 2);
+    EXPECT_EQ(mListener.errors.at(0), "Failed to load image: " + path("broken.png"));
+    // The reader's own message, naming the file.
+    EXPECT_TRUE(mListener.errors.at(1).contains(path("missing.png")));
+}
+
+struct FilterCase
+{
+    const char *name;
+    QStringList filters;
+    QString sprite;
+    QStringList expected;  // "null" for a null entry
+};
+void PrintTo(const FilterCase &c, std::ostream *os) { *os << c.name; }
+
+class VariantFilters : public ::testing::TestWithParam<FilterCase> {};
+
+TEST_P(VariantFilters, longestMatchingPartWins)
+{
+    const FilterCase &c = GetParam();
+    SpriteFileTreeModel model;
+    model.setSheetNames({"s"});
+    auto *sheet = static_cast<SpriteBranchNode *>(model.root()->children().first());
+    auto *node = new SpriteFileNode(c.sprite, "x", FileData("/x/" + c.sprite), false);
+    sheet->appendChild(node);
+    model.applyFilters(c.filters);
+    QStringList got;
+    for (const QString &entry : node->variantFilterMatches())
+        got << (entry.isNull() ? QStringLiteral("null") : entry);
+    EXPECT_EQ(got, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VariantFilters,
+    ::testing::Values(FilterCase{"hdOnly", {"", "-hd"}, "a-hd.png", {"null", "-hd"}},
+                      FilterCase{"plainOnly", {"", "-hd"}, "a.png", {"", "null"}},
+                      FilterCase{"sameFilterTwice", {"-hd", "-hd"}, "a-hd.png", {"-hd", "-hd"}},
+                      FilterCase{"noneMatches", {"-hd", "-hd"}, "a.png", {"null", "null"}},
+                      FilterCase{"partsAreTrimmed", {" -hd , -sd "}, "a-sd.png", {"-sd"}},
+                      FilterCase{"folderPartsCount", {"big"}, "s/big/a.png", {"big"}},
+                      FilterCase{"caseSensitive", {"-HD", ""}, "a-hd.png", {"null", ""}}));
+
+} // namespace
