@@ -16,6 +16,25 @@ QString warningPrefix()
     return QCoreApplication::translate("AttachNormalMapsVisitor", "normal map without texture: ");
 }
 
+// The common start (or end) of all strings, capped at one character less than the first.
+QString commonAffix(const QStringList &strings, bool atStart)
+{
+    if (strings.isEmpty())
+        return QString();
+    const QString &first = strings.first();
+    const qsizetype n = first.size();
+    if (n <= 1)
+        return QString();
+    auto affix = [&](qsizetype length) { return atStart ? first.left(length) : first.right(length); };
+    for (qsizetype i = 1; i < n; ++i) {
+        const QString part = affix(i);
+        for (const QString &s : strings)
+            if (atStart ? !s.startsWith(part) : !s.endsWith(part))
+                return affix(i - 1);
+    }
+    return affix(n - 1);
+}
+
 QString folderOf(const SpriteImageNode *node)
 {
     return QFileInfo(node->path()).path();
@@ -29,36 +48,12 @@ AttachNormalMapsVisitor::~AttachNormalMapsVisitor() = default;
 
 QString AttachNormalMapsVisitor::commonSuffix(const QStringList &strings)
 {
-    if (strings.isEmpty())
-        return QString();
-    const QString &first = strings.first();
-    const qsizetype n = first.size();
-    if (n <= 1)
-        return QString();
-    for (qsizetype i = 1; i < n; ++i) {
-        const QString tail = first.right(i);
-        for (const QString &s : strings)
-            if (!s.endsWith(tail))
-                return first.right(i - 1);
-    }
-    return first.right(n - 1);
+    return commonAffix(strings, false);
 }
 
 QString AttachNormalMapsVisitor::commonPrefix(const QStringList &strings)
 {
-    if (strings.isEmpty())
-        return QString();
-    const QString &first = strings.first();
-    const qsizetype n = first.size();
-    if (n <= 1)
-        return QString();
-    for (qsizetype i = 1; i < n; ++i) {
-        const QString head = first.left(i);
-        for (const QString &s : strings)
-            if (!s.startsWith(head))
-                return first.left(i - 1);
-    }
-    return first.left(n - 1);
+    return commonAffix(strings, true);
 }
 
 QString AttachNormalMapsVisitor::normalMapKey(const SpriteImageNode *node)

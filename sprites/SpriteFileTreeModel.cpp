@@ -21,6 +21,7 @@
 #include "sprites/SpriteFileNode.h"
 #include "sprites/SpriteFolderNode.h"
 #include "sprites/SpriteSheetNode.h"
+#include "sprites/UpdateIndividualSpriteSettingsVisitor.h"
 
 #include <QDir>
 #include <QMutexLocker>
@@ -117,7 +118,11 @@ void SpriteFileTreeModel::update(ILogListener *listener, const IAbortCheck *abor
         if (aborted(abortCheck))
             break;
         const QFileInfo info(entry);
-        if ((info.exists() && info.isDir()) || info.fileName().isEmpty()) {
+        // A smart folder that vanished stays a folder (with its error) rather than turning
+        // into a missing file, so the settings of its sprites survive until it is back.
+        const bool vanishedFolder =
+            !info.exists() && dynamic_cast<SpriteFolderNode *>(sheet->findChildByPath(info.absoluteFilePath()));
+        if ((info.exists() && info.isDir()) || info.fileName().isEmpty() || vanishedFolder) {
             const QDir dir(info.absoluteFilePath());
             addFolder(listener, abortCheck, info.absoluteFilePath(), dir.dirName(), mPrependSmartFolderName, sheet,
                       false);
@@ -273,6 +278,13 @@ bool SpriteFileTreeModel::logErrors(ILogListener *listener)
     LogErrorVisitor visitor(listener);
     mRoot->accept(visitor);
     return visitor.hasErrors();
+}
+
+void SpriteFileTreeModel::updateIndividualSpriteSettings(const QSharedPointer<IndividualSpriteSettingsMap> &map,
+                                                         const QPointF &defaultPivotPoint)
+{
+    QMutexLocker lock(&mMutex);
+    UpdateIndividualSpriteSettingsVisitor::update(map, defaultPivotPoint, mRoot);
 }
 
 QStringList SpriteFileTreeModel::sheetNames() const

@@ -11,10 +11,13 @@
 #include <QFileInfo>
 #include <QObject>
 #include <QRecursiveMutex>
+#include <QPointF>
 #include <QRegularExpression>
+#include <QSharedPointer>
 #include <QStringList>
 
 class IAbortCheck;
+class IndividualSpriteSettingsMap;
 class ILogListener;
 class SpriteBranchNode;
 class SpriteFileNode;
@@ -54,6 +57,9 @@ public:
     void detectAnimations(const QString &dataFormatId, bool enabled);
     // True when a node holds an error (warnings alone give false).
     bool logErrors(ILogListener *listener);
+    // defaultPivotPoint: the project's pivot point of new sprites.
+    void updateIndividualSpriteSettings(const QSharedPointer<IndividualSpriteSettingsMap> &map,
+                                        const QPointF &defaultPivotPoint);
 
     QStringList sheetNames() const;
     QList<SpriteImageNode *> sprites(const QString &sheetName) const;

@@ -3,6 +3,7 @@
 #include "sprites/SpriteSource.h"
 
 #include "qrv_tools/lib_imageio/AlphaOperations.h"
+#include "settings/IndividualSpriteSettings.h"
 #include "sprites/SpriteImageNode.h"
 
 SpriteSource::SpriteSource(const SpriteImageNode &node, const Individual &settings, bool applyScale9,
@@ -28,4 +29,22 @@ SpriteSource::SpriteSource(const SpriteImageNode &node, const Individual &settin
     mIsSolid = isImageSolid(mImage);
     mPivotPoint = settings.pivotPoint;
     mScale = settings.spriteScale;
+}
+
+SpriteSource::SpriteSource(const SpriteImageNode &node, const IndividualSpriteSettings &settings, bool applyScale9,
+                           const QString &sheetName)
+    : SpriteSource(node, individualValues(settings), applyScale9, sheetName)
+{
+}
+
+SpriteSource::Individual SpriteSource::individualValues(const IndividualSpriteSettings &settings)
+{
+    Individual values;
+    values.pivotPoint = settings.pivotPoint();
+    values.spriteScale = settings.spriteScale();
+    values.scale9Enabled = settings.scale9Enabled();
+    values.scale9Borders = settings.scale9Borders();
+    values.scale9Paddings = settings.scale9Paddings();
+    values.scale9FromFile = settings.scale9FromFile();
+    return values;
 }

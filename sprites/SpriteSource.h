@@ -11,6 +11,7 @@
 #include <QSharedPointer>
 #include <QStringList>
 
+class IndividualSpriteSettings;
 class SpriteImageNode;
 
 class SpriteSource
@@ -30,6 +31,9 @@ public:
     // applyScale9: whether the data format carries nine-patch data; only then the frame of a
     // nine-patch file is cut off and its borders apply.
     SpriteSource(const SpriteImageNode &node, const Individual &settings, bool applyScale9, const QString &sheetName);
+    SpriteSource(const SpriteImageNode &node, const IndividualSpriteSettings &settings, bool applyScale9,
+                 const QString &sheetName);
+    static Individual individualValues(const IndividualSpriteSettings &settings);
     SpriteSource(const SpriteSource &) = delete;
     SpriteSource &operator=(const SpriteSource &) = delete;
 

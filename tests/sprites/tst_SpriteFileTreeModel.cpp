@@ -11,6 +11,8 @@
 
 #include <QTemporaryDir>
 
+#include <future>
+
 #include <gtest/gtest.h>
 
 using namespace spritetest;
@@ -263,5 +265,71 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"partsAreTrimmed", {" -hd , -sd "}, "a-sd.png", {"-sd"}},
                       FilterCase{"folderPartsCount", {"big"}, "s/big/a.png", {"big"}},
                       FilterCase{"caseSensitive", {"-HD", ""}, "a-hd.png", {"null", ""}}));
+
+} // namespace
+
+namespace {
+
+// Answers whether another thread could take the model's mutex while the job reports progress.
+class ProbingListener : public RecordingListener
+{
+public:
+    explicit ProbingListener(SpriteFileTreeModel &model) : mModel(model) {}
+    void activity(int level, const QString &text) override
+    {
+        RecordingListener::activity(level, text);
+        auto probe = std::async(std::launch::async, [this] {
+            const bool locked = mModel.tryLock();
+            if (locked)
+                mModel.unlock();
+            return locked;
+        });
+        lockedFromOtherThread = lockedFromOtherThread || probe.get();
+    }
+    bool lockedFromOtherThread = false;
+
+private:
+    SpriteFileTreeModel &mModel;
+};
+
+TEST(TreeModelLocking, otherThreadsCannotLockWhileTheTreeChanges)
+{
+    QTemporaryDir dir;
+    writeImage(dir.filePath("a.png"));
+    SpriteFileTreeModel model;
+    ProbingListener listener(model);
+    AbortJob abort;
+    model.setSheetNames({"s"});
+    model.update(&listener, &abort, false, {dir.filePath("a.png")}, "s");
+    model.loadImages(&abort, &listener);
+    ASSERT_EQ(listener.activities.size(), 2);
+    EXPECT_FALSE(listener.lockedFromOtherThread);
+    EXPECT_TRUE(model.tryLock());
+    model.unlock();
+}
+
+} // namespace
+
+namespace {
+
+TEST(TreeModelAnimations, detectedOnlyWhenEnabled)
+{
+    QTemporaryDir dir;
+    SpriteFileTreeModel model;
+    model.setSheetNames({"s"});
+    AbortJob abort;
+    model.update(nullptr, &abort, false,
+                 {writeImage(dir.filePath("walk_10.png")), writeImage(dir.filePath("walk_2.png")),
+                  writeImage(dir.filePath("walk_1.png"))},
+                 "s");
+    model.detectAnimations("json", true);
+    ASSERT_EQ(model.animations().size(), 1);
+    QList<int> frames;
+    for (const AnimationFrame &f : model.animations().first().frames())
+        frames << f.index();
+    EXPECT_EQ(frames, QList<int>({1, 2, 10}));
+    model.detectAnimations("json", false);
+    EXPECT_TRUE(model.animations().isEmpty());
+}
 
 } // namespace
