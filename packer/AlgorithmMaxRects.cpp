@@ -6,6 +6,7 @@
 #include "settings/AlgorithmSettings.h"
 #include "sprites/Sprite.h"
 
+#include <future>
 #include <limits>
 
 namespace {
@@ -172,12 +173,35 @@ std::vector<BinRect> AlgorithmMaxRects::packBins(IAbortCheck *abortCheck, const 
     }
 
     const bool pot = parameter.sizeConstraints() == AlgorithmSettingsEnums::POT;
+    const QList<int> heuristics = heuristicsToTry(parameter);
+
+    // On one page without an early stop the trials do not depend on each other: run them
+    // at once and judge them in order, which gives the same answer as running them in turn.
+    std::vector<std::future<std::pair<std::vector<BinRect>, int>>> pending;
+    if (maxPages == 1 && !pot && !parameter.takeFirstFit() && heuristics.size() > 1) {
+        for (int heuristic : heuristics) {
+            pending.push_back(std::async(std::launch::async, [=, &fitting] {
+                int pagesUsed = 0;
+                std::vector<BinRect> placed = packWithHeuristic(heuristic, fitting, padding, usableSize, allowRotation,
+                                                                startPages, 1, pagesUsed, abortCheck);
+                return std::make_pair(std::move(placed), pagesUsed);
+            }));
+        }
+    }
+
     std::vector<BinRect> best;
     PlacementScore bestScore(false);
-    for (int heuristic : heuristicsToTry(parameter)) {
+    for (qsizetype k = 0; k < heuristics.size(); ++k) {
         int pagesUsed = 0;
-        std::vector<BinRect> placed = packWithHeuristic(heuristic, fitting, padding, usableSize, allowRotation,
-                                                        startPages, maxPages, pagesUsed, abortCheck);
+        std::vector<BinRect> placed;
+        if (pending.empty()) {
+            placed = packWithHeuristic(heuristics[k], fitting, padding, usableSize, allowRotation, startPages,
+                                       maxPages, pagesUsed, abortCheck);
+        } else {
+            auto trial = pending[size_t(k)].get();
+            placed = std::move(trial.first);
+            pagesUsed = trial.second;
+        }
         const bool allPlaced = placed.size() == size_t(fitting.size());
         if (allPlaced && pagesUsed < maxPages)
             maxPages = pagesUsed;

@@ -11,7 +11,7 @@ namespace {
 
 enum HeuristicId { ShortSideFit = 1, LongSideFit = 2, AreaFit = 3, BottomLeft = 4, ContactPoint = 5 };
 
-constexpr qint64 DenseEdgeLimit = qint64(1) << 21;
+constexpr qint64 DenseEdgeLimit = qint64(1) << 16;
 
 inline bool isInside(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh)
 {
@@ -30,35 +30,25 @@ GLogStream operator<<(GLogStream s, const BinRect &rect)
 
 void MaxRectsBin::EdgeIndex::reset(int maxKey)
 {
-    mEntries.clear();
     mSparse.clear();
-    mDense.clear();
     mUseDense = maxKey >= 0 && qint64(maxKey) + 1 <= DenseEdgeLimit;
+    mDense.clear();
     if (mUseDense)
-        mDense.assign(size_t(maxKey) + 1, -1);
-}
-
-qint32 MaxRectsBin::EdgeIndex::head(int key) const
-{
-    if (mUseDense)
-        return key >= 0 && size_t(key) < mDense.size() ? mDense[size_t(key)] : -1;
-    auto it = mSparse.find(key);
-    return it == mSparse.end() ? -1 : it->second;
+        mDense.resize(size_t(maxKey) + 1);
 }
 
 void MaxRectsBin::EdgeIndex::add(int key, int start, int end)
 {
-    const qint32 index = qint32(mEntries.size());
+    std::vector<Interval> *list = nullptr;
     if (mUseDense) {
         if (key < 0 || size_t(key) >= mDense.size())
             return; // outside every page: no candidate can ever look it up
-        mEntries.push_back({start, end, mDense[size_t(key)]});
-        mDense[size_t(key)] = index;
+        list = &mDense[size_t(key)];
     } else {
-        auto it = mSparse.find(key);
-        mEntries.push_back({start, end, it == mSparse.end() ? -1 : it->second});
-        mSparse[key] = index;
+        list = &mSparse[key];
     }
+    auto it = std::partition_point(list->begin(), list->end(), [start](const Interval &i) { return i.start < start; });
+    list->insert(it, Interval{start, end});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -122,13 +112,6 @@ std::vector<BinRect> MaxRectsBin::freeRectangles() const
     return list;
 }
 
-int MaxRectsBin::commonIntervalLength(int a1, int a2, int b1, int b2)
-{
-    if (a2 < b1 || b2 < a1)
-        return 0;
-    return std::min(a2, b2) - std::max(a1, b1);
-}
-
 qint64 MaxRectsBin::contactPointScore(int x, int y, int width, int height) const
 {
     qint64 score = 0;
@@ -140,10 +123,10 @@ qint64 MaxRectsBin::contactPointScore(int x, int y, int width, int height) const
     const int bottom = y + height;
     const int left = x;
     const int right = x + width;
-    mLeftEdges.forEach(right, [&](int a, int b) { score += commonIntervalLength(a, b, top, bottom); });
-    mRightEdges.forEach(left, [&](int a, int b) { score += commonIntervalLength(a, b, top, bottom); });
-    mTopEdges.forEach(bottom, [&](int a, int b) { score += commonIntervalLength(a, b, left, right); });
-    mBottomEdges.forEach(top, [&](int a, int b) { score += commonIntervalLength(a, b, left, right); });
+    score += mLeftEdges.overlap(right, top, bottom);
+    score += mRightEdges.overlap(left, top, bottom);
+    score += mTopEdges.overlap(bottom, left, right);
+    score += mBottomEdges.overlap(top, left, right);
     return score;
 }
 
@@ -159,44 +142,78 @@ float MaxRectsBin::occupancy() const
 // ---------------------------------------------------------------------------------------------
 
 template<int H>
-void MaxRectsBin::evaluate(size_t i, int w, int h, Candidate &best) const
+inline void MaxRectsBin::consider(size_t i, int cw, int ch, bool rotated, Candidate &best) const
 {
     const int fw = mFw[i];
     const int fh = mFh[i];
-    auto consider = [&](int cw, int ch, bool rotated) {
-        Candidate c;
-        c.valid = true;
-        c.seq = mFseq[i];
-        c.rotated = rotated;
-        c.x = mFx[i];
-        c.y = mFy[i];
-        c.w = cw;
-        c.h = ch;
-        const qint64 lw = qint64(fw) - cw;
-        const qint64 lh = qint64(fh) - ch;
-        if constexpr (H == ShortSideFit) {
-            c.s1 = std::min(lw, lh);
-            c.s2 = std::max(lw, lh);
-        } else if constexpr (H == LongSideFit) {
-            c.s1 = std::max(lw, lh);
-            c.s2 = std::min(lw, lh);
-        } else if constexpr (H == AreaFit) {
-            c.s1 = qint64(fw) * fh - qint64(w) * h;
-            c.s2 = std::min(lw, lh);
-        } else if constexpr (H == BottomLeft) {
-            c.s1 = qint64(c.y) + ch;
-            c.s2 = c.x;
-        } else {
-            c.s1 = -contactPointScore(c.x, c.y, cw, ch);
-            c.s2 = NoScore;
+    qint64 s1;
+    qint64 s2;
+    const qint64 lw = qint64(fw) - cw;
+    const qint64 lh = qint64(fh) - ch;
+    if constexpr (H == ShortSideFit) {
+        s1 = std::min(lw, lh);
+        s2 = std::max(lw, lh);
+    } else if constexpr (H == LongSideFit) {
+        s1 = std::max(lw, lh);
+        s2 = std::min(lw, lh);
+    } else if constexpr (H == AreaFit) {
+        // Same for both orientations: the free area left beside the sprite.
+        s1 = qint64(fw) * fh - qint64(cw) * ch;
+        s2 = std::min(lw, lh);
+    } else if constexpr (H == BottomLeft) {
+        s1 = qint64(mFy[i]) + ch;
+        s2 = mFx[i];
+    } else {
+        s1 = -contactPointScore(mFx[i], mFy[i], cw, ch);
+        s2 = NoScore;
+    }
+    if (best.valid) {
+        if (s1 != best.s1) {
+            if (s1 > best.s1)
+                return;
+        } else if (s2 != best.s2) {
+            if (s2 > best.s2)
+                return;
+        } else if (mFseq[i] != best.seq) {
+            if (mFseq[i] > best.seq)
+                return;
+        } else if (rotated || !best.rotated) {
+            return;
         }
-        if (c.betterThan(best))
-            best = c;
-    };
+    }
+    best.valid = true;
+    best.s1 = s1;
+    best.s2 = s2;
+    best.seq = mFseq[i];
+    best.rotated = rotated;
+    best.x = mFx[i];
+    best.y = mFy[i];
+    best.w = cw;
+    best.h = ch;
+}
+
+template<int H>
+inline void MaxRectsBin::evaluate(size_t i, int w, int h, Candidate &best) const
+{
+    const int fw = mFw[i];
+    const int fh = mFh[i];
     if (fw >= w && fh >= h)
-        consider(w, h, false);
+        consider<H>(i, w, h, false, best);
     if (mAllowRotation && fw >= h && fh >= w)
-        consider(h, w, true);
+        consider<H>(i, h, w, true, best);
+}
+
+void MaxRectsBin::evaluateTouched(size_t t, int w, int h, Candidate &best) const
+{
+    const size_t i = mTouching[t];
+    const quint8 edges = mTouchingEdges[t];
+    const int fw = mFw[i];
+    const int fh = mFh[i];
+    auto changed = [&](int cw, int ch) { return (edges & 3) || ((edges & 4) && cw == fw) || ((edges & 8) && ch == fh); };
+    if (fw >= w && fh >= h && changed(w, h))
+        consider<ContactPoint>(i, w, h, false, best);
+    if (mAllowRotation && fw >= h && fh >= w && changed(h, w))
+        consider<ContactPoint>(i, h, w, true, best);
 }
 
 template<int H>
@@ -321,9 +338,14 @@ void MaxRectsBin::placeRect(const BinRect &u)
     mFirstNew = size_t(std::lower_bound(mFseq.begin(), mFseq.end(), firstNewSeq) - mFseq.begin());
     if (mTrackTouching) {
         mTouching.clear();
+        mTouchingEdges.clear();
         for (size_t i = 0; i < mFirstNew; ++i) {
-            if (mFx[i] == ux2 || mFy[i] == uy2 || mFx[i] + mFw[i] == u.x || mFy[i] + mFh[i] == u.y)
+            const quint8 edges = quint8((mFx[i] == ux2 ? 1 : 0) | (mFy[i] == uy2 ? 2 : 0)
+                                        | (mFx[i] + mFw[i] == u.x ? 4 : 0) | (mFy[i] + mFh[i] == u.y ? 8 : 0));
+            if (edges) {
                 mTouching.push_back(i);
+                mTouchingEdges.push_back(edges);
+            }
         }
     }
 
@@ -395,11 +417,18 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
                              std::vector<BinRect> &placed)
 {
     // Sprites of one size share every candidate; among them the earliest goes first.
+    //
+    // Each size keeps a candidate and, when that candidate's free rectangle went away, a lower
+    // bound on every candidate it has not examined since (the key of the lost one: the
+    // survivors were no better, and free rectangles only change by being removed or added).
+    // Only a size whose bound could win the pass is rescanned in full.
     struct Group
     {
         int w, h;
         int begin, end, head;
-        Candidate best;
+        Candidate cand;
+        Candidate bound;
+        bool stale;
     };
     std::vector<Group> groups;
     std::vector<int> groupOf(sizes.size(), -1);
@@ -414,7 +443,7 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
             const quint64 key = (quint64(quint32(s.width())) << 32) | quint32(s.height());
             auto [it, inserted] = bySize.try_emplace(key, int(groups.size()));
             if (inserted)
-                groups.push_back({s.width(), s.height(), 0, 0, 0, Candidate()});
+                groups.push_back({s.width(), s.height(), 0, 0, 0, Candidate(), Candidate(), false});
             groupOf[i] = it->second;
             ++groups[size_t(it->second)].end;
         }
@@ -435,39 +464,65 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
     }
 
     mTrackTouching = H == ContactPoint;
-    const bool anySprite = !sizes.empty();
     std::vector<int> active;
     active.reserve(groups.size());
     for (size_t g = 0; g < groups.size(); ++g) {
-        groups[g].best = fullScan<H>(groups[g].w, groups[g].h);
+        groups[g].cand = fullScan<H>(groups[g].w, groups[g].h);
         // Free space only shrinks, so a size that fits nowhere now never fits again.
-        if (groups[g].best.valid)
+        if (groups[g].cand.valid)
             active.push_back(int(g));
     }
     placed.reserve(placed.size() + sizes.size());
-    if (active.empty() && anySprite && abortCheck && abortCheck->abortState() != 0)
+    if (!sizes.empty() && abortCheck && abortCheck->abortState() != 0)
         throw AbortException();
+
+    auto removeActive = [&active](size_t k) {
+        active[k] = active.back();
+        active.pop_back();
+    };
 
     while (!active.empty()) {
         if (abortCheck && abortCheck->abortState() != 0)
             throw AbortException();
 
+        // The winner: smallest scores, then the earliest sprite. First the best size whose
+        // candidate is known; then every stale size whose bound could still beat it is
+        // rescanned and competes with its real candidate.
+        auto before = [&](const Candidate &key, int head, int otherGroup) {
+            if (otherGroup < 0)
+                return true;
+            const Group &o = groups[size_t(otherGroup)];
+            if (key.s1 != o.cand.s1)
+                return key.s1 < o.cand.s1;
+            if (key.s2 != o.cand.s2)
+                return key.s2 < o.cand.s2;
+            return members[size_t(head)] < members[size_t(o.head)];
+        };
         int chosen = -1;
-        for (int g : active) {
-            const Group &cand = groups[size_t(g)];
-            if (chosen < 0) {
-                chosen = g;
-                continue;
-            }
-            const Group &cur = groups[size_t(chosen)];
-            if (cand.best.s1 < cur.best.s1
-                || (cand.best.s1 == cur.best.s1
-                    && (cand.best.s2 < cur.best.s2
-                        || (cand.best.s2 == cur.best.s2 && members[size_t(cand.head)] < members[size_t(cur.head)]))))
-                chosen = g;
+        for (int index : active) {
+            const Group &g = groups[size_t(index)];
+            if (!g.stale && before(g.cand, g.head, chosen))
+                chosen = index;
         }
+        for (size_t k = 0; k < active.size();) {
+            Group &g = groups[size_t(active[k])];
+            if (g.stale && before(g.bound, g.head, chosen)) {
+                g.cand = fullScan<H>(g.w, g.h);
+                g.stale = false;
+                if (!g.cand.valid) {
+                    removeActive(k);
+                    continue;
+                }
+                if (before(g.cand, g.head, chosen))
+                    chosen = active[k];
+            }
+            ++k;
+        }
+        if (chosen < 0)
+            break;
+
         Group &winner = groups[size_t(chosen)];
-        const BinRect node{winner.best.x, winner.best.y, winner.best.w, winner.best.h, winner.best.rotated};
+        const BinRect node{winner.cand.x, winner.cand.y, winner.cand.w, winner.cand.h, winner.cand.rotated};
         placeRect(node);
         placed.push_back(node);
         ++winner.head;
@@ -476,25 +531,24 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
         for (size_t k = 0; k < active.size();) {
             Group &g = groups[size_t(active[k])];
             if (g.head == g.end) {
-                active[k] = active.back();
-                active.pop_back();
+                removeActive(k);
                 continue;
             }
-            if (!isAlive(g.best.seq)) {
-                g.best = fullScan<H>(g.w, g.h);
-                if (!g.best.valid) {
-                    active[k] = active.back();
-                    active.pop_back();
-                    continue;
-                }
-            } else {
-                if constexpr (H == ContactPoint) {
-                    for (size_t i : mTouching)
-                        evaluate<H>(i, g.w, g.h, g.best);
-                }
-                for (size_t i = mFirstNew; i < n; ++i)
-                    evaluate<H>(i, g.w, g.h, g.best);
+            if (g.cand.valid && !isAlive(g.cand.seq)) {
+                if (!g.stale || g.cand.betterThan(g.bound))
+                    g.bound = g.cand;
+                g.stale = true;
+                g.cand.valid = false;
             }
+            if constexpr (H == ContactPoint) {
+                // Contact only grows, and only where a free rectangle touches the new node.
+                for (size_t t = 0; t < mTouching.size(); ++t)
+                    evaluateTouched(t, g.w, g.h, g.cand);
+            }
+            for (size_t i = mFirstNew; i < n; ++i)
+                evaluate<H>(i, g.w, g.h, g.cand);
+            if (g.stale && g.cand.betterThan(g.bound))
+                g.stale = false;
             ++k;
         }
     }

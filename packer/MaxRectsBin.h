@@ -16,6 +16,7 @@
 #include <QSize>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -68,7 +69,12 @@ public:
 
     float occupancy() const;
     qint64 contactPointScore(int x, int y, int width, int height) const;
-    static int commonIntervalLength(int a1, int a2, int b1, int b2);
+    static int commonIntervalLength(int a1, int a2, int b1, int b2)
+    {
+        if (a2 < b1 || b2 < a1)
+            return 0;
+        return (a2 < b2 ? a2 : b2) - (a1 > b1 ? a1 : b1);
+    }
 
     int pageWidth() const { return mPageWidth; }
     int pageHeight() const { return mPageHeight; }
@@ -107,40 +113,51 @@ private:
         }
     };
 
-    // Placed-rectangle edges by coordinate: dense heads for small coordinate ranges,
-    // a hash for the huge ones that many pages can give.
+    // Placed-rectangle edges by coordinate. The intervals of one coordinate never overlap
+    // (placed rectangles do not), so they are kept sorted and a query visits only those it
+    // meets. Dense per coordinate for small ranges, a hash for the huge ones of many pages.
     class EdgeIndex
     {
     public:
         void reset(int maxKey);
         void add(int key, int start, int end);
-        template<typename F>
-        void forEach(int key, F &&f) const
+        // Sum of the common lengths of the key's intervals with (start, end).
+        qint64 overlap(int key, int start, int end) const
         {
-            qint32 i = head(key);
-            while (i >= 0) {
-                const Entry &e = mEntries[size_t(i)];
-                f(e.start, e.end);
-                i = e.next;
-            }
+            const std::vector<Interval> *list = find(key);
+            if (!list || list->empty())
+                return 0;
+            auto it = std::partition_point(list->begin(), list->end(),
+                                           [start](const Interval &i) { return i.end <= start; });
+            qint64 sum = 0;
+            for (; it != list->end() && it->start < end; ++it)
+                sum += commonIntervalLength(it->start, it->end, start, end);
+            return sum;
         }
 
     private:
-        struct Entry
+        struct Interval
         {
             int start;
             int end;
-            qint32 next;
         };
-        qint32 head(int key) const;
-        std::vector<qint32> mDense;
-        std::unordered_map<int, qint32> mSparse;
-        std::vector<Entry> mEntries;
+        const std::vector<Interval> *find(int key) const
+        {
+            if (mUseDense)
+                return key >= 0 && size_t(key) < mDense.size() ? &mDense[size_t(key)] : nullptr;
+            auto it = mSparse.find(key);
+            return it == mSparse.end() ? nullptr : &it->second;
+        }
+        std::vector<std::vector<Interval>> mDense;
+        std::unordered_map<int, std::vector<Interval>> mSparse;
         bool mUseDense = true;
     };
 
     template<int H>
+    void consider(size_t index, int w, int h, bool rotated, Candidate &best) const;
+    template<int H>
     void evaluate(size_t index, int w, int h, Candidate &best) const;
+    void evaluateTouched(size_t touchingIndex, int w, int h, Candidate &best) const;
     template<int H>
     Candidate fullScan(int w, int h) const;
     template<int H>
@@ -170,6 +187,10 @@ private:
     // touch it (their contact scores may have grown).
     size_t mFirstNew = 0;
     std::vector<size_t> mTouching;
+    // Per touching rectangle, which of its edges lies on the new node: 1 left, 2 top,
+    // 4 right, 8 bottom. Candidates gain contact on the right (bottom) only when as wide
+    // (high) as the free rectangle.
+    std::vector<quint8> mTouchingEdges;
     bool mTrackTouching = false;
 
     EdgeIndex mLeftEdges, mRightEdges, mTopEdges, mBottomEdges;
