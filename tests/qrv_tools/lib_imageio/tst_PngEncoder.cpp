@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LayoutCase{"square100", 100, 100, 1},
                       LayoutCase{"fiveBandsOfRows511", 1024, 2048, 5},
                       LayoutCase{"rowLongerThanBand", 600000, 1, 1},
-                      LayoutCase{"manyBands", 700, 9000, 6}),
+                      LayoutCase{"partialLastBand", 300, 4000, 3}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(PngEncoder, sameBytesForEveryThreadCount)

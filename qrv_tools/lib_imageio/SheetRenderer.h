@@ -1,0 +1,17 @@
+#pragma once
+// Paints a sheet image from its placed sprites, in 32-bit straight-alpha ARGB, with the
+// project's dpi and border treatment. Used by the sheet writers and the size estimate.
+
+#include "qrv_tools/lib_imageio/SheetContent.h"
+
+#include <QImage>
+
+class SettingsBase;
+
+// Throws Error when the result is empty and OutOfMemoryError when it cannot be allocated.
+QImage renderSheetImage(const SettingsBase &settings, const SheetContent &sheet);
+
+// Copies one sprite into the sheet, clipped to it. copyAll: transparent sprite pixels replace
+// the sheet's too; otherwise they leave it unchanged (overlapping polygon sprites, opaque
+// backgrounds). Pixel words are copied unconverted, so premultiplied sprites stay so.
+void drawSpriteIntoSheet(QImage &sheet, const QImage &sprite, const QPoint &position, bool copyAll);
