@@ -2,6 +2,7 @@
 
 #include "qrv_tools/Error.h"
 #include "qrv_tools/lib_imageio/BorderBleeding.h"
+#include "qrv_tools/lib_imageio/ImageCopy.h"
 #include "settings/AlgorithmSettings.h"
 #include "settings/SettingsBase.h"
 #include "settings/SpriteSettings.h"
@@ -9,7 +10,6 @@
 #include <QCoreApplication>
 
 #include <cmath>
-#include <cstring>
 
 void drawSpriteIntoSheet(QImage &sheet, const QImage &sprite, const QPoint &position, bool copyAll)
 {
@@ -21,6 +21,10 @@ void drawSpriteIntoSheet(QImage &sheet, const QImage &sprite, const QPoint &posi
     if (src.isNull() && !sprite.isNull())
         throw OutOfMemoryError();
 
+    if (copyAll) {
+        copyImageRect(sheet, src, position.x(), position.y(), 0, 0);
+        return;
+    }
     const QRect target = QRect(position, src.size()).intersected(sheet.rect());
     if (target.isEmpty())
         return;
@@ -29,10 +33,6 @@ void drawSpriteIntoSheet(QImage &sheet, const QImage &sprite, const QPoint &posi
     for (int y = 0; y < target.height(); ++y) {
         const QRgb *from = reinterpret_cast<const QRgb *>(src.constScanLine(dy + y)) + dx;
         QRgb *to = reinterpret_cast<QRgb *>(sheet.scanLine(target.y() + y)) + target.x();
-        if (copyAll) {
-            std::memcpy(to, from, size_t(target.width()) * sizeof(QRgb));
-            continue;
-        }
         for (int x = 0; x < target.width(); ++x)
             if (qAlpha(from[x]) != 0)
                 to[x] = from[x];

@@ -1,5 +1,7 @@
 #include "ImageTestUtils.h"
 
+#include "qrv_tools/Error.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -9,6 +11,23 @@ quint32 bigEndian32(const QByteArray &d, int o)
 {
     return (quint32(uchar(d[o])) << 24) | (quint32(uchar(d[o + 1])) << 16)
            | (quint32(uchar(d[o + 2])) << 8) | quint32(uchar(d[o + 3]));
+}
+
+QString errorMessage(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const Error &e) {
+        return e.fullMessage();
+    }
+    return QStringLiteral("<no error>");
+}
+
+QtUniversalImageLoader::WriteOptions withQuality(int quality)
+{
+    QtUniversalImageLoader::WriteOptions options;
+    options.quality = quality;
+    return options;
 }
 
 QList<PngChunk> pngChunks(const QByteArray &file)

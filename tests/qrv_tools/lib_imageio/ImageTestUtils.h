@@ -8,6 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "qrv_tools/lib_imageio/ImageLoaderPlugin.h"
+
+#include <functional>
+
 namespace imagetest {
 
 struct PngChunk
@@ -20,6 +24,10 @@ struct PngChunk
 QList<PngChunk> pngChunks(const QByteArray &file);
 QStringList chunkTypes(const QByteArray &file);
 quint32 bigEndian32(const QByteArray &data, int offset);
+
+// The full message of the Error that call throws, or "<no error>".
+QString errorMessage(const std::function<void()> &call);
+QtUniversalImageLoader::WriteOptions withQuality(int quality);
 
 // Deterministic pseudo-random pixels; with smooth on, neighbouring pixels are similar, so the
 // image compresses like a real sheet.

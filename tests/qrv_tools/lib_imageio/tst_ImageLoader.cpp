@@ -1,3 +1,4 @@
+#include "ImageTestUtils.h"
 #include "qrv_tools/Error.h"
 #include "qrv_tools/lib_imageio/ImageLoader.h"
 
@@ -9,6 +10,8 @@
 using namespace QtUniversalImageLoader;
 
 namespace {
+
+using imagetest::errorMessage;
 
 // A plug-in that records which call reached it.
 class FakePlugin : public ImageLoaderPlugin
@@ -44,16 +47,6 @@ private:
     bool mWrites;
 };
 
-QString messageOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const Error &e) {
-        return e.fullMessage();
-    }
-    return QStringLiteral("<no error>");
-}
-
 // The registry's order rules, with plug-ins of known abilities.
 class RegistrySelection : public ::testing::Test
 {
@@ -82,10 +75,10 @@ protected:
 TEST_F(RegistrySelection, readingPicksFirstCapablePluginBySuffix)
 {
     ReadInfo info;
-    EXPECT_EQ(messageOf([&] { registry.read("/a/Sprite.PNG", {}, &info); }), "read late /a/Sprite.PNG");
+    EXPECT_EQ(errorMessage([&] { registry.read("/a/Sprite.PNG", {}, &info); }), "read late /a/Sprite.PNG");
     EXPECT_EQ(info.format, "late");
-    EXPECT_EQ(messageOf([&] { registry.read("x.pvr.ccz", {}); }), "read PVR x.pvr.ccz");
-    EXPECT_EQ(messageOf([&] { registry.read("x.PVR.GZ", {}); }), "read PVR x.PVR.GZ");
+    EXPECT_EQ(errorMessage([&] { registry.read("x.pvr.ccz", {}); }), "read PVR x.pvr.ccz");
+    EXPECT_EQ(errorMessage([&] { registry.read("x.PVR.GZ", {}); }), "read PVR x.PVR.GZ");
     // A dot must precede the suffix: "zktx" is not "ktx".
     EXPECT_EQ(pluginFor("a.zktx", true, false), "KTX");
     EXPECT_EQ(pluginFor("azktx", true, false), "none");
@@ -93,27 +86,27 @@ TEST_F(RegistrySelection, readingPicksFirstCapablePluginBySuffix)
 
 TEST_F(RegistrySelection, selectionErrorsNameTheFileOrFormat)
 {
-    EXPECT_EQ(messageOf([&] { registry.read("/d/noSuffix", {}); }), "/d/noSuffix: Unknown file type");
-    EXPECT_EQ(messageOf([&] { registry.read("/d/a.Xyz", {}); }), "/d/a.Xyz: Unknown file type");
-    EXPECT_EQ(messageOf([&] { registry.write("", "nope", QImage(), {}); }),
+    EXPECT_EQ(errorMessage([&] { registry.read("/d/noSuffix", {}); }), "/d/noSuffix: Unknown file type");
+    EXPECT_EQ(errorMessage([&] { registry.read("/d/a.Xyz", {}); }), "/d/a.Xyz: Unknown file type");
+    EXPECT_EQ(errorMessage([&] { registry.write("", "nope", QImage(), {}); }),
               "No filename set for writing image data.");
-    EXPECT_EQ(messageOf([&] { registry.write("a.png", "psd", QImage(), {}); }),
+    EXPECT_EQ(errorMessage([&] { registry.write("a.png", "psd", QImage(), {}); }),
               "Format 'psd' is only supported for reading.");
-    EXPECT_EQ(messageOf([&] { registry.write("a.png", "Xyz", QImage(), {}); }),
+    EXPECT_EQ(errorMessage([&] { registry.write("a.png", "Xyz", QImage(), {}); }),
               "Unsupported file format for writing: 'Xyz'");
 }
 
 TEST_F(RegistrySelection, writingChoosesByFormatNotFileSuffix)
 {
-    EXPECT_EQ(messageOf([&] { registry.write("a.png", "tga", QImage(), {}); }), "wrote TGA tga");
-    EXPECT_EQ(messageOf([&] { registry.write("a.tga", "PNG", QImage(), {}); }), "wrote PNG PNG");
+    EXPECT_EQ(errorMessage([&] { registry.write("a.png", "tga", QImage(), {}); }), "wrote TGA tga");
+    EXPECT_EQ(errorMessage([&] { registry.write("a.tga", "PNG", QImage(), {}); }), "wrote PNG PNG");
     EXPECT_EQ(pluginFor(".JPG", false, true), pluginFor(".jpg", false, true));
 }
 
 TEST_F(RegistrySelection, onlyRememberedPluginLacksAbility)
 {
     registry.removePlugin(registry.findPlugin(".jpg", true, false));
-    EXPECT_EQ(messageOf([&] { registry.read("a.png", {}); }), "a.png: Can't read this file type");
+    EXPECT_EQ(errorMessage([&] { registry.read("a.png", {}); }), "a.png: Can't read this file type");
     EXPECT_FALSE(registry.canRead("png"));
     EXPECT_TRUE(registry.canWrite("png"));
     EXPECT_TRUE(registry.canRead("psd"));

@@ -16,6 +16,8 @@ using imagetest::pngChunks;
 
 namespace {
 
+using imagetest::errorMessage;
+
 QByteArray encode(const QImage &image, int level = 9, int threads = 0)
 {
     QByteArray bytes;
@@ -37,16 +39,6 @@ QByteArray idatOf(const QByteArray &png, int *count = nullptr)
     if (count)
         *count = n;
     return all;
-}
-
-QString messageOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const Error &e) {
-        return e.fullMessage();
-    }
-    return QStringLiteral("<no error>");
 }
 
 struct LayoutCase
@@ -198,7 +190,7 @@ TEST(PngEncoder, fastPathOnlyForPlainImages)
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        EXPECT_EQ(messageOf([&] { PngEncoder({9, 0, 0}, image, &buffer); }),
+        EXPECT_EQ(errorMessage([&] { PngEncoder({9, 0, 0}, image, &buffer); }),
                   "PngEncoder: image has no fast path");
     }
 }
@@ -209,7 +201,7 @@ TEST(PngEncoder, badLevelFailsBeforeWriting)
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        EXPECT_EQ(messageOf([&] { PngEncoder({level, 0, 0}, QImage(4, 4, QImage::Format_ARGB32), &buffer); }),
+        EXPECT_EQ(errorMessage([&] { PngEncoder({level, 0, 0}, QImage(4, 4, QImage::Format_ARGB32), &buffer); }),
                   "PNG compression error");
         EXPECT_TRUE(bytes.isEmpty());
     }
@@ -241,7 +233,7 @@ TEST(PngEncoder, refusedWritesAreErrorsAndLeaveNoTaskRunning)
     const QImage image = imagetest::noiseImage(1024, 4096, 2, QImage::Format_ARGB32, true);
     for (qint64 limit : {0, 40000}) {
         LimitedDevice device(limit);
-        EXPECT_EQ(messageOf([&] { PngEncoder({9, 0, 0}, image, &device); }),
+        EXPECT_EQ(errorMessage([&] { PngEncoder({9, 0, 0}, image, &device); }),
                   "Failed to write file: disk full");
     }
     // Bands still in flight were cancelled or finished before the encoder returned.

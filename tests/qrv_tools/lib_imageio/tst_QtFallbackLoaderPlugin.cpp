@@ -11,22 +11,9 @@ using namespace QtUniversalImageLoader;
 
 namespace {
 
-WriteOptions withQuality(int quality)
-{
-    WriteOptions options;
-    options.quality = quality;
-    return options;
-}
+using imagetest::withQuality;
 
-QString messageOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const Error &e) {
-        return e.fullMessage();
-    }
-    return QStringLiteral("<no error>");
-}
+using imagetest::errorMessage;
 
 class QtFallback : public ::testing::Test
 {
@@ -75,19 +62,19 @@ TEST_F(QtFallback, tiffIsLzwCompressedTifIsNot)
 
 TEST_F(QtFallback, failuresNameTheFileAndKeepOldContent)
 {
-    EXPECT_EQ(messageOf([&] { loader->read(path("missing.bmp"), {}); }),
+    EXPECT_EQ(errorMessage([&] { loader->read(path("missing.bmp"), {}); }),
               "Failed to open file: " + path("missing.bmp"));
     testutils::writeFile(path("empty.jpg"), "");
-    EXPECT_EQ(messageOf([&] { loader->read(path("empty.jpg"), {}); }),
+    EXPECT_EQ(errorMessage([&] { loader->read(path("empty.jpg"), {}); }),
               "Failed to load image: " + path("empty.jpg"));
 
     const QImage image(4, 4, QImage::Format_ARGB32);
-    EXPECT_EQ(messageOf([&] { loader->write(path("no/dir/a.bmp"), "bmp", image, {}); }),
+    EXPECT_EQ(errorMessage([&] { loader->write(path("no/dir/a.bmp"), "bmp", image, {}); }),
               path("no/dir/a.bmp") + ": Failed to write file");
     EXPECT_FALSE(QFileInfo::exists(path("no")));
     // Qt reads GIF but cannot write it: the old file stays.
     testutils::writeFile(path("keep.gif"), "old");
-    EXPECT_EQ(messageOf([&] { loader->write(path("keep.gif"), "gif", image, {}); }),
+    EXPECT_EQ(errorMessage([&] { loader->write(path("keep.gif"), "gif", image, {}); }),
               path("keep.gif") + ": Failed to write file");
     EXPECT_EQ(testutils::readFile(path("keep.gif")), "old");
 }

@@ -13,22 +13,9 @@ using namespace QtUniversalImageLoader;
 
 namespace {
 
-WriteOptions withQuality(int quality)
-{
-    WriteOptions options;
-    options.quality = quality;
-    return options;
-}
+using imagetest::withQuality;
 
-QString messageOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const Error &e) {
-        return e.fullMessage();
-    }
-    return QStringLiteral("<no error>");
-}
+using imagetest::errorMessage;
 
 class WebpCodec : public ::testing::Test
 {
@@ -85,11 +72,11 @@ TEST_F(WebpCodec, encodeFailuresKeepTheOldFile)
     const QString file = path("keep.webp");
     testutils::writeFile(file, "old");
     for (const QImage &bad : {QImage(16384, 1, QImage::Format_ARGB32), QImage()}) {
-        EXPECT_EQ(messageOf([&] { writeWebp(file, bad, 80); }),
+        EXPECT_EQ(errorMessage([&] { writeWebp(file, bad, 80); }),
                   "Failed to encode webp data: " + file);
         EXPECT_EQ(testutils::readFile(file), "old");
     }
-    EXPECT_EQ(messageOf([&] { writeWebp(path("no/such/dir/a.webp"), QImage(2, 2, QImage::Format_ARGB32), 80); }),
+    EXPECT_EQ(errorMessage([&] { writeWebp(path("no/such/dir/a.webp"), QImage(2, 2, QImage::Format_ARGB32), 80); }),
               "Failed to open file " + path("no/such/dir/a.webp"));
 }
 
@@ -99,14 +86,16 @@ TEST_F(WebpCodec, brokenFilesAreDecodeErrors)
     const QByteArray good = testutils::readFile(path("good.webp"));
     testutils::writeFile(path("cut.webp"), good.left(good.size() / 2));
     testutils::writeFile(path("text.webp"), "not a webp file at all");
-    // A header announcing a canvas larger than WebP allows must not be allocated.
-    QByteArray huge("RIFF\x16\0\0\0WEBPVP8X\x0a\0\0\0\x10\0\0\0", 24);
-    huge += QByteArray("\xff\xff\x0f\xff\xff\x0f", 6);  // 1048576 x 1048576
+    // An animated file's header announcing a 20000x20000 canvas passes libwebp's feature
+    // check; it must be refused before anything is allocated.
+    QByteArray huge("RIFF\x24\0\0\0WEBPVP8X\x0a\0\0\0\x02\0\0\0", 24);
+    huge += QByteArray("\x1f\x4e\x00\x1f\x4e\x00", 6);  // width and height minus 1
+    huge += QByteArray("ANIM\x06\0\0\0\0\0\0\0\0\0", 14);
     testutils::writeFile(path("huge.webp"), huge);
     for (const char *name : {"cut.webp", "text.webp", "huge.webp"})
-        EXPECT_EQ(messageOf([&] { readWebp(path(name)); }),
+        EXPECT_EQ(errorMessage([&] { readWebp(path(name)); }),
                   "Failed to decode webp data: " + path(name));
-    EXPECT_EQ(messageOf([&] { readWebp(path("missing.webp")); }),
+    EXPECT_EQ(errorMessage([&] { readWebp(path("missing.webp")); }),
               "Failed to open file " + path("missing.webp"));
 }
 
