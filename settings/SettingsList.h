@@ -7,7 +7,7 @@
 #include "qrv_tools/GSerializableList.h"
 #include "settings/RecordPrinter.h"
 
-#include <utility>
+#include <concepts>
 
 template<typename T>
 class SettingsList : public GSerializableList<T>
@@ -36,6 +36,12 @@ public:
         const QList<T> items = other.items(); // other may be this list
         for (const T &value : items)
             append(value);
+    }
+    template<class L>
+        requires std::derived_from<L, SettingsList>
+    void append(const QSharedPointer<L> &other)
+    {
+        append(*other);
     }
     void prepend(const T &value)
     {

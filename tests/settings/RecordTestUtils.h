@@ -9,9 +9,11 @@
 #include "qrv_tools/XmlDataWriter.h"
 
 #include <QBuffer>
+#include <QDomDocument>
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <ostream>
 
@@ -44,6 +46,20 @@ inline QString structDoc(const QString &type, const QString &inner)
 {
     return QStringLiteral("<?xml version=\"1.0\"?>\n<data version=\"1.0\">\n<struct type=\"%1\">\n%2\n</struct>\n</data>\n")
         .arg(type, inner);
+}
+
+// Keys of the top-level struct of a written document, in order.
+inline QStringList topLevelKeys(const QString &xml)
+{
+    QDomDocument doc;
+    doc.setContent(xml);
+    QStringList keys;
+    for (QDomElement e = doc.documentElement().firstChildElement().firstChildElement(); !e.isNull();
+         e = e.nextSiblingElement()) {
+        if (e.tagName() == QLatin1String("key"))
+            keys << e.text();
+    }
+    return keys;
 }
 
 // The text a log print leaves on an active stream.

@@ -59,10 +59,10 @@ TEST(SettingsList, everyEditMarksTheListEvenWhenNothingChanged)
     EXPECT_EQ(list.size(), 2);
     EXPECT_FALSE(list.contains(QStringLiteral("A")));
 
-    StringList other;
-    other.append(QStringLiteral("x"));
-    other.append(QStringLiteral("y"));
-    other.append(QStringLiteral("z"));
+    auto other = StringListPtr::create();
+    other->append(QStringLiteral("x"));
+    other->append(QStringLiteral("y"));
+    other->append(QStringLiteral("z"));
     spy.clear();
     list.append(other);
     EXPECT_EQ(spy.count(), 3);

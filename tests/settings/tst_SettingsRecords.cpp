@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDomDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -26,20 +25,6 @@
 using namespace recordtest;
 
 namespace {
-
-// Keys of the top-level struct of a written document, in order.
-QStringList writtenKeys(const QString &xml)
-{
-    QDomDocument doc;
-    doc.setContent(xml);
-    QStringList keys;
-    for (QDomElement e = doc.documentElement().firstChildElement().firstChildElement(); !e.isNull();
-         e = e.nextSiblingElement()) {
-        if (e.tagName() == QLatin1String("key"))
-            keys << e.text();
-    }
-    return keys;
-}
 
 struct KeyOrderCase
 {
@@ -63,7 +48,7 @@ TEST_P(RecordKeyOrder, newRecordWritesItsKeysInOrderWithoutLegacyKeys)
     EXPECT_FALSE(record->isChanged());
     const QString xml = toXml(*record);
     EXPECT_TRUE(xml.contains(QStringLiteral("<struct type=\"%1\">").arg(QLatin1String(c.className))));
-    EXPECT_EQ(writtenKeys(xml), c.keys);
+    EXPECT_EQ(topLevelKeys(xml), c.keys);
 }
 
 INSTANTIATE_TEST_SUITE_P(
