@@ -6,6 +6,7 @@
 #include "exporters/ExporterPropertyInfo.h"
 #include "exporters/FileTypeInfo.h"
 #include "qrv_tools/Error.h"
+#include "settings/SettingsBase.h"
 
 #include <QFile>
 
@@ -44,15 +45,72 @@ QString DataExporterInfo::versionKey() const
     return QStringLiteral("%1,%2").arg(QLatin1String(__DATE__), QLatin1String(__TIME__));
 }
 
-// Interim: the settings records these rules change are not part of this build yet.
-void DataExporterInfo::applyDefaultSettings(const ExportSettingsPtr &, bool) const
+void DataExporterInfo::applyDefaultSettings(const ExportSettingsPtr &settings, bool withProject) const
 {
-    throw Error(QStringLiteral("Format defaults cannot be applied by this build."));
+    settings->beginChangeBatch();
+    try {
+        const auto sprites = settings->globalSpriteSettings();
+        const auto algorithm = settings->algorithmSettings();
+        settings->setAllowRotation(mSupportsRotation);
+        sprites->setTrimMode(mSupportsTrimming ? SpriteSettingsEnums::Trim : SpriteSettingsEnums::None);
+        algorithm->setSizeConstraints(mSupportsNPOT ? AlgorithmSettingsEnums::AnySize : AlgorithmSettingsEnums::POT);
+        algorithm->setForceSquared(false);
+        algorithm->setAlgorithm(AlgorithmSettingsEnums::MaxRects);
+        sprites->setTrimMargin(1);
+        sprites->setExtrude(1);
+        settings->setShapePadding(0);
+        settings->setBorderPadding(0);
+        if (!withProject)
+            settings->setPvrQualityLevel(3);
+        if (settings->autoSDSettings()->isEmpty())
+            settings->autoSDSettings()->append(AutoSDSettingsPtr::create());
+    } catch (...) {
+        settings->endChangeBatch(QStringLiteral("bulk: DataExporterInfo::applyDefaultSettings"));
+        throw;
+    }
+    settings->endChangeBatch(QStringLiteral("bulk: DataExporterInfo::applyDefaultSettings"));
 }
 
-void DataExporterInfo::restrictSettings(const ExportSettingsPtr &) const
+void DataExporterInfo::restrictSettings(const ExportSettingsPtr &settings) const
 {
-    throw Error(QStringLiteral("Format restrictions cannot be applied by this build."));
+    const auto sprites = settings->globalSpriteSettings();
+    const auto algorithm = settings->algorithmSettings();
+    if (settings->allowRotation() && !mSupportsRotation)
+        settings->setAllowRotation(false);
+    if (sprites->trimMode() == SpriteSettingsEnums::Polygon && !mSupportsPolygonPacking)
+        sprites->setTrimMode(SpriteSettingsEnums::Trim);
+    if (sprites->trimMode() == SpriteSettingsEnums::Trim && !mSupportsTrimming)
+        sprites->setTrimMode(SpriteSettingsEnums::None);
+    if (sprites->writePivotPoints() && !mSupportsPivotPoint)
+        sprites->setWritePivotPoints(false);
+    if (algorithm->sizeConstraints() == AlgorithmSettingsEnums::AnySize && !mSupportsNPOT)
+        algorithm->setSizeConstraints(AlgorithmSettingsEnums::POT);
+    if (algorithm->algorithm() == AlgorithmSettingsEnums::Polygon && !mSupportsPolygonPacking)
+        algorithm->setAlgorithm(AlgorithmSettingsEnums::MaxRects);
+
+    const auto dataFiles = settings->dataFileNames();
+    const QStringList kinds = fileTypeNames();
+    for (const QString &key : dataFiles->keys()) {
+        if (!kinds.contains(key))
+            dataFiles->remove(key);
+    }
+    for (const QString &kind : kinds) {
+        if (!dataFiles->contains(kind))
+            dataFiles->insert(kind, DataFilePtr::create());
+    }
+
+    const auto values = settings->exporterProperties();
+    QStringList unclaimed = values->keys();
+    for (const ExporterPropertyInfo *property : mProperties) {
+        const QString key = property->settingsKey();
+        if (unclaimed.removeOne(key))
+            continue;
+        auto value = ExporterPropertyPtr::create();
+        value->setValue(property->defaultValue());
+        values->insert(key, value);
+    }
+    for (const QString &key : std::as_const(unclaimed))
+        values->remove(key);
 }
 
 QString DataExporterInfo::infoMessage(int index) const { return mInfoMessages.value(index); }

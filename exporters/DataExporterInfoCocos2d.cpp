@@ -2,7 +2,9 @@
 
 #include "exporters/DataExporterInfoCocos2d.h"
 
+#include "exporters/DataExporterCocos2d.h"
 #include "exporters/FileTypeInfo.h"
+#include "settings/SettingsBase.h"
 
 DataExporterInfoCocos2d::DataExporterInfoCocos2d(int variant)
     : DataExporterInfo(QString(), QString(), QString()), mVariant(variant)
@@ -65,7 +67,21 @@ DataExporterInfoCocos2d::~DataExporterInfoCocos2d() = default;
 
 QSharedPointer<DataExporter> DataExporterInfoCocos2d::createExporter() const
 {
-    throwWriterUnavailable();
+    return QSharedPointer<DataExporterCocos2d>::create(this, mVariant);
+}
+
+void DataExporterInfoCocos2d::applyDefaultSettings(const ExportSettingsPtr &settings, bool withProject) const
+{
+    DataExporterInfo::applyDefaultSettings(settings, withProject);
+    settings->globalSpriteSettings()->setWritePivotPoints(false);
+}
+
+void DataExporterInfoCocos2d::restrictSettings(const ExportSettingsPtr &settings) const
+{
+    DataExporterInfo::restrictSettings(settings);
+    // The engine's texture loader needs rows aligned to words.
+    if (settings->algorithmSettings()->sizeConstraints() == AlgorithmSettingsEnums::AnySize)
+        settings->algorithmSettings()->setSizeConstraints(AlgorithmSettingsEnums::WordAligned);
 }
 
 QList<VariantPreset> DataExporterInfoCocos2d::variantPresets() const

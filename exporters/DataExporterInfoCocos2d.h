@@ -12,6 +12,8 @@ public:
     explicit DataExporterInfoCocos2d(int variant);
     ~DataExporterInfoCocos2d() override;
     QSharedPointer<DataExporter> createExporter() const override;
+    void applyDefaultSettings(const ExportSettingsPtr &settings, bool withProject) const override;
+    void restrictSettings(const ExportSettingsPtr &settings) const override;
     QList<VariantPreset> variantPresets() const override;
 
     int variant() const { return mVariant; }

@@ -2,7 +2,9 @@
 
 #include "exporters/DataExporterInfoJSON.h"
 
+#include "exporters/DataExporterJSON.h"
 #include "exporters/FileTypeInfo.h"
+#include "settings/SettingsBase.h"
 
 namespace {
 
@@ -101,7 +103,31 @@ bool DataExporterInfoJSON::writesHash(int variant)
 
 QSharedPointer<DataExporter> DataExporterInfoJSON::createExporter() const
 {
-    throwWriterUnavailable();
+    return QSharedPointer<DataExporterJSON>::create(this, mVariant);
+}
+
+void DataExporterInfoJSON::applyDefaultSettings(const ExportSettingsPtr &settings, bool withProject) const
+{
+    DataExporterInfo::applyDefaultSettings(settings, withProject);
+    switch (mVariant) {
+    case VariantUnrealPaper2d:
+        settings->algorithmSettings()->setSizeConstraints(AlgorithmSettingsEnums::MultipleOf4);
+        break;
+    case VariantPixiJS:
+        settings->globalSpriteSettings()->setDefaultPivotPoint(QPointF(0, 0));
+        break;
+    case VariantMelonJS:
+        settings->setTrimSpriteNames(true);
+        settings->globalSpriteSettings()->setWritePivotPoints(true);
+        break;
+    case VariantSpark:
+        settings->setMaxTextureSize(QSize(1024, 1024));
+        settings->setAutoAliasEnabled(true);
+        settings->algorithmSettings()->setSizeConstraints(AlgorithmSettingsEnums::POT);
+        break;
+    default:
+        break;
+    }
 }
 
 QList<VariantPreset> DataExporterInfoJSON::variantPresets() const

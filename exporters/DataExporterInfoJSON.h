@@ -16,6 +16,7 @@ public:
     explicit DataExporterInfoJSON(int variant);
     ~DataExporterInfoJSON() override;
     QSharedPointer<DataExporter> createExporter() const override;
+    void applyDefaultSettings(const ExportSettingsPtr &settings, bool withProject) const override;
     QList<VariantPreset> variantPresets() const override;
 
     int variant() const { return mVariant; }

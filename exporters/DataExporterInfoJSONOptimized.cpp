@@ -3,6 +3,7 @@
 #include "exporters/DataExporterInfoJSONOptimized.h"
 
 #include "exporters/FileTypeInfo.h"
+#include "settings/SettingsBase.h"
 
 DataExporterInfoJSONOptimized::DataExporterInfoJSONOptimized(int variant)
     : DataExporterInfo(QStringLiteral("monogame-extended"), QStringLiteral("MonoGame.Extended"),
@@ -25,4 +26,13 @@ DataExporterInfoJSONOptimized::~DataExporterInfoJSONOptimized() = default;
 QSharedPointer<DataExporter> DataExporterInfoJSONOptimized::createExporter() const
 {
     throwWriterUnavailable();
+}
+
+void DataExporterInfoJSONOptimized::applyDefaultSettings(const ExportSettingsPtr &settings, bool withProject) const
+{
+    DataExporterInfo::applyDefaultSettings(settings, withProject);
+    if (mVariant == 0) {
+        settings->setTrimSpriteNames(true);
+        settings->globalSpriteSettings()->setDefaultPivotPoint(QPointF(0, 0));
+    }
 }

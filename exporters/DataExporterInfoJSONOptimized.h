@@ -9,6 +9,7 @@ public:
     explicit DataExporterInfoJSONOptimized(int variant);
     ~DataExporterInfoJSONOptimized() override;
     QSharedPointer<DataExporter> createExporter() const override;
+    void applyDefaultSettings(const ExportSettingsPtr &settings, bool withProject) const override;
 
 private:
     int mVariant;

@@ -9,4 +9,5 @@ public:
     DataExporterInfoSheetOnly();
     ~DataExporterInfoSheetOnly() override;
     QSharedPointer<DataExporter> createExporter() const override;
+    void applyDefaultSettings(const ExportSettingsPtr &settings, bool withProject) const override;
 };

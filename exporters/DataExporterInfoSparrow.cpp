@@ -3,6 +3,7 @@
 #include "exporters/DataExporterInfoSparrow.h"
 
 #include "exporters/FileTypeInfo.h"
+#include "settings/SettingsBase.h"
 
 DataExporterInfoSparrow::DataExporterInfoSparrow()
     : DataExporterInfo(QStringLiteral("sparrow"), QStringLiteral("Sparrow / Starling"), tr("xml file for Sparrow/Starling SDK"))
@@ -18,4 +19,10 @@ DataExporterInfoSparrow::~DataExporterInfoSparrow() = default;
 QSharedPointer<DataExporter> DataExporterInfoSparrow::createExporter() const
 {
     throwWriterUnavailable();
+}
+
+void DataExporterInfoSparrow::applyDefaultSettings(const ExportSettingsPtr &settings, bool withProject) const
+{
+    DataExporterInfo::applyDefaultSettings(settings, withProject);
+    settings->globalSpriteSettings()->setDefaultPivotPoint(QPointF(0, 0));
 }

@@ -9,4 +9,5 @@ public:
     DataExporterInfoSparrow();
     ~DataExporterInfoSparrow() override;
     QSharedPointer<DataExporter> createExporter() const override;
+    void applyDefaultSettings(const ExportSettingsPtr &settings, bool withProject) const override;
 };

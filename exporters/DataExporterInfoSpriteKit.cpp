@@ -3,6 +3,12 @@
 #include "exporters/DataExporterInfoSpriteKit.h"
 
 #include "exporters/FileTypeInfo.h"
+#include "settings/SettingsBase.h"
+
+namespace {
+// Asset-catalogue suffixes, each both the variant's name extension and its sprite filter.
+const char *const kDeviceSuffixes[] = {"", "@2x", "@3x", "~iphone", "~ipad", "@2x~iphone", "@2x~ipad", "@3x~iphone"};
+} // namespace
 
 DataExporterInfoSpriteKit::DataExporterInfoSpriteKit() : DataExporterInfo(QString(), QString(), QString())
 {
@@ -21,6 +27,42 @@ DataExporterInfoSpriteKit::DataExporterInfoSpriteKit() : DataExporterInfo(QStrin
 
 DataExporterInfoSpriteKit::~DataExporterInfoSpriteKit() = default;
 
+void DataExporterInfoSpriteKit::applyDefaultSettings(const ExportSettingsPtr &settings, bool withProject) const
+{
+    settings->beginChangeBatch();
+    try {
+        DataExporterInfo::applyDefaultSettings(settings, withProject);
+        settings->setTextureFileName(GFileName());
+        settings->setBorderPadding(0);
+        settings->setShapePadding(0);
+        settings->globalSpriteSettings()->setExtrude(1);
+        settings->setFlipPVR(true);
+        settings->setPackNormalMaps(false);
+        const auto variants = settings->autoSDSettings();
+        if (variants->size() == 1 && variants->at(0)->scale() == 1.0) {
+            variants->clear();
+            for (const char *suffix : kDeviceSuffixes) {
+                auto variant = AutoSDSettingsPtr::create();
+                variant->setExtension(QLatin1String(suffix));
+                variant->setSpriteFilter(QLatin1String(suffix));
+                variants->append(variant);
+            }
+        }
+    } catch (...) {
+        settings->endChangeBatch(QStringLiteral("bulk: DataExporterInfoSpriteKit::applyDefaultSettings"));
+        throw;
+    }
+    settings->endChangeBatch(QStringLiteral("bulk: DataExporterInfoSpriteKit::applyDefaultSettings"));
+}
+
+void DataExporterInfoSpriteKit::restrictSettings(const ExportSettingsPtr &settings) const
+{
+    DataExporterInfo::restrictSettings(settings);
+    settings->setTextureFileName(GFileName());
+    settings->setFlipPVR(true);
+    settings->setPackNormalMaps(false);
+}
+
 QList<VariantPreset> DataExporterInfoSpriteKit::variantPresets() const
 {
     auto variant = [](const QString &extension, const QString &filter, double scale) {
@@ -31,7 +73,7 @@ QList<VariantPreset> DataExporterInfoSpriteKit::variantPresets() const
         return v;
     };
     VariantPreset filtered{QStringLiteral("SpriteKit (filter input sprites)"), {}, false};
-    for (const char *suffix : {"", "@2x", "@3x", "~iphone", "~ipad", "@2x~iphone", "@2x~ipad", "@3x~iphone"})
+    for (const char *suffix : kDeviceSuffixes)
         filtered.variants.append(variant(QLatin1String(suffix), QLatin1String(suffix), 1.0));
     const VariantPreset twoScales{QStringLiteral("SpriteKit @2x/@1x"),
                                   {variant(QStringLiteral("@2x"), QString(), 1.0), variant(QString(), QString(), 0.5)},

@@ -9,5 +9,7 @@ class DataExporterInfoSpriteKit : public DataExporterInfo
 public:
     DataExporterInfoSpriteKit();
     ~DataExporterInfoSpriteKit() override;
+    void applyDefaultSettings(const ExportSettingsPtr &settings, bool withProject) const override;
+    void restrictSettings(const ExportSettingsPtr &settings) const override;
     QList<VariantPreset> variantPresets() const override;
 };

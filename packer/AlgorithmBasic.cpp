@@ -2,6 +2,7 @@
 
 #include "packer/AlgorithmParameter.h"
 #include "packer/SpriteSizeWithPadding.h"
+#include "packer/SpriteSorting.h"
 #include "qrv_tools/NaturalCompare.h"
 #include "settings/AlgorithmSettings.h"
 #include "sprites/Sprite.h"
@@ -12,17 +13,6 @@
 namespace {
 
 using Basic = AlgorithmBasicSettingsEnums;
-
-int sizeKey(const QSharedPointer<Sprite> &sprite, int sortBy)
-{
-    const QSize size = sprite->trimRect().size();
-    switch (sortBy) {
-    case Basic::Width: return size.width();
-    case Basic::Height: return size.height();
-    case Basic::Area: return int(quint32(size.width()) * quint32(size.height()));
-    default: return int(quint32(size.width()) + quint32(size.height()));
-    }
-}
 
 void sortForRows(QList<QSharedPointer<Sprite>> &sprites, int sortBy, int order)
 {
@@ -39,8 +29,9 @@ void sortForRows(QList<QSharedPointer<Sprite>> &sprites, int sortBy, int order)
     }
     std::stable_sort(sprites.begin(), sprites.end(),
                      [descending, sortBy](const QSharedPointer<Sprite> &a, const QSharedPointer<Sprite> &b) {
-                         return descending ? sizeKey(b, sortBy) < sizeKey(a, sortBy)
-                                           : sizeKey(a, sortBy) < sizeKey(b, sortBy);
+                         const int ka = sizeSortKey(a->trimRect().size(), sortBy);
+                         const int kb = sizeSortKey(b->trimRect().size(), sortBy);
+                         return descending ? kb < ka : ka < kb;
                      });
 }
 

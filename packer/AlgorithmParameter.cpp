@@ -20,7 +20,6 @@ struct AlgorithmParameterData : QSharedData
     int multiPack = 0;
     int rotationDirection = 0;
     int textureSizeFactor = 1;
-    int polygonGridSize = 0;
     QSize compressionBlockSize;
 };
 

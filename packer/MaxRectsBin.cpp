@@ -142,12 +142,10 @@ float MaxRectsBin::occupancy() const
 // ---------------------------------------------------------------------------------------------
 
 template<int H>
-inline void MaxRectsBin::consider(size_t i, int cw, int ch, bool rotated, Candidate &best) const
+inline void MaxRectsBin::scores(size_t i, int cw, int ch, qint64 &s1, qint64 &s2) const
 {
     const int fw = mFw[i];
     const int fh = mFh[i];
-    qint64 s1;
-    qint64 s2;
     const qint64 lw = qint64(fw) - cw;
     const qint64 lh = qint64(fh) - ch;
     if constexpr (H == ShortSideFit) {
@@ -167,6 +165,14 @@ inline void MaxRectsBin::consider(size_t i, int cw, int ch, bool rotated, Candid
         s1 = -contactPointScore(mFx[i], mFy[i], cw, ch);
         s2 = NoScore;
     }
+}
+
+template<int H>
+inline void MaxRectsBin::consider(size_t i, int cw, int ch, bool rotated, Candidate &best) const
+{
+    qint64 s1;
+    qint64 s2;
+    scores<H>(i, cw, ch, s1, s2);
     if (best.valid) {
         if (s1 != best.s1) {
             if (s1 > best.s1)
@@ -181,15 +187,7 @@ inline void MaxRectsBin::consider(size_t i, int cw, int ch, bool rotated, Candid
             return;
         }
     }
-    best.valid = true;
-    best.s1 = s1;
-    best.s2 = s2;
-    best.seq = mFseq[i];
-    best.rotated = rotated;
-    best.x = mFx[i];
-    best.y = mFy[i];
-    best.w = cw;
-    best.h = ch;
+    best = candidateAt(i, cw, ch, rotated, s1, s2);
 }
 
 template<int H>
@@ -203,17 +201,23 @@ inline void MaxRectsBin::evaluate(size_t i, int w, int h, Candidate &best) const
         consider<H>(i, h, w, true, best);
 }
 
-void MaxRectsBin::evaluateTouched(size_t t, int w, int h, Candidate &best) const
+void MaxRectsBin::evaluateTouched(size_t t, int w, int h, Candidate &out, bool upright) const
 {
     const size_t i = mTouching[t];
     const quint8 edges = mTouchingEdges[t];
     const int fw = mFw[i];
     const int fh = mFh[i];
-    auto changed = [&](int cw, int ch) { return (edges & 3) || ((edges & 4) && cw == fw) || ((edges & 8) && ch == fh); };
-    if (fw >= w && fh >= h && changed(w, h))
-        consider<ContactPoint>(i, w, h, false, best);
-    if (mAllowRotation && fw >= h && fh >= w && changed(h, w))
-        consider<ContactPoint>(i, h, w, true, best);
+    const int cw = upright ? w : h;
+    const int ch = upright ? h : w;
+    if (!upright && !mAllowRotation)
+        return;
+    if (fw < cw || fh < ch)
+        return;
+    if (!((edges & 3) || ((edges & 4) && cw == fw) || ((edges & 8) && ch == fh)))
+        return;
+    qint64 s1, s2;
+    scores<ContactPoint>(i, cw, ch, s1, s2);
+    out = candidateAt(i, cw, ch, !upright, s1, s2);
 }
 
 template<int H>
@@ -418,18 +422,91 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
 {
     // Sprites of one size share every candidate; among them the earliest goes first.
     //
-    // Each size keeps a candidate and, when that candidate's free rectangle went away, a lower
-    // bound on every candidate it has not examined since (the key of the lost one: the
-    // survivors were no better, and free rectangles only change by being removed or added).
-    // Only a size whose bound could win the pass is rescanned in full.
+    // Each size keeps a short, sorted list of its best candidates and a bound: no candidate
+    // outside the list is better than the bound. Free rectangles only change by being removed
+    // or added (and, for contact scoring, by gaining contact where they touch a new node,
+    // which is rescored), so the list stays right as lost entries drop out and new ones are
+    // offered. A size whose list no longer shows its best for sure is rescanned only when
+    // its bound could win the pass.
+    static constexpr int ListSize = 8;
     struct Group
     {
         int w, h;
         int begin, end, head;
-        Candidate cand;
+        int count;
         Candidate bound;
-        bool stale;
+        Candidate items[ListSize];
     };
+    auto offer = [](Group &g, const Candidate &c) {
+        if (g.bound.valid && !c.betterThan(g.bound))
+            return;
+        int pos = g.count;
+        while (pos > 0 && c.betterThan(g.items[pos - 1]))
+            --pos;
+        if (pos == ListSize) {
+            g.bound = c;
+            return;
+        }
+        if (g.count == ListSize) {
+            const Candidate &dropped = g.items[ListSize - 1];
+            if (!g.bound.valid || dropped.betterThan(g.bound))
+                g.bound = dropped;
+        } else {
+            ++g.count;
+        }
+        for (int k = g.count - 1; k > pos; --k)
+            g.items[k] = g.items[k - 1];
+        g.items[pos] = c;
+    };
+    // A rescored candidate replaces its earlier entry; its key only fell.
+    auto reoffer = [&offer](Group &g, const Candidate &c) {
+        for (int k = 0; k < g.count; ++k) {
+            if (g.items[k].seq == c.seq && g.items[k].rotated == c.rotated) {
+                for (int j = k; j + 1 < g.count; ++j)
+                    g.items[j] = g.items[j + 1];
+                --g.count;
+                break;
+            }
+        }
+        offer(g, c);
+    };
+    auto offerRect = [this, &offer](Group &g, size_t i) {
+        const int fw = mFw[i];
+        const int fh = mFh[i];
+        qint64 s1, s2;
+        if (fw >= g.w && fh >= g.h) {
+            scores<H>(i, g.w, g.h, s1, s2);
+            if (!g.bound.valid || s1 <= g.bound.s1)
+                offer(g, candidateAt(i, g.w, g.h, false, s1, s2));
+        }
+        if (mAllowRotation && fw >= g.h && fh >= g.w) {
+            scores<H>(i, g.h, g.w, s1, s2);
+            if (!g.bound.valid || s1 <= g.bound.s1)
+                offer(g, candidateAt(i, g.h, g.w, true, s1, s2));
+        }
+    };
+    auto rescan = [this, &offerRect](Group &g) {
+        g.count = 0;
+        g.bound.valid = false;
+        const int minSide = std::min(g.w, g.h);
+        const size_t n = mFx.size();
+        for (size_t i = 0; i < n; ++i) {
+            // Cheap reject before the orientation tests: most free rectangles are too small.
+            if (mFw[i] < minSide || mFh[i] < minSide)
+                continue;
+            offerRect(g, i);
+        }
+    };
+    // Drops lost entries from the front; true when the front is the size's best for sure.
+    auto exact = [this](Group &g) {
+        while (g.count > 0 && !isAlive(g.items[0].seq)) {
+            for (int j = 0; j + 1 < g.count; ++j)
+                g.items[j] = g.items[j + 1];
+            --g.count;
+        }
+        return g.count > 0 && (!g.bound.valid || g.items[0].betterThan(g.bound));
+    };
+
     std::vector<Group> groups;
     std::vector<int> groupOf(sizes.size(), -1);
     {
@@ -442,8 +519,13 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
                 continue;
             const quint64 key = (quint64(quint32(s.width())) << 32) | quint32(s.height());
             auto [it, inserted] = bySize.try_emplace(key, int(groups.size()));
-            if (inserted)
-                groups.push_back({s.width(), s.height(), 0, 0, 0, Candidate(), Candidate(), false});
+            if (inserted) {
+                groups.emplace_back();
+                Group &g = groups.back();
+                g.w = s.width();
+                g.h = s.height();
+                g.begin = g.end = g.head = g.count = 0;
+            }
             groupOf[i] = it->second;
             ++groups[size_t(it->second)].end;
         }
@@ -467,9 +549,9 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
     std::vector<int> active;
     active.reserve(groups.size());
     for (size_t g = 0; g < groups.size(); ++g) {
-        groups[g].cand = fullScan<H>(groups[g].w, groups[g].h);
+        rescan(groups[g]);
         // Free space only shrinks, so a size that fits nowhere now never fits again.
-        if (groups[g].cand.valid)
+        if (groups[g].count > 0)
             active.push_back(int(g));
     }
     placed.reserve(placed.size() + sizes.size());
@@ -480,41 +562,51 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
         active[k] = active.back();
         active.pop_back();
     };
+    std::vector<quint8> isExact(groups.size(), 0);
+    std::vector<int> sideW(groups.size()), sideH(groups.size());
+    for (size_t g = 0; g < groups.size(); ++g) {
+        sideW[g] = groups[g].w;
+        sideH[g] = groups[g].h;
+    }
 
     while (!active.empty()) {
         if (abortCheck && abortCheck->abortState() != 0)
             throw AbortException();
 
         // The winner: smallest scores, then the earliest sprite. First the best size whose
-        // candidate is known; then every stale size whose bound could still beat it is
-        // rescanned and competes with its real candidate.
+        // best candidate is known; then every other size whose bound could still beat it is
+        // rescanned and competes with its real best.
         auto before = [&](const Candidate &key, int head, int otherGroup) {
             if (otherGroup < 0)
                 return true;
             const Group &o = groups[size_t(otherGroup)];
-            if (key.s1 != o.cand.s1)
-                return key.s1 < o.cand.s1;
-            if (key.s2 != o.cand.s2)
-                return key.s2 < o.cand.s2;
+            const Candidate &ok = o.items[0];
+            if (key.s1 != ok.s1)
+                return key.s1 < ok.s1;
+            if (key.s2 != ok.s2)
+                return key.s2 < ok.s2;
             return members[size_t(head)] < members[size_t(o.head)];
         };
         int chosen = -1;
         for (int index : active) {
-            const Group &g = groups[size_t(index)];
-            if (!g.stale && before(g.cand, g.head, chosen))
+            Group &g = groups[size_t(index)];
+            isExact[size_t(index)] = exact(g) ? 1 : 0;
+            if (isExact[size_t(index)] && before(g.items[0], g.head, chosen))
                 chosen = index;
         }
         for (size_t k = 0; k < active.size();) {
             Group &g = groups[size_t(active[k])];
-            if (g.stale && before(g.bound, g.head, chosen)) {
-                g.cand = fullScan<H>(g.w, g.h);
-                g.stale = false;
-                if (!g.cand.valid) {
-                    removeActive(k);
-                    continue;
+            if (!isExact[size_t(active[k])]) {
+                const Candidate &bound = g.bound.valid ? g.bound : g.items[0];
+                if (before(bound, g.head, chosen)) {
+                    rescan(g);
+                    if (g.count == 0) {
+                        removeActive(k);
+                        continue;
+                    }
+                    if (before(g.items[0], g.head, chosen))
+                        chosen = active[k];
                 }
-                if (before(g.cand, g.head, chosen))
-                    chosen = active[k];
             }
             ++k;
         }
@@ -522,33 +614,49 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
             break;
 
         Group &winner = groups[size_t(chosen)];
-        const BinRect node{winner.cand.x, winner.cand.y, winner.cand.w, winner.cand.h, winner.cand.rotated};
+        const Candidate &best = winner.items[0];
+        const BinRect node{best.x, best.y, best.w, best.h, best.rotated};
         placeRect(node);
         placed.push_back(node);
         ++winner.head;
 
         const size_t n = mFx.size();
+        // A size whose shorter side exceeds every side of the new rectangles fits none.
+        int newMaxSide = 0;
+        for (size_t i = mFirstNew; i < n; ++i)
+            newMaxSide = std::max(newMaxSide, std::max(mFw[i], mFh[i]));
         for (size_t k = 0; k < active.size();) {
-            Group &g = groups[size_t(active[k])];
+            const int index = active[k];
+            Group &g = groups[size_t(index)];
             if (g.head == g.end) {
                 removeActive(k);
                 continue;
             }
-            if (g.cand.valid && !isAlive(g.cand.seq)) {
-                if (!g.stale || g.cand.betterThan(g.bound))
-                    g.bound = g.cand;
-                g.stale = true;
-                g.cand.valid = false;
-            }
             if constexpr (H == ContactPoint) {
                 // Contact only grows, and only where a free rectangle touches the new node.
-                for (size_t t = 0; t < mTouching.size(); ++t)
-                    evaluateTouched(t, g.w, g.h, g.cand);
+                for (size_t t = 0; t < mTouching.size(); ++t) {
+                    Candidate c;
+                    evaluateTouched(t, g.w, g.h, c, true);
+                    if (c.valid)
+                        reoffer(g, c);
+                    Candidate turned;
+                    evaluateTouched(t, g.w, g.h, turned, false);
+                    if (turned.valid)
+                        reoffer(g, turned);
+                }
             }
-            for (size_t i = mFirstNew; i < n; ++i)
-                evaluate<H>(i, g.w, g.h, g.cand);
-            if (g.stale && g.cand.betterThan(g.bound))
-                g.stale = false;
+            // Most sizes fit none of the few new rectangles: test that on the flat arrays
+            // before touching the size's candidate list.
+            const int gw = sideW[size_t(index)];
+            const int gh = sideH[size_t(index)];
+            if (std::min(gw, gh) <= newMaxSide) {
+                for (size_t i = mFirstNew; i < n; ++i) {
+                    const int fw = mFw[i];
+                    const int fh = mFh[i];
+                    if ((fw >= gw && fh >= gh) || (mAllowRotation && fw >= gh && fh >= gw))
+                        offerRect(g, i);
+                }
+            }
             ++k;
         }
     }

@@ -154,10 +154,26 @@ private:
     };
 
     template<int H>
+    void scores(size_t index, int w, int h, qint64 &s1, qint64 &s2) const;
+    Candidate candidateAt(size_t i, int cw, int ch, bool rotated, qint64 s1, qint64 s2) const
+    {
+        Candidate c;
+        c.valid = true;
+        c.s1 = s1;
+        c.s2 = s2;
+        c.seq = mFseq[i];
+        c.rotated = rotated;
+        c.x = mFx[i];
+        c.y = mFy[i];
+        c.w = cw;
+        c.h = ch;
+        return c;
+    }
+    template<int H>
     void consider(size_t index, int w, int h, bool rotated, Candidate &best) const;
     template<int H>
     void evaluate(size_t index, int w, int h, Candidate &best) const;
-    void evaluateTouched(size_t touchingIndex, int w, int h, Candidate &best) const;
+    void evaluateTouched(size_t touchingIndex, int w, int h, Candidate &out, bool upright) const;
     template<int H>
     Candidate fullScan(int w, int h) const;
     template<int H>

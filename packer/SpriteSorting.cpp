@@ -10,20 +10,6 @@
 
 namespace {
 
-using SortBy = AlgorithmBasicSettingsEnums::SortBy;
-
-int sizeKey(const PackedSprite &sprite, int sortBy)
-{
-    const QSize size = sprite.sourceRect().size();
-    switch (sortBy) {
-    case AlgorithmBasicSettingsEnums::Width: return size.width();
-    case AlgorithmBasicSettingsEnums::Height: return size.height();
-    // The keys are 32-bit like the settings they mirror; wrap rather than trap.
-    case AlgorithmBasicSettingsEnums::Area: return int(quint32(size.width()) * quint32(size.height()));
-    default: return int(quint32(size.width()) + quint32(size.height()));
-    }
-}
-
 QSharedPointer<SpriteSource> colourSource(const PackedSprite &sprite)
 {
     const QSharedPointer<Sprite> s = sprite.sprite();
@@ -41,6 +27,16 @@ bool lessBySources(const QSharedPointer<SpriteSource> &a, const QSharedPointer<S
 
 } // namespace
 
+int sizeSortKey(const QSize &size, int sortBy)
+{
+    switch (sortBy) {
+    case AlgorithmBasicSettingsEnums::Width: return size.width();
+    case AlgorithmBasicSettingsEnums::Height: return size.height();
+    case AlgorithmBasicSettingsEnums::Area: return int(quint32(size.width()) * quint32(size.height()));
+    default: return int(quint32(size.width()) + quint32(size.height()));
+    }
+}
+
 void sortSprites(QList<PackedSprite> &sprites, int sortBy, int order)
 {
     if (unsigned(sortBy) > unsigned(AlgorithmBasicSettingsEnums::Circumference))
@@ -54,7 +50,9 @@ void sortSprites(QList<PackedSprite> &sprites, int sortBy, int order)
         return;
     }
     std::stable_sort(sprites.begin(), sprites.end(), [descending, sortBy](const PackedSprite &x, const PackedSprite &y) {
-        return descending ? sizeKey(y, sortBy) < sizeKey(x, sortBy) : sizeKey(x, sortBy) < sizeKey(y, sortBy);
+        const int kx = sizeSortKey(x.sourceRect().size(), sortBy);
+        const int ky = sizeSortKey(y.sourceRect().size(), sortBy);
+        return descending ? ky < kx : kx < ky;
     });
 }
 

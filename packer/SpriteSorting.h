@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QSharedPointer>
+#include <QSize>
 #include <QStringList>
 
 class PackedSprite;
@@ -13,6 +14,9 @@ class Sprite;
 // sortBy: an AlgorithmBasicSettings::SortBy value (an unknown one leaves the list as it is);
 // order: Descending (1) or else ascending. Stable: equal keys keep their order.
 void sortSprites(QList<PackedSprite> &sprites, int sortBy, int order);
+// The key of a size for Width, Height, Area or Circumference (any other value): 32-bit like
+// the settings it mirrors, wrapping rather than trapping.
+int sizeSortKey(const QSize &size, int sortBy);
 
 bool lessBySheetThenName(const QSharedPointer<Sprite> &a, const QSharedPointer<Sprite> &b);
 bool lessBySheetThenName(const PackedSprite &a, const PackedSprite &b);

@@ -4,7 +4,7 @@
 #include "qrv_tools/SerializableItemTraits.h"
 #include "qrv_tools/XmlDataReader.h"
 #include "qrv_tools/XmlDataWriter.h"
-#include "settings/GEnumInfo.h"
+#include "settings/EnumElement.h"
 #include "settings/RecordIo.h"
 #include "settings/RecordPrinter.h"
 
@@ -72,9 +72,9 @@ void AlgorithmBasicSettings::serialize(XmlDataWriter &writer) const
 {
     writer.beginStruct(QString::fromLatin1(metaObject()->className()));
     writer.writeKey(QStringLiteral("sortBy"));
-    writer.writeEnum(QStringLiteral("AlgorithmBasicSettings::SortBy"), GEnumInfo<AlgorithmBasicSettingsEnums::SortBy>::toString(mSortBy));
+    writer << mSortBy;
     writer.writeKey(QStringLiteral("order"));
-    writer.writeEnum(QStringLiteral("AlgorithmBasicSettings::Order"), GEnumInfo<AlgorithmBasicSettingsEnums::Order>::toString(mOrder));
+    writer << mOrder;
     writer.endElement();
 }
 
@@ -82,9 +82,9 @@ void AlgorithmBasicSettings::unserialize(const XmlDataReader &cursor)
 {
     cursor.readStructMembers([this](const QString &key, const XmlDataReader &value) {
         if (key == QLatin1String("sortBy"))
-            mSortBy = recordio::readEnum<AlgorithmBasicSettingsEnums::SortBy>(value, "AlgorithmBasicSettings::SortBy");
+            value >> mSortBy;
         else if (key == QLatin1String("order"))
-            mOrder = recordio::readEnum<AlgorithmBasicSettingsEnums::Order>(value, "AlgorithmBasicSettings::Order");
+            value >> mOrder;
     });
     setChanged(true, "AlgorithmBasicSettings::unserialize");
 }

@@ -4,7 +4,7 @@
 #include "qrv_tools/SerializableItemTraits.h"
 #include "qrv_tools/XmlDataReader.h"
 #include "qrv_tools/XmlDataWriter.h"
-#include "settings/GEnumInfo.h"
+#include "settings/EnumElement.h"
 #include "settings/RecordIo.h"
 #include "settings/RecordPrinter.h"
 
@@ -49,7 +49,7 @@ void AlgorithmMaxRectsSettings::serialize(XmlDataWriter &writer) const
 {
     writer.beginStruct(QString::fromLatin1(metaObject()->className()));
     writer.writeKey(QStringLiteral("heuristic"));
-    writer.writeEnum(QStringLiteral("AlgorithmMaxRectsSettings::Heuristic"), GEnumInfo<AlgorithmMaxRectsSettingsEnums::Heuristic>::toString(mHeuristic));
+    writer << mHeuristic;
     writer.endElement();
 }
 
@@ -57,7 +57,7 @@ void AlgorithmMaxRectsSettings::unserialize(const XmlDataReader &cursor)
 {
     cursor.readStructMembers([this](const QString &key, const XmlDataReader &value) {
         if (key == QLatin1String("heuristic"))
-            mHeuristic = recordio::readEnum<AlgorithmMaxRectsSettingsEnums::Heuristic>(value, "AlgorithmMaxRectsSettings::Heuristic");
+            value >> mHeuristic;
     });
     setChanged(true, "AlgorithmMaxRectsSettings::unserialize");
 }

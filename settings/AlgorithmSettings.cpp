@@ -4,7 +4,7 @@
 #include "qrv_tools/SerializableItemTraits.h"
 #include "qrv_tools/XmlDataReader.h"
 #include "qrv_tools/XmlDataWriter.h"
-#include "settings/GEnumInfo.h"
+#include "settings/EnumElement.h"
 #include "settings/RecordIo.h"
 #include "settings/RecordPrinter.h"
 
@@ -152,11 +152,11 @@ void AlgorithmSettings::serialize(XmlDataWriter &writer) const
 {
     writer.beginStruct(QString::fromLatin1(metaObject()->className()));
     writer.writeKey(QStringLiteral("algorithm"));
-    writer.writeEnum(QStringLiteral("AlgorithmSettings::AlgorithmId"), GEnumInfo<AlgorithmSettingsEnums::AlgorithmId>::toString(mAlgorithm));
+    writer << mAlgorithm;
     writer.writeKey(QStringLiteral("freeSizeMode"));
-    writer.writeEnum(QStringLiteral("AlgorithmSettings::AlgorithmFreeSizeMode"), GEnumInfo<AlgorithmSettingsEnums::AlgorithmFreeSizeMode>::toString(mFreeSizeMode));
+    writer << mFreeSizeMode;
     writer.writeKey(QStringLiteral("sizeConstraints"));
-    writer.writeEnum(QStringLiteral("AlgorithmSettings::SizeConstraints"), GEnumInfo<AlgorithmSettingsEnums::SizeConstraints>::toString(mSizeConstraints));
+    writer << mSizeConstraints;
     writer.writeKey(QStringLiteral("forceSquared"));
     writer.writeBool(mForceSquared);
     writer.writeKey(QStringLiteral("maxRects"));
@@ -172,11 +172,11 @@ void AlgorithmSettings::unserialize(const XmlDataReader &cursor)
 {
     cursor.readStructMembers([this](const QString &key, const XmlDataReader &value) {
         if (key == QLatin1String("algorithm"))
-            mAlgorithm = recordio::readEnum<AlgorithmSettingsEnums::AlgorithmId>(value, "AlgorithmSettings::AlgorithmId");
+            value >> mAlgorithm;
         else if (key == QLatin1String("freeSizeMode"))
-            mFreeSizeMode = recordio::readEnum<AlgorithmSettingsEnums::AlgorithmFreeSizeMode>(value, "AlgorithmSettings::AlgorithmFreeSizeMode");
+            value >> mFreeSizeMode;
         else if (key == QLatin1String("sizeConstraints"))
-            mSizeConstraints = recordio::readEnum<AlgorithmSettingsEnums::SizeConstraints>(value, "AlgorithmSettings::SizeConstraints");
+            value >> mSizeConstraints;
         else if (key == QLatin1String("forceSquared"))
             mForceSquared = recordio::readBool(value);
         else if (key == QLatin1String("forceWordAligned"))

@@ -4,7 +4,7 @@
 #include "qrv_tools/SerializableItemTraits.h"
 #include "qrv_tools/XmlDataReader.h"
 #include "qrv_tools/XmlDataWriter.h"
-#include "settings/GEnumInfo.h"
+#include "settings/EnumElement.h"
 #include "settings/RecordIo.h"
 #include "settings/RecordPrinter.h"
 
@@ -72,9 +72,9 @@ void LibGDXFiltering::serialize(XmlDataWriter &writer) const
 {
     writer.beginStruct(QString::fromLatin1(metaObject()->className()));
     writer.writeKey(QStringLiteral("x"));
-    writer.writeEnum(QStringLiteral("LibGDXFiltering::Filtering"), GEnumInfo<LibGDXFilteringEnums::Filtering>::toString(mX));
+    writer << mX;
     writer.writeKey(QStringLiteral("y"));
-    writer.writeEnum(QStringLiteral("LibGDXFiltering::Filtering"), GEnumInfo<LibGDXFilteringEnums::Filtering>::toString(mY));
+    writer << mY;
     writer.endElement();
 }
 
@@ -82,9 +82,9 @@ void LibGDXFiltering::unserialize(const XmlDataReader &cursor)
 {
     cursor.readStructMembers([this](const QString &key, const XmlDataReader &value) {
         if (key == QLatin1String("x"))
-            mX = recordio::readEnum<LibGDXFilteringEnums::Filtering>(value, "LibGDXFiltering::Filtering");
+            value >> mX;
         else if (key == QLatin1String("y"))
-            mY = recordio::readEnum<LibGDXFilteringEnums::Filtering>(value, "LibGDXFiltering::Filtering");
+            value >> mY;
     });
     setChanged(true, "LibGDXFiltering::unserialize");
 }

@@ -4,10 +4,8 @@
 // element of the wrong kind, is an error naming the file and line: reading it as 0 or false
 // would silently change a user's project.
 
-#include "qrv_tools/Error.h"
 #include "qrv_tools/GFileName.h"
 #include "qrv_tools/XmlDataReader.h"
-#include "settings/GEnumInfo.h"
 
 #include <QPointF>
 #include <QRect>
@@ -37,18 +35,5 @@ GFileName readFilename(const XmlDataReader &value);
 QPointF readPointF(const XmlDataReader &value);
 QRect readRect(const XmlDataReader &value);
 QSize readSize(const XmlDataReader &value);
-
-// The enum element's name through the enumeration's descriptor (legacy names accepted); an
-// unknown name is reported at the element's line.
-template<typename E>
-E readEnum(const XmlDataReader &value, const char *qualifiedType)
-{
-    const QString name = value.readEnum(QString::fromLatin1(qualifiedType));
-    try {
-        return GEnumInfo<E>::fromString(name);
-    } catch (const Error &e) {
-        value.raiseError(e.message());
-    }
-}
 
 } // namespace recordio

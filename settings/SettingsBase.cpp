@@ -4,7 +4,7 @@
 #include "qrv_tools/SerializableItemTraits.h"
 #include "qrv_tools/XmlDataReader.h"
 #include "qrv_tools/XmlDataWriter.h"
-#include "settings/GEnumInfo.h"
+#include "settings/EnumElement.h"
 #include "settings/RecordIo.h"
 #include "settings/RecordPrinter.h"
 
@@ -1006,9 +1006,9 @@ void SettingsBase::serialize(XmlDataWriter &writer) const
     writer.writeKey(QStringLiteral("etc2QualityLevel"));
     writer.writeUInt(mEtc2QualityLevel);
     writer.writeKey(QStringLiteral("dxtCompressionMode"));
-    writer.writeEnum(QStringLiteral("SettingsBase::DxtCompressionMode"), GEnumInfo<SettingsBaseEnums::DxtCompressionMode>::toString(mDxtCompressionMode));
+    writer << mDxtCompressionMode;
     writer.writeKey(QStringLiteral("ditherType"));
-    writer.writeEnum(QStringLiteral("SettingsBase::DitherType"), GEnumInfo<SettingsBaseEnums::DitherType>::toString(mDitherType));
+    writer << mDitherType;
     writer.writeKey(QStringLiteral("backgroundColor"));
     writer.writeUInt(mBackgroundColor);
     writer.writeKey(QStringLiteral("libGdx"));
@@ -1024,7 +1024,7 @@ void SettingsBase::serialize(XmlDataWriter &writer) const
     writer.writeKey(QStringLiteral("textureSubPath"));
     writer.writeString(mTextureSubPath);
     writer.writeKey(QStringLiteral("textureFormat"));
-    writer.writeEnum(QStringLiteral("SettingsBase::TextureFormat"), GEnumInfo<SettingsBaseEnums::TextureFormat>::toString(mTextureFormat));
+    writer << mTextureFormat;
     writer.writeKey(QStringLiteral("borderPadding"));
     writer.writeUInt(mBorderPadding);
     writer.writeKey(QStringLiteral("maxTextureSize"));
@@ -1036,13 +1036,13 @@ void SettingsBase::serialize(XmlDataWriter &writer) const
     writer.writeKey(QStringLiteral("dataFileNames"));
     mDataFileNames->serialize(writer);
     writer.writeKey(QStringLiteral("multiPackMode"));
-    writer.writeEnum(QStringLiteral("SettingsBase::MultiPackMode"), GEnumInfo<SettingsBaseEnums::MultiPackMode>::toString(mMultiPackMode));
+    writer << mMultiPackMode;
     writer.writeKey(QStringLiteral("forceIdenticalLayout"));
     writer.writeBool(mForceIdenticalLayout);
     writer.writeKey(QStringLiteral("outputFormat"));
-    writer.writeEnum(QStringLiteral("SettingsBase::OutputFormat"), GEnumInfo<SettingsBaseEnums::OutputFormat>::toString(mOutputFormat));
+    writer << mOutputFormat;
     writer.writeKey(QStringLiteral("alphaHandling"));
-    writer.writeEnum(QStringLiteral("SettingsBase::AlphaHandling"), GEnumInfo<SettingsBaseEnums::AlphaHandling>::toString(mAlphaHandling));
+    writer << mAlphaHandling;
     writer.writeKey(QStringLiteral("contentProtection"));
     mContentProtection->serialize(writer);
     writer.writeKey(QStringLiteral("autoAliasEnabled"));
@@ -1112,7 +1112,7 @@ void SettingsBase::readMembers(const XmlDataReader &cursor)
         else if (key == QLatin1String("flipPVR"))
             mFlipPVR = recordio::readBool(value);
         else if (key == QLatin1String("pvrCompressionQuality"))
-            mPvrCompressionQuality = recordio::readEnum<SettingsBaseEnums::PvrCompressionQuality>(value, "SettingsBase::PvrCompressionQuality");
+            value >> mPvrCompressionQuality;
         else if (key == QLatin1String("pvrQualityLevel"))
             mPvrQualityLevel = recordio::readUInt(value);
         else if (key == QLatin1String("astcQualityLevel"))
@@ -1124,23 +1124,23 @@ void SettingsBase::readMembers(const XmlDataReader &cursor)
         else if (key == QLatin1String("mipMapMinSize"))
             mMipMapMinSize = recordio::readUInt(value);
         else if (key == QLatin1String("etc1CompressionQuality"))
-            mEtc1CompressionQuality = recordio::readEnum<SettingsBaseEnums::Etc1CompressionQuality>(value, "SettingsBase::Etc1CompressionQuality");
+            value >> mEtc1CompressionQuality;
         else if (key == QLatin1String("etc2CompressionQuality"))
-            mEtc2CompressionQuality = recordio::readEnum<SettingsBaseEnums::Etc2CompressionQuality>(value, "SettingsBase::Etc2CompressionQuality");
+            value >> mEtc2CompressionQuality;
         else if (key == QLatin1String("etc1QualityLevel"))
             mEtc1QualityLevel = recordio::readUInt(value);
         else if (key == QLatin1String("etc2QualityLevel"))
             mEtc2QualityLevel = recordio::readUInt(value);
         else if (key == QLatin1String("dxtCompressionMode"))
-            mDxtCompressionMode = recordio::readEnum<SettingsBaseEnums::DxtCompressionMode>(value, "SettingsBase::DxtCompressionMode");
+            value >> mDxtCompressionMode;
         else if (key == QLatin1String("jxrColorFormat"))
-            mJxrColorFormat = recordio::readEnum<SettingsBaseEnums::JpegXrColorMode>(value, "SettingsBase::JpegXrColorMode");
+            value >> mJxrColorFormat;
         else if (key == QLatin1String("jxrTrimFlexBits"))
             mJxrTrimFlexBits = recordio::readUInt(value);
         else if (key == QLatin1String("jxrCompressionLevel"))
             mJxrCompressionLevel = recordio::readUInt(value);
         else if (key == QLatin1String("ditherType"))
-            mDitherType = recordio::readEnum<SettingsBaseEnums::DitherType>(value, "SettingsBase::DitherType");
+            value >> mDitherType;
         else if (key == QLatin1String("backgroundColor"))
             mBackgroundColor = recordio::readUInt(value);
         else if (key == QLatin1String("libGdx"))
@@ -1158,7 +1158,7 @@ void SettingsBase::readMembers(const XmlDataReader &cursor)
         else if (key == QLatin1String("atfFormats"))
             mAtfFormats = recordio::readString(value);
         else if (key == QLatin1String("textureFormat"))
-            mTextureFormat = recordio::readEnum<SettingsBaseEnums::TextureFormat>(value, "SettingsBase::TextureFormat");
+            value >> mTextureFormat;
         else if (key == QLatin1String("borderPadding"))
             mBorderPadding = recordio::readUInt(value);
         else if (key == QLatin1String("maxTextureSize"))
@@ -1176,15 +1176,15 @@ void SettingsBase::readMembers(const XmlDataReader &cursor)
         else if (key == QLatin1String("multiPack"))
             mMultiPack = recordio::readBool(value);
         else if (key == QLatin1String("multiPackMode"))
-            mMultiPackMode = recordio::readEnum<SettingsBaseEnums::MultiPackMode>(value, "SettingsBase::MultiPackMode");
+            value >> mMultiPackMode;
         else if (key == QLatin1String("mainExtension"))
             mMainExtension = recordio::readString(value);
         else if (key == QLatin1String("forceIdenticalLayout"))
             mForceIdenticalLayout = recordio::readBool(value);
         else if (key == QLatin1String("outputFormat"))
-            mOutputFormat = recordio::readEnum<SettingsBaseEnums::OutputFormat>(value, "SettingsBase::OutputFormat");
+            value >> mOutputFormat;
         else if (key == QLatin1String("alphaHandling"))
-            mAlphaHandling = recordio::readEnum<SettingsBaseEnums::AlphaHandling>(value, "SettingsBase::AlphaHandling");
+            value >> mAlphaHandling;
         else if (key == QLatin1String("contentProtection"))
             value >> mContentProtection;
         else if (key == QLatin1String("autoAliasEnabled"))

@@ -4,7 +4,7 @@
 #include "qrv_tools/SerializableItemTraits.h"
 #include "qrv_tools/XmlDataReader.h"
 #include "qrv_tools/XmlDataWriter.h"
-#include "settings/GEnumInfo.h"
+#include "settings/EnumElement.h"
 #include "settings/RecordIo.h"
 #include "settings/RecordPrinter.h"
 
@@ -240,7 +240,7 @@ void SpriteSettings::serialize(XmlDataWriter &writer) const
     writer.writeKey(QStringLiteral("scale"));
     writer.writeDouble(mScale);
     writer.writeKey(QStringLiteral("scaleMode"));
-    writer.writeEnum(QStringLiteral("ScaleMode"), GEnumInfo<ScaleMode>::toString(mScaleMode));
+    writer << mScaleMode;
     writer.writeKey(QStringLiteral("extrude"));
     writer.writeUInt(mExtrude);
     writer.writeKey(QStringLiteral("trimThreshold"));
@@ -248,7 +248,7 @@ void SpriteSettings::serialize(XmlDataWriter &writer) const
     writer.writeKey(QStringLiteral("trimMargin"));
     writer.writeUInt(mTrimMargin);
     writer.writeKey(QStringLiteral("trimMode"));
-    writer.writeEnum(QStringLiteral("SpriteSettings::TrimMode"), GEnumInfo<SpriteSettingsEnums::TrimMode>::toString(mTrimMode));
+    writer << mTrimMode;
     writer.writeKey(QStringLiteral("tracerTolerance"));
     writer.writeInt(mTracerTolerance);
     writer.writeKey(QStringLiteral("heuristicMask"));
@@ -266,7 +266,7 @@ void SpriteSettings::unserialize(const XmlDataReader &cursor)
         if (key == QLatin1String("scale"))
             mScale = recordio::readDouble(value);
         else if (key == QLatin1String("scaleMode"))
-            mScaleMode = recordio::readEnum<ScaleMode>(value, "ScaleMode");
+            value >> mScaleMode;
         else if (key == QLatin1String("innerPadding"))
             mInnerPadding = recordio::readUInt(value);
         else if (key == QLatin1String("extrude"))
@@ -280,13 +280,13 @@ void SpriteSettings::unserialize(const XmlDataReader &cursor)
         else if (key == QLatin1String("crop"))
             mCrop = recordio::readBool(value);
         else if (key == QLatin1String("trimMode"))
-            mTrimMode = recordio::readEnum<SpriteSettingsEnums::TrimMode>(value, "SpriteSettings::TrimMode");
+            value >> mTrimMode;
         else if (key == QLatin1String("tracerTolerance"))
             mTracerTolerance = recordio::readInt(value);
         else if (key == QLatin1String("heuristicMask"))
             mHeuristicMask = recordio::readBool(value);
         else if (key == QLatin1String("pivotPoint"))
-            mPivotPoint = recordio::readEnum<SpriteSettingsEnums::PivotPoint>(value, "SpriteSettings::PivotPoint");
+            value >> mPivotPoint;
         else if (key == QLatin1String("defaultPivotPoint"))
             mDefaultPivotPoint = recordio::readPointF(value);
         else if (key == QLatin1String("writePivotPoints"))

@@ -3,6 +3,7 @@
 #include "sprites/AttachNormalMapsVisitor.h"
 
 #include "qrv_tools/lib_imageio/NormalMapDetection.h"
+#include "settings/SettingsBase.h"
 #include "sprites/SpriteImageNode.h"
 
 #include <QCoreApplication>
@@ -41,6 +42,12 @@ QString folderOf(const SpriteImageNode *node)
 }
 
 } // namespace
+
+NormalMapOptions NormalMapOptions::fromSettings(const SettingsBase &settings)
+{
+    return {settings.packNormalMaps(), settings.autodetectNormalMaps(), settings.normalMapFilter(),
+            settings.normalMapSuffix()};
+}
 
 AttachNormalMapsVisitor::AttachNormalMapsVisitor(const NormalMapOptions &options) : mOptions(options) {}
 

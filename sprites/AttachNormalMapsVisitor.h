@@ -12,8 +12,12 @@
 class SpriteImageNode;
 
 // The project's normal-map settings.
+class SettingsBase;
+
 struct NormalMapOptions
 {
+    static NormalMapOptions fromSettings(const SettingsBase &settings);
+
     bool packNormalMaps = false;
     bool autodetectNormalMaps = false;
     QString normalMapFilter;

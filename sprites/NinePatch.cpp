@@ -8,6 +8,19 @@ namespace {
 
 constexpr QRgb OpaqueBlack = 0xFF000000u;
 
+// The frame is read as 32-bit ARGB words; other layouts are converted first.
+QImage asArgb32(const QImage &image)
+{
+    switch (image.format()) {
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+    case QImage::Format_RGB32:
+        return image;
+    default:
+        return image.convertToFormat(QImage::Format_ARGB32);
+    }
+}
+
 bool isFramePixel(QRgb p)
 {
     return p == OpaqueBlack || qAlpha(p) == 0;
@@ -50,11 +63,12 @@ Run findBlackRunInColumn(const QImage &image, int column)
 
 } // namespace
 
-bool isNinePatch(const QString &spriteName, const QImage &image)
+bool isNinePatch(const QString &spriteName, const QImage &source)
 {
     const QString base = removeImageFileSuffix(spriteName);
-    if (!base.endsWith(QLatin1String(".9")) || image.width() <= 2 || image.height() <= 2)
+    if (!base.endsWith(QLatin1String(".9")) || source.width() <= 2 || source.height() <= 2)
         return false;
+    const QImage image = asArgb32(source);
     const int w = image.width();
     const int h = image.height();
     for (int row : {0, h - 1}) {
@@ -71,11 +85,12 @@ bool isNinePatch(const QString &spriteName, const QImage &image)
     return true;
 }
 
-NinePatch decodeNinePatch(const QImage &image)
+NinePatch decodeNinePatch(const QImage &source)
 {
     NinePatch result;
-    if (image.width() <= 2 || image.height() <= 2)
+    if (source.width() <= 2 || source.height() <= 2)
         return result;
+    const QImage image = asArgb32(source);
     result.image = image.copy(image.rect().adjusted(1, 1, -1, -1));
     const Run sx = findBlackRunInRow(image, 0);
     const Run sy = findBlackRunInColumn(image, 0);

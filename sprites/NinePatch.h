@@ -14,7 +14,7 @@ struct NinePatch
     QRect paddingRect;
 };
 
-// image must be 32-bit ARGB. A null or too small image is never a nine-patch.
+// A null or too small image is never a nine-patch.
 bool isNinePatch(const QString &spriteName, const QImage &image);
 NinePatch decodeNinePatch(const QImage &image);
 // Drops the last ".9" wherever it stands: button.9.png becomes button.png.

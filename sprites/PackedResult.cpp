@@ -166,54 +166,47 @@ QList<PackedSprite> PackedResult::sprites() const
     return list;
 }
 
+// Sums a per-sheet value over the colour sheets; normal-map sheets never count.
+template<typename T, typename F>
+static T sumOverTextures(const QList<PackedTexture> &textures, F &&value)
+{
+    T sum = 0;
+    for (const PackedTexture &t : textures)
+        sum += T(value(t));
+    return sum;
+}
+
 quint64 PackedResult::totalTextureArea() const
 {
-    quint64 sum = 0;
-    for (const PackedTexture &t : std::as_const(d->textures))
-        sum += quint64(t.area());
-    return sum;
+    return sumOverTextures<quint64>(d->textures, [](const PackedTexture &t) { return t.area(); });
 }
 
 quint64 PackedResult::totalFreeArea() const
 {
-    quint64 sum = 0;
-    for (const PackedTexture &t : std::as_const(d->textures))
-        sum += quint64(t.freeArea());
-    return sum;
+    return sumOverTextures<quint64>(d->textures, [](const PackedTexture &t) { return t.freeArea(); });
 }
 
 quint64 PackedResult::totalUsedArea() const
 {
-    quint64 sum = 0;
-    for (const PackedTexture &t : std::as_const(d->textures))
-        sum += quint64(t.usedArea());
-    return sum;
+    return sumOverTextures<quint64>(d->textures, [](const PackedTexture &t) { return t.usedArea(); });
 }
 
 quint64 PackedResult::totalBoundingArea() const
 {
-    quint64 sum = 0;
-    for (const PackedTexture &t : std::as_const(d->textures)) {
+    return sumOverTextures<quint64>(d->textures, [](const PackedTexture &t) {
         const QRect r = t.usedRect();
-        sum += quint64(qint64(r.width()) * r.height());
-    }
-    return sum;
+        return qint64(r.width()) * r.height();
+    });
 }
 
 quint64 PackedResult::totalSpritePixelArea() const
 {
-    quint64 sum = 0;
-    for (const PackedTexture &t : std::as_const(d->textures))
-        sum += quint64(t.spritePixelArea());
-    return sum;
+    return sumOverTextures<quint64>(d->textures, [](const PackedTexture &t) { return t.spritePixelArea(); });
 }
 
 int PackedResult::rotatedSpriteCount() const
 {
-    int count = 0;
-    for (const PackedTexture &t : std::as_const(d->textures))
-        count += t.rotatedSpriteCount();
-    return count;
+    return sumOverTextures<int>(d->textures, [](const PackedTexture &t) { return t.rotatedSpriteCount(); });
 }
 
 float PackedResult::freeAreaRatio() const

@@ -3,7 +3,8 @@
 #include "sprites/Sprite.h"
 
 #include "qrv_tools/lib_imageio/ImageHash.h"
-#include "settings/SettingsEnums.h"
+#include "settings/SettingsBase.h"
+#include "settings/SpriteSettings.h"
 #include "sprites/SpriteSource.h"
 #include "sprites/VariationParameters.h"
 
@@ -24,6 +25,13 @@ Sprite::Sprite(const QSharedPointer<SpriteSource> &source, int trimMode, bool tr
     // Trimming would move the borders of a nine-patch sprite.
     if (source->scale9Enabled() || source->scale9FromFile())
         mTrimMode = SpriteSettingsEnums::None;
+}
+
+Sprite::Sprite(const QSharedPointer<SpriteSource> &source, const SettingsBase &settings,
+               const QSharedPointer<VariationParameters> &variation)
+    : Sprite(source, settings.globalSpriteSettings() ? int(settings.globalSpriteSettings()->trimMode()) : 0,
+             settings.trimSpriteNames(), variation)
+{
 }
 
 Sprite::~Sprite() = default;

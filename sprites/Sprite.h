@@ -10,6 +10,7 @@
 #include <QSharedPointer>
 #include <QString>
 
+class SettingsBase;
 class SpriteSource;
 class VariationParameters;
 
@@ -18,6 +19,9 @@ class Sprite : public PolySprite
 public:
     // trimMode: the project's SpriteSettings::TrimMode; a nine-patch sprite is never trimmed.
     Sprite(const QSharedPointer<SpriteSource> &source, int trimMode, bool trimSpriteNames,
+           const QSharedPointer<VariationParameters> &variation);
+    // Takes the trim mode and the name option from the project settings.
+    Sprite(const QSharedPointer<SpriteSource> &source, const SettingsBase &settings,
            const QSharedPointer<VariationParameters> &variation);
     ~Sprite() override;
 

@@ -7,6 +7,8 @@
 #include "qrv_tools/Error.h"
 #include "qrv_tools/FileTools.h"
 #include "qrv_tools/lib_imageio/ImageLoader.h"
+#include "settings/SettingsBase.h"
+#include "settings/SpriteSettings.h"
 #include "qrv_tools/ILogListener.h"
 #include "sprites/ApplyFilterVisitor.h"
 #include "sprites/AttachNormalMapsVisitor.h"
@@ -260,6 +262,11 @@ void SpriteFileTreeModel::attachNormalMaps(const NormalMapOptions &options, cons
     }
 }
 
+void SpriteFileTreeModel::attachNormalMaps(const SettingsBase &settings)
+{
+    attachNormalMaps(NormalMapOptions::fromSettings(settings), settings.dataFormat());
+}
+
 void SpriteFileTreeModel::detectAnimations(const QString &dataFormatId, bool enabled)
 {
     QMutexLocker lock(&mMutex);
@@ -285,6 +292,13 @@ void SpriteFileTreeModel::updateIndividualSpriteSettings(const QSharedPointer<In
 {
     QMutexLocker lock(&mMutex);
     UpdateIndividualSpriteSettingsVisitor::update(map, defaultPivotPoint, mRoot);
+}
+
+void SpriteFileTreeModel::updateIndividualSpriteSettings(const SettingsBase &settings)
+{
+    const QPointF pivot =
+        settings.globalSpriteSettings() ? settings.globalSpriteSettings()->defaultPivotPoint() : QPointF(0.5, 0.5);
+    updateIndividualSpriteSettings(settings.individualSpriteSettings(), pivot);
 }
 
 QStringList SpriteFileTreeModel::sheetNames() const

@@ -19,6 +19,7 @@
 class IAbortCheck;
 class IndividualSpriteSettingsMap;
 class ILogListener;
+class SettingsBase;
 class SpriteBranchNode;
 class SpriteFileNode;
 class SpriteFolderNode;
@@ -53,6 +54,7 @@ public:
     void applyFilters(const QStringList &variantFilters);
     // dataFormatId "spritesheet-only" writes no data file, so duplicate names are allowed.
     void attachNormalMaps(const NormalMapOptions &options, const QString &dataFormatId);
+    void attachNormalMaps(const SettingsBase &settings);
     // enabled: the data format supports animations and the project detects them.
     void detectAnimations(const QString &dataFormatId, bool enabled);
     // True when a node holds an error (warnings alone give false).
@@ -60,6 +62,7 @@ public:
     // defaultPivotPoint: the project's pivot point of new sprites.
     void updateIndividualSpriteSettings(const QSharedPointer<IndividualSpriteSettingsMap> &map,
                                         const QPointF &defaultPivotPoint);
+    void updateIndividualSpriteSettings(const SettingsBase &settings);
 
     QStringList sheetNames() const;
     QList<SpriteImageNode *> sprites(const QString &sheetName) const;

@@ -2,6 +2,10 @@
 
 #include "sprites/VariationSettings.h"
 
+#include "settings/AutoSDSettingsList.h"
+#include "settings/SettingsBase.h"
+#include "settings/SpriteSettings.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -43,4 +47,27 @@ int VariationSettings::variantBaseFactor() const
             return f;
     }
     return 0;
+}
+
+VariationSettings VariationSettings::fromSettings(const SettingsBase &settings)
+{
+    VariationSettings v;
+    v.forceIdenticalLayout = settings.forceIdenticalLayout();
+    v.shapePadding = int(settings.shapePadding());
+    v.borderPadding = int(settings.borderPadding());
+    v.commonDivisorX = int(settings.commonDivisorX());
+    v.commonDivisorY = int(settings.commonDivisorY());
+    v.maxTextureSize = settings.maxTextureSize();
+    v.fixedTextureSize = settings.fixedTextureSize();
+    if (const SpriteSettingsPtr &sprites = settings.globalSpriteSettings()) {
+        v.spriteScale = sprites->scale();
+        v.extrude = int(sprites->extrude());
+        v.trimMargin = int(sprites->trimMargin());
+    }
+    if (const AutoSDSettingsListPtr &variants = settings.autoSDSettings()) {
+        for (const AutoSDSettingsPtr &variant : *variants)
+            v.variants.append(
+                ScalingVariant(variant->scale(), variant->acceptFractionalValues(), variant->maxTextureSize()));
+    }
+    return v;
 }

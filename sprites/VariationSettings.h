@@ -19,8 +19,12 @@ struct ScalingVariant
     QSize maxTextureSize;
 };
 
+class SettingsBase;
+
 struct VariationSettings
 {
+    static VariationSettings fromSettings(const SettingsBase &settings);
+
     bool forceIdenticalLayout = false;
     int shapePadding = 0;
     int borderPadding = 0;

@@ -48,8 +48,10 @@ void copyImageRect(QImage &target, const QImage &source, int targetX, int target
     if (columns <= 0 || rows <= 0)
         return;
 
-    // Premultiplied or byte-ordered 32-bit words would be copied with the wrong meaning.
-    const bool argbWords = source.format() == QImage::Format_ARGB32 || source.format() == QImage::Format_RGB32;
+    // Byte-ordered or narrower layouts would be copied with the wrong meaning. Premultiplied
+    // words are copied as they are: the sheet writer keeps premultiplied values on purpose.
+    const bool argbWords = source.format() == QImage::Format_ARGB32 || source.format() == QImage::Format_RGB32
+                           || source.format() == QImage::Format_ARGB32_Premultiplied;
     const QImage src = argbWords ? source : source.convertToFormat(QImage::Format_ARGB32);
     for (int i = 0; i < rows; ++i) {
         const quint32 *from = reinterpret_cast<const quint32 *>(src.constScanLine(sourceY + i)) + sourceX;

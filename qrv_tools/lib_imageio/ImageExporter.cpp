@@ -38,3 +38,10 @@ void writeSheetImage(const QString &fileName, const SettingsBase &settings,
     writer->setFileName(fileName);
     writer->write(settings, sheet, abortCheck);
 }
+
+void writeSheetImage(const QString &fileName, const SettingsBase &settings,
+                     const PackedTexture &texture, ILogListener *listener,
+                     const IAbortCheck *abortCheck)
+{
+    writeSheetImage(fileName, settings, sheetContentOf(texture), listener, abortCheck);
+}

@@ -9,6 +9,7 @@
 
 class IAbortCheck;
 class ILogListener;
+class PackedTexture;
 class SettingsBase;
 
 class ImageExporter
@@ -36,4 +37,7 @@ private:
 // Writes one sheet. The abort check only reaches the PNG optimiser.
 void writeSheetImage(const QString &fileName, const SettingsBase &settings,
                      const SheetContent &sheet, ILogListener *listener,
+                     const IAbortCheck *abortCheck);
+void writeSheetImage(const QString &fileName, const SettingsBase &settings,
+                     const PackedTexture &texture, ILogListener *listener,
                      const IAbortCheck *abortCheck);

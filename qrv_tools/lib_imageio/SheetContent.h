@@ -7,6 +7,8 @@
 #include <QPoint>
 #include <QSize>
 
+class PackedTexture;
+
 struct PlacedSpriteImage
 {
     // Top-left corner of the trimmed, extruded and rotated image in the sheet.
@@ -21,3 +23,6 @@ struct SheetContent
     // Placed sprites without aliases, in placement order.
     QList<PlacedSpriteImage> sprites;
 };
+
+// The placed sprites of a packed sheet (without aliases) with their rotated images.
+SheetContent sheetContentOf(const PackedTexture &texture);

@@ -65,3 +65,8 @@ QImage renderSheetImage(const SettingsBase &settings, const SheetContent &sheet)
         throw Error(QCoreApplication::translate("ImageExporter", "Resulting image is empty."));
     return image;
 }
+
+QImage renderSheetImage(const SettingsBase &settings, const PackedTexture &texture)
+{
+    return renderSheetImage(settings, sheetContentOf(texture));
+}

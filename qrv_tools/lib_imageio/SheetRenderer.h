@@ -6,10 +6,12 @@
 
 #include <QImage>
 
+class PackedTexture;
 class SettingsBase;
 
 // Throws Error when the result is empty and OutOfMemoryError when it cannot be allocated.
 QImage renderSheetImage(const SettingsBase &settings, const SheetContent &sheet);
+QImage renderSheetImage(const SettingsBase &settings, const PackedTexture &texture);
 
 // Copies one sprite into the sheet, clipped to it. copyAll: transparent sprite pixels replace
 // the sheet's too; otherwise they leave it unchanged (overlapping polygon sprites, opaque

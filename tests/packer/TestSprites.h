@@ -5,6 +5,7 @@
 #include "packer/AlgorithmParameter.h"
 #include "settings/AlgorithmSettings.h"
 #include "sprites/FileData.h"
+#include "sprites/PackedSprite.h"
 #include "sprites/Sprite.h"
 #include "sprites/SpriteImageNode.h"
 #include "sprites/SpriteSource.h"
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QList>
 #include <QSharedPointer>
+#include <QStringList>
 
 #include <random>
 
@@ -67,6 +69,15 @@ inline QList<QSharedPointer<Sprite>> randomSprites(unsigned seed, int count, int
         list.append(sprite(QStringLiteral("s%1").arg(i), QSize(w, h)));
     }
     return list;
+}
+
+// Full names in list order.
+inline QStringList names(const QList<PackedSprite> &list)
+{
+    QStringList out;
+    for (const PackedSprite &p : list)
+        out << p.fullName();
+    return out;
 }
 
 struct ParameterOptions

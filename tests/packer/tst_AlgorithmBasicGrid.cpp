@@ -28,13 +28,7 @@ QList<QPoint> positions(const PackedTexture &texture)
     return out;
 }
 
-QStringList names(const QList<PackedSprite> &list)
-{
-    QStringList out;
-    for (const PackedSprite &p : list)
-        out << p.fullName();
-    return out;
-}
+using testsprites::names;
 
 PackedResult packBasic(const QList<QSharedPointer<Sprite>> &sprites, testsprites::ParameterOptions o)
 {

@@ -283,6 +283,7 @@ TEST(MaxRectsBinTest, noPagesOrUnknownHeuristicPlacesNothing)
     MaxRectsBin empty(100, 100, 0, true);
     empty.insertSizes(nullptr, {QSize(10, 10)}, placed, 1);
     EXPECT_TRUE(placed.empty());
+    EXPECT_EQ(empty.occupancy(), 0.0f) << "no pages must not divide by zero";
     MaxRectsBin bin(100, 100, 1, true);
     for (int heuristic : {0, 6, -1}) {
         bin.insertSizes(nullptr, {QSize(10, 10)}, placed, heuristic);

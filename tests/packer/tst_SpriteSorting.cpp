@@ -23,13 +23,7 @@ QList<PackedSprite> packedList(const QList<Named> &items)
     return list;
 }
 
-QStringList names(const QList<PackedSprite> &list)
-{
-    QStringList out;
-    for (const PackedSprite &p : list)
-        out << p.fullName();
-    return out;
-}
+using testsprites::names;
 
 struct SortCase
 {

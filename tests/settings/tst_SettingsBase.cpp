@@ -3,6 +3,7 @@
 // copies and the print.
 #include "RecordTestUtils.h"
 
+#include "qrv_tools/ChangeBatch.h"
 #include "qrv_tools/Error.h"
 #include "settings/SettingsBase.h"
 
@@ -309,6 +310,19 @@ TEST(SettingsBaseRecord, aFailedReadLeavesTheSettingsUntouched)
     EXPECT_TRUE(s.isChanged());
     ASSERT_GE(spy.count(), 1);
     EXPECT_EQ(spy.last().at(0).toString(), QStringLiteral("SettingsBase::unserialize"));
+}
+
+TEST(SettingsBaseRecord, readInsideABatchNotifiesTheRootOnceWithTheBatchName)
+{
+    SettingsBase s;
+    QSignalSpy spy(&s, &GSerializable::propertyChanged);
+    {
+        ChangeBatchScope batch(QStringLiteral("bulk: test load"));
+        readInto(s, structDoc("Settings", "<key>dpi</key><uint>144</uint><key>libGdx</key><struct type=\"LibGDX\"/>"));
+    }
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("bulk: test load"));
+    EXPECT_EQ(s.dpi(), 144u);
 }
 
 TEST(SettingsBaseRecord, emptyStructMarksChanged)

@@ -385,6 +385,27 @@ TEST(RecordCopies, deepCopyIsASeparateUnchangedTree)
     EXPECT_EQ(sheet.files()->size(), 1);
 }
 
+TEST(RecordSheets, resetEmptiesFilesSilentlyAndReadingMarksOnlyTheSheet)
+{
+    SpriteSheet sheet;
+    sheet.files()->append(GFileName(QStringLiteral("/project/a.png")));
+    sheet.setChanged(false, "test");
+    QSignalSpy spy(&sheet, &GSerializable::propertyChanged);
+    sheet.setDefaults();
+    EXPECT_TRUE(sheet.files()->isEmpty());
+    EXPECT_EQ(spy.count(), 0);
+
+    sheet.files()->append(GFileName(QStringLiteral("/project/a.png")));
+    sheet.setChanged(false, "test");
+    spy.clear();
+    fromXml(structDoc("SpriteSheet", "<key>files</key><array/>"), "SpriteSheet", sheet);
+    EXPECT_TRUE(sheet.files()->isEmpty());
+    EXPECT_FALSE(sheet.files()->isChanged());
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("SpriteSheet::unserialize"));
+    EXPECT_TRUE(printed(sheet).startsWith(QLatin1String("SpriteSheet(files = QSharedPointer(0x")));
+}
+
 TEST(RecordVariants, namesThatCouldLeaveTheOutputFolderAreRefused)
 {
     AutoSDSettings v;

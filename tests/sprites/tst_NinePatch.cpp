@@ -46,6 +46,10 @@ TEST(NinePatch, decodesStretchAndPaddingFromFrameMarks)
     EXPECT_EQ(patch.stretchRect, QRect(3, 2, 4, 6));
     // Bottom row and right column carry no marks.
     EXPECT_EQ(patch.paddingRect, QRect(0, 0, 0, 0));
+
+    const QImage bytes = image.convertToFormat(QImage::Format_RGBA8888);
+    EXPECT_TRUE(isNinePatch("walk.9.png", bytes));
+    EXPECT_EQ(decodeNinePatch(bytes).stretchRect, QRect(3, 2, 4, 6));
 }
 
 TEST(NinePatch, onlyTheFirstRunOfAnEdgeCountsAndARunMayReachTheCorner)

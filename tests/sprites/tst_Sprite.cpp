@@ -199,3 +199,25 @@ TEST(PackedSprite, normalMapCopyNamesTheNormalMapButKeepsColourPivot)
 }
 
 } // namespace
+
+#include "SpriteTestTree.h"
+#include "qrv_tools/GLogStream.h"
+
+namespace {
+
+TEST(PackedSprite, debugPrintShowsTheFullNameInABlock)
+{
+    const int saved = GLogServer::globalLevels;
+    GLogServer::setGlobalLevels(GLogServer::AllLevels);
+    GLogServer::instance()->setContextLevels("PackedSpriteTest", GLogServer::AllLevels);
+    GLogStream stream("PackedSpriteTest", GLogServer::DEBG);
+    ASSERT_TRUE(stream.isActive());
+    stream << PackedSprite(preparedSprite({2, 2}, {0, 0, 2, 2}));
+    stream.record()->ts.flush();
+    // The line break is written before the indentation is taken off, so "}" keeps it.
+    EXPECT_EQ(stream.record()->buffer.toStdString(), "PackedSprite { \n    fullName =\"hero.png\"\n    }\n");
+    stream.setOutput(false);
+    GLogServer::setGlobalLevels(saved);
+}
+
+} // namespace

@@ -110,3 +110,30 @@ TEST(VariationParameters, oneXMaximumSizeRoundsDownSoTheLargestVariantFits)
 }
 
 } // namespace
+
+#include "settings/AutoSDSettingsList.h"
+#include "settings/SettingsBase.h"
+#include "settings/SpriteSettings.h"
+
+namespace {
+
+TEST(VariationParameters, projectSettingsFeedTheDerivation)
+{
+    SettingsBase settings;
+    settings.setForceIdenticalLayout(true);
+    settings.setShapePadding(3);
+    settings.autoSDSettings()->clear();
+    for (double scale : {1.0, 0.5}) {
+        auto variant = QSharedPointer<AutoSDSettings>::create();
+        variant->setScale(scale);
+        variant->setMaxTextureSize(QSize(-1, -1));
+        variant->setAcceptFractionalValues(false);
+        settings.autoSDSettings()->append(variant);
+    }
+    settings.globalSpriteSettings()->setScale(1.0);
+    const VariationParameters half(VariationSettings::fromSettings(settings), 1);
+    EXPECT_EQ(half.shapePadding(), 3);
+    EXPECT_EQ(VariationParameters::create(VariationSettings::fromSettings(settings))->shapePadding(), 6);
+}
+
+} // namespace

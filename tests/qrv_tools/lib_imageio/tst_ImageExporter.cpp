@@ -7,6 +7,7 @@
 #include "settings/AlgorithmSettings.h"
 #include "settings/SettingsBase.h"
 #include "settings/SpriteSettings.h"
+#include "sprites/PackedTexture.h"
 
 #include <QTemporaryDir>
 
@@ -95,6 +96,16 @@ TEST_F(SheetRendering, dpiAndEmptySheet)
     } catch (const Error &e) {
         EXPECT_EQ(e.fullMessage(), "Resulting image is empty.");
     }
+}
+
+TEST_F(SheetRendering, packedTextureGivesSizeAndBackground)
+{
+    PackedTexture texture = PackedTexture::create();
+    texture.setSize(QSize(5, 3));
+    texture.setBackgroundColor(SettingsBaseEnums::RGB888, 0xFF204060, false);
+    const QImage image = renderSheetImage(settings, texture);
+    EXPECT_EQ(image.size(), QSize(5, 3));
+    EXPECT_EQ(image.pixel(4, 2), texture.backgroundColor());
 }
 
 TEST_F(SheetRendering, premultipliedSpriteWordsStayUnchanged)

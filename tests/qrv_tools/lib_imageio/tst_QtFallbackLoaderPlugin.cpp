@@ -46,6 +46,14 @@ TEST_F(QtFallback, readsBmpGifTiffJpeg)
     }
     ASSERT_TRUE(image.save(path("a.gif"), "PNG"));  // content decides, not the name
     EXPECT_EQ(loader->read(path("a.gif"), {}).size(), image.size());
+
+    const QString convert = imagetest::tool("convert");
+    if (convert.isEmpty())
+        GTEST_SKIP() << "ImageMagick convert not installed";
+    ASSERT_EQ(imagetest::runTool(convert, {path("a.bmp"), path("real.gif")}).exitCode, 0);
+    ReadInfo info;
+    EXPECT_EQ(loader->read(path("real.gif"), {}, &info).size(), image.size());
+    EXPECT_EQ(info.format, "gif");
 }
 
 TEST_F(QtFallback, tiffIsLzwCompressedTifIsNot)

@@ -1,0 +1,206 @@
+#include "ResultValidator.h"
+#include "TestSprites.h"
+
+#include "packer/AbortJob.h"
+#include "packer/AlgorithmMaxRects.h"
+#include "qrv_tools/Error.h"
+#include "qrv_tools/ILogListener.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsprites::sprite;
+using M = AlgorithmMaxRectsSettingsEnums;
+
+// Places fixed rectangles, so the conversion into sheets can be tested alone.
+class FixedPlacements : public AlgorithmBinPackBase
+{
+public:
+    explicit FixedPlacements(std::vector<BinRect> rects)
+        : AlgorithmBinPackBase(99, "Fixed", "Fixed", "")
+        , mRects(std::move(rects))
+    {
+    }
+    std::vector<BinRect> packBins(IAbortCheck *, const AlgorithmParameter &, const QSize &usable) const override
+    {
+        lastUsable = usable;
+        return mRects;
+    }
+    mutable QSize lastUsable;
+
+private:
+    std::vector<BinRect> mRects;
+};
+
+using testsprites::names;
+
+PackedResult packMaxRects(const QList<QSharedPointer<Sprite>> &sprites, const testsprites::ParameterOptions &o,
+                          IAbortCheck *abortCheck = nullptr)
+{
+    DummyLogListener quiet(false);
+    return AlgorithmMaxRects().pack(abortCheck, testsprites::parameter(sprites, o), &quiet);
+}
+
+} // namespace
+
+TEST(BinPackBaseTest, equalSizesGoInListOrderAndUprightWins)
+{
+    const QList<QSharedPointer<Sprite>> sprites{sprite("turned", {20, 10}), sprite("first", {10, 20}),
+                                                sprite("second", {10, 20})};
+    FixedPlacements algorithm({{0, 0, 10, 20, false}, {10, 0, 10, 20, false}, {20, 0, 10, 20, true}});
+    testsprites::ParameterOptions o;
+    o.textureSize = QSize(100, 100);
+    DummyLogListener quiet(false);
+    const PackedResult result = algorithm.pack(nullptr, testsprites::parameter(sprites, o), &quiet);
+    const QList<PackedSprite> placed = result.textures()[0].sprites();
+    EXPECT_EQ(names(placed), (QStringList{"first", "second", "turned"}));
+    EXPECT_EQ(placed[2].rotation(), 90);
+    EXPECT_EQ(placed[0].rotation(), 0);
+}
+
+TEST(BinPackBaseTest, withoutRotationAMatchOnlyWhenTurnedStaysUnplaced)
+{
+    FixedPlacements algorithm({{0, 0, 10, 20, true}});
+    testsprites::ParameterOptions o;
+    o.allowRotation = false;
+    DummyLogListener quiet(false);
+    const PackedResult result = algorithm.pack(nullptr, testsprites::parameter({sprite("a", {20, 10})}, o), &quiet);
+    EXPECT_TRUE(result.textures()[0].sprites().isEmpty());
+    EXPECT_EQ(names(result.nonFittingSprites()), (QStringList{"a"}));
+}
+
+TEST(BinPackBaseTest, pagesBecomeSheetsOfTheTrialSize)
+{
+    // Usable 512 + 1 - 4 = 509 wide: x = 509 is the second page's left edge.
+    FixedPlacements algorithm({{0, 0, 11, 11, false}, {509, 7, 11, 11, false}});
+    testsprites::ParameterOptions o;
+    o.textureSize = QSize(512, 256);
+    o.borderPadding = 2;
+    o.shapePadding = 1;
+    DummyLogListener quiet(false);
+    const QList<QSharedPointer<Sprite>> sprites{sprite("a", {10, 10}), sprite("b", {10, 10})};
+    const PackedResult result = algorithm.pack(nullptr, testsprites::parameter(sprites, o), &quiet);
+    EXPECT_EQ(algorithm.lastUsable, QSize(509, 253));
+    ASSERT_EQ(result.textures().size(), 2);
+    const PackedSprite second = result.textures()[1].sprites()[0];
+    EXPECT_EQ(QPoint(second.x(), second.y()), QPoint(2, 9));
+    for (const PackedTexture &t : result.textures())
+        EXPECT_EQ(t.size(), QSize(512, 256));
+}
+
+TEST(BinPackBaseTest, spriteWithoutImageIsReportedAsNotFitting)
+{
+    testsprites::ParameterOptions o;
+    const PackedResult result = packMaxRects({sprite("none", {}), sprite("a", {10, 10})}, o);
+    EXPECT_EQ(names(result.textures()[0].sprites()), (QStringList{"a"}));
+    EXPECT_EQ(names(result.nonFittingSprites()), (QStringList{"none"}));
+}
+
+TEST(AlgorithmMaxRectsTest, rotationDecidesWhetherATallSpriteFits)
+{
+    testsprites::ParameterOptions o;
+    o.textureSize = QSize(40, 20);
+    o.allowRotation = false;
+    EXPECT_EQ(packMaxRects({sprite("tall", {10, 40})}, o).nonFittingSprites().size(), 1);
+    o.allowRotation = true;
+    const PackedResult turned = packMaxRects({sprite("tall", {10, 40})}, o);
+    ASSERT_EQ(turned.textures()[0].sprites().size(), 1);
+    EXPECT_EQ(turned.textures()[0].sprites()[0].rotation(), 90);
+}
+
+TEST(AlgorithmMaxRectsTest, usableAreaOfZeroPlacesNothing)
+{
+    AbortJob aborted;
+    aborted.abort();
+    testsprites::ParameterOptions o;
+    o.textureSize = QSize(4, 100);
+    o.borderPadding = 2;
+    // No page at all: not even the abort check is asked.
+    const PackedResult result = packMaxRects({sprite("a", {1, 1})}, o, &aborted);
+    EXPECT_TRUE(result.textures().isEmpty());
+    EXPECT_EQ(result.nonFittingSprites().size(), 1);
+}
+
+TEST(AlgorithmMaxRectsTest, takeFirstFitStopsAtTheFirstHeuristicThatPlacesAll)
+{
+    const QList<QSharedPointer<Sprite>> sprites = testsprites::randomSprites(7, 40, 5, 40);
+    testsprites::ParameterOptions o;
+    o.textureSize = QSize(256, 256);
+    o.heuristic = M::ShortSideFit;
+    const PackedResult shortSide = packMaxRects(sprites, o);
+    o.heuristic = M::Best;
+    o.takeFirstFit = true;
+    const PackedResult firstFit = packMaxRects(sprites, o);
+    ASSERT_TRUE(firstFit.allSpritesFit());
+    QList<QPoint> a, b;
+    for (const PackedSprite &p : shortSide.textures()[0].sprites())
+        a << QPoint(p.x(), p.y());
+    for (const PackedSprite &p : firstFit.textures()[0].sprites())
+        b << QPoint(p.x(), p.y());
+    EXPECT_EQ(a, b);
+}
+
+TEST(AlgorithmMaxRectsTest, bestKeepsTheSmallestUsedBounds)
+{
+    const QList<QSharedPointer<Sprite>> sprites = testsprites::randomSprites(8, 60, 4, 60);
+    testsprites::ParameterOptions o;
+    o.textureSize = QSize(512, 512);
+    const AlgorithmParameter parameter = testsprites::parameter(sprites, o);
+    const QSize usable(512, 512);
+    quint64 smallest = std::numeric_limits<quint64>::max();
+    for (int heuristic = 1; heuristic <= 5; ++heuristic) {
+        int pages = 0;
+        const auto placed = AlgorithmMaxRects::packWithHeuristic(heuristic, sprites, 0, usable, true, 1, 1, pages, nullptr);
+        ASSERT_EQ(placed.size(), size_t(sprites.size()));
+        smallest = std::min(smallest, scoreByPageBounds(placed, pages, usable).boundsArea);
+    }
+    const auto best = AlgorithmMaxRects().packBins(nullptr, parameter, usable);
+    EXPECT_EQ(scoreByPageBounds(best, 1, usable).boundsArea, smallest);
+}
+
+TEST(AlgorithmMaxRectsTest, autoMultipackStartsAtTheAreaEstimateAndAddsPages)
+{
+    QList<QSharedPointer<Sprite>> sprites;
+    for (int i = 0; i < 10; ++i)
+        sprites.append(sprite(QString("s%1").arg(i), {60, 60}));
+    testsprites::ParameterOptions o;
+    o.textureSize = QSize(100, 100);
+    o.multiPack = SettingsBaseEnums::MultiPackAuto;
+    o.heuristic = M::BottomLeft;
+    // Area estimate: 36000 / 10000 -> 4 pages, but only one 60 x 60 fits a page.
+    const PackedResult result = packMaxRects(sprites, o);
+    EXPECT_EQ(result.textures().size(), 10);
+    EXPECT_TRUE(result.allSpritesFit());
+    EXPECT_TRUE(validateResult(result, testsprites::parameter(sprites, o)).isEmpty());
+}
+
+TEST(AlgorithmMaxRectsTest, abortWhileAddingPagesThrows)
+{
+    AbortJob job;
+    job.abort();
+    testsprites::ParameterOptions o;
+    o.multiPack = SettingsBaseEnums::MultiPackAuto;
+    EXPECT_THROW(packMaxRects({sprite("a", {10, 10})}, o, &job), AbortException);
+}
+
+TEST(PlacementScoreTest, comparesPlacedCountThenBoundsThenRotations)
+{
+    PlacementScore a, b;
+    a.placedCount = 3;
+    b.placedCount = 2;
+    b.boundsArea = 1;
+    EXPECT_TRUE(a.isBetterThan(b));
+    b.placedCount = 3;
+    a.boundsArea = 100;
+    b.boundsArea = 100;
+    a.rotatedCount = 1;
+    b.rotatedCount = 2;
+    EXPECT_TRUE(a.isBetterThan(b));
+    EXPECT_FALSE(a.isBetterThan(a));
+    PlacementScore fill(true), other(true);
+    fill.leastFillRatio = 0.2f;
+    other.leastFillRatio = 0.5f;
+    EXPECT_TRUE(fill.isBetterThan(other));
+    EXPECT_FLOAT_EQ(scoreByLeastFilledPage({}, 0, QSize(10, 10)).leastFillRatio, 1.0f);
+}
