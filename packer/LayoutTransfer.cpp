@@ -46,15 +46,6 @@ QList<PackedSprite> replaced(const QList<PackedSprite> &sprites, const QHash<int
 
 } // namespace
 
-QHash<int, QSharedPointer<Sprite>> indexSpritesById(const QList<QSharedPointer<Sprite>> &sprites)
-{
-    QHash<int, QSharedPointer<Sprite>> byId;
-    byId.reserve(sprites.size());
-    for (const QSharedPointer<Sprite> &s : sprites)
-        byId.insert(s->sourceId(), s);
-    return byId;
-}
-
 PackedResult createNormalMapResult(const PackedResult &result)
 {
     return transferLayout(result, normalMapSpritesById(result), result.variationParameters());

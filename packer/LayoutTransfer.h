@@ -12,7 +12,7 @@
 class Sprite;
 class VariationParameters;
 
-QHash<int, QSharedPointer<Sprite>> indexSpritesById(const QList<QSharedPointer<Sprite>> &sprites);
+// indexSpritesById is declared with the packer core, which builds the lookup from its sprites.
 PackedResult createNormalMapResult(const PackedResult &result);
 PackedResult createScaledResult(const QHash<int, QSharedPointer<Sprite>> &spritesById, const PackedResult &result1x,
                                 const QSharedPointer<VariationParameters> &variant);
