@@ -3,6 +3,7 @@
 #include "packer/AbortJob.h"
 #include "packer/AliasDetection.h"
 #include "packer/JobSettings.h"
+#include "packer/PackerCoreJobAdapter.h"
 #include "packer/PackerJobCore.h"
 #include "packer/PackerJobWriter.h"
 #include "packer/SpriteOptimizerFunctions.h"
@@ -126,7 +127,11 @@ PackerJob::PackerJob(IAbortCheck *abortCheck, int requestedVariant, int mode,
     , mSettings(settings)
     , mRequestedVariant(requestedVariant)
 {
-    mExporter = PackerJobWriter::create(settings->dataFormat());
+    try {
+        mExporter = PackerJobWriter::create(settings->dataFormat());
+    } catch (const Error &e) {
+        mExporterError = e.fullMessage();
+    }
     if (mExporter)
         mExporter->setLogListener(this);
 }
@@ -136,6 +141,12 @@ PackerJob::~PackerJob() = default;
 QString PackerJob::supportContact()
 {
     return QStringLiteral("support@mosaicry.app");
+}
+
+void PackerJob::start(PackerCore *core)
+{
+    mCoreAdapter = std::make_unique<PackerCoreJobAdapter>(core);
+    start(mCoreAdapter.get());
 }
 
 void PackerJob::start(PackerJobCore *core)
@@ -168,7 +179,7 @@ void PackerJob::nextStep()
         return;
     if (!mExporter && mState != StateFinal && mState != StateIdle) {
         mState = StateFinal;
-        emit error(tr("Unknown exporter"));
+        emit error(mExporterError.isEmpty() ? tr("Unknown exporter") : mExporterError);
     }
     if (mAbortCheck->abortState() != 0 && mState != StateFinal && mState != StateIdle)
         mState = StateFinished;

@@ -15,7 +15,10 @@
 #include <QSharedPointer>
 #include <QStringList>
 
+#include <memory>
+
 class IAbortCheck;
+class PackerCore;
 class PackerJobCore;
 class PackerJobWriter;
 class SettingsBase;
@@ -49,6 +52,7 @@ public:
               bool forceRescan);
     ~PackerJob() override;
 
+    void start(PackerCore *core);
     void start(PackerJobCore *core);
     void continueAfterLoading();
 
@@ -95,6 +99,7 @@ private:
 
     IAbortCheck *mAbortCheck;
     PackerJobCore *mPackerCore = nullptr;
+    std::unique_ptr<PackerJobCore> mCoreAdapter;
     bool mForceRescan;
     int mMode;
     int mState = StateIdle;
@@ -104,6 +109,8 @@ private:
     int mRequestedVariant;
     QList<PackedResult> mResults;
     QSharedPointer<PackerJobWriter> mExporter;
+    // Why a known format has no writer; empty when it has one or the format is unknown.
+    QString mExporterError;
     QStringList mExistingDataFiles;
     QStringList mExistingSheetFiles;
     QStringList mExistingSingleSheetOutputs;

@@ -1,5 +1,7 @@
 #include "packer/PackerJobWriter.h"
 
+#include "packer/DataExporterJobWriter.h"
+
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -23,7 +25,11 @@ QSharedPointer<PackerJobWriter> PackerJobWriter::create(const QString &dataForma
         QMutexLocker lock(&factoryMutex);
         f = factory();
     }
-    return f ? f(dataFormat) : QSharedPointer<PackerJobWriter>();
+    if (f) {
+        if (auto writer = f(dataFormat))
+            return writer;
+    }
+    return DataExporterJobWriter::forFormat(dataFormat);
 }
 
 void PackerJobWriter::setFactory(const Factory &f)

@@ -1,8 +1,7 @@
 #pragma once
 // What a publishing job needs of the data format's writer: the search for the project's
 // existing outputs, the names it will write, and the writing itself. Writers are made per
-// job by the factory installed for the program (the data-format registry's writers) or by a
-// test.
+// job from the data-format registry, or by a factory a test installs.
 
 #include <QList>
 #include <QSharedPointer>
@@ -39,7 +38,8 @@ public:
     virtual void exportResult(const QSharedPointer<SettingsBase> &settings, const QList<PackedResult> &results,
                               const IAbortCheck *abortCheck) = 0;
 
-    // Null when no writer exists for the format.
+    // The installed factory's writer, else the data-format registry's; null for an unknown
+    // format. Throws Error for a known format whose writer is not available.
     static QSharedPointer<PackerJobWriter> create(const QString &dataFormat);
     static void setFactory(const Factory &factory);
 };

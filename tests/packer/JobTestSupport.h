@@ -9,6 +9,7 @@
 #include "packer/Algorithm.h"
 #include "packer/JobSettings.h"
 #include "packer/LayoutTransfer.h"
+#include "packer/PackerCore.h"
 #include "packer/PackerJob.h"
 #include "packer/PackerJobCore.h"
 #include "packer/PackerJobWriter.h"

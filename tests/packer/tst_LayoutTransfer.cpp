@@ -3,6 +3,7 @@
 #include "TestSprites.h"
 
 #include "packer/LayoutTransfer.h"
+#include "packer/PackerCore.h"
 #include "sprites/Animation.h"
 
 #include <gtest/gtest.h>
