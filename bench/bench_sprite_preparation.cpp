@@ -102,6 +102,39 @@ void BM_PrepareSprites(benchmark::State &state)
 }
 BENCHMARK(BM_PrepareSprites)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same without loading: the images are read once, so the figure shows the parallel part.
+void BM_PrepareLoadedSprites(benchmark::State &state)
+{
+    const int threads = state.range(0) == 0 ? QThread::idealThreadCount() : int(state.range(0));
+    QThreadPool::globalInstance()->setMaxThreadCount(threads);
+    auto settings = QSharedPointer<SettingsBase>::create();
+    settings->autoSDSettings()->append(QSharedPointer<AutoSDSettings>::create());
+    const auto variant = JobSettings::variationParameters(*settings, 0);
+    SilentLog log;
+    static SpriteFileTreeModel model;
+    static const bool loaded = [&] {
+        model.setSheetNames({QStringLiteral("sheet")});
+        model.update(&log, nullptr, true, {spriteFolder()}, QStringLiteral("sheet"));
+        model.loadImages(nullptr, &log);
+        model.applyFilters({QString()});
+        return true;
+    }();
+    benchmark::DoNotOptimize(loaded);
+    SpritePolygonCache cache;
+    PackerJobSprites jobSprites;
+    jobSprites.createSprites(&model, settings, &cache);
+    qint64 masters = 0;
+    for (auto _ : state) {
+        const auto sprites = jobSprites.updateSprites(variant, nullptr, &log);
+        masters = collectAliases(sprites, settings, &log).size();
+        benchmark::DoNotOptimize(masters);
+    }
+    state.counters["threads"] = threads;
+    state.counters["masters"] = double(masters);
+    state.SetItemsProcessed(state.iterations() * kSprites);
+}
+BENCHMARK(BM_PrepareLoadedSprites)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
 int main(int argc, char **argv)

@@ -2,10 +2,9 @@
 
 #include "exporters/DataExporterInfo.h"
 #include "exporters/DataExporterRegistry.h"
-#include "settings/AutoSDSettings.h"
 #include "settings/AutoSDSettingsList.h"
+#include "settings/Settings.h"
 #include "settings/SettingsBase.h"
-#include "settings/SpriteSettings.h"
 #include "sprites/VariationParameters.h"
 #include "sprites/VariationSettings.h"
 
@@ -18,6 +17,8 @@ const char *const ProjectFileNameProperty = "projectFileName";
 
 QString JobSettings::projectFileName(const SettingsBase &settings)
 {
+    if (const auto *project = qobject_cast<const Settings *>(&settings))
+        return project->projectFileName();
     const QVariant value = settings.property(ProjectFileNameProperty);
     if (value.canConvert<QString>())
         return value.toString();
@@ -26,32 +27,16 @@ QString JobSettings::projectFileName(const SettingsBase &settings)
 
 void JobSettings::setProjectFileName(SettingsBase &settings, const QString &fileName)
 {
+    if (auto *project = qobject_cast<Settings *>(&settings)) {
+        project->setProjectFileName(fileName);
+        return;
+    }
     settings.setProperty(ProjectFileNameProperty, fileName);
 }
 
 VariationSettings JobSettings::variationSettings(const SettingsBase &settings)
 {
-    VariationSettings v;
-    v.forceIdenticalLayout = settings.forceIdenticalLayout();
-    v.shapePadding = int(settings.shapePadding());
-    v.borderPadding = int(settings.borderPadding());
-    v.commonDivisorX = int(settings.commonDivisorX());
-    v.commonDivisorY = int(settings.commonDivisorY());
-    v.maxTextureSize = settings.maxTextureSize();
-    v.fixedTextureSize = settings.fixedTextureSize();
-    const auto &sprite = settings.globalSpriteSettings();
-    if (sprite) {
-        v.spriteScale = sprite->scale();
-        v.extrude = int(sprite->extrude());
-        v.trimMargin = int(sprite->trimMargin());
-    }
-    const auto &variants = settings.autoSDSettings();
-    if (variants) {
-        for (const auto &variant : *variants)
-            v.variants.append(ScalingVariant(variant->scale(), variant->acceptFractionalValues(),
-                                             variant->maxTextureSize()));
-    }
-    return v;
+    return VariationSettings::fromSettings(settings);
 }
 
 QSharedPointer<VariationParameters> JobSettings::variationParameters(const SettingsBase &settings, int variantIndex)
@@ -66,11 +51,15 @@ QSharedPointer<VariationParameters> JobSettings::unscaledParameters(const Settin
 
 bool JobSettings::hasScalingVariants(const SettingsBase &settings)
 {
+    if (const auto *project = qobject_cast<const Settings *>(&settings))
+        return project->hasScalingVariants();
     return settings.autoSDSettings() && settings.autoSDSettings()->size() > 1;
 }
 
 bool JobSettings::isPvrTextureFormat(const SettingsBase &settings)
 {
+    if (const auto *project = qobject_cast<const Settings *>(&settings))
+        return project->isPvrTextureFormat();
     switch (settings.textureFormat()) {
     case SettingsBaseEnums::pvr3:
     case SettingsBaseEnums::pvr3gz:
@@ -91,6 +80,8 @@ QString JobSettings::textureFileNameTemplate(const SettingsBase &settings)
     const QString name = settings.textureFileName();
     if (!name.isEmpty())
         return name;
+    if (const auto *project = qobject_cast<const Settings *>(&settings))
+        return project->defaultTextureFileName();
     const QString data = settings.dataFileName();
     if (data.isEmpty())
         return QString();

@@ -1,7 +1,8 @@
 #pragma once
-// The project values the packing job derives from its settings that the settings records do
-// not answer themselves: the project file, the scaling-variant parameters, the data format's
-// description and the sheet-name template. Kept in one place so the job reads them alike.
+// The project values the packing job derives from its settings: the project file, the
+// scaling-variant parameters, the data format's description and the sheet-name template. A
+// whole project (Settings) answers them itself; a bare settings record, as tests and the
+// writers use it, gets the same answers computed here.
 
 #include <QSharedPointer>
 #include <QString>
