@@ -1,20 +1,24 @@
 #include "packer/LayoutTransfer.h"
 
 #include "sprites/Animation.h"
+
 #include "sprites/Sprite.h"
 #include "sprites/SpriteSource.h"
 #include "sprites/VariationParameters.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
 
-int nodeIdOf(const PackedSprite &sprite)
+int roundAwayFromZero(double value)
 {
-    const QSharedPointer<SpriteSource> source = sprite.source();
-    return source ? source->nodeId() : -1;
+    const double r = value >= 0 ? value + 0.5 : value - 0.5;
+    if (!(r < double(std::numeric_limits<int>::max())))
+        return r != r ? 0 : std::numeric_limits<int>::max();
+    if (r <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(r);
 }
 
 double scaleOf(const QSharedPointer<VariationParameters> &parameters)
@@ -22,18 +26,18 @@ double scaleOf(const QSharedPointer<VariationParameters> &parameters)
     return parameters ? parameters->scale() : 1.0;
 }
 
-int roundAway(double v)
+int sourceIdOf(const PackedSprite &sprite)
 {
-    v = v >= 0 ? v + 0.5 : v - 0.5;
-    v = std::clamp(v, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max()));
-    return int(v);
+    const QSharedPointer<SpriteSource> source = sprite.source();
+    return source ? source->nodeId() : -1;
 }
 
 QList<PackedSprite> replaced(const QList<PackedSprite> &sprites, const QHash<int, PackedSprite> &replacements)
 {
     QList<PackedSprite> out;
-    for (const PackedSprite &sprite : sprites) {
-        const auto it = replacements.constFind(nodeIdOf(sprite));
+    out.reserve(sprites.size());
+    for (const PackedSprite &p : sprites) {
+        const auto it = replacements.constFind(sourceIdOf(p));
         if (it != replacements.cend())
             out.append(it.value());
     }
@@ -42,48 +46,71 @@ QList<PackedSprite> replaced(const QList<PackedSprite> &sprites, const QHash<int
 
 } // namespace
 
-PackedResult transferLayout(const PackedResult &source, const QHash<int, PackedSprite> &replacements,
-                            const QSharedPointer<VariationParameters> &parameters)
-{
-    PackedResult result;
-    result.setNonFittingSprites(replaced(source.nonFittingSprites(), replacements));
-    const double factor = scaleOf(parameters) / scaleOf(source.variationParameters());
-    for (const PackedTexture &texture : source.textures()) {
-        PackedTexture sheet = PackedTexture::create();
-        sheet.setBorderPadding(parameters ? parameters->borderPadding() : 0);
-        sheet.setShapePadding(parameters ? parameters->shapePadding() : 0);
-        sheet.setSize(QSize(roundAway(texture.size().width() * factor), roundAway(texture.size().height() * factor)));
-        for (const PackedSprite &sprite : replaced(texture.sprites(), replacements))
-            sheet.addSprite(sprite);
-        sheet.setNonFittingSprites(replaced(texture.nonFittingSprites(), replacements));
-        result.addTexture(sheet);
-    }
-    result.setVariationParameters(parameters);
-    result.setAnimations(source.animations());
-    return result;
-}
-
 PackedResult createNormalMapResult(const PackedResult &result)
 {
-    QHash<int, PackedSprite> replacements;
-    replacements.reserve(result.allSprites().size());
-    for (const PackedSprite &sprite : result.sprites()) {
-        if (sprite.sprite() && sprite.sprite()->normalMapSource())
-            replacements.insert(sprite.sprite()->sourceId(), PackedSprite::createNormalMapSprite(sprite));
-    }
-    return transferLayout(result, replacements, result.variationParameters());
+    return transferLayout(result, normalMapSpritesById(result), result.variationParameters());
 }
 
 PackedResult createScaledResult(const QHash<int, QSharedPointer<Sprite>> &spritesById, const PackedResult &result1x,
                                 const QSharedPointer<VariationParameters> &variant)
 {
-    const double factor = scaleOf(variant) / scaleOf(result1x.variationParameters());
-    QHash<int, PackedSprite> replacements;
-    replacements.reserve(result1x.allSprites().size());
-    for (const PackedSprite &sprite : result1x.sprites()) {
-        const PackedSprite scaled =
-            PackedSprite::createVariantSprite(sprite, spritesById.value(nodeIdOf(sprite)), factor);
-        replacements.insert(nodeIdOf(scaled), scaled);
+    return transferLayout(result1x, variantSpritesById(spritesById, result1x, variant), variant);
+}
+
+QHash<int, PackedSprite> normalMapSpritesById(const PackedResult &result)
+{
+    QHash<int, PackedSprite> map;
+    map.reserve(result.allSprites().size());
+    for (const PackedSprite &p : result.sprites()) {
+        const QSharedPointer<Sprite> sprite = p.sprite();
+        if (!sprite || !sprite->normalMapSource())
+            continue;
+        const PackedSprite n = PackedSprite::createNormalMapSprite(p);
+        map.insert(n.sprite()->sourceId(), n);
     }
-    return transferLayout(result1x, replacements, variant);
+    return map;
+}
+
+QHash<int, PackedSprite> variantSpritesById(const QHash<int, QSharedPointer<Sprite>> &spritesById,
+                                            const PackedResult &result1x,
+                                            const QSharedPointer<VariationParameters> &variant)
+{
+    QHash<int, PackedSprite> map;
+    map.reserve(result1x.allSprites().size());
+    const double factor = scaleOf(variant) / scaleOf(result1x.variationParameters());
+    for (const PackedSprite &p : result1x.sprites()) {
+        const int id = sourceIdOf(p);
+        const QSharedPointer<Sprite> s = spritesById.value(id);
+        // A sprite missing from the variant is left out rather than drawn from nothing.
+        if (!s)
+            continue;
+        const PackedSprite v = PackedSprite::createVariantSprite(p, s, factor);
+        map.insert(sourceIdOf(v), v);
+    }
+    return map;
+}
+
+PackedResult transferLayout(const PackedResult &source, const QHash<int, PackedSprite> &replacements,
+                            const QSharedPointer<VariationParameters> &parameters)
+{
+    PackedResult r;
+    r.setNonFittingSprites(replaced(source.nonFittingSprites(), replacements));
+    const double factor = scaleOf(parameters) / scaleOf(source.variationParameters());
+    for (const PackedTexture &t : source.textures()) {
+        PackedTexture n = PackedTexture::create(0, 0);
+        n.setBorderPadding(parameters ? parameters->borderPadding() : 0);
+        n.setShapePadding(parameters ? parameters->shapePadding() : 0);
+        const QSize size = t.size();
+        n.setSize(QSize(roundAwayFromZero(size.width() * factor), roundAwayFromZero(size.height() * factor)));
+        for (const PackedSprite &p : t.sprites()) {
+            const auto it = replacements.constFind(sourceIdOf(p));
+            if (it != replacements.cend())
+                n.addSprite(it.value());
+        }
+        n.setNonFittingSprites(replaced(t.nonFittingSprites(), replacements));
+        r.addTexture(n);
+    }
+    r.setVariationParameters(parameters);
+    r.setAnimations(source.animations());
+    return r;
 }

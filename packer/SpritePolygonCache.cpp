@@ -5,12 +5,12 @@
 bool SpritePolygonCache::find(int sourceId, bool heuristicMask, double scale, int trimMargin, int tracerTolerance,
                               QList<PolygonWithHoles> &polygons, QList<int> &triangleIndices) const
 {
-    QList<QSharedPointer<SpritePolygonCacheEntry>> candidates;
+    QList<QSharedPointer<const SpritePolygonCacheEntry>> candidates;
     {
         QMutexLocker lock(&mMutex);
         candidates = mEntries.values(sourceId);
     }
-    for (const QSharedPointer<SpritePolygonCacheEntry> &entry : std::as_const(candidates)) {
+    for (const auto &entry : std::as_const(candidates)) {
         if (entry->heuristicMask == heuristicMask && entry->scale == scale && entry->trimMargin == trimMargin
             && entry->tracerTolerance == tracerTolerance) {
             polygons = entry->polygons;
@@ -24,8 +24,13 @@ bool SpritePolygonCache::find(int sourceId, bool heuristicMask, double scale, in
 void SpritePolygonCache::insert(int sourceId, bool heuristicMask, double scale, int trimMargin, int tracerTolerance,
                                 const QList<PolygonWithHoles> &polygons, const QList<int> &triangleIndices)
 {
-    auto entry = QSharedPointer<SpritePolygonCacheEntry>::create(
-        SpritePolygonCacheEntry{heuristicMask, scale, trimMargin, tracerTolerance, polygons, triangleIndices});
+    auto entry = QSharedPointer<SpritePolygonCacheEntry>::create();
+    entry->heuristicMask = heuristicMask;
+    entry->scale = scale;
+    entry->trimMargin = trimMargin;
+    entry->tracerTolerance = tracerTolerance;
+    entry->polygons = polygons;
+    entry->triangleIndices = triangleIndices;
     QMutexLocker lock(&mMutex);
     mEntries.insert(sourceId, entry);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Traced polygons and triangles of sprite sources, kept by the packer core across jobs so an
-// unchanged sprite is not traced again. Entries are immutable and shared; the lock is held
-// only to copy, add or drop entry pointers, never while tracing.
+// Traced outlines and triangle indices of sprite sources, kept by the packer core across jobs
+// so that an unchanged source is not traced again. Entries are immutable and shared, so a
+// lookup stays valid while another thread removes the source; the lock is held only to copy
+// or change the entry list, never while tracing.
 
 #include "polygon/PolygonWithHoles.h"
 
@@ -13,7 +14,7 @@
 struct SpritePolygonCacheEntry
 {
     bool heuristicMask = false;
-    double scale = 1.0;
+    double scale = 0;
     int trimMargin = 0;
     int tracerTolerance = 0;
     QList<PolygonWithHoles> polygons;
@@ -27,15 +28,15 @@ public:
     SpritePolygonCache(const SpritePolygonCache &) = delete;
     SpritePolygonCache &operator=(const SpritePolygonCache &) = delete;
 
-    // The newest entry of the id traced with exactly these values; the out lists stay
-    // untouched on a miss.
+    // The scale is compared exactly, so a NaN never matches. The out lists stay untouched on a miss.
     bool find(int sourceId, bool heuristicMask, double scale, int trimMargin, int tracerTolerance,
               QList<PolygonWithHoles> &polygons, QList<int> &triangleIndices) const;
+    // Older entries of the same parameters stay; the newest is found first.
     void insert(int sourceId, bool heuristicMask, double scale, int trimMargin, int tracerTolerance,
                 const QList<PolygonWithHoles> &polygons, const QList<int> &triangleIndices);
     void remove(int sourceId);
 
 private:
-    QMultiHash<int, QSharedPointer<SpritePolygonCacheEntry>> mEntries;
+    QMultiHash<int, QSharedPointer<const SpritePolygonCacheEntry>> mEntries;
     mutable QMutex mMutex;
 };

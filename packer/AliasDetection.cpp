@@ -1,0 +1,90 @@
+#include "packer/AliasDetection.h"
+
+#include "qrv_tools/ILogListener.h"
+#include "settings/AlgorithmPolygonSettings.h"
+#include "settings/AlgorithmSettings.h"
+#include "settings/SettingsBase.h"
+#include "sprites/Sprite.h"
+#include "sprites/SpriteSource.h"
+
+#include <QHash>
+#include <QMultiHash>
+#include <QObject>
+
+SpriteList collectAliases(const SpriteList &sprites, const QSharedPointer<SettingsBase> &settings, ILogListener *log)
+{
+    if (!settings->autoAliasEnabled())
+        return sprites;
+    if (log)
+        log->activity(2, QObject::tr("Collecting aliases"));
+    return findAliases(sprites, settings);
+}
+
+SpriteList findAliases(const SpriteList &sprites, const QSharedPointer<SettingsBase> &settings)
+{
+    SpriteList result;
+    QMultiHash<quint32, QSharedPointer<Sprite>> index;
+    for (const QSharedPointer<Sprite> &s : sprites) {
+        const quint32 key = s->aliasHash();
+        bool aliased = false;
+        for (auto it = index.constFind(key); it != index.cend() && it.key() == key; ++it) {
+            const QSharedPointer<Sprite> &m = it.value();
+            if (!aliasPositionsCompatible(s, m, settings))
+                continue;
+            if (m->source()->sheetName() != s->source()->sheetName())
+                continue;
+            if (m->image() != s->image())
+                continue;
+            if (m->normalMapImage() != s->normalMapImage())
+                continue;
+            m->addAlias(s);
+            aliased = true;
+            break;
+        }
+        if (!aliased) {
+            index.insert(key, s);
+            result.append(s);
+        }
+    }
+    return result;
+}
+
+bool aliasPositionsCompatible(const QSharedPointer<Sprite> &sprite, const QSharedPointer<Sprite> &master,
+                              const QSharedPointer<SettingsBase> &settings)
+{
+    const auto &algorithm = settings->algorithmSettings();
+    if (!algorithm || algorithm->algorithm() != AlgorithmSettingsEnums::Polygon || !algorithm->polygon())
+        return true;
+    const unsigned grid = algorithm->polygon()->alignToGrid();
+    if (grid <= 1)
+        return true;
+    const int g = int(grid);
+    const QRect a = sprite->trimRect();
+    const QRect b = master->trimRect();
+    return a.x() % g == b.x() % g && a.y() % g == b.y() % g;
+}
+
+SpriteList collectAliasesFrom1x(const SpriteList &masters1x, const SpriteList &scaled,
+                                const QSharedPointer<SettingsBase> &settings)
+{
+    if (!settings->autoAliasEnabled())
+        return scaled;
+    return transferAliases(masters1x, scaled);
+}
+
+SpriteList transferAliases(const SpriteList &masters1x, const SpriteList &scaled)
+{
+    QHash<int, QSharedPointer<Sprite>> byId;
+    byId.reserve(scaled.size());
+    for (const QSharedPointer<Sprite> &s : scaled)
+        byId.insert(s->sourceId(), s);
+    SpriteList result;
+    result.reserve(masters1x.size());
+    for (const QSharedPointer<Sprite> &m : masters1x) {
+        const QSharedPointer<Sprite> sm = byId.value(m->sourceId());
+        for (const QSharedPointer<Sprite> &a : m->aliases())
+            sm->addAlias(byId.value(a->sourceId()));
+        result.append(sm);
+    }
+    return result;
+}

@@ -1,0 +1,28 @@
+#include "packer/ConcurrentSpriteUpdate.h"
+
+#include "packer/AbortJob.h"
+#include "qrv_tools/Error.h"
+#include "qrv_tools/lib_imageio/ErrorCollector.h"
+
+ConcurrentSpriteUpdate::ConcurrentSpriteUpdate(const QSharedPointer<SettingsBase> &settings,
+                                               const QSharedPointer<VariationParameters> &variant,
+                                               bool normalMapsHaveAlpha, SpritePolygonCache *spriteCache,
+                                               const IAbortCheck *abortCheck, ErrorCollector *errors)
+    : mFunctions(settings, variant, normalMapsHaveAlpha, spriteCache)
+    , mAbortCheck(abortCheck)
+    , mErrors(errors)
+{
+}
+
+void ConcurrentSpriteUpdate::operator()(QSharedPointer<Sprite> sprite) const
+{
+    if (mAbortCheck && mAbortCheck->abortState() != 0)
+        return;
+    try {
+        mFunctions.updateSprite(sprite);
+    } catch (const Error &e) {
+        mErrors->addError(e);
+    } catch (...) {
+        mErrors->addError(Error(tr("Unknown exception in sprite update"), QString(), -1));
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The project values the packing job derives from its settings: the project file, the
+// scaling-variant parameters, the data format's description and the sheet-name template. A
+// whole project (Settings) answers them itself; a bare settings record, as tests and the
+// writers use it, gets the same answers computed here.
+
+#include <QSharedPointer>
+#include <QString>
+
+class DataExporterInfo;
+class SettingsBase;
+class VariationParameters;
+struct VariationSettings;
+
+namespace JobSettings {
+
+// The project file the settings were loaded from or saved to; empty for an unsaved project.
+QString projectFileName(const SettingsBase &settings);
+void setProjectFileName(SettingsBase &settings, const QString &fileName);
+
+VariationSettings variationSettings(const SettingsBase &settings);
+QSharedPointer<VariationParameters> variationParameters(const SettingsBase &settings, int variantIndex);
+// The unscaled parameters that the common layout of identical-layout projects is packed with.
+QSharedPointer<VariationParameters> unscaledParameters(const SettingsBase &settings);
+
+bool hasScalingVariants(const SettingsBase &settings);
+bool isPvrTextureFormat(const SettingsBase &settings);
+// Null for a data format the registry does not know.
+DataExporterInfo *dataExporterInfo(const SettingsBase &settings);
+// The sheet name template: the texture file name, else the data file name with ".png".
+QString textureFileNameTemplate(const SettingsBase &settings);
+
+} // namespace JobSettings

@@ -1,0 +1,606 @@
+#include "packer/PackerJob.h"
+
+#include "packer/AbortJob.h"
+#include "packer/AliasDetection.h"
+#include "packer/JobSettings.h"
+#include "packer/PackerCoreJobAdapter.h"
+#include "packer/PackerJobCore.h"
+#include "packer/PackerJobWriter.h"
+#include "packer/SpriteOptimizerFunctions.h"
+#include "exporters/DataExporterInfo.h"
+#include "qrv_tools/Error.h"
+#include "qrv_tools/FileTools.h"
+#include "settings/AutoSDSettings.h"
+#include "settings/AutoSDSettingsList.h"
+#include "settings/SettingsBase.h"
+#include "settings/SpriteSettings.h"
+#include "sprites/AttachNormalMapsVisitor.h"
+#include "sprites/Sprite.h"
+#include "sprites/SpriteFileTreeModel.h"
+#include "sprites/SpriteSource.h"
+#include "sprites/VariationParameters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QSet>
+
+#include <cmath>
+#include <algorithm>
+
+namespace {
+
+// Previous outputs wait under this suffix while a publish writes, so a failed publish can
+// put them back.
+const QLatin1String BackupSuffix(".mosaicry-previous");
+
+bool testCrashRequested()
+{
+    static const bool requested = qEnvironmentVariable("qrv_trigger_crash") == QLatin1String("true");
+    return requested;
+}
+
+bool scaleDiffersFromOne(const QSharedPointer<VariationParameters> &variant)
+{
+    const double s = variant->scale();
+    return std::isnan(s) || s != 1.0;
+}
+
+int maxTextureCount(const QList<PackedResult> &results)
+{
+    int n = 0;
+    for (const PackedResult &r : results)
+        n = std::max(n, int(r.textures().size()));
+    return n;
+}
+
+QStringList withoutDoubles(const QStringList &paths)
+{
+    QStringList out;
+    QSet<QString> seen;
+    for (const QString &p : paths) {
+        const QString abs = QFileInfo(p).absoluteFilePath();
+        if (!p.isEmpty() && !seen.contains(abs)) {
+            seen.insert(abs);
+            out.append(abs);
+        }
+    }
+    return out;
+}
+
+// Moves the previous outputs aside and puts them back when the new publish fails.
+class PreviousOutputs
+{
+public:
+    void moveAside(const QStringList &paths)
+    {
+        for (const QString &path : paths) {
+            if (!QFileInfo(path).isFile())
+                continue;
+            const QString backup = path + BackupSuffix;
+            QFile::remove(backup);
+            if (!QFile::rename(path, backup)) {
+                restore();
+                throw Error(PackerJob::tr("%1: Failed to move the previous output aside").arg(path), QString(), -1);
+            }
+            mMoved.append(path);
+        }
+    }
+
+    void restore()
+    {
+        for (const QString &path : std::as_const(mMoved)) {
+            QFile::remove(path);
+            QFile::rename(path + BackupSuffix, path);
+        }
+        mMoved.clear();
+    }
+
+    // The new outputs are in place: the old ones are no longer needed.
+    void discard()
+    {
+        for (const QString &path : std::as_const(mMoved))
+            QFile::remove(path + BackupSuffix);
+        mMoved.clear();
+    }
+
+private:
+    QStringList mMoved;
+};
+
+void removeExisting(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        if (!path.isEmpty() && QFileInfo(path).isFile())
+            QFile::remove(path);
+    }
+}
+
+} // namespace
+
+PackerJob::PackerJob(IAbortCheck *abortCheck, int requestedVariant, int mode,
+                     const QSharedPointer<SettingsBase> &settings, bool forceRescan)
+    : mAbortCheck(abortCheck)
+    , mForceRescan(forceRescan)
+    , mMode(mode)
+    , mSettings(settings)
+    , mRequestedVariant(requestedVariant)
+{
+    try {
+        mExporter = PackerJobWriter::create(settings->dataFormat());
+    } catch (const Error &e) {
+        mExporterError = e.fullMessage();
+    }
+    if (mExporter)
+        mExporter->setLogListener(this);
+}
+
+PackerJob::~PackerJob() = default;
+
+QString PackerJob::supportContact()
+{
+    return QStringLiteral("support@mosaicry.app");
+}
+
+void PackerJob::start(PackerCore *core)
+{
+    mCoreAdapter = std::make_unique<PackerCoreJobAdapter>(core);
+    start(mCoreAdapter.get());
+}
+
+void PackerJob::start(PackerJobCore *core)
+{
+    mPackerCore = core;
+    mVariantIndex = -1;
+    mState = StateUpdateSpriteList;
+    queueNextStep();
+}
+
+void PackerJob::continueAfterLoading()
+{
+    mState = StateCheckSprites;
+    queueNextStep();
+}
+
+void PackerJob::queueNextStep()
+{
+    QMetaObject::invokeMethod(this, "nextStep", Qt::QueuedConnection);
+}
+
+void PackerJob::deleteJob()
+{
+    deleteLater();
+}
+
+void PackerJob::nextStep()
+{
+    if (mState == StateStopped)
+        return;
+    if (!mExporter && mState != StateFinal && mState != StateIdle) {
+        mState = StateFinal;
+        emit error(mExporterError.isEmpty() ? tr("Unknown exporter") : mExporterError);
+    }
+    if (mAbortCheck->abortState() != 0 && mState != StateFinal && mState != StateIdle)
+        mState = StateFinished;
+    bool requeue = true;
+    try {
+        // A test hook for the crash reporting; the error takes the ordinary error path.
+        if (mState != StateFinal && testCrashRequested() && mSettings->shapePadding() == 42) {
+            qWarning("throwing test exception!");
+            throw Error(QStringLiteral("Test exception!"));
+        }
+        runState(requeue);
+    } catch (const Error &e) {
+        mState = StateFinal;
+        emit error(e.fullMessage());
+    } catch (...) {
+        mState = StateFinal;
+        emit error(tr("Caught unknown exception - please report to ") + supportContact());
+    }
+    if (requeue)
+        queueNextStep();
+}
+
+void PackerJob::runState(bool &requeue)
+{
+    switch (mState) {
+    case StateIdle:
+        requeue = false;
+        break;
+    case StateUpdateSpriteList:
+        updateSpriteList();
+        mState = mCurrentVariant ? StateCheckHashBeforeLoadingImages : StateFinished;
+        break;
+    case StateCheckHashBeforeLoadingImages:
+        mState = checkOutputUpToDate() ? StateLoadImages : StateFinal;
+        break;
+    case StateLoadImages:
+        // Stopped before the model goes out: a listener in this thread may continue the job
+        // from inside the notification.
+        mState = StateStopped;
+        requeue = false;
+        loadImages();
+        break;
+    case StateCheckSprites:
+        if (!checkSprites())
+            mState = StateFinal;
+        else
+            mState = mSettings->forceIdenticalLayout() ? StateOptimizeAndPackAt1x : StateOptimizeSprites;
+        break;
+    case StateOptimizeSprites:
+        optimizeSprites();
+        mState = StateLayout;
+        break;
+    case StateOptimizeAndPackAt1x:
+        optimizeAndPackAt1x();
+        mState = StateQuickOptSprites;
+        break;
+    case StateQuickOptSprites:
+        quickOptimizeSprites();
+        mState = StateLayout;
+        break;
+    case StateLayout:
+        calculateLayout();
+        if (mCurrentVariant)
+            mState = mSettings->forceIdenticalLayout() ? StateQuickOptSprites : StateOptimizeSprites;
+        else
+            mState = StateFinished;
+        break;
+    case StateFinished:
+        // Leave the state first: whatever the work throws, the job ends next.
+        mState = StateFinal;
+        if (mMode == SmartPublish || mMode == ForcePublish) {
+            writeOutput();
+        } else if (!mResults.isEmpty() && mAbortCheck->abortState() == 0) {
+            // An aborted preview has been replaced; its layout would only flicker past.
+            emit newResultAvailable(mResults.last());
+        }
+        break;
+    case StateFinal:
+        emit done();
+        mState = StateStopped;
+        requeue = false;
+        break;
+    default:
+        requeue = false;
+        break;
+    }
+}
+
+int PackerJob::variantCount() const
+{
+    const auto &list = mSettings->autoSDSettings();
+    return list ? list->size() : 0;
+}
+
+QString PackerJob::variantName(int index) const
+{
+    const auto &list = mSettings->autoSDSettings();
+    if (!list || index < 0 || index >= list->size())
+        return QString();
+    return list->at(index)->extension();
+}
+
+QSharedPointer<VariationParameters> PackerJob::validateSettings()
+{
+    int index;
+    const bool identical = mSettings->forceIdenticalLayout();
+    if (mMode == SmartPublish || mMode == ForcePublish) {
+        index = mVariantIndex + 1;
+    } else if (identical) {
+        if (mResults.isEmpty()) {
+            index = 0;
+        } else {
+            if (mRequestedVariant == mVariantIndex)
+                return {};
+            index = mRequestedVariant;
+        }
+    } else {
+        if (!mResults.isEmpty())
+            return {};
+        index = mRequestedVariant;
+    }
+    mVariantIndex = index;
+    if (mVariantIndex < 0 || mVariantIndex >= variantCount())
+        return {};
+    if (mSettings->commonDivisorX() == 0)
+        throw Error(tr("CommonDivisorX must be >= 1"));
+    if (mSettings->commonDivisorY() == 0)
+        throw Error(tr("CommonDivisorY must be >= 1"));
+    const bool polygon = mSettings->globalSpriteSettings()->trimMode() == SpriteSettingsEnums::Polygon;
+    if (polygon && identical)
+        throw Error(tr("Force identical layout not supported when using polygon trimming"));
+    if (polygon)
+        throw Error(SpriteOptimizerFunctions::polygonTrimUnavailableMessage());
+    return JobSettings::variationParameters(*mSettings, mVariantIndex);
+}
+
+void PackerJob::updateSpriteList()
+{
+    mCurrentVariant = validateSettings();
+    mResults.clear();
+    if (!mCurrentVariant)
+        return;
+    emit activity(2, tr("Checking for modified files"));
+    mPackerCore->updateSpriteTree(this, mAbortCheck, mForceRescan, mSettings);
+}
+
+void PackerJob::loadImages()
+{
+    SpriteFileTreeModel *model = mPackerCore->spriteModel();
+    model->loadImages(mAbortCheck, this);
+    QStringList filters;
+    const auto &list = mSettings->autoSDSettings();
+    if (list) {
+        for (const auto &variant : *list)
+            filters.append(variant->spriteFilter());
+    }
+    model->applyFilters(filters);
+    NormalMapOptions options;
+    options.packNormalMaps = mSettings->packNormalMaps();
+    options.autodetectNormalMaps = mSettings->autodetectNormalMaps();
+    options.normalMapFilter = mSettings->normalMapFilter();
+    options.normalMapSuffix = mSettings->normalMapSuffix();
+    model->attachNormalMaps(options, mSettings->dataFormat());
+    const auto *info = JobSettings::dataExporterInfo(*mSettings);
+    model->detectAnimations(mSettings->dataFormat(),
+                            info && info->supportsAnimations() && mSettings->autodetectAnimations());
+    emit modelUpdated(model, variantCount());
+}
+
+bool PackerJob::checkSprites()
+{
+    SpriteFileTreeModel *model = mPackerCore->spriteModel();
+    const bool hasErrors = model->logErrors(this);
+    if (hasErrors && mMode != Preview)
+        return false;
+    if (mMode == SmartPublish) {
+        if (mSmartUpdate.contentUnchanged()) {
+            emit activity(1, tr("Input files have the same content, nothing to do"));
+            FileTools::touchFiles(mExistingDataFiles + mExistingSheetFiles);
+            return false;
+        }
+        mMode = ForcePublish;
+    }
+    mJobSprites.createSprites(model, mSettings, mPackerCore->spriteCache());
+    return true;
+}
+
+void PackerJob::optimizeSprites()
+{
+    const auto sprites = mJobSprites.updateSprites(mCurrentVariant, mAbortCheck, this);
+    mPackerCore->setSprites(collectAliases(sprites, mSettings, this));
+}
+
+void PackerJob::optimizeAndPackAt1x()
+{
+    const auto unscaled = JobSettings::unscaledParameters(*mSettings);
+    mSprites1x = mJobSprites.updateSprites(unscaled, mAbortCheck, this);
+    mAliasedSprites1x = collectAliases(mSprites1x, mSettings, this);
+    mPackerCore->setSprites(mAliasedSprites1x);
+    mResult1x = mPackerCore->pack(mAbortCheck, this, mSettings, unscaled, mExporter->rotationDirection());
+    mResult1x.applySettings(mSettings);
+    mResult1x.sortSprites();
+}
+
+void PackerJob::quickOptimizeSprites()
+{
+    QList<QSharedPointer<Sprite>> sprites = mAliasedSprites1x;
+    if (scaleDiffersFromOne(mCurrentVariant)) {
+        const auto scaled = mJobSprites.scaleSprites(mSprites1x, 1.0, mCurrentVariant);
+        sprites = collectAliasesFrom1x(mAliasedSprites1x, scaled, mSettings);
+    }
+    mPackerCore->setSprites(sprites);
+}
+
+void PackerJob::calculateLayout()
+{
+    const QString name = variantName(mVariantIndex);
+    emit activity(2, name.isEmpty() ? tr("Calculating layout") : tr("Calculating layout for %1").arg(name));
+    const int rotationDirection = mExporter->rotationDirection();
+    PackedResult result;
+    if (mSettings->forceIdenticalLayout()) {
+        result = scaleDiffersFromOne(mCurrentVariant) ? mPackerCore->scaleResult(mResult1x, mCurrentVariant)
+                                                      : mResult1x;
+    } else {
+        result = mPackerCore->pack(mAbortCheck, this, mSettings, mCurrentVariant, rotationDirection);
+    }
+    result.applySettings(mSettings);
+    if (mSettings->packNormalMaps())
+        mPackerCore->addNormalMapSheets(result);
+    result.sortSprites();
+    reportTooBigSprites(result);
+    reportResult(result, name);
+    mResults.append(result);
+    mCurrentVariant = validateSettings();
+}
+
+bool PackerJob::checkOutputUpToDate()
+{
+    if (mMode == Preview)
+        return true;
+    mSmartUpdate.createNewHash(mSettings, mPackerCore->spriteModel());
+    mExistingDataFiles = mExporter->existingDataFiles(mSettings);
+    mExistingSheetFiles = mExporter->outputFiles(mSettings);
+    mExistingSingleSheetOutputs = mExporter->findDataFiles(mSettings, 0) + mExporter->findSheetFiles(mSettings, 0);
+    mExistingNumberedOutputs = mExporter->findDataFiles(mSettings, 1) + mExporter->findSheetFiles(mSettings, 1);
+    mExistingLaterNumberedOutputs.clear();
+    if (!mExistingSingleSheetOutputs.isEmpty() && mExistingNumberedOutputs.isEmpty())
+        mExistingLaterNumberedOutputs = mExporter->findDataFiles(mSettings, 2) + mExporter->findSheetFiles(mSettings, 2);
+    if (mMode == SmartPublish) {
+        mSmartUpdate.loadPublishedHash(mExistingDataFiles, mExistingDataFiles + mExistingSheetFiles);
+        switch (mSmartUpdate.compareSettings()) {
+        case SmartUpdateCheck::SettingsChanged:
+            mMode = ForcePublish;
+            return true;
+        case SmartUpdateCheck::OutputsNewer:
+            emit activity(1, tr("Output files are newer than the input files, nothing to do"));
+            return false;
+        default:
+            return true;
+        }
+    }
+    return true;
+}
+
+void PackerJob::writeOutput()
+{
+    // Nothing is touched for an aborted publish: the last one stays as it was.
+    if (mAbortCheck->abortState() != 0)
+        throw AbortException();
+    if (!mExporter)
+        throw Error(tr("Unknown exporter %1").arg(mSettings->dataFormat()));
+    qsizetype nonFitting = 0;
+    for (const PackedResult &r : std::as_const(mResults))
+        nonFitting += r.nonFittingSprites().size();
+    if (nonFitting != 0)
+        throw Error(tr("%1 sprites cannot be packed on sprite sheet").arg(nonFitting));
+    bool allEmpty = true;
+    for (const PackedResult &r : std::as_const(mResults))
+        allEmpty = allEmpty && r.isEmpty();
+    if (allEmpty)
+        throw Error(tr("No sprite sheet written"));
+    mExporter->formatHints(mSettings);
+    const QStringList files = mExporter->filesToWrite(mSettings, mResults);
+    for (const QString &f : files) {
+        if (f.isEmpty())
+            throw Error(tr("No file name set."));
+    }
+    reportChangedFileNames(files);
+
+    PreviousOutputs previous;
+    previous.moveAside(withoutDoubles(mExistingSheetFiles + mExistingDataFiles + files));
+    mExporter->setSmartUpdateKey(mSmartUpdate.markerTextFor(files));
+    try {
+        mExporter->exportResult(mSettings, mResults, mAbortCheck);
+        if (mAbortCheck->abortState() != 0)
+            throw AbortException();
+    } catch (...) {
+        removeExisting(files);
+        previous.restore();
+        throw;
+    }
+    previous.discard();
+}
+
+void PackerJob::reportChangedFileNames(const QStringList &files)
+{
+    const QString nameTemplate = JobSettings::textureFileNameTemplate(*mSettings);
+    if (nameTemplate.contains(QLatin1String("{n}")) || nameTemplate.contains(QLatin1String("{n1}")))
+        return;
+    QSet<QString> written;
+    for (const QString &f : files)
+        written.insert(QFileInfo(f).absoluteFilePath());
+    const QStringList candidates = maxTextureCount(mResults) > 1
+                                       ? mExistingSingleSheetOutputs + mExistingLaterNumberedOutputs
+                                       : mExistingNumberedOutputs;
+    QSet<QString> known;
+    for (const QString &f : mExistingSheetFiles + mExistingDataFiles)
+        known.insert(QFileInfo(f).absoluteFilePath());
+    QStringList stale;
+    for (const QString &c : candidates) {
+        const QString abs = QFileInfo(c).absoluteFilePath();
+        if (known.contains(abs) && !written.contains(abs) && !stale.contains(abs))
+            stale.append(abs);
+    }
+    if (stale.isEmpty())
+        return;
+    const QString projectFile = JobSettings::projectFileName(*mSettings);
+    const QDir base = projectFile.isEmpty() ? QDir::current() : QFileInfo(projectFile).absoluteDir();
+    QStringList items;
+    for (int i = 0; i < stale.size() && i < 4; ++i)
+        items.append(QLatin1Char('"') + base.relativeFilePath(stale.at(i)) + QLatin1Char('"'));
+    QString joined = items.join(QLatin1String(", "));
+    if (stale.size() > 4)
+        joined += QLatin1Char(' ') + tr("and %n more", nullptr, int(stale.size() - 4));
+    emit warning(tr("Sprite sheet file names changed: %1 no longer written.\nCheck the new output file names and "
+                    "update any code, scenes or scripts referencing the old ones.")
+                     .arg(joined));
+}
+
+void PackerJob::reportTooBigSprites(PackedResult result)
+{
+    const QList<PackedSprite> nonFitting = result.nonFittingSprites();
+    if (nonFitting.isEmpty())
+        return;
+    const auto params = result.variationParameters();
+    const QSize maxSize = params->maxTextureSize();
+    const int e = params->extrude();
+    const int b = params->borderPadding();
+    const int s = params->shapePadding();
+    QList<QSize> sizes;
+    sizes.reserve(nonFitting.size());
+    for (const PackedSprite &p : nonFitting)
+        sizes.append(p.sprite() ? p.sprite()->image().size() : QSize(0, 0));
+    const QSize needed = textureSizeForOversizedSprites(sizes, maxSize, b);
+    result.setRequiredSize(needed);
+
+    auto spriteLine = [e](const PackedSprite &p, const QSize &size) {
+        const QString name = p.source() ? p.source()->fullName() : QString();
+        return QStringLiteral("  - %1 (%2x%3)").arg(name).arg(size.width() - 2 * e).arg(size.height() - 2 * e);
+    };
+    bool anyTooBig = false;
+    QList<int> noSpace;
+    for (int i = 0; i < nonFitting.size(); ++i) {
+        if (spriteTooBigForTexture(sizes.at(i), maxSize, b)) {
+            if (!anyTooBig)
+                emit error(tr("Some sprites are too big for a texture %1x%2, extrude %3, border padding %4:")
+                               .arg(maxSize.width())
+                               .arg(maxSize.height())
+                               .arg(e)
+                               .arg(b));
+            anyTooBig = true;
+            emit error(spriteLine(nonFitting.at(i), sizes.at(i)));
+        } else {
+            noSpace.append(i);
+        }
+    }
+    if (anyTooBig) {
+        emit error(tr("Ways to fix this:"));
+        emit error(tr("  - increase texture size, minimum %1x%2").arg(needed.width()).arg(needed.height()));
+        if (b != 0)
+            emit error(tr("  - decrease border padding, currently %1").arg(b));
+        if (e != 0)
+            emit error(tr("  - decrease extrude, currently %1").arg(e));
+    }
+    if (!noSpace.isEmpty()) {
+        emit error(tr("No space left to pack the following sprites:"));
+        for (int i : std::as_const(noSpace))
+            emit error(spriteLine(nonFitting.at(i), sizes.at(i)));
+        emit error(tr("Ways to fix this:"));
+        emit error(tr("  - increase texture size, currently %1x%2").arg(maxSize.width()).arg(maxSize.height()));
+        emit error(tr("  - reduce number of sprites"));
+        emit error(tr("  - enable multipack"));
+        if (b != 0)
+            emit error(tr("  - decrease border padding, currently %1").arg(b));
+        if (s != 0)
+            emit error(tr("  - decrease shape padding, currently %1").arg(s));
+        if (e != 0)
+            emit error(tr("  - decrease extrude, currently %1").arg(e));
+    }
+}
+
+void PackerJob::reportResult(const PackedResult &result, const QString &variantName)
+{
+    const QList<PackedTexture> textures = result.textures();
+    const bool variantForm = JobSettings::hasScalingVariants(*mSettings);
+    if (textures.size() == 1) {
+        const QSize size = textures.first().size();
+        if (variantForm)
+            emit activity(1, tr("Resulting sprite sheet for variant '%3' is %1x%2")
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(variantName));
+        else
+            emit activity(1, tr("Resulting sprite sheet is %1x%2").arg(size.width()).arg(size.height()));
+    } else if (textures.size() > 1) {
+        emit activity(1, variantForm ? tr("Resulting sprite sheets for variant '%1':").arg(variantName)
+                                     : tr("Resulting sprite sheets:"));
+        for (const PackedTexture &t : textures)
+            emit activity(1, QStringLiteral("   %1x%2").arg(t.size().width()).arg(t.size().height()));
+    } else {
+        emit activity(1, variantForm ? tr("Resulting sprite sheet for variant '%1' is empty").arg(variantName)
+                                     : tr("Resulting sprite sheet is empty"));
+    }
+}

@@ -1,0 +1,124 @@
+#pragma once
+// One pack or publish run of a project as a queued state machine: each step runs in its own
+// turn of the owning thread's event loop, so aborts, deletions and other events get through
+// between steps. A preview hands the layout of one variant to its listeners; a publish writes
+// the sheets and data files, skipping the work when the smart-update marker shows nothing
+// changed, and never loses the last good publish to a failed or aborted one.
+
+#include "packer/PackerJobSprites.h"
+#include "packer/SmartUpdateCheck.h"
+#include "qrv_tools/ILogListener.h"
+#include "sprites/PackedResult.h"
+
+#include <QList>
+#include <QObject>
+#include <QSharedPointer>
+#include <QStringList>
+
+#include <memory>
+
+class IAbortCheck;
+class PackerCore;
+class PackerJobCore;
+class PackerJobWriter;
+class SettingsBase;
+class Sprite;
+class SpriteFileTreeModel;
+class VariationParameters;
+
+class PackerJob : public QObject, public ILogListener
+{
+    Q_OBJECT
+public:
+    enum State {
+        StateIdle,
+        StateUpdateSpriteList,
+        StateCheckHashBeforeLoadingImages,
+        StateLoadImages,
+        StateCheckSprites,
+        StateOptimizeSprites,
+        StateOptimizeAndPackAt1x,
+        StateQuickOptSprites,
+        StateLayout,
+        StateFinished,
+        StateFinal,
+        StateStopped
+    };
+    Q_ENUM(State)
+    enum Mode { Preview = 0, SmartPublish = 1, ForcePublish = 2 };
+    Q_ENUM(Mode)
+
+    PackerJob(IAbortCheck *abortCheck, int requestedVariant, int mode, const QSharedPointer<SettingsBase> &settings,
+              bool forceRescan);
+    ~PackerJob() override;
+
+    void start(PackerCore *core);
+    void start(PackerJobCore *core);
+    void continueAfterLoading();
+
+    int state() const { return mState; }
+    int mode() const { return mMode; }
+    QList<PackedResult> results() const { return mResults; }
+
+    // The reports of one variant's layout; public so the report texts can be checked alone.
+    void reportTooBigSprites(PackedResult result);
+    void reportResult(const PackedResult &result, const QString &variantName);
+
+    static QString supportContact();
+
+signals:
+    void modelUpdated(SpriteFileTreeModel *model, int numVariants);
+    void newResultAvailable(PackedResult result);
+    // What collaborators report to the job as its log listener goes out as these signals.
+    void activity(int level, const QString &message) override;
+    void info(const QString &message) override;
+    void warning(const QString &message) override;
+    void error(const QString &message) override;
+    void done();
+
+private slots:
+    void nextStep();
+    void deleteJob();
+
+private:
+    void queueNextStep();
+    void runState(bool &requeue);
+    QSharedPointer<VariationParameters> validateSettings();
+    void updateSpriteList();
+    bool checkOutputUpToDate();
+    void loadImages();
+    bool checkSprites();
+    void optimizeSprites();
+    void optimizeAndPackAt1x();
+    void quickOptimizeSprites();
+    void calculateLayout();
+    void writeOutput();
+    void reportChangedFileNames(const QStringList &files);
+    int variantCount() const;
+    QString variantName(int index) const;
+
+    IAbortCheck *mAbortCheck;
+    PackerJobCore *mPackerCore = nullptr;
+    std::unique_ptr<PackerJobCore> mCoreAdapter;
+    bool mForceRescan;
+    int mMode;
+    int mState = StateIdle;
+    QSharedPointer<SettingsBase> mSettings;
+    QSharedPointer<VariationParameters> mCurrentVariant;
+    int mVariantIndex = -1;
+    int mRequestedVariant;
+    QList<PackedResult> mResults;
+    QSharedPointer<PackerJobWriter> mExporter;
+    // Why a known format has no writer; empty when it has one or the format is unknown.
+    QString mExporterError;
+    QStringList mExistingDataFiles;
+    QStringList mExistingSheetFiles;
+    QStringList mExistingSingleSheetOutputs;
+    QStringList mExistingNumberedOutputs;
+    QStringList mExistingLaterNumberedOutputs;
+    SmartUpdateCheck mSmartUpdate;
+    PackerJobSprites mJobSprites;
+    QList<QSharedPointer<Sprite>> mSprites1x;
+    QList<QSharedPointer<Sprite>> mAliasedSprites1x;
+    PackedResult mResult1x;
+};

@@ -1,0 +1,3 @@
+#include "packer/PackerJobCore.h"
+
+PackerJobCore::~PackerJobCore() = default;

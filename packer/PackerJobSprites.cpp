@@ -1,0 +1,109 @@
+#include "packer/PackerJobSprites.h"
+
+#include "exporters/DataExporterInfo.h"
+#include "packer/ConcurrentSpriteUpdate.h"
+#include "packer/JobSettings.h"
+#include "packer/SpritePolygonCache.h"
+#include "packer/SpriteSorting.h"
+#include "qrv_tools/ILogListener.h"
+#include "qrv_tools/lib_imageio/ErrorCollector.h"
+#include "settings/IndividualSpriteSettings.h"
+#include "settings/IndividualSpriteSettingsMap.h"
+#include "settings/SettingsBase.h"
+#include "settings/SpriteSettings.h"
+#include "sprites/Sprite.h"
+#include "sprites/SpriteFileTreeModel.h"
+#include "sprites/SpriteImageNode.h"
+#include "sprites/SpriteSource.h"
+#include "sprites/VariationParameters.h"
+
+#include <QMutexLocker>
+#include <QObject>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+
+void PackerJobSprites::createSprites(SpriteFileTreeModel *model, const QSharedPointer<SettingsBase> &settings,
+                                     SpritePolygonCache *spriteCache)
+{
+    mSettings = settings;
+    mSpriteCache = spriteCache;
+    mSources.clear();
+    mNormalMapsHaveAlpha = false;
+    QMutexLocker lock(&model->mutex());
+    const DataExporterInfo *info = JobSettings::dataExporterInfo(*settings);
+    const bool applyScale9 = info && info->supportsScale9();
+    const auto &individualMap = settings->individualSpriteSettings();
+    for (const QString &sheetName : model->sheetNames()) {
+        const QList<SpriteImageNode *> nodes = model->sprites(sheetName);
+        mSources.reserve(mSources.size() + nodes.size());
+        const SpriteSource::Individual defaults;
+        for (SpriteImageNode *node : nodes) {
+            if (node->isNormalMap())
+                continue;
+            SpriteSource::Individual individual = defaults;
+            const QString key = node->filePath();
+            if (individualMap && individualMap->contains(key))
+                individual = SpriteSource::individualValues(*individualMap->value(key));
+            auto source = QSharedPointer<SpriteSource>::create(*node, individual, applyScale9, sheetName);
+            if (SpriteImageNode *normal = node->normalMap()) {
+                auto normalSource = QSharedPointer<SpriteSource>::create(*normal, individual, applyScale9, sheetName);
+                source->setNormalMap(normalSource);
+                if (!normalSource->isSolid())
+                    mNormalMapsHaveAlpha = true;
+            }
+            if (node->isChanged() && mSpriteCache)
+                mSpriteCache->remove(node->id());
+            mSources.append(source);
+        }
+    }
+}
+
+QList<QSharedPointer<Sprite>> PackerJobSprites::makeSprites(const QSharedPointer<VariationParameters> &variant) const
+{
+    QList<QSharedPointer<Sprite>> out;
+    out.reserve(mSources.size());
+    const int index = variant->variantIndex();
+    const int trimMode = int(mSettings->globalSpriteSettings()->trimMode());
+    const bool trimNames = mSettings->trimSpriteNames();
+    for (const QSharedPointer<SpriteSource> &source : mSources) {
+        if (source->variantFilterMatch(index).isNull())
+            continue;
+        auto sprite = QSharedPointer<Sprite>::create(source, trimMode, trimNames, variant);
+        if (source->normalMap())
+            sprite->setNormalMapSource(source->normalMap());
+        out.append(sprite);
+    }
+    return out;
+}
+
+QList<QSharedPointer<Sprite>> PackerJobSprites::updateSprites(const QSharedPointer<VariationParameters> &variant,
+                                                              const IAbortCheck *abortCheck, ILogListener *log) const
+{
+    log->activity(2, QObject::tr("Synchronizing sprite data"));
+    QList<QSharedPointer<Sprite>> sprites = makeSprites(variant);
+    log->activity(2, QObject::tr("Sorting"));
+    sortBySheetThenName(sprites);
+    log->activity(2, QObject::tr("Optimizing sprites"));
+    ErrorCollector errors;
+    const ConcurrentSpriteUpdate update(mSettings, variant, mNormalMapsHaveAlpha, mSpriteCache, abortCheck, &errors);
+    QtConcurrent::map(QThreadPool::globalInstance(), sprites, update).waitForFinished();
+    const QList<Error> collected = errors.takeErrors();
+    if (!collected.isEmpty()) {
+        const Error &first = collected.first();
+        throw Error(first.message(), first.file(), first.line());
+    }
+    return sprites;
+}
+
+QList<QSharedPointer<Sprite>> PackerJobSprites::scaleSprites(const QList<QSharedPointer<Sprite>> &baseSprites,
+                                                             double baseScale,
+                                                             const QSharedPointer<VariationParameters> &variant) const
+{
+    const SpriteOptimizerFunctions functions(mSettings, variant, mNormalMapsHaveAlpha, mSpriteCache);
+    const double factor = variant->scale() / baseScale;
+    QList<QSharedPointer<Sprite>> out;
+    out.reserve(baseSprites.size());
+    for (const QSharedPointer<Sprite> &base : baseSprites)
+        out.append(functions.updateScaledSprite(base, factor));
+    return out;
+}

@@ -1,0 +1,61 @@
+#include "packer/SmartUpdateCheck.h"
+
+#include "packer/SmartUpdateHashNew.h"
+#include "packer/SmartUpdateHashPublished.h"
+
+#include <QFile>
+
+SmartUpdateCheck::SmartUpdateCheck()
+    : mMarkerFinder(QStringLiteral("\\$Mosaicry:SmartUpdate:[^\\$]*\\$"))
+{
+}
+
+SmartUpdateCheck::~SmartUpdateCheck() = default;
+
+void SmartUpdateCheck::createNewHash(const QSharedPointer<SettingsBase> &settings, SpriteFileTreeModel *model)
+{
+    mNewHash = QSharedPointer<SmartUpdateHashNew>::create(settings, model);
+}
+
+void SmartUpdateCheck::loadPublishedHash(const QStringList &dataFiles, const QStringList &outputFiles)
+{
+    mPublishedHash = QSharedPointer<SmartUpdateHashPublished>::create(findMarker(dataFiles), outputFiles);
+}
+
+QString SmartUpdateCheck::findMarker(const QStringList &files) const
+{
+    for (const QString &path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        const QRegularExpressionMatch match = mMarkerFinder.match(text);
+        if (match.hasMatch())
+            return match.captured(0);
+    }
+    return QStringLiteral("");
+}
+
+int SmartUpdateCheck::compareSettings() const
+{
+    if (!mPublishedHash || !mNewHash || !mPublishedHash->isValid())
+        return SettingsChanged;
+    if (mNewHash->settingsHash() != mPublishedHash->settingsHash())
+        return SettingsChanged;
+    if (mNewHash->newestInputTime() < mPublishedHash->oldestOutputTime())
+        return OutputsNewer;
+    return CheckContent;
+}
+
+bool SmartUpdateCheck::contentUnchanged() const
+{
+    if (!mPublishedHash || !mNewHash)
+        return false;
+    return mNewHash->contentHash() == mPublishedHash->contentHash();
+}
+
+QString SmartUpdateCheck::markerTextFor(const QStringList &outputFiles)
+{
+    mNewHash->setOutputFiles(outputFiles);
+    return mNewHash->markerText();
+}

@@ -1,0 +1,180 @@
+#include "packer/SpriteOptimizerFunctions.h"
+
+#include "exporters/DataExporterInfo.h"
+#include "packer/JobSettings.h"
+#include "qrv_tools/Error.h"
+#include "qrv_tools/lib_imageio/AlphaOperations.h"
+#include "qrv_tools/lib_imageio/BackgroundMask.h"
+#include "qrv_tools/lib_imageio/ImageExtrude.h"
+#include "qrv_tools/lib_imageio/ImageTrim.h"
+#include "qrv_tools/lib_imageio/PixelFormatConversion.h"
+#include "qrv_tools/lib_imageio/SpriteScaling.h"
+#include "settings/SettingsBase.h"
+#include "settings/SpriteSettings.h"
+#include "settings/TextureFormatQueries.h"
+#include "sprites/Sprite.h"
+#include "sprites/SpriteSource.h"
+#include "sprites/VariationParameters.h"
+
+#include <QColor>
+
+#include <cmath>
+
+namespace {
+
+int roundHalfUp(double v)
+{
+    return int(std::floor(v + 0.5));
+}
+
+QImage transparentBlock(int extrude)
+{
+    QImage image(2 * extrude + 1, 2 * extrude + 1, QImage::Format_ARGB32);
+    image.fill(0);
+    return image;
+}
+
+} // namespace
+
+SpriteOptimizerFunctions::SpriteOptimizerFunctions(const QSharedPointer<SettingsBase> &settings,
+                                                   const QSharedPointer<VariationParameters> &variant,
+                                                   bool normalMapsHaveAlpha, SpritePolygonCache *spriteCache)
+    : mSettings(settings)
+    , mVariant(variant)
+    , mNormalMapsHaveAlpha(normalMapsHaveAlpha)
+    , mSpriteCache(spriteCache)
+{
+    if (const DataExporterInfo *info = JobSettings::dataExporterInfo(*settings))
+        mKeepCenter = info->ensureIntegerCenterOffset();
+}
+
+QString SpriteOptimizerFunctions::polygonTrimUnavailableMessage()
+{
+    return tr("Polygon trimming is not available in this version: outline tracing is missing. "
+              "Choose another trim mode.");
+}
+
+void SpriteOptimizerFunctions::updateSprite(const QSharedPointer<Sprite> &sprite) const
+{
+    const SpriteSettings &g = *mSettings->globalSpriteSettings();
+    const QSharedPointer<SpriteSource> src = sprite->source();
+    QImage image = src->image();
+    QSize untrimmedSize;
+    QRect trimRect;
+    if (!image.isNull()) {
+        const auto alpha = mSettings->alphaHandling();
+        if (alpha == SettingsBaseEnums::ClearTransparentPixels || alpha == SettingsBaseEnums::ReduceBorderArtifacts)
+            image = fillTransparentPixels(image, 0);
+        if (g.heuristicMask())
+            image = applyHeuristicMaskFromBorder(image);
+        image = scaleSprite(image, mVariant->scale() * src->scale(), int(g.scaleMode()), mVariant->maxTextureSize());
+        untrimmedSize = image.size();
+        if (sprite->trimMode() == SpriteSettingsEnums::Polygon)
+            throw Error(polygonTrimUnavailableMessage());
+        image = extrudeAndTrim(image, mKeepCenter, sprite, trimRect);
+        sprite->setRectangleShape(trimRect);
+        image = finishPixels(image, sprite->trimMode());
+    }
+    sprite->setImage(image, untrimmedSize, trimRect);
+    updateNormalMap(sprite);
+}
+
+QImage SpriteOptimizerFunctions::finishPixels(QImage image, int trimMode) const
+{
+    if (mSettings->shapeDebug())
+        image = blendBorderOverRed(image);
+    const QRgb bg = mSettings->backgroundColor();
+    image = convertToOutputPixelFormat(image, mSettings->outputFormat(), QColor(qRed(bg), qGreen(bg), qBlue(bg)),
+                                       mSettings->ditherType(), mSettings->alphaHandling(),
+                                       JobSettings::isPvrTextureFormat(*mSettings));
+    if (mSettings->alphaHandling() == SettingsBaseEnums::DiscardAlpha) {
+        if (trimMode == SpriteSettingsEnums::Polygon)
+            setAlphaOpaqueWhereVisible(image);
+        else
+            setAlphaOpaque(image);
+    }
+    return image;
+}
+
+QImage SpriteOptimizerFunctions::extrudeAndTrim(QImage image, bool keepCenter, const QSharedPointer<Sprite> &sprite,
+                                                QRect &trimRect) const
+{
+    const SpriteSettings &g = *mSettings->globalSpriteSettings();
+    const int e = mVariant->extrude();
+    image = extrudeImage(image, e, QRect());
+    QPoint offset(0, 0);
+    if (sprite->trimMode() != SpriteSettingsEnums::None) {
+        image = trimImage(image, int(g.trimThreshold()), e + mVariant->trimMargin(), mVariant->commonDivisorX(),
+                          mVariant->commonDivisorY(), offset, keepCenter);
+    } else {
+        const auto anchor = sprite->source()->scale9Enabled() ? SpriteAnchor::TopLeft : SpriteAnchor::Centered;
+        image = padToDivisors(image, mVariant->commonDivisorX(), mVariant->commonDivisorY(), int(anchor));
+    }
+    trimRect = QRect(offset.x(), offset.y(), image.width() - 2 * e, image.height() - 2 * e);
+    if (image.isNull()) {
+        trimRect = QRect(0, 0, 1, 1);
+        image = transparentBlock(e);
+    }
+    return image;
+}
+
+void SpriteOptimizerFunctions::updateNormalMap(const QSharedPointer<Sprite> &sprite) const
+{
+    const QSharedPointer<SpriteSource> normalSource = sprite->normalMapSource();
+    if (!normalSource || normalSource->image().isNull())
+        return;
+    const SpriteSettings &g = *mSettings->globalSpriteSettings();
+    const bool polygonMode = g.trimMode() == SpriteSettingsEnums::Polygon;
+    const QSharedPointer<SpriteSource> src = sprite->source();
+    QImage normal = normalSource->image();
+    if (mNormalMapsHaveAlpha || polygonMode) {
+        QImage colour = src->image();
+        if (g.heuristicMask())
+            colour = applyHeuristicMaskFromBorder(colour);
+        normal = normal.convertToFormat(QImage::Format_ARGB32);
+        transferTransparency(colour, normal);
+    }
+    if (mNormalMapsHaveAlpha && !outputFormatHasAlpha(mSettings->outputFormat()))
+        setAlphaOpaqueWhereVisible(normal);
+    if (mSettings->alphaHandling() != SettingsBaseEnums::KeepTransparentPixels) {
+        const QRgb bg = mSettings->backgroundColor();
+        normal = fillTransparentPixels(normal, bg == 0 ? QRgb(0x7F7FFF) : QRgb(bg & 0xFFFFFF));
+    }
+    normal = scaleSprite(normal, mVariant->scale() * src->scale(), int(g.scaleMode()), mVariant->maxTextureSize());
+    normal = extrudeImage(normal, mVariant->extrude(), QRect());
+    normal = normal.copy(QRect(sprite->trimRect().topLeft(), sprite->image().size()));
+    if (mSettings->alphaHandling() == SettingsBaseEnums::DiscardAlpha) {
+        if (polygonMode)
+            setAlphaOpaqueWhereVisible(normal);
+        else
+            setAlphaOpaque(normal);
+    }
+    sprite->setNormalMapImage(normal);
+}
+
+QSharedPointer<Sprite> SpriteOptimizerFunctions::updateScaledSprite(const QSharedPointer<Sprite> &sprite1x,
+                                                                    double factor) const
+{
+    const SpriteSettings &g = *mSettings->globalSpriteSettings();
+    const QSharedPointer<SpriteSource> src = sprite1x->source();
+    auto sprite = QSharedPointer<Sprite>::create(src, int(g.trimMode()), mSettings->trimSpriteNames(), mVariant);
+    sprite->setNormalMapSource(src->normalMap());
+    QImage image = src->image();
+    if (mSettings->alphaHandling() == SettingsBaseEnums::ClearTransparentPixels)
+        image = fillTransparentPixels(image, 0);
+    if (g.heuristicMask())
+        image = applyHeuristicMaskFromBorder(image);
+    image = scaleSprite(image, mVariant->scale() * src->scale(), int(g.scaleMode()), mVariant->maxTextureSize());
+    const QSize untrimmedSize = image.size();
+    image = extrudeImage(image, mVariant->extrude(), QRect());
+    const QRect r1 = sprite1x->trimRect();
+    const QRect trimRect(roundHalfUp(r1.x() * factor), roundHalfUp(r1.y() * factor), roundHalfUp(r1.width() * factor),
+                         roundHalfUp(r1.height() * factor));
+    const QSize cut(roundHalfUp(sprite1x->image().width() * factor), roundHalfUp(sprite1x->image().height() * factor));
+    image = image.copy(QRect(trimRect.topLeft(), cut));
+    image = finishPixels(image, sprite->trimMode());
+    sprite->setImage(image, untrimmedSize, trimRect);
+    sprite->setRectangleShape(trimRect);
+    updateNormalMap(sprite);
+    return sprite;
+}

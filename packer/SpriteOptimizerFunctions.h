@@ -1,0 +1,42 @@
+#pragma once
+// The preparation of one sprite for one scaling variant: cleaning, masking, scaling,
+// trimming and extrusion, the output pixel format, and the matching normal map. Every member
+// is only read after construction, so one object serves many worker threads at once.
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QRect>
+#include <QSharedPointer>
+
+class SettingsBase;
+class Sprite;
+class SpritePolygonCache;
+class VariationParameters;
+
+class SpriteOptimizerFunctions
+{
+    Q_DECLARE_TR_FUNCTIONS(SpriteOptimizerFunctions)
+public:
+    SpriteOptimizerFunctions(const QSharedPointer<SettingsBase> &settings,
+                             const QSharedPointer<VariationParameters> &variant, bool normalMapsHaveAlpha,
+                             SpritePolygonCache *spriteCache);
+
+    // Throws Error; polygon trimming is refused until outline tracing is available.
+    void updateSprite(const QSharedPointer<Sprite> &sprite) const;
+    void updateNormalMap(const QSharedPointer<Sprite> &sprite) const;
+    QImage extrudeAndTrim(QImage image, bool keepCenter, const QSharedPointer<Sprite> &sprite,
+                          QRect &trimRect) const;
+    // A sprite of this variant laid out like sprite1x, its geometry scaled by factor.
+    QSharedPointer<Sprite> updateScaledSprite(const QSharedPointer<Sprite> &sprite1x, double factor) const;
+
+    static QString polygonTrimUnavailableMessage();
+
+private:
+    QImage finishPixels(QImage image, int trimMode) const;
+
+    QSharedPointer<SettingsBase> mSettings;
+    QSharedPointer<VariationParameters> mVariant;
+    bool mNormalMapsHaveAlpha;
+    SpritePolygonCache *mSpriteCache;
+    bool mKeepCenter = false;
+};

@@ -1,0 +1,302 @@
+// Whole publish runs of a packing job: sheet and data file with the smart-update marker, the
+// skip of an unchanged project, republishing after a changed pixel, aliases, oversized
+// sprites, and the last good publish surviving failed and aborted runs.
+
+#include "JobTestSupport.h"
+#include "packer/SpriteOptimizerFunctions.h"
+#include "common/TestUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+using namespace jobtest;
+
+namespace {
+
+// The crash hook reads the variable once per process; only jobs with shape padding 42 see it.
+[[maybe_unused]] const bool crashHookEnabled = qputenv("qrv_trigger_crash", "true");
+
+class PackerJobPublish : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        installTestWriter();
+        writerControl() = WriterControl();
+        ASSERT_TRUE(mDir.isValid());
+        QDir(mDir.path()).mkpath(QStringLiteral("in"));
+        QDir(mDir.path()).mkpath(QStringLiteral("out"));
+        saveSprite(QStringLiteral("a.png"), framedSprite(10, 10, 0xffff0000));
+        saveSprite(QStringLiteral("b.png"), framedSprite(20, 5, 0xff00ff00));
+        saveSprite(QStringLiteral("c.png"), framedSprite(10, 10, 0xffff0000));
+        mCore.inputPaths = {inPath()};
+        mSettings = settingsFor(outPath(), mDir.filePath(QStringLiteral("project.mws")));
+        // Outputs must be measurably newer than the inputs.
+        backdateInputs();
+    }
+
+    void backdateInputs()
+    {
+        backdateInputFiles();
+        // Outputs written next must be measurably newer than the inputs' status change.
+        QThread::msleep(20);
+    }
+
+    QString inPath() const { return mDir.filePath(QStringLiteral("in")); }
+    QString outPath() const { return mDir.filePath(QStringLiteral("out")); }
+    QString sheetPath() const { return outPath() + QStringLiteral("/out.png"); }
+    QString dataPath() const { return outPath() + QStringLiteral("/out.txt"); }
+
+    void saveSprite(const QString &name, const QImage &image, const char *format = "png")
+    {
+        ASSERT_TRUE(image.save(inPath() + QLatin1Char('/') + name, format));
+    }
+
+    void backdateInputFiles()
+    {
+        const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+        for (const QFileInfo &info : QDir(inPath()).entryInfoList(QDir::Files)) {
+            QFile f(info.absoluteFilePath());
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+    }
+
+    QByteArray data() const { return testutils::readFile(dataPath()); }
+
+    QTemporaryDir mDir;
+    TestPackerCore mCore;
+    QSharedPointer<SettingsBase> mSettings;
+};
+
+TEST_F(PackerJobPublish, WritesSheetAndDataFileWithMarker)
+{
+    const JobRun run = runJob(mCore, mSettings, PackerJob::SmartPublish);
+    EXPECT_TRUE(run.errors.isEmpty()) << run.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(run.doneCount, 1);
+    EXPECT_EQ(run.modelUpdates, 1);
+    ASSERT_EQ(writerControl().exportCalls, 1);
+
+    const QString text = QString::fromUtf8(data());
+    const QRegularExpression marker(
+        QStringLiteral("\\$Mosaicry:SmartUpdate:[0-9a-f]{32}:[0-9a-f]{32}:[0-9a-f]{32}\\$"));
+    EXPECT_TRUE(marker.match(text).hasMatch()) << text.toStdString();
+
+    // An independent reader sees the sheet the data file describes.
+    const auto identify = testutils::runProgram(QStringLiteral("identify"),
+                                                {QStringLiteral("-format"), QStringLiteral("%m %w %h"), sheetPath()});
+    ASSERT_EQ(identify.exitCode, 0) << identify.err.toStdString();
+    const QSize sheetSize = run.results.first().textures().first().size();
+    EXPECT_EQ(QString::fromUtf8(identify.out).trimmed(),
+              QStringLiteral("PNG %1 %2").arg(sheetSize.width()).arg(sheetSize.height()));
+
+    // c.png is a copy of a.png: packed once, both frames at one place.
+    EXPECT_EQ(mCore.sprites().size(), 2);
+    const QRegularExpression frame(QStringLiteral("^(\\S+) (\\d+) (\\d+) (\\d+) (\\d+)$"),
+                                   QRegularExpression::MultilineOption);
+    QMap<QString, QStringList> frames;
+    for (auto it = frame.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        frames.insert(m.captured(1), {m.captured(2), m.captured(3), m.captured(4), m.captured(5)});
+    }
+    ASSERT_TRUE(frames.contains(QStringLiteral("a.png")) && frames.contains(QStringLiteral("c.png")));
+    EXPECT_EQ(frames.value(QStringLiteral("a.png")), frames.value(QStringLiteral("c.png")));
+    EXPECT_TRUE(frames.contains(QStringLiteral("b.png")));
+
+    // Trimmed to 10x10 plus trim margin 1 and extrude 1 on each side, red in the middle.
+    const QStringList a = frames.value(QStringLiteral("a.png"));
+    EXPECT_EQ(a.at(2), QStringLiteral("14"));
+    const QImage sheet(sheetPath());
+    EXPECT_EQ(sheet.pixel(a.at(0).toInt() + 5, a.at(1).toInt() + 5), 0xffff0000u);
+}
+
+TEST_F(PackerJobPublish, SecondRunWithNothingChangedSkips)
+{
+    runJob(mCore, mSettings, PackerJob::SmartPublish);
+    ASSERT_EQ(writerControl().exportCalls, 1);
+    const QByteArray before = data();
+
+    const JobRun run = runJob(mCore, mSettings, PackerJob::SmartPublish);
+    EXPECT_TRUE(run.hasActivity(QStringLiteral("Output files are newer than the input files, nothing to do")))
+        << run.activities.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(run.modelUpdates, 0);
+    EXPECT_EQ(run.doneCount, 1);
+    EXPECT_EQ(writerControl().exportCalls, 1);
+    EXPECT_EQ(data(), before);
+}
+
+TEST_F(PackerJobPublish, TouchedInputWithSameContentSkipsAfterLoading)
+{
+    runJob(mCore, mSettings, PackerJob::SmartPublish);
+    QFile f(inPath() + QStringLiteral("/b.png"));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    f.close();
+
+    const JobRun run = runJob(mCore, mSettings, PackerJob::SmartPublish);
+    EXPECT_TRUE(run.hasActivity(QStringLiteral("Input files have the same content, nothing to do")))
+        << run.activities.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(writerControl().exportCalls, 1);
+}
+
+TEST_F(PackerJobPublish, OnePixelChangedWithSameSizeAndOlderTimeRepublishes)
+{
+    // BMP keeps the file size when a pixel changes, so only the content tells.
+    QImage image = framedSprite(6, 6, 0xff0000ff).convertToFormat(QImage::Format_RGB32);
+    saveSprite(QStringLiteral("d.bmp"), image, "bmp");
+    backdateInputs();
+    runJob(mCore, mSettings, PackerJob::SmartPublish);
+    ASSERT_EQ(writerControl().exportCalls, 1);
+    const QByteArray before = data();
+    const qint64 size = QFileInfo(inPath() + QStringLiteral("/d.bmp")).size();
+
+    image.setPixel(3, 3, 0xff123456);
+    saveSprite(QStringLiteral("d.bmp"), image, "bmp");
+    ASSERT_EQ(QFileInfo(inPath() + QStringLiteral("/d.bmp")).size(), size);
+    backdateInputs();
+
+    const JobRun run = runJob(mCore, mSettings, PackerJob::SmartPublish);
+    EXPECT_TRUE(run.errors.isEmpty()) << run.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(writerControl().exportCalls, 2);
+    EXPECT_NE(data(), before);
+}
+
+TEST_F(PackerJobPublish, ForcePublishIsNeverSkipped)
+{
+    runJob(mCore, mSettings, PackerJob::SmartPublish);
+    runJob(mCore, mSettings, PackerJob::ForcePublish);
+    EXPECT_EQ(writerControl().exportCalls, 2);
+}
+
+TEST_F(PackerJobPublish, OversizedSpriteIsReportedAndEndsWithError)
+{
+    runJob(mCore, mSettings, PackerJob::SmartPublish);
+    const QByteArray before = data();
+    saveSprite(QStringLiteral("big.png"), framedSprite(300, 20, 0xff0000ff));
+
+    const JobRun run = runJob(mCore, mSettings, PackerJob::ForcePublish);
+    ASSERT_FALSE(run.errors.isEmpty());
+    EXPECT_EQ(run.errors.first(),
+              QStringLiteral("Some sprites are too big for a texture 256x256, extrude 1, border padding 0:"));
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("  - big.png (302x22)")))
+        << run.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("  - increase texture size, minimum 304x24")));
+    EXPECT_EQ(run.errors.last(), QStringLiteral("1 sprites cannot be packed on sprite sheet"));
+    EXPECT_EQ(run.doneCount, 1);
+    EXPECT_EQ(writerControl().exportCalls, 1);
+    EXPECT_EQ(data(), before);
+}
+
+TEST_F(PackerJobPublish, FailedWriteKeepsLastPublish)
+{
+    runJob(mCore, mSettings, PackerJob::SmartPublish);
+    const QByteArray sheetBefore = testutils::readFile(sheetPath());
+    const QByteArray dataBefore = data();
+    saveSprite(QStringLiteral("e.png"), framedSprite(30, 30, 0xff00ffff));
+
+    writerControl().failAfterSheet = true;
+    const JobRun run = runJob(mCore, mSettings, PackerJob::ForcePublish);
+    ASSERT_EQ(run.errors.size(), 1);
+    EXPECT_TRUE(run.errors.first().endsWith(QStringLiteral("Disk full")));
+    EXPECT_EQ(testutils::readFile(sheetPath()), sheetBefore);
+    EXPECT_EQ(data(), dataBefore);
+    EXPECT_EQ(QDir(outPath()).entryList(QDir::Files), QStringList({QStringLiteral("out.png"), QStringLiteral("out.txt")}));
+}
+
+TEST_F(PackerJobPublish, AbortedPublishKeepsLastPublish)
+{
+    runJob(mCore, mSettings, PackerJob::SmartPublish);
+    const QByteArray dataBefore = data();
+    AbortJob abort;
+    const JobRun run = runJob(mCore, mSettings, PackerJob::ForcePublish, &abort, 0,
+                              [&](PackerJob &) { abort.abort(); });
+    EXPECT_EQ(run.errors, QStringList({QStringLiteral("Aborting")}));
+    EXPECT_EQ(run.doneCount, 1);
+    EXPECT_EQ(writerControl().exportCalls, 1);
+    EXPECT_EQ(data(), dataBefore);
+    EXPECT_TRUE(QFileInfo::exists(sheetPath()));
+}
+
+struct EarlyEndCase
+{
+    const char *name;
+    std::function<void(SettingsBase &)> change;
+    QString error;
+};
+
+void PrintTo(const EarlyEndCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PackerJobEarlyEnd : public PackerJobPublish, public ::testing::WithParamInterface<EarlyEndCase>
+{
+};
+
+TEST_P(PackerJobEarlyEnd, EndsWithOneErrorBeforeLoading)
+{
+    GetParam().change(*mSettings);
+    for (int mode : {PackerJob::Preview, PackerJob::ForcePublish}) {
+        const JobRun run = runJob(mCore, mSettings, mode);
+        EXPECT_EQ(run.errors, QStringList({GetParam().error}));
+        EXPECT_EQ(run.modelUpdates, 0);
+        EXPECT_EQ(run.doneCount, 1);
+    }
+    EXPECT_EQ(writerControl().exportCalls, 0);
+    EXPECT_FALSE(QFileInfo::exists(dataPath()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PackerJobEarlyEnd,
+    ::testing::Values(
+        EarlyEndCase{"UnknownFormat", [](SettingsBase &s) { s.setDataFormat(QStringLiteral("no-such-format")); },
+                     QStringLiteral("Unknown exporter")},
+        EarlyEndCase{"DivisorXZero", [](SettingsBase &s) { s.setCommonDivisorX(0); },
+                     QStringLiteral("CommonDivisorX must be >= 1")},
+        EarlyEndCase{"PolygonTrimWithIdenticalLayout",
+                     [](SettingsBase &s) {
+                         s.globalSpriteSettings()->setTrimMode(SpriteSettingsEnums::Polygon);
+                         s.setForceIdenticalLayout(true);
+                     },
+                     QStringLiteral("Force identical layout not supported when using polygon trimming")},
+        EarlyEndCase{"PolygonTrimRefused",
+                     [](SettingsBase &s) { s.globalSpriteSettings()->setTrimMode(SpriteSettingsEnums::Polygon); },
+                     SpriteOptimizerFunctions::polygonTrimUnavailableMessage()},
+        EarlyEndCase{"CrashHook", [](SettingsBase &s) { s.setShapePadding(42); }, QStringLiteral("Test exception!")}),
+    [](const ::testing::TestParamInfo<EarlyEndCase> &info) { return std::string(info.param.name); });
+
+TEST_F(PackerJobPublish, PreviewDeliversResultUnlessAborted)
+{
+    const JobRun preview = runJob(mCore, mSettings, PackerJob::Preview);
+    ASSERT_EQ(preview.results.size(), 1);
+    EXPECT_EQ(preview.results.first().textures().size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(dataPath()));
+
+    AbortJob abort;
+    const JobRun aborted = runJob(mCore, mSettings, PackerJob::Preview, &abort, 0,
+                                  [&](PackerJob &) { abort.abort(); });
+    EXPECT_TRUE(aborted.results.isEmpty());
+    EXPECT_EQ(aborted.doneCount, 1);
+}
+
+TEST_F(PackerJobPublish, IdenticalLayoutScalesTheOneXLayout)
+{
+    mSettings->setForceIdenticalLayout(true);
+    auto half = QSharedPointer<AutoSDSettings>::create();
+    half->setScale(0.5);
+    half->setExtension(QStringLiteral("@half"));
+    mSettings->autoSDSettings()->append(half);
+    const JobRun run = runJob(mCore, mSettings, PackerJob::Preview, nullptr, 1);
+    ASSERT_EQ(run.results.size(), 1) << run.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(mCore.packCalls, 1);
+    EXPECT_DOUBLE_EQ(run.results.first().variationParameters()->scale(), 0.5);
+    EXPECT_TRUE(run.hasActivity(QStringLiteral("Calculating layout for @half")));
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+// A publish through the program's own packer core and JSON writer: the data file parses with
+// an independent JSON reader, names the sheet, lists every sprite and carries the marker; an
+// unchanged project is skipped the second time.
+
+#include "JobTestSupport.h"
+#include "common/TestUtils.h"
+
+#include "packer/PackerCore.h"
+#include "settings/DataFile.h"
+#include "settings/SpriteSheet.h"
+#include "settings/SpriteSheetMap.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+using namespace jobtest;
+
+namespace {
+
+TEST(PackerJobRealWriter, PublishesJsonWithMarkerAndSkipsUnchanged)
+{
+    PackerJobWriter::setFactory({});
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("in"));
+    const QString in = dir.filePath(QStringLiteral("in"));
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(framedSprite(8 + 3 * i, 12, qRgba(40 * i, 200, 90, 255)).save(in + QStringLiteral("/s%1.png").arg(i)));
+    ASSERT_TRUE(framedSprite(8, 12, qRgba(0, 200, 90, 255)).save(in + QStringLiteral("/copy.png")));
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    for (const QFileInfo &info : QDir(in).entryInfoList(QDir::Files)) {
+        QFile f(info.absoluteFilePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    QThread::msleep(20);
+
+    auto settings = QSharedPointer<SettingsBase>::create();
+    settings->setDataFormat(QStringLiteral("json"));
+    auto dataFile = QSharedPointer<DataFile>::create();
+    dataFile->setName(dir.filePath(QStringLiteral("out/sheet.json")));
+    settings->dataFileNames()->insert(QStringLiteral("data"), dataFile);
+    settings->setTextureFileName(dir.filePath(QStringLiteral("out/sheet.png")));
+    settings->autoSDSettings()->append(QSharedPointer<AutoSDSettings>::create());
+    auto sheet = QSharedPointer<SpriteSheet>::create();
+    sheet->files()->append(GFileName(in));
+    settings->fileLists()->insert(QStringLiteral("default"), sheet);
+
+    PackerCore core;
+    AbortJob abort;
+    auto run = [&](int mode) {
+        JobRun r;
+        PackerJob job(&abort, 0, mode, settings, true);
+        QEventLoop loop;
+        QObject::connect(&job, &PackerJob::activity, [&](int, const QString &m) { r.activities.append(m); });
+        QObject::connect(&job, &PackerJob::error, [&](const QString &m) { r.errors.append(m); });
+        QObject::connect(&job, &PackerJob::modelUpdated, [&](SpriteFileTreeModel *, int) { job.continueAfterLoading(); });
+        QObject::connect(&job, &PackerJob::done, [&]() {
+            ++r.doneCount;
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        });
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        job.start(&core);
+        loop.exec();
+        return r;
+    };
+
+    const JobRun first = run(PackerJob::SmartPublish);
+    ASSERT_TRUE(first.errors.isEmpty()) << first.errors.join(QLatin1Char('\n')).toStdString();
+    const QString json = dir.filePath(QStringLiteral("out/sheet.json"));
+    ASSERT_TRUE(QFileInfo::exists(json));
+    ASSERT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("out/sheet.png"))));
+
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (!python.isEmpty()) {
+        const auto check = testutils::runProgram(
+            python,
+            {QStringLiteral("-c"),
+             QStringLiteral("import json,sys,re; d=json.load(open(sys.argv[1])); f=d['frames']; "
+                            "assert len(f)==7, f.keys(); "
+                            "assert f['copy.png']['frame']==f['s0.png']['frame']; "
+                            "assert d['meta']['image']=='sheet.png', d['meta']; "
+                            "assert re.fullmatch(r'\\$Mosaicry:SmartUpdate:[0-9a-f]{32}:[0-9a-f]{32}:[0-9a-f]{32}\\$', "
+                            "d['meta']['smartupdate']), d['meta']"),
+             json});
+        EXPECT_EQ(check.exitCode, 0) << check.err.toStdString();
+    }
+
+    const QByteArray before = testutils::readFile(json);
+    const JobRun second = run(PackerJob::SmartPublish);
+    EXPECT_TRUE(second.errors.isEmpty());
+    EXPECT_TRUE(second.activities.contains(QStringLiteral("Output files are newer than the input files, nothing to do")))
+        << second.activities.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(testutils::readFile(json), before);
+}
+
+} // namespace
