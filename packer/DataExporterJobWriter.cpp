@@ -3,7 +3,23 @@
 #include "exporters/DataExporter.h"
 #include "exporters/DataExporterInfo.h"
 #include "exporters/DataExporterRegistry.h"
+#include "packer/JobSettings.h"
+#include "settings/Settings.h"
 #include "sprites/PackedResult.h"
+
+namespace {
+// The writers read derived project values (default names, variants); a bare settings record
+// gets them through a project object holding the same values.
+QSharedPointer<Settings> asProject(const QSharedPointer<SettingsBase> &settings)
+{
+    if (QSharedPointer<Settings> project = settings.dynamicCast<Settings>())
+        return project;
+    auto project = QSharedPointer<Settings>::create();
+    project->assignFrom(*settings);
+    project->setProjectFileName(JobSettings::projectFileName(*settings));
+    return project;
+}
+} // namespace
 
 QSharedPointer<PackerJobWriter> DataExporterJobWriter::forFormat(const QString &dataFormat)
 {
@@ -25,33 +41,33 @@ void DataExporterJobWriter::setLogListener(ILogListener *listener)
 
 QStringList DataExporterJobWriter::findDataFiles(const QSharedPointer<SettingsBase> &settings, int kind) const
 {
-    return mExporter->findExistingDataFiles(settings, kind);
+    return mExporter->findExistingDataFiles(asProject(settings), kind);
 }
 
 QStringList DataExporterJobWriter::findSheetFiles(const QSharedPointer<SettingsBase> &settings, int kind) const
 {
-    return mExporter->findExistingSheetFiles(settings, kind);
+    return mExporter->findExistingSheetFiles(asProject(settings), kind);
 }
 
 QStringList DataExporterJobWriter::existingDataFiles(const QSharedPointer<SettingsBase> &settings) const
 {
-    return mExporter->existingDataFiles(settings);
+    return mExporter->existingDataFiles(asProject(settings));
 }
 
 QStringList DataExporterJobWriter::outputFiles(const QSharedPointer<SettingsBase> &settings) const
 {
-    return mExporter->existingSheetFiles(settings);
+    return mExporter->existingSheetFiles(asProject(settings));
 }
 
 void DataExporterJobWriter::formatHints(const QSharedPointer<SettingsBase> &settings)
 {
-    mExporter->formatHints(settings);
+    mExporter->formatHints(asProject(settings));
 }
 
 QStringList DataExporterJobWriter::filesToWrite(const QSharedPointer<SettingsBase> &settings,
                                                 const QList<PackedResult> &results) const
 {
-    return mExporter->outputFiles(settings, results);
+    return mExporter->outputFiles(asProject(settings), results);
 }
 
 void DataExporterJobWriter::setSmartUpdateKey(const QString &key)
@@ -62,5 +78,5 @@ void DataExporterJobWriter::setSmartUpdateKey(const QString &key)
 void DataExporterJobWriter::exportResult(const QSharedPointer<SettingsBase> &settings,
                                          const QList<PackedResult> &results, const IAbortCheck *abortCheck)
 {
-    mExporter->exportResult(settings, results, abortCheck);
+    mExporter->exportResult(asProject(settings), results, abortCheck);
 }
