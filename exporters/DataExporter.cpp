@@ -1,0 +1,544 @@
+// Write sequence and output naming shared by every data format.
+
+#include "exporters/DataExporter.h"
+
+#include "exporters/DataExporterInfo.h"
+#include "exporters/DataFileWriteContext.h"
+#include "exporters/ExporterPropertyInfo.h"
+#include "exporters/FileTypeInfo.h"
+#include "packer/AbortJob.h"
+#include "qrv_tools/Error.h"
+#include "qrv_tools/ILogListener.h"
+#include "qrv_tools/lib_imageio/ImageExporter.h"
+#include "settings/SettingsBase.h"
+#include "sprites/PackedResult.h"
+#include "sprites/PackedSprite.h"
+#include "sprites/PackedTexture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+// Paints the placed sprites and writes the sheet in the project's texture format.
+void writeSheetWithImageExporter(const QString &fileName, const ExportSettingsPtr &settings,
+                                 const PackedTexture &sheet, ILogListener *log, const IAbortCheck *abortCheck)
+{
+    SheetContent content;
+    content.size = sheet.size();
+    content.backgroundColor = sheet.backgroundColor();
+    for (const PackedSprite &sprite : sheet.sprites())
+        content.sprites.append({QPoint(sprite.x(), sprite.y()), sprite.rotatedImage()});
+    writeSheetImage(fileName, *settings, content, log, abortCheck);
+}
+
+DataExporter::SheetImageWriter gSheetImageWriter = writeSheetWithImageExporter;
+
+// Numbered probing never goes further, whatever is on disk.
+constexpr int kMaxProbedSheet = 1023;
+
+const QString kN = QStringLiteral("{n}");
+const QString kN1 = QStringLiteral("{n1}");
+const QString kV = QStringLiteral("{v}");
+
+bool hasSheetPlaceholder(const QString &name) { return name.contains(kN) || name.contains(kN1); }
+
+void makeFolderOf(const QString &fileName) { QDir().mkpath(QFileInfo(fileName).absolutePath()); }
+
+QList<int> variantsOf(const FileTypeInfo *fileType, int variantCount)
+{
+    if (variantCount <= 0)
+        return {};
+    switch (fileType->separateAutoSDFiles()) {
+    case FileTypeInfo::FirstVariant:
+        return {0};
+    case FileTypeInfo::LastVariant:
+        return {variantCount - 1};
+    default: {
+        QList<int> all;
+        for (int v = 0; v < variantCount; ++v)
+            all.append(v);
+        return all;
+    }
+    }
+}
+
+void appendNew(QStringList &list, const QStringList &more)
+{
+    for (const QString &name : more) {
+        if (!list.contains(name))
+            list.append(name);
+    }
+}
+
+} // namespace
+
+DataExporter::DataExporter(const DataExporterInfo *info) : mInfo(info) {}
+
+DataExporter::~DataExporter() = default;
+
+void DataExporter::setSheetImageWriter(SheetImageWriter writer)
+{
+    gSheetImageWriter = writer ? std::move(writer) : SheetImageWriter(writeSheetWithImageExporter);
+}
+
+void DataExporter::formatHints(const ExportSettingsPtr &) {}
+
+int DataExporter::maxTextureCount(const QList<PackedResult> &results)
+{
+    int count = 0;
+    for (const PackedResult &result : results)
+        count = qMax(count, int(result.textures().size()));
+    return count;
+}
+
+void DataExporter::recordWrittenFile(const QString &fileName)
+{
+    if (!mWrittenFiles.contains(fileName))
+        mWrittenFiles.append(fileName);
+}
+
+void DataExporter::removeWrittenFiles()
+{
+    for (const QString &file : std::as_const(mWrittenFiles))
+        QFile::remove(file);
+    mWrittenFiles.clear();
+}
+
+void DataExporter::exportResult(const ExportSettingsPtr &settings, const QList<PackedResult> &results,
+                                const IAbortCheck *abortCheck)
+{
+    mWrittenFiles.clear();
+    // An abort before anything was written leaves the earlier publish as it is.
+    if (abortCheck && abortCheck->abortState() != 0)
+        return;
+    try {
+        writeSheetImages(settings, results, abortCheck);
+    } catch (const AbortException &) {
+        removeWrittenFiles();
+        return;
+    }
+    for (const FileTypeInfo *fileType : mInfo->fileTypes()) {
+        for (int variant : variantsOf(fileType, int(results.size())))
+            writeDataFiles(settings, results, fileType, variant);
+    }
+}
+
+void DataExporter::writeSheetImages(const ExportSettingsPtr &settings, const QList<PackedResult> &results,
+                                    const IAbortCheck *abortCheck)
+{
+    const int count = maxTextureCount(results);
+    for (int v = 0; v < results.size(); ++v) {
+        const PackedResult &result = results.at(v);
+        const QList<PackedTexture> sheets = result.textures();
+        const QList<PackedTexture> normalMaps = result.normalMapTextures();
+        for (int i = 0; i < sheets.size(); ++i) {
+            PackedTexture sheet = sheets.at(i);
+            const QString name = textureFileName(settings, i, count, v, sheet.name());
+            if (name.isEmpty())
+                throw Error(QStringLiteral("No sprite sheet file name set."));
+            makeFolderOf(name);
+            gSheetImageWriter(name, settings, sheet, mLogListener, abortCheck);
+            recordWrittenFile(name);
+            sheet.setAbsoluteFileName(QFileInfo(name).absoluteFilePath());
+
+            if (settings->packNormalMaps() && i < normalMaps.size()) {
+                const QString normalName = normalMapFileName(settings, i, count, v, sheet.name());
+                if (!normalName.isEmpty()) {
+                    PackedTexture normalSheet = normalMaps.at(i);
+                    makeFolderOf(normalName);
+                    gSheetImageWriter(normalName, settings, normalSheet, mLogListener, abortCheck);
+                    recordWrittenFile(normalName);
+                    const QString absolute = QFileInfo(normalName).absoluteFilePath();
+                    normalSheet.setAbsoluteFileName(absolute);
+                    sheet.setNormalMapAbsoluteFileName(absolute);
+                }
+            }
+            if (abortCheck && abortCheck->abortState() != 0)
+                throw AbortException();
+        }
+    }
+}
+
+void DataExporter::writeDataFiles(const ExportSettingsPtr &settings, const QList<PackedResult> &results,
+                                  const FileTypeInfo *fileType, int variantIndex)
+{
+    if (!fileType->hasSeparateMultiPackFiles()) {
+        writeDataFile(settings, results, fileType, variantIndex, -1, QString());
+        return;
+    }
+    const QList<PackedTexture> sheets = results.at(variantIndex).textures();
+    for (int i = 0; i < sheets.size(); ++i)
+        writeDataFile(settings, results, fileType, variantIndex, i, sheets.at(i).name());
+}
+
+void DataExporter::writeDataFile(const ExportSettingsPtr &settings, const QList<PackedResult> &results,
+                                 const FileTypeInfo *fileType, int variantIndex, int textureIndex,
+                                 const QString &textureName)
+{
+    const QString name = dataFileName(settings, fileType->name(), textureIndex, maxTextureCount(results),
+                                      variantIndex, textureName);
+    if (name.isEmpty()) {
+        if (fileType->isOptional())
+            return;
+        throw Error(tr("no file name for %1 file specified").arg(fileType->name()));
+    }
+    if (mLogListener)
+        mLogListener->activity(1, tr("Writing %1").arg(name));
+    const DataFileWriteContext context(this, settings, results, variantIndex, textureIndex, fileType->name());
+    makeFolderOf(name);
+    writeData(context);
+    recordWrittenFile(name);
+}
+
+QString DataExporter::expandName(const ExportSettingsPtr &settings, const QString &name, int textureIndex,
+                                 int textureCount, const QString &variantExtension,
+                                 const QString &textureName) const
+{
+    QString result = name;
+    if (settings->multiPackMode() == SettingsBaseEnums::MultiPackManual) {
+        if (!textureName.isEmpty() && !hasSheetPlaceholder(result))
+            throw Error(tr("File name for multipack must contain a placeholder: {n}"));
+        // The sheet name comes from the project; it must not lead the output elsewhere.
+        if (textureName.contains(QLatin1Char('/')) || textureName.contains(QLatin1Char('\\'))
+            || textureName.contains(QLatin1String("..")))
+            throw Error(tr("Sheet name \"%1\" must not contain \"/\", \"\\\" or \"..\": it names the output file %2")
+                            .arg(textureName, name));
+        result.replace(kN1, textureName);
+        result.replace(kN, textureName);
+        if (!variantExtension.isEmpty() && !result.contains(kV))
+            throw Error(tr("File name for scaling variants must contain a placeholder: {v}"));
+        result.replace(kV, variantExtension);
+        return result;
+    }
+
+    const bool hasPlaceholder = hasSheetPlaceholder(result);
+    bool suffixDue = false;
+    if (textureIndex == -1) {
+        result.remove(kN1);
+        result.remove(kN);
+    } else if (hasPlaceholder) {
+        result.replace(kN1, QString::number(textureIndex + 1));
+        result.replace(kN, QString::number(textureIndex));
+    } else if (textureCount > 1) {
+        suffixDue = true;
+    }
+    const QString beforeVariant = result;
+    result.replace(kV, variantExtension);
+    if (result == beforeVariant && !variantExtension.isEmpty())
+        throw Error(tr("File name for scaling variants must contain a placeholder: {v}"));
+    if (suffixDue)
+        result = exportSettings::insertIntoFileName(result, QStringLiteral("-%1").arg(textureIndex));
+    return result;
+}
+
+QString DataExporter::sheetName(const ExportSettingsPtr &settings, bool normalMap, int textureIndex,
+                                int textureCount, int variantIndex, const QString &textureName) const
+{
+    QString name = normalMap ? QString(settings->normalMapSheetFileName()) : QString(settings->textureFileName());
+    if (name.isEmpty())
+        name = normalMap ? exportSettings::defaultNormalMapFileName(*settings)
+                         : exportSettings::defaultTextureFileName(*settings);
+    if (name.isEmpty())
+        return name;
+    if (!name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+        && exportSettings::hasMainDataFile(*settings)) {
+        const QString main = exportSettings::mainDataFile(*settings);
+        const qsizetype slash = qMax(main.lastIndexOf(QLatin1Char('/')), main.lastIndexOf(QLatin1Char('\\')));
+        if (slash >= 0)
+            name = main.left(slash) + QLatin1Char('/') + name;
+    }
+    return expandName(settings, name, textureIndex, textureCount,
+                      exportSettings::variantExtension(*settings, variantIndex), textureName);
+}
+
+QString DataExporter::textureFileName(const ExportSettingsPtr &settings, int textureIndex, int textureCount,
+                                      int variantIndex, const QString &textureName) const
+{
+    return sheetName(settings, false, textureIndex, textureCount, variantIndex, textureName);
+}
+
+QString DataExporter::normalMapFileName(const ExportSettingsPtr &settings, int textureIndex, int textureCount,
+                                        int variantIndex, const QString &textureName) const
+{
+    return sheetName(settings, true, textureIndex, textureCount, variantIndex, textureName);
+}
+
+QString DataExporter::dataFileName(const ExportSettingsPtr &settings, const QString &fileTypeName,
+                                   int textureIndex, int textureCount, int variantIndex,
+                                   const QString &textureName) const
+{
+    const QString name = exportSettings::dataFileNameOfType(*settings, fileTypeName);
+    if (name.isEmpty())
+        return name;
+    const FileTypeInfo *fileType = mInfo->fileTypeInfo(fileTypeName);
+    const QString extension = fileType->separateAutoSDFiles() == FileTypeInfo::AllVariants
+                                  ? exportSettings::variantExtension(*settings, variantIndex)
+                                  : QString();
+    return expandName(settings, name, textureIndex, textureCount, extension, textureName);
+}
+
+QString DataExporter::textureReference(const ExportSettingsPtr &settings, int textureIndex, int textureCount,
+                                       int variantIndex, const QString &textureName) const
+{
+    const QString sheet = textureFileName(settings, textureIndex, textureCount, variantIndex, textureName);
+    if (mInfo->mainFileTypeName().isEmpty())
+        return QFileInfo(sheet).fileName();
+    const QString data = dataFileName(settings, mInfo->mainFileTypeName(), textureIndex, textureCount, variantIndex,
+                                      textureName);
+    return QDir(QFileInfo(data).absolutePath()).relativeFilePath(QFileInfo(sheet).absoluteFilePath());
+}
+
+QString DataExporter::textureRelativePath(const ExportSettingsPtr &settings, int textureIndex, int textureCount,
+                                          int variantIndex, const QString &textureName) const
+{
+    const QString file =
+        QFileInfo(textureFileName(settings, textureIndex, textureCount, variantIndex, textureName)).fileName();
+    QString subPath = settings->textureSubPath();
+    if (subPath.isEmpty())
+        return file;
+    if (subPath.endsWith(QLatin1Char('/')))
+        subPath.chop(1);
+    if (variantIndex != -1)
+        subPath.replace(kV, exportSettings::variantExtension(*settings, variantIndex));
+    return QStringLiteral("%1/%2").arg(subPath, file);
+}
+
+QStringList DataExporter::outputFiles(const ExportSettingsPtr &settings, const QList<PackedResult> &results) const
+{
+    QStringList files;
+    const int count = maxTextureCount(results);
+    for (int v = 0; v < results.size(); ++v) {
+        const QList<PackedTexture> sheets = results.at(v).textures();
+        for (int i = 0; i < sheets.size(); ++i) {
+            files.append(textureFileName(settings, i, count, v, sheets.at(i).name()));
+            if (settings->packNormalMaps())
+                files.append(normalMapFileName(settings, i, count, v, sheets.at(i).name()));
+        }
+    }
+    for (const FileTypeInfo *fileType : mInfo->fileTypes()) {
+        if (fileType->isOptional() && exportSettings::dataFileNameOfType(*settings, fileType->name()).isEmpty())
+            continue;
+        for (int v : variantsOf(fileType, int(results.size()))) {
+            if (!fileType->hasSeparateMultiPackFiles()) {
+                files.append(dataFileName(settings, fileType->name(), -1, count, v, QString()));
+                continue;
+            }
+            const QList<PackedTexture> sheets = results.at(v).textures();
+            for (int i = 0; i < sheets.size(); ++i)
+                files.append(dataFileName(settings, fileType->name(), i, count, v, sheets.at(i).name()));
+        }
+    }
+    return files;
+}
+
+QStringList DataExporter::findExistingSheetFiles(const ExportSettingsPtr &settings, int mode) const
+{
+    QStringList found;
+    const bool manual = settings->multiPackMode() == SettingsBaseEnums::MultiPackManual;
+    if (manual && mode != SingleSheet)
+        return found;
+    auto probe = [&](int index, int count, int variant, const QString &sheet) {
+        const QString name = textureFileName(settings, index, count, variant, sheet);
+        if (name.isEmpty() || !QFileInfo::exists(name))
+            return false;
+        found.append(name);
+        if (settings->packNormalMaps()) {
+            const QString normal = normalMapFileName(settings, index, count, variant, sheet);
+            if (!normal.isEmpty() && QFileInfo::exists(normal))
+                found.append(normal);
+        }
+        return true;
+    };
+    const int variants = exportSettings::variantCount(*settings);
+    for (int v = 0; v < variants; ++v) {
+        try {
+            if (manual) {
+                for (const QString &sheet : exportSettings::manualSheetNames(*settings))
+                    probe(-1, 1, v, sheet);
+            } else if (mode == SingleSheet) {
+                probe(0, 1, v, QString());
+            } else {
+                for (int i = mode == NumberedFromZero ? 0 : 2; i <= kMaxProbedSheet; ++i) {
+                    if (!probe(i, 2, v, QString()))
+                        break;
+                }
+            }
+        } catch (const Error &) {
+            // A name that cannot be formed for this variant: nothing of it can exist.
+        }
+    }
+    return found;
+}
+
+QStringList DataExporter::findExistingDataFiles(const ExportSettingsPtr &settings, int mode) const
+{
+    QStringList found;
+    const bool manual = settings->multiPackMode() == SettingsBaseEnums::MultiPackManual;
+    auto probe = [&](const QString &kind, int index, int count, int variant, const QString &sheet) {
+        const QString name = dataFileName(settings, kind, index, count, variant, sheet);
+        if (name.isEmpty() || !QFileInfo::exists(name))
+            return false;
+        found.append(name);
+        return true;
+    };
+    const int variants = exportSettings::variantCount(*settings);
+    for (const FileTypeInfo *fileType : mInfo->fileTypes()) {
+        const QString kind = fileType->name();
+        for (int v : variantsOf(fileType, variants)) {
+            try {
+                if (!fileType->hasSeparateMultiPackFiles()) {
+                    if (mode == SingleSheet)
+                        probe(kind, -1, 1, v, QString());
+                } else if (manual) {
+                    if (mode == SingleSheet) {
+                        for (const QString &sheet : exportSettings::manualSheetNames(*settings))
+                            probe(kind, -1, 1, v, sheet);
+                    }
+                } else if (mode == SingleSheet) {
+                    probe(kind, 0, 1, v, QString());
+                } else {
+                    for (int i = mode == NumberedFromZero ? 0 : 2; i <= kMaxProbedSheet; ++i) {
+                        if (!probe(kind, i, 2, v, QString()))
+                            break;
+                    }
+                }
+            } catch (const Error &) {
+                // As for sheets: skip the variant.
+            }
+        }
+    }
+    return found;
+}
+
+QStringList DataExporter::existingSheetFiles(const ExportSettingsPtr &settings) const
+{
+    QString base = settings->textureFileName();
+    if (base.isEmpty())
+        base = exportSettings::defaultTextureFileName(*settings);
+    if (hasSheetPlaceholder(base))
+        return excludeInputFiles(findExistingSheetFiles(settings, NumberedFromZero), settings);
+    QStringList files = findExistingSheetFiles(settings, SingleSheet);
+    const QStringList numbered = findExistingSheetFiles(settings, NumberedFromZero);
+    const bool probeFromTwo = !files.isEmpty() && numbered.isEmpty();
+    appendNew(files, numbered);
+    if (probeFromTwo)
+        appendNew(files, findExistingSheetFiles(settings, NumberedFromTwo));
+    return excludeInputFiles(files, settings);
+}
+
+QStringList DataExporter::existingDataFiles(const ExportSettingsPtr &settings) const
+{
+    QStringList files = findExistingDataFiles(settings, SingleSheet);
+    const QStringList numbered = findExistingDataFiles(settings, NumberedFromZero);
+    const bool probeFromTwo = !files.isEmpty() && numbered.isEmpty();
+    appendNew(files, numbered);
+    if (probeFromTwo)
+        appendNew(files, findExistingDataFiles(settings, NumberedFromTwo));
+    return excludeInputFiles(files, settings);
+}
+
+QStringList DataExporter::excludeInputFiles(const QStringList &files, const ExportSettingsPtr &settings)
+{
+    QSet<QString> inputs;
+    for (const QString &input : exportSettings::inputFiles(*settings))
+        inputs.insert(QFileInfo(input).absoluteFilePath());
+    if (inputs.isEmpty())
+        return files;
+    QStringList result;
+    for (const QString &file : files) {
+        if (!inputs.contains(QFileInfo(file).absoluteFilePath()))
+            result.append(file);
+    }
+    return result;
+}
+
+void DataExporter::removeOutputFiles(const ExportSettingsPtr &settings)
+{
+    for (const QString &file : existingSheetFiles(settings) + existingDataFiles(settings))
+        QFile::remove(file);
+}
+
+QString DataExporter::exporterPropertyValue(const ExportSettingsPtr &settings, const QString &name) const
+{
+    const ExporterPropertyInfo *property = mInfo->findProperty(name);
+    if (!property)
+        throw ErrorDoesNotExist(QStringLiteral("Exporter property not found: ") + name);
+    const auto properties = settings->exporterProperties();
+    if (properties && properties->contains(property->settingsKey()))
+        return properties->value(property->settingsKey())->value();
+    return property->defaultValue();
+}
+
+QString DataExporter::sanitizeIdentifier(const QString &name, bool camelCase)
+{
+    QString text = name;
+    if (camelCase) {
+        if (!text.isEmpty())
+            text[0] = text.at(0).toLower();
+    } else {
+        text = text.toUpper();
+    }
+    static const QList<QPair<QString, QString>> kTransliterations = [] {
+        QList<QPair<QString, QString>> list;
+        auto add = [&list](const char16_t *chars, const char *replacement) {
+            for (const char16_t *c = chars; *c; ++c)
+                list.append({QString(QChar(*c)), QLatin1String(replacement)});
+        };
+        add(u"Ä", "AE");
+        add(u"Ö", "OE");
+        add(u"Ü", "UE");
+        add(u"ß", "SS");
+        add(u"ÉÈÊ", "E");
+        add(u"ÁÀÂ", "A");
+        add(u"ÚÙÛ", "U");
+        add(u"ÍÌÎ", "I");
+        add(u"ÓÒÔ", "O");
+        add(u"ä", "AE");
+        add(u"ö", "OE");
+        add(u"ü", "UE");
+        add(u"éèê", "E");
+        add(u"áàâ", "A");
+        add(u"úùû", "U");
+        add(u"íìî", "I");
+        add(u"óòô", "O");
+        return list;
+    }();
+    for (const auto &[from, to] : kTransliterations)
+        text.replace(from, to);
+    if (camelCase) {
+        QString rebuilt;
+        bool upperNext = false;
+        for (const QChar c : std::as_const(text)) {
+            if (c == QLatin1Char('/') || c == QLatin1Char(' ') || c == QLatin1Char('-')) {
+                upperNext = true;
+                continue;
+            }
+            rebuilt.append(upperNext ? c.toUpper() : c);
+            upperNext = false;
+        }
+        text = rebuilt;
+    }
+    static const QRegularExpression kInvalid(QStringLiteral("[^a-zA-Z0-9_]+"));
+    static const QRegularExpression kTrailing(QStringLiteral("_+$"));
+    text.replace(kInvalid, QStringLiteral("_"));
+    text.remove(kTrailing);
+    return text;
+}
+
+bool DataExporter::splitFrameName(const QString &name, const DataFileWriteContext &context, QString &baseName,
+                                  int &frameNumber) const
+{
+    if (!mInfo->supportsAnimations() || !context.settings()->autodetectAnimations())
+        return false;
+    static const QRegularExpression kFrame(QStringLiteral("^(.*[^0-9])(\\d+)$"));
+    const QRegularExpressionMatch match = kFrame.match(name);
+    if (!match.hasMatch())
+        return false;
+    baseName = match.captured(1);
+    frameNumber = match.captured(2).toInt();
+    return true;
+}

@@ -1,0 +1,103 @@
+#pragma once
+// Base of every data-file writer. Owns the write sequence of a publish (every sheet image
+// first, then the data files kind by kind), the naming of all outputs with the placeholders
+// "{n}", "{n1}" and "{v}", the list of files a publish writes, and the search for files an
+// earlier publish left behind. A format implements writeData for one file.
+
+#include "exporters/ExportSettings.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSharedPointer>
+#include <QStringList>
+#include <functional>
+
+class DataExporterInfo;
+class DataFileWriteContext;
+class FileTypeInfo;
+class IAbortCheck;
+class ILogListener;
+class PackedResult;
+class PackedTexture;
+
+class DataExporter : public QObject
+{
+    Q_OBJECT
+public:
+    // Renders one sheet and writes it in the project's texture format.
+    using SheetImageWriter = std::function<void(const QString &fileName, const ExportSettingsPtr &settings,
+                                                const PackedTexture &sheet, ILogListener *log,
+                                                const IAbortCheck *abortCheck)>;
+    // Probing modes of the search for an earlier publish's files.
+    enum ProbeMode { SingleSheet = 0, NumberedFromZero = 1, NumberedFromTwo = 2 };
+
+    explicit DataExporter(const DataExporterInfo *info);
+    ~DataExporter() override;
+
+    const DataExporterInfo *info() const { return mInfo; }
+    void setLogListener(ILogListener *listener) { mLogListener = listener; }
+    ILogListener *logListener() const { return mLogListener; }
+    void setSmartUpdateKey(const QString &key) { mSmartUpdateKey = key; }
+    const QString &smartUpdateKey() const { return mSmartUpdateKey; }
+
+    virtual void formatHints(const ExportSettingsPtr &settings);
+    virtual void exportResult(const ExportSettingsPtr &settings, const QList<PackedResult> &results,
+                              const IAbortCheck *abortCheck);
+    virtual QString textureFileName(const ExportSettingsPtr &settings, int textureIndex, int textureCount,
+                                    int variantIndex, const QString &textureName) const;
+    virtual QString normalMapFileName(const ExportSettingsPtr &settings, int textureIndex, int textureCount,
+                                      int variantIndex, const QString &textureName) const;
+    virtual QString dataFileName(const ExportSettingsPtr &settings, const QString &fileTypeName, int textureIndex,
+                                 int textureCount, int variantIndex, const QString &textureName) const;
+    virtual QString textureReference(const ExportSettingsPtr &settings, int textureIndex, int textureCount,
+                                     int variantIndex, const QString &textureName) const;
+    virtual QString textureRelativePath(const ExportSettingsPtr &settings, int textureIndex, int textureCount,
+                                        int variantIndex, const QString &textureName) const;
+    virtual void writeData(const DataFileWriteContext &context) = 0;
+    virtual void removeOutputFiles(const ExportSettingsPtr &settings);
+
+    void writeSheetImages(const ExportSettingsPtr &settings, const QList<PackedResult> &results,
+                          const IAbortCheck *abortCheck);
+    void writeDataFiles(const ExportSettingsPtr &settings, const QList<PackedResult> &results,
+                        const FileTypeInfo *fileType, int variantIndex);
+    void writeDataFile(const ExportSettingsPtr &settings, const QList<PackedResult> &results,
+                       const FileTypeInfo *fileType, int variantIndex, int textureIndex, const QString &textureName);
+
+    QStringList outputFiles(const ExportSettingsPtr &settings, const QList<PackedResult> &results) const;
+    QStringList existingSheetFiles(const ExportSettingsPtr &settings) const;
+    QStringList existingDataFiles(const ExportSettingsPtr &settings) const;
+    QStringList findExistingSheetFiles(const ExportSettingsPtr &settings, int mode) const;
+    QStringList findExistingDataFiles(const ExportSettingsPtr &settings, int mode) const;
+    static QStringList excludeInputFiles(const QStringList &files, const ExportSettingsPtr &settings);
+
+    // The project's value of one of the format's exporter properties, or the property's default
+    // when the project stores none. Throws ErrorDoesNotExist for a name the format lacks.
+    QString exporterPropertyValue(const ExportSettingsPtr &settings, const QString &name) const;
+
+    static QString sanitizeIdentifier(const QString &name, bool camelCase);
+    bool splitFrameName(const QString &name, const DataFileWriteContext &context, QString &baseName,
+                        int &frameNumber) const;
+    static int maxTextureCount(const QList<PackedResult> &results);
+
+    // Files written by the running (or last) exportResult, in the order written.
+    const QStringList &writtenFiles() const { return mWrittenFiles; }
+    // Writers that produce a file outside writeData (or through a library) record it here, so
+    // an aborted run removes it again.
+    void recordWrittenFile(const QString &fileName);
+
+    // Replaces the writer of sheet images (tests); an empty function restores the real one.
+    static void setSheetImageWriter(SheetImageWriter writer);
+
+private:
+    QString expandName(const ExportSettingsPtr &settings, const QString &name, int textureIndex, int textureCount,
+                       const QString &variantExtension, const QString &textureName) const;
+    QString sheetName(const ExportSettingsPtr &settings, bool normalMap, int textureIndex, int textureCount,
+                      int variantIndex, const QString &textureName) const;
+    void removeWrittenFiles();
+
+    const DataExporterInfo *mInfo;
+    ILogListener *mLogListener = nullptr;
+    QString mSmartUpdateKey;
+    QStringList mWrittenFiles;
+};

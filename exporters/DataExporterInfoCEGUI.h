@@ -1,0 +1,12 @@
+#pragma once
+// Description of the CEGUI / OGRE imageset (data format "cegui").
+
+#include "exporters/DataExporterInfo.h"
+
+class DataExporterInfoCEGUI : public DataExporterInfo
+{
+public:
+    DataExporterInfoCEGUI();
+    ~DataExporterInfoCEGUI() override;
+    QSharedPointer<DataExporter> createExporter() const override;
+};

@@ -1,0 +1,24 @@
+// Description of the Flame Engine texture atlas; its writer is not part of this build yet.
+
+#include "exporters/DataExporterInfoFlame.h"
+
+#include "exporters/FileTypeInfo.h"
+
+DataExporterInfoFlame::DataExporterInfoFlame()
+    : DataExporterInfo(QStringLiteral("flame"), QStringLiteral("Flame Engine"), tr("Texture atlas for Flame Engine"))
+{
+    addFileType((new FileTypeInfo(QStringLiteral("data"), tr("Data file"), QStringLiteral("atlas"), tr("texture atlas file for Flame")))->setHasSeparateMultiPackFiles(false));
+    setSupportsRotation(true);
+    setSupportsTrimming(true);
+    setSupportsLibGdxFiltering(true);
+    setSupportsScale9(true);
+    setSupportsAnimations(true);
+    setRotationDirection(CounterClockwise);
+}
+
+DataExporterInfoFlame::~DataExporterInfoFlame() = default;
+
+QSharedPointer<DataExporter> DataExporterInfoFlame::createExporter() const
+{
+    throwWriterUnavailable();
+}

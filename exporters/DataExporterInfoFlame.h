@@ -1,0 +1,12 @@
+#pragma once
+// Description of the Flame Engine texture atlas (data format "flame").
+
+#include "exporters/DataExporterInfo.h"
+
+class DataExporterInfoFlame : public DataExporterInfo
+{
+public:
+    DataExporterInfoFlame();
+    ~DataExporterInfoFlame() override;
+    QSharedPointer<DataExporter> createExporter() const override;
+};

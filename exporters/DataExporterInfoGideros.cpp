@@ -1,0 +1,22 @@
+// Description of the Gideros text format; its writer is not part of this build yet.
+
+#include "exporters/DataExporterInfoGideros.h"
+
+#include "exporters/FileTypeInfo.h"
+
+DataExporterInfoGideros::DataExporterInfoGideros()
+    : DataExporterInfo(QStringLiteral("gideros"), QStringLiteral("Gideros"), tr("Format for Gideros"))
+{
+    addFileType((new FileTypeInfo(QStringLiteral("data"), tr("Data file"), QStringLiteral("txt"), tr("txt file for Gideros mobile"))));
+    setSupportsRotation(false);
+    setSupportsTrimming(true);
+    setSupportsTrimSpriteNames(true);
+    setSupportsTextureSubPath(true);
+}
+
+DataExporterInfoGideros::~DataExporterInfoGideros() = default;
+
+QSharedPointer<DataExporter> DataExporterInfoGideros::createExporter() const
+{
+    throwWriterUnavailable();
+}

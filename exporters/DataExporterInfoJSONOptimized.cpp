@@ -1,0 +1,38 @@
+// Description of the MonoGame.Extended JSON atlas; its writer is not part of this build yet.
+
+#include "exporters/DataExporterInfoJSONOptimized.h"
+
+#include "exporters/FileTypeInfo.h"
+#include "settings/SettingsBase.h"
+
+DataExporterInfoJSONOptimized::DataExporterInfoJSONOptimized(int variant)
+    : DataExporterInfo(QStringLiteral("monogame-extended"), QStringLiteral("MonoGame.Extended"),
+                       tr("MonoGame.Extended (www.monogameextended.net)")),
+      mVariant(variant)
+{
+    setSupportsRotation(true);
+    setSupportsTrimming(true);
+    setSupportsPivotPoint(true);
+    setSupportsTrimSpriteNames(true);
+    setSupportsTextureSubPath(false);
+    setReferencesTextureRelativeToDataFile(true);
+    setUsesSeparateTextureBaseName(true);
+    addFileType(new FileTypeInfo(QStringLiteral("data"), tr("Data file"), QStringLiteral("json"),
+                                 tr("JSON atlas data for MonoGame.Extended")));
+}
+
+DataExporterInfoJSONOptimized::~DataExporterInfoJSONOptimized() = default;
+
+QSharedPointer<DataExporter> DataExporterInfoJSONOptimized::createExporter() const
+{
+    throwWriterUnavailable();
+}
+
+void DataExporterInfoJSONOptimized::applyDefaultSettings(const ExportSettingsPtr &settings, bool withProject) const
+{
+    DataExporterInfo::applyDefaultSettings(settings, withProject);
+    if (mVariant == 0) {
+        settings->setTrimSpriteNames(true);
+        settings->globalSpriteSettings()->setDefaultPivotPoint(QPointF(0, 0));
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Description of the MonoGame.Extended JSON atlas (data format "monogame-extended").
+
+#include "exporters/DataExporterInfo.h"
+
+class DataExporterInfoJSONOptimized : public DataExporterInfo
+{
+public:
+    explicit DataExporterInfoJSONOptimized(int variant);
+    ~DataExporterInfoJSONOptimized() override;
+    QSharedPointer<DataExporter> createExporter() const override;
+    void applyDefaultSettings(const ExportSettingsPtr &settings, bool withProject) const override;
+
+private:
+    int mVariant;
+};

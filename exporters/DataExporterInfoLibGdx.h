@@ -1,0 +1,12 @@
+#pragma once
+// Description of the libGDX texture atlas (data format "libgdx").
+
+#include "exporters/DataExporterInfo.h"
+
+class DataExporterInfoLibGdx : public DataExporterInfo
+{
+public:
+    DataExporterInfoLibGdx();
+    ~DataExporterInfoLibGdx() override;
+    QSharedPointer<DataExporter> createExporter() const override;
+};

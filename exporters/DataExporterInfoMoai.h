@@ -1,0 +1,12 @@
+#pragma once
+// Description of the Moai Lua script (data format "moai").
+
+#include "exporters/DataExporterInfo.h"
+
+class DataExporterInfoMoai : public DataExporterInfo
+{
+public:
+    DataExporterInfoMoai();
+    ~DataExporterInfoMoai() override;
+    QSharedPointer<DataExporter> createExporter() const override;
+};

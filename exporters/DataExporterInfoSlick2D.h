@@ -1,0 +1,12 @@
+#pragma once
+// Description of the Slick2D definitions format (data format "slick2d").
+
+#include "exporters/DataExporterInfo.h"
+
+class DataExporterInfoSlick2D : public DataExporterInfo
+{
+public:
+    DataExporterInfoSlick2D();
+    ~DataExporterInfoSlick2D() override;
+    QSharedPointer<DataExporter> createExporter() const override;
+};

@@ -1,0 +1,28 @@
+// Description of the XML texture atlas of Sparrow and Starling; its writer is not part of this build yet.
+
+#include "exporters/DataExporterInfoSparrow.h"
+
+#include "exporters/FileTypeInfo.h"
+#include "settings/SettingsBase.h"
+
+DataExporterInfoSparrow::DataExporterInfoSparrow()
+    : DataExporterInfo(QStringLiteral("sparrow"), QStringLiteral("Sparrow / Starling"), tr("xml file for Sparrow/Starling SDK"))
+{
+    addFileType((new FileTypeInfo(QStringLiteral("data"), tr("Data file"), QStringLiteral("xml"), tr("XML file for Sparrow/Starling SDK"))));
+    setSupportsRotation(true);
+    setSupportsTrimming(true);
+    setSupportsPivotPoint(true);
+}
+
+DataExporterInfoSparrow::~DataExporterInfoSparrow() = default;
+
+QSharedPointer<DataExporter> DataExporterInfoSparrow::createExporter() const
+{
+    throwWriterUnavailable();
+}
+
+void DataExporterInfoSparrow::applyDefaultSettings(const ExportSettingsPtr &settings, bool withProject) const
+{
+    DataExporterInfo::applyDefaultSettings(settings, withProject);
+    settings->globalSpriteSettings()->setDefaultPivotPoint(QPointF(0, 0));
+}

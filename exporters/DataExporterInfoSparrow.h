@@ -1,0 +1,13 @@
+#pragma once
+// Description of the XML texture atlas of Sparrow and Starling (data format "sparrow").
+
+#include "exporters/DataExporterInfo.h"
+
+class DataExporterInfoSparrow : public DataExporterInfo
+{
+public:
+    DataExporterInfoSparrow();
+    ~DataExporterInfoSparrow() override;
+    QSharedPointer<DataExporter> createExporter() const override;
+    void applyDefaultSettings(const ExportSettingsPtr &settings, bool withProject) const override;
+};

@@ -1,0 +1,25 @@
+// Description of the SpriteKit atlas bundle with the Swift class; its writer is not part of this build yet.
+
+#include "exporters/DataExporterInfoSpriteKitSwift.h"
+
+#include "exporters/FileTypeInfo.h"
+
+DataExporterInfoSpriteKitSwift::DataExporterInfoSpriteKitSwift()
+{
+    // Added after "bundle", which stays the main kind.
+    addFileType((new FileTypeInfo(QStringLiteral("class"), tr("Swift class file"), QStringLiteral("swift"),
+                                  tr("Swift class with methods to create SKTexture objects for your sprites and animations")))
+                    ->setOptional(true)
+                    ->setSeparateAutoSDFiles(FileTypeInfo::FirstVariant)
+                    ->setHasSeparateMultiPackFiles(false));
+    setId(QStringLiteral("spritekit-swift"));
+    setDisplayName(QStringLiteral("SpriteKit (Swift)"));
+    setDescription(tr("plist format for SpriteKit, with swift class file"));
+}
+
+DataExporterInfoSpriteKitSwift::~DataExporterInfoSpriteKitSwift() = default;
+
+QSharedPointer<DataExporter> DataExporterInfoSpriteKitSwift::createExporter() const
+{
+    throwWriterUnavailable();
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Description of the SpriteKit atlas bundle with the Swift class (data format "spritekit-swift").
+
+#include "exporters/DataExporterInfoSpriteKit.h"
+
+class DataExporterInfoSpriteKitSwift : public DataExporterInfoSpriteKit
+{
+public:
+    DataExporterInfoSpriteKitSwift();
+    ~DataExporterInfoSpriteKitSwift() override;
+    QSharedPointer<DataExporter> createExporter() const override;
+};

@@ -1,0 +1,9 @@
+// Shared display-name rule of every framework description.
+
+#include "exporters/GFrameworkDescription.h"
+
+#include "qrv_tools/LogFormatting.h"
+
+GFrameworkDescription::~GFrameworkDescription() = default;
+
+QString GFrameworkDescription::displayName() const { return toTrademarkSigns(plainDisplayName()); }

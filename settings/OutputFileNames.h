@@ -1,0 +1,17 @@
+#pragma once
+// Editing of output file names that may hold the placeholders "{n}", "{n1}" (sheet number)
+// and "{v}" (scaling variant). Only the file-name part is ever edited: a dot or a placeholder
+// in a folder name belongs to the folder. ".pvr.ccz" and ".pvr.gz" count as one extension.
+
+#include <QString>
+
+// Inserts text in front of the first placeholder of the file-name part (with its "-" or "_"),
+// else in front of the extension, else at the end.
+QString insertIntoFileName(const QString &fileName, const QString &text);
+// extension without the dot.
+QString replaceFileExtension(const QString &fileName, const QString &extension);
+// Position where the file-name part of fileName begins (after the last folder separator).
+qsizetype fileNamePartStart(const QString &fileName);
+// Position of the extension's dot in the file-name part, two-part extensions included; the
+// length of fileName when the file-name part has no dot.
+qsizetype fileExtensionStart(const QString &fileName);

@@ -1,0 +1,110 @@
+#include "ExportFixture.h"
+
+#include "settings/AutoSDSettings.h"
+#include "settings/DataFile.h"
+#include "settings/SettingsBase.h"
+#include "sprites/PackedSprite.h"
+#include "sprites/PackedTexture.h"
+#include "sprites/Sprite.h"
+#include "sprites/SpriteImageNode.h"
+#include "sprites/SpriteSource.h"
+#include "sprites/VariationParameters.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace exporttest {
+
+ResultBuilder::ResultBuilder() = default;
+ResultBuilder::~ResultBuilder() = default;
+
+PackedResult ResultBuilder::build(const QList<SheetSpec> &sheets, bool trimSpriteNames, double scale,
+                                  int variantIndex)
+{
+    VariationSettings variation;
+    for (int v = 0; v <= variantIndex; ++v) {
+        ScalingVariant variant;
+        variant.scale = v == variantIndex ? scale : 1.0;
+        variation.variants.append(variant);
+    }
+    const auto parameters = QSharedPointer<VariationParameters>::create(variation, variantIndex);
+
+    PackedResult result;
+    result.setVariationParameters(parameters);
+    for (const SheetSpec &sheetSpec : sheets) {
+        PackedTexture sheet = PackedTexture::create();
+        sheet.setSize(sheetSpec.size);
+        sheet.setName(sheetSpec.name);
+        for (const SpriteSpec &spec : sheetSpec.sprites) {
+            auto makeSprite = [&](const QString &name) {
+                mNodes.push_back(std::make_unique<SpriteImageNode>(name, name, FileData(), true));
+                SpriteImageNode *node = mNodes.back().get();
+                QImage image(spec.untrimmed, QImage::Format_ARGB32);
+                image.fill(Qt::red);
+                node->setImage(image);
+                node->setVariantFilterMatches(QStringList(variantIndex + 1, QString("")));
+                SpriteSource::Individual individual;
+                individual.pivotPoint = spec.pivot;
+                individual.scale9Enabled = spec.scale9;
+                individual.scale9Borders = spec.scale9Borders;
+                auto source = QSharedPointer<SpriteSource>::create(*node, individual, spec.scale9, sheetSpec.name);
+                auto sprite = QSharedPointer<Sprite>::create(source, spec.trimMode, trimSpriteNames, parameters);
+                const QRect trim = spec.trim.isNull() ? QRect(QPoint(0, 0), spec.untrimmed) : spec.trim;
+                QImage prepared(trim.size() + QSize(2 * spec.extrude, 2 * spec.extrude), QImage::Format_ARGB32);
+                prepared.fill(Qt::red);
+                sprite->setImage(prepared, spec.untrimmed, trim);
+                return sprite;
+            };
+            auto sprite = makeSprite(spec.name);
+            for (const QString &alias : spec.aliases)
+                sprite->addAlias(makeSprite(alias));
+            PackedSprite packed(sprite);
+            packed.setTextureSize(sheetSpec.size);
+            packed.setRotation(spec.rotation);
+            packed.setPosition(spec.position.x(), spec.position.y());
+            packed.updateVerticesUV();
+            packed.syncAliases();
+            sheet.addSprite(packed);
+        }
+        result.addTexture(sheet);
+    }
+    return result;
+}
+
+ExportSettingsPtr makeSettings(const QString &dataFormat, const QString &dataFileName,
+                               const QString &textureFileName)
+{
+    auto settings = ExportSettingsPtr::create();
+    settings->setDataFormat(dataFormat);
+    auto dataFile = QSharedPointer<DataFile>::create();
+    dataFile->setName(dataFileName);
+    settings->dataFileNames()->insert(QStringLiteral("data"), dataFile);
+    settings->setTextureFileName(textureFileName);
+    addVariant(settings, QString());
+    return settings;
+}
+
+void addVariant(const ExportSettingsPtr &settings, const QString &extension)
+{
+    auto variant = QSharedPointer<AutoSDSettings>::create();
+    variant->setExtension(extension);
+    settings->autoSDSettings()->append(variant);
+}
+
+PythonResult runPython(const QString &script, const QStringList &args)
+{
+    PythonResult result;
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        return result;
+    result.available = true;
+    QProcess process;
+    process.start(python, QStringList{QStringLiteral("-c"), script} + args);
+    process.waitForFinished(60000);
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+} // namespace exporttest
