@@ -2,6 +2,7 @@
 
 #include "exporters/DataExporterInfoCocos2d.h"
 
+#include "exporters/DataExporterCocos2d.h"
 #include "exporters/FileTypeInfo.h"
 #include "settings/SettingsBase.h"
 
@@ -66,7 +67,7 @@ DataExporterInfoCocos2d::~DataExporterInfoCocos2d() = default;
 
 QSharedPointer<DataExporter> DataExporterInfoCocos2d::createExporter() const
 {
-    throwWriterUnavailable();
+    return QSharedPointer<DataExporterCocos2d>::create(this, mVariant);
 }
 
 void DataExporterInfoCocos2d::applyDefaultSettings(const ExportSettingsPtr &settings, bool withProject) const
