@@ -10,7 +10,8 @@
 #include "qrv_tools/Error.h"
 #include "qrv_tools/ILogListener.h"
 #include "qrv_tools/lib_imageio/ImageExporter.h"
-#include "settings/SettingsBase.h"
+#include "settings/OutputFileNames.h"
+#include "settings/Settings.h"
 #include "sprites/PackedResult.h"
 #include "sprites/PackedSprite.h"
 #include "sprites/PackedTexture.h"
@@ -231,7 +232,7 @@ QString DataExporter::expandName(const ExportSettingsPtr &settings, const QStrin
     if (result == beforeVariant && !variantExtension.isEmpty())
         throw Error(tr("File name for scaling variants must contain a placeholder: {v}"));
     if (suffixDue)
-        result = exportSettings::insertIntoFileName(result, QStringLiteral("-%1").arg(textureIndex));
+        result = insertIntoFileName(result, QStringLiteral("-%1").arg(textureIndex));
     return result;
 }
 
@@ -240,19 +241,19 @@ QString DataExporter::sheetName(const ExportSettingsPtr &settings, bool normalMa
 {
     QString name = normalMap ? QString(settings->normalMapSheetFileName()) : QString(settings->textureFileName());
     if (name.isEmpty())
-        name = normalMap ? exportSettings::defaultNormalMapFileName(*settings)
-                         : exportSettings::defaultTextureFileName(*settings);
+        name = normalMap ? settings->defaultNormalMapFileName()
+                         : settings->defaultTextureFileName();
     if (name.isEmpty())
         return name;
     if (!name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-        && exportSettings::hasMainDataFile(*settings)) {
-        const QString main = exportSettings::mainDataFile(*settings);
+        && settings->hasMainDataFile()) {
+        const QString main = settings->mainDataFile()->name().path();
         const qsizetype slash = qMax(main.lastIndexOf(QLatin1Char('/')), main.lastIndexOf(QLatin1Char('\\')));
         if (slash >= 0)
             name = main.left(slash) + QLatin1Char('/') + name;
     }
     return expandName(settings, name, textureIndex, textureCount,
-                      exportSettings::variantExtension(*settings, variantIndex), textureName);
+                      settings->variantExtension(variantIndex), textureName);
 }
 
 QString DataExporter::textureFileName(const ExportSettingsPtr &settings, int textureIndex, int textureCount,
@@ -271,12 +272,12 @@ QString DataExporter::dataFileName(const ExportSettingsPtr &settings, const QStr
                                    int textureIndex, int textureCount, int variantIndex,
                                    const QString &textureName) const
 {
-    const QString name = exportSettings::dataFileNameOfType(*settings, fileTypeName);
+    const QString name = settings->dataFileNameOfType(fileTypeName);
     if (name.isEmpty())
         return name;
     const FileTypeInfo *fileType = mInfo->fileTypeInfo(fileTypeName);
     const QString extension = fileType->separateAutoSDFiles() == FileTypeInfo::AllVariants
-                                  ? exportSettings::variantExtension(*settings, variantIndex)
+                                  ? settings->variantExtension(variantIndex)
                                   : QString();
     return expandName(settings, name, textureIndex, textureCount, extension, textureName);
 }
@@ -303,7 +304,7 @@ QString DataExporter::textureRelativePath(const ExportSettingsPtr &settings, int
     if (subPath.endsWith(QLatin1Char('/')))
         subPath.chop(1);
     if (variantIndex != -1)
-        subPath.replace(kV, exportSettings::variantExtension(*settings, variantIndex));
+        subPath.replace(kV, settings->variantExtension(variantIndex));
     return QStringLiteral("%1/%2").arg(subPath, file);
 }
 
@@ -320,7 +321,7 @@ QStringList DataExporter::outputFiles(const ExportSettingsPtr &settings, const Q
         }
     }
     for (const FileTypeInfo *fileType : mInfo->fileTypes()) {
-        if (fileType->isOptional() && exportSettings::dataFileNameOfType(*settings, fileType->name()).isEmpty())
+        if (fileType->isOptional() && settings->dataFileNameOfType(fileType->name()).isEmpty())
             continue;
         for (int v : variantsOf(fileType, int(results.size()))) {
             if (!fileType->hasSeparateMultiPackFiles()) {
@@ -353,11 +354,11 @@ QStringList DataExporter::findExistingSheetFiles(const ExportSettingsPtr &settin
         }
         return true;
     };
-    const int variants = exportSettings::variantCount(*settings);
+    const int variants = int(settings->autoSDSettings()->size());
     for (int v = 0; v < variants; ++v) {
         try {
             if (manual) {
-                for (const QString &sheet : exportSettings::manualSheetNames(*settings))
+                for (const QString &sheet : settings->fileLists()->keys())
                     probe(-1, 1, v, sheet);
             } else if (mode == SingleSheet) {
                 probe(0, 1, v, QString());
@@ -371,6 +372,8 @@ QStringList DataExporter::findExistingSheetFiles(const ExportSettingsPtr &settin
             // A name that cannot be formed for this variant: nothing of it can exist.
         }
     }
+    // Variants without their own name part resolve to the same files.
+    found.removeDuplicates();
     return found;
 }
 
@@ -385,7 +388,7 @@ QStringList DataExporter::findExistingDataFiles(const ExportSettingsPtr &setting
         found.append(name);
         return true;
     };
-    const int variants = exportSettings::variantCount(*settings);
+    const int variants = int(settings->autoSDSettings()->size());
     for (const FileTypeInfo *fileType : mInfo->fileTypes()) {
         const QString kind = fileType->name();
         for (int v : variantsOf(fileType, variants)) {
@@ -395,7 +398,7 @@ QStringList DataExporter::findExistingDataFiles(const ExportSettingsPtr &setting
                         probe(kind, -1, 1, v, QString());
                 } else if (manual) {
                     if (mode == SingleSheet) {
-                        for (const QString &sheet : exportSettings::manualSheetNames(*settings))
+                        for (const QString &sheet : settings->fileLists()->keys())
                             probe(kind, -1, 1, v, sheet);
                     }
                 } else if (mode == SingleSheet) {
@@ -411,6 +414,8 @@ QStringList DataExporter::findExistingDataFiles(const ExportSettingsPtr &setting
             }
         }
     }
+    // Variants without their own name part resolve to the same files.
+    found.removeDuplicates();
     return found;
 }
 
@@ -418,7 +423,7 @@ QStringList DataExporter::existingSheetFiles(const ExportSettingsPtr &settings) 
 {
     QString base = settings->textureFileName();
     if (base.isEmpty())
-        base = exportSettings::defaultTextureFileName(*settings);
+        base = settings->defaultTextureFileName();
     if (hasSheetPlaceholder(base))
         return excludeInputFiles(findExistingSheetFiles(settings, NumberedFromZero), settings);
     QStringList files = findExistingSheetFiles(settings, SingleSheet);
@@ -444,7 +449,7 @@ QStringList DataExporter::existingDataFiles(const ExportSettingsPtr &settings) c
 QStringList DataExporter::excludeInputFiles(const QStringList &files, const ExportSettingsPtr &settings)
 {
     QSet<QString> inputs;
-    for (const QString &input : exportSettings::inputFiles(*settings))
+    for (const QString &input : settings->inputFiles())
         inputs.insert(QFileInfo(input).absoluteFilePath());
     if (inputs.isEmpty())
         return files;

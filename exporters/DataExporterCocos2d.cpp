@@ -7,7 +7,7 @@
 #include "exporters/DataFileWriteContext.h"
 #include "qrv_tools/Error.h"
 #include "qrv_tools/PlistWriter.h"
-#include "settings/SettingsBase.h"
+#include "settings/Settings.h"
 #include "settings/SpriteSettings.h"
 #include "sprites/ImageFileSuffix.h"
 #include "sprites/PackedSprite.h"
@@ -66,12 +66,12 @@ void DataExporterCocos2d::writeData(const DataFileWriteContext &context)
 
 void DataExporterCocos2d::writeHeader(const DataFileWriteContext &context)
 {
-    throw Error(tr("The cocos2d-x header file %1 cannot be written by this version.").arg(context.fileName()));
+    throw Error(DataExporter::tr("The cocos2d-x header file %1 cannot be written by this version.").arg(context.fileName()));
 }
 
 void DataExporterCocos2d::writeSource(const DataFileWriteContext &context)
 {
-    throw Error(tr("The cocos2d-x source file %1 cannot be written by this version.").arg(context.fileName()));
+    throw Error(DataExporter::tr("The cocos2d-x source file %1 cannot be written by this version.").arg(context.fileName()));
 }
 
 void DataExporterCocos2d::writePlist(const DataFileWriteContext &context)
@@ -84,7 +84,7 @@ void DataExporterCocos2d::writePlist(const DataFileWriteContext &context)
     root.insert(QStringLiteral("metadata"), metadata(context));
     const QString fileName = context.fileName();
     if (!PlistWriter(fileName).writePlistFile(root))
-        throw Error(tr("Failed to write plist file %1").arg(fileName));
+        throw Error(DataExporter::tr("Failed to write plist file %1").arg(fileName));
 }
 
 QVariantMap DataExporterCocos2d::frameDictionary(const DataFileWriteContext &context,
@@ -108,7 +108,7 @@ QVariantMap DataExporterCocos2d::frameDictionary(const DataFileWriteContext &con
         return dict;
     }
     if (mVariant < 0 || mVariant > DataExporterInfoCocos2d::VariantCocosCreator)
-        throw Error(tr("Cocos2d format version not supported."));
+        throw Error(DataExporter::tr("Cocos2d format version not supported."));
 
     const auto spriteSettings = context.settings()->globalSpriteSettings();
     dict.insert(QStringLiteral("aliases"), QVariantList());

@@ -6,7 +6,7 @@
 #include "exporters/ExporterPropertyInfo.h"
 #include "exporters/FileTypeInfo.h"
 #include "qrv_tools/Error.h"
-#include "settings/SettingsBase.h"
+#include "settings/Settings.h"
 
 #include <QFile>
 

@@ -4,7 +4,7 @@
 
 #include "exporters/DataExporterCocos2d.h"
 #include "exporters/FileTypeInfo.h"
-#include "settings/SettingsBase.h"
+#include "settings/Settings.h"
 
 DataExporterInfoCocos2d::DataExporterInfoCocos2d(int variant)
     : DataExporterInfo(QString(), QString(), QString()), mVariant(variant)

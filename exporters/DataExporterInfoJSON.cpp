@@ -4,7 +4,7 @@
 
 #include "exporters/DataExporterJSON.h"
 #include "exporters/FileTypeInfo.h"
-#include "settings/SettingsBase.h"
+#include "settings/Settings.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "exporters/DataExporterInfoJSONOptimized.h"
 
 #include "exporters/FileTypeInfo.h"
-#include "settings/SettingsBase.h"
+#include "settings/Settings.h"
 
 DataExporterInfoJSONOptimized::DataExporterInfoJSONOptimized(int variant)
     : DataExporterInfo(QStringLiteral("monogame-extended"), QStringLiteral("MonoGame.Extended"),

@@ -3,7 +3,7 @@
 #include "exporters/DataExporterInfoSheetOnly.h"
 
 #include "exporters/DataExporterSheetOnly.h"
-#include "settings/SettingsBase.h"
+#include "settings/Settings.h"
 
 DataExporterInfoSheetOnly::DataExporterInfoSheetOnly()
     : DataExporterInfo(QStringLiteral("spritesheet-only"), tr("Sprite sheet only (no data file)"),

@@ -3,7 +3,7 @@
 #include "exporters/DataExporterInfoSparrow.h"
 
 #include "exporters/FileTypeInfo.h"
-#include "settings/SettingsBase.h"
+#include "settings/Settings.h"
 
 DataExporterInfoSparrow::DataExporterInfoSparrow()
     : DataExporterInfo(QStringLiteral("sparrow"), QStringLiteral("Sparrow / Starling"), tr("xml file for Sparrow/Starling SDK"))

@@ -3,7 +3,7 @@
 #include "exporters/DataExporterInfoSpriteKit.h"
 
 #include "exporters/FileTypeInfo.h"
-#include "settings/SettingsBase.h"
+#include "settings/Settings.h"
 
 namespace {
 // Asset-catalogue suffixes, each both the variant's name extension and its sprite filter.

@@ -10,7 +10,7 @@
 #include "qrv_tools/Error.h"
 #include "qrv_tools/ILogListener.h"
 #include "settings/GEnumInfo.h"
-#include "settings/SettingsBase.h"
+#include "settings/Settings.h"
 #include "settings/SpriteSettings.h"
 #include "sprites/Animation.h"
 #include "sprites/ImageFileSuffix.h"
@@ -53,7 +53,7 @@ DataExporterJSON::~DataExporterJSON() = default;
 void DataExporterJSON::formatHints(const ExportSettingsPtr &settings)
 {
     if (mVariant == DataExporterInfoJSON::VariantMelonJS && !settings->trimSpriteNames() && logListener())
-        logListener()->info(tr("Use \"Data / Trim sprite names\" to remove trailing .png extensions from the sprite names"));
+        logListener()->info(DataExporter::tr("Use \"Data / Trim sprite names\" to remove trailing .png extensions from the sprite names"));
 }
 
 QString DataExporterJSON::jsonRect(const QRect &rect)
@@ -108,7 +108,7 @@ void DataExporterJSON::writeData(const DataFileWriteContext &context)
     // Written aside and renamed into place, so a failed write never leaves half a file.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        throw Error(tr("Failed to write json file %1").arg(fileName));
+        throw Error(DataExporter::tr("Failed to write json file %1").arg(fileName));
 
     mHash = DataExporterInfoJSON::writesHash(mVariant);
     QTextStream out(&file);
@@ -127,7 +127,7 @@ void DataExporterJSON::writeData(const DataFileWriteContext &context)
     out << "}\n";
     out.flush();
     if (out.status() != QTextStream::Ok || !file.commit())
-        throw Error(tr("Failed to write json file %1").arg(fileName));
+        throw Error(DataExporter::tr("Failed to write json file %1").arg(fileName));
 }
 
 void DataExporterJSON::writeFrame(QTextStream &out, const DataFileWriteContext &context,

@@ -194,7 +194,8 @@ void DataExporterRegistry::scanFolder(const QString &folder)
             continue;
         mScannedFolders.insert(path);
         try {
-            add(gTemplateFactory(path));
+            if (DataExporterInfo *info = gTemplateFactory(path))
+                add(info);
         } catch (const Error &e) {
             mLoadErrors.append(e.fullMessage());
         }

@@ -9,7 +9,10 @@
 #include <QSize>
 
 class AlgorithmSettings;
+class GLogStream;
+class SettingsBase;
 class Sprite;
+class VariationParameters;
 struct AlgorithmParameterData;
 
 class AlgorithmParameter
@@ -27,6 +30,7 @@ public:
     bool powerOfTwo() const;
     bool takeFirstFit() const;
     QSharedPointer<AlgorithmSettings> algoSettings() const;
+    // -1 without algorithm settings.
     int algorithm() const;
     int shapePadding() const;
     int borderPadding() const;
@@ -37,6 +41,7 @@ public:
     int multiPack() const;
     int rotationDirection() const;
     int textureSizeFactor() const;
+    int polygonGridSize() const;
     QSize compressionBlockSize() const;
 
     void setSprites(const QList<QSharedPointer<Sprite>> &sprites);
@@ -55,8 +60,19 @@ public:
     void setFixedTextureSize(QSize size);
     void setRotationDirection(int direction);
     void setTextureSizeFactor(int factor);
+    void setPolygonGridSize(int gridSize);
     void setCompressionBlockSize(QSize size);
+
+    bool sharesDataWith(const AlgorithmParameter &other) const { return d == other.d; }
 
 private:
     QSharedDataPointer<AlgorithmParameterData> d;
 };
+
+// The record of one scaling variant of the project. rotationDirection: the data format's
+// (0 clockwise, 1 counter-clockwise). An unknown data format leaves the size multiple at 1.
+AlgorithmParameter createAlgorithmParameter(const QSharedPointer<SettingsBase> &settings,
+                                            QSharedPointer<VariationParameters> variation,
+                                            const QList<QSharedPointer<Sprite>> &sprites, int rotationDirection);
+
+GLogStream operator<<(GLogStream stream, const AlgorithmParameter &parameter);

@@ -12,8 +12,11 @@ const bool registered = registerSerializableClass<AutoSDSettings>();
 
 QString checkVariantNameAt(const QString &name, const XmlDataReader &value)
 {
+    // Old projects name folder variants "/hd/"; the loader's migration strips the slashes and
+    // checks the result again, so the enclosed form is let through here.
+    const bool legacyFolderForm = name.size() > 2 && name.startsWith(QLatin1Char('/')) && name.endsWith(QLatin1Char('/'));
     try {
-        AutoSDSettings::checkVariantName(name);
+        AutoSDSettings::checkVariantName(legacyFolderForm ? name.mid(1, name.size() - 2) : name);
     } catch (const Error &e) {
         value.raiseError(e.message());
     }

@@ -91,12 +91,12 @@ QSharedPointer<Settings> Settings::cloneSettings() const
     return copy;
 }
 
-QSharedPointer<SettingsBase> Settings::selfPointer()
+QSharedPointer<Settings> Settings::selfPointer()
 {
     if (QSharedPointer<Settings> self = sharedFromThis())
         return self;
     // Not held by a shared pointer (a stack object): lend a non-owning one for the call.
-    return QSharedPointer<SettingsBase>(static_cast<SettingsBase *>(this), [](SettingsBase *) {});
+    return QSharedPointer<Settings>(this, [](Settings *) {});
 }
 
 void Settings::addFiles(const QString &sheetName, const QStringList &paths)

@@ -116,7 +116,7 @@ signals:
 
 private:
     // The exporter descriptions take the settings as a shared pointer.
-    QSharedPointer<SettingsBase> selfPointer();
+    QSharedPointer<Settings> selfPointer();
 
     QDir mProjectDir;
     QString mProjectFileName;

@@ -9,6 +9,7 @@
 #include "qrv_tools/GlobalSettings.h"
 #include "qrv_tools/XmlDataReader.h"
 #include "qrv_tools/XmlDataWriter.h"
+#include "settings/AutoSDSettings.h"
 #include "settings/Settings.h"
 
 #include <QBuffer>
@@ -17,6 +18,18 @@
 #include <QSaveFile>
 
 namespace {
+
+// Variant names end up in output paths; only a name that survived migration clean may stay.
+void checkVariantNames(const Settings &settings, const QString &fileName)
+{
+    for (const AutoSDSettingsPtr &variant : *settings.autoSDSettings()) {
+        try {
+            AutoSDSettings::checkVariantName(variant->extension());
+        } catch (const Error &e) {
+            throw Error(e.message(), fileName.isEmpty() ? QString() : fileName, -1);
+        }
+    }
+}
 
 const char *const defaultSettingsKey = "defaultSettings";
 
@@ -126,6 +139,7 @@ void SettingsReaderWriter::loadInto(Settings &settings, const QString &fileName,
         replaceEmptyFileNames(settings, projectDir);
         settings.setProjectFileName(info.absoluteFilePath());
         migrate(settings);
+        checkVariantNames(settings, fileName);
         migrateLegacyPacker(settings);
         settings.setLoadedWithLegacyPacker(settings.algorithmSettings()->polygon()->legacyPacker());
         settings.setProjectDir(projectDir);
@@ -220,6 +234,7 @@ void SettingsReaderWriter::newFromStoredDefaults(Settings &settings, const QByte
     readSettings(reader, settings);
     buffer.close();
     migrate(settings);
+    checkVariantNames(settings, QString());
 
     const SpriteSheetMapPtr &sheets = settings.fileLists();
     sheets->clear();

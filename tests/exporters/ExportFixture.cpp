@@ -2,7 +2,7 @@
 
 #include "settings/AutoSDSettings.h"
 #include "settings/DataFile.h"
-#include "settings/SettingsBase.h"
+#include "settings/Settings.h"
 #include "sprites/PackedSprite.h"
 #include "sprites/PackedTexture.h"
 #include "sprites/Sprite.h"

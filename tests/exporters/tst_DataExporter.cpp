@@ -11,7 +11,7 @@
 #include "qrv_tools/Error.h"
 #include "settings/DataFile.h"
 #include "settings/ExporterProperty.h"
-#include "settings/SettingsBase.h"
+#include "settings/Settings.h"
 #include "settings/SpriteSheet.h"
 #include "sprites/PackedSprite.h"
 #include "sprites/PackedTexture.h"

@@ -6,7 +6,7 @@
 #include "exporters/DataExporterInfo.h"
 #include "exporters/DataExporterRegistry.h"
 #include "qrv_tools/Error.h"
-#include "settings/SettingsBase.h"
+#include "settings/Settings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

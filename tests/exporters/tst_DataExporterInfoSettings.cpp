@@ -8,7 +8,7 @@
 #include "qrv_tools/ILogListener.h"
 #include "settings/DataFile.h"
 #include "settings/ExporterProperty.h"
-#include "settings/SettingsBase.h"
+#include "settings/Settings.h"
 #include "sprites/SpriteImageNode.h"
 
 #include <QCryptographicHash>

@@ -6,7 +6,7 @@
 #include "exporters/DataExporterRegistry.h"
 #include "packer/AbortJob.h"
 #include "qrv_tools/Error.h"
-#include "settings/SettingsBase.h"
+#include "settings/Settings.h"
 #include "sprites/Animation.h"
 
 #include <QFile>

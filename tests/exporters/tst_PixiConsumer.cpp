@@ -4,7 +4,7 @@
 #include "exporters/DataExporter.h"
 #include "exporters/DataExporterInfo.h"
 #include "exporters/DataExporterRegistry.h"
-#include "settings/SettingsBase.h"
+#include "settings/Settings.h"
 #include "sprites/Animation.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "exporters/DataExporterRegistry.h"
 #include "exporters/ExporterPropertyInfo.h"
 #include "exporters/FileTypeInfo.h"
-#include "settings/SettingsBase.h"
+#include "settings/Settings.h"
 
 TestFormat::TestFormat(const Spec &spec)
     : DataExporterInfo(QString::fromLatin1(spec.id), QString::fromLatin1(spec.id), QString::fromLatin1(spec.id))

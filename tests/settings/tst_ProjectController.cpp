@@ -64,6 +64,23 @@ TEST_F(ProjectControllerTest, blockFormatsConstrainTheSheetSize)
     EXPECT_EQ(settings->algorithmSettings()->sizeConstraints(), AlgorithmSettings::AnySize);
 }
 
+TEST_F(ProjectControllerTest, libGdxKeepsCompressedSheetsAMultipleOfFour)
+{
+    controller.setDataFormat(QStringLiteral("libgdx"), false);
+    controller.setTextureFormat(SettingsBase::pvr3);
+    controller.setOutputFormat(SettingsBase::PVRTCI_4BPP_RGBA);
+    EXPECT_EQ(settings->algorithmSettings()->sizeConstraints(), AlgorithmSettings::POT);
+    // The pixel format does not change, so nothing overrides the controller's choice.
+    settings->algorithmSettings()->setSizeConstraints(AlgorithmSettings::AnySize);
+    controller.setOutputFormat(SettingsBase::PVRTCI_4BPP_RGBA);
+    EXPECT_EQ(settings->algorithmSettings()->sizeConstraints(), AlgorithmSettings::MultipleOf4);
+
+    controller.setDataFormat(QStringLiteral("test-plist"), false);
+    settings->algorithmSettings()->setSizeConstraints(AlgorithmSettings::AnySize);
+    controller.setOutputFormat(SettingsBase::PVRTCI_4BPP_RGBA);
+    EXPECT_EQ(settings->algorithmSettings()->sizeConstraints(), AlgorithmSettings::AnySize);
+}
+
 TEST_F(ProjectControllerTest, scaleModeSetsTheScaleOfPixelArtScalers)
 {
     settings->globalSpriteSettings()->setScale(0.5);

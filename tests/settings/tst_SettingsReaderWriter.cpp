@@ -114,6 +114,31 @@ TEST_F(ProjectFileTest, version2TurnsTheMainExtensionIntoAVariant)
     EXPECT_EQ(settings->inputFiles(), QStringList{inData("sprites")});
 }
 
+TEST_F(ProjectFileTest, version2FolderVariantsLoadAndOnlyMigratedNamesStay)
+{
+    QByteArray v2 = testutils::readFile(fixture("project-v2.mws"));
+    v2.replace("<string>-hd.</string>", "<string>/hd/</string>").replace("<string>-sd.</string>", "<string>/sd/</string>");
+    v2.replace("art-hd./out/sheet-hd", "art/hd/sheet");
+    testutils::writeFile(temp("old.mws"), v2);
+    load(temp("old.mws"));
+    ASSERT_EQ(settings->autoSDSettings()->size(), 2);
+    EXPECT_EQ(settings->autoSDSettings()->at(0)->extension(), QStringLiteral("hd"));
+    EXPECT_EQ(settings->autoSDSettings()->at(1)->extension(), QStringLiteral("sd"));
+    EXPECT_EQ(settings->textureFileName().path(), temp("art/{v}/sheet.png"));
+
+    // A current project may not carry a folder-form name: it would leave the output folder.
+    QByteArray v6 = v2;
+    v6.replace("<int>2</int>", "<int>6</int>");
+    testutils::writeFile(temp("new.mws"), v6);
+    settings = QSharedPointer<Settings>::create();
+    try {
+        load(temp("new.mws"));
+        FAIL() << "folder-form variant name accepted";
+    } catch (const Error &e) {
+        EXPECT_TRUE(e.fullMessage().startsWith(temp("new.mws"))) << e.fullMessage().toStdString();
+    }
+}
+
 TEST_F(ProjectFileTest, version3)
 {
     load(fixture("project-v3.mws"));

@@ -1,0 +1,102 @@
+#pragma once
+// Turns the prepared sprites of one scaling variant and the project settings into one
+// finished packing result: builds the parameter record, picks the strategy (size search,
+// one trial at the maximum size, automatic or manual multipack), and rebinds the chosen
+// layout to the current sprites. Owns what outlives a job: the input tree, the traced
+// outlines and the cache of trial layouts.
+//
+// Everything runs on the caller's thread except the two free-space trials, which run on the
+// global thread pool and share only the layout cache (it locks itself).
+
+#include "packer/LayoutCache.h"
+#include "packer/SpritePolygonCache.h"
+#include "sprites/PackedResult.h"
+#include "sprites/SpriteFileTreeModel.h"
+
+#include <QList>
+#include <QObject>
+#include <QSharedPointer>
+#include <QSize>
+#include <QThreadPool>
+
+class Algorithm;
+class AlgorithmParameter;
+class IAbortCheck;
+class ILogListener;
+class SettingsBase;
+class Sprite;
+class VariationParameters;
+
+class PackerCore : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PackerCore(QObject *parent = nullptr);
+    ~PackerCore() override;
+
+    SpriteFileTreeModel *spriteModel() { return &mSpriteModel; }
+    SpritePolygonCache *spriteCache() { return &mSpriteCache; }
+    LayoutCache *layoutCache() { return &mLayoutCache; }
+    QList<QSharedPointer<Sprite>> sprites() const { return mSprites; }
+    void setSprites(const QList<QSharedPointer<Sprite>> &sprites);
+
+    // Brings the input tree up to date with the settings' sheets and file lists.
+    void updateSpriteTree(ILogListener *listener, IAbortCheck *abortCheck, bool forceRescan,
+                          const QSharedPointer<SettingsBase> &settings);
+
+    // rotationDirection: the data format's (0 clockwise, 1 counter-clockwise). Throws
+    // AbortException on abort and Error for conflicting size rules or a failing algorithm.
+    PackedResult pack(IAbortCheck *abortCheck, ILogListener *listener, const QSharedPointer<SettingsBase> &settings,
+                      const QSharedPointer<VariationParameters> &variation, int rotationDirection);
+
+    PackedResult finalizeResult(const PackedResult &result, int rotationDirection, const QString &variantExtension);
+    void resetNonFittingSprites(QList<PackedSprite> &sprites, int rotationDirection,
+                                const QHash<int, QSharedPointer<Sprite>> &spritesById) const;
+    void addNormalMapTextures(PackedResult &result) const;
+    PackedResult scaledResult(const PackedResult &result, const QSharedPointer<VariationParameters> &variation) const;
+
+    // Drivers and trials; each works on its own copy of the parameter record.
+    PackedResult searchBestSize(IAbortCheck *abortCheck, ILogListener *listener, AlgorithmParameter parameter);
+    PackedResult packTrial(IAbortCheck *abortCheck, const Algorithm *algorithm, const AlgorithmParameter &parameter,
+                           ILogListener *listener);
+    PackedResult shrinkWidth(IAbortCheck *abortCheck, ILogListener *listener, const Algorithm *algorithm,
+                             AlgorithmParameter parameter, const PackedResult &start, float freeAreaTolerance);
+    PackedResult shrinkHeight(IAbortCheck *abortCheck, ILogListener *listener, const Algorithm *algorithm,
+                              AlgorithmParameter parameter, const PackedResult &start, float freeAreaTolerance);
+    PackedResult packManualMultipack(IAbortCheck *abortCheck, ILogListener *listener, AlgorithmParameter parameter);
+    PackedResult packAutoMultipack(IAbortCheck *abortCheck, ILogListener *listener, AlgorithmParameter parameter);
+    PackedResult packSingleTrial(IAbortCheck *abortCheck, ILogListener *listener, AlgorithmParameter parameter);
+
+    // Shrinks the best result of a size search by two trials in parallel (width first, height
+    // first). An Error in a trial loses that trial; any other exception is raised as Error.
+    PackedResult optimizeFreeSpace(IAbortCheck *abortCheck, ILogListener *listener, const Algorithm *algorithm,
+                                   AlgorithmParameter parameter, const PackedResult &best);
+
+    static void reportBestResult(ILogListener *listener, const PackedResult &result);
+
+    // Packs the trials of these sizes at once so that the caller's own trials, made one by one
+    // in their fixed order, come from the layout cache. Failures are left to those trials.
+    void prefetchTrials(IAbortCheck *abortCheck, const Algorithm *algorithm, const AlgorithmParameter &parameter,
+                        const QList<QSize> &sizes);
+
+private:
+    PackedResult shrink(IAbortCheck *abortCheck, ILogListener *listener, const Algorithm *algorithm,
+                        AlgorithmParameter parameter, const PackedResult &start, float freeAreaTolerance,
+                        bool shrinkHeight);
+
+    LayoutCache mLayoutCache;
+    // Own pools for prefetched trials and multipack sheets: their tasks wait on the global pool
+    // (free-space trials) or on nothing, so no pool ever waits on itself.
+    QThreadPool mTrialPool;
+    QThreadPool mSheetPool;
+    SpriteFileTreeModel mSpriteModel;
+    SpritePolygonCache mSpriteCache;
+    QList<QSharedPointer<Sprite>> mSprites;
+};
+
+// True when a is tried before b among candidate sizes of one area: the squarer first, then
+// the narrower.
+bool compareCandidateSizes(const QSize &a, const QSize &b);
+
+// The current sprite of every source node id; a later sprite of an id replaces an earlier one.
+QHash<int, QSharedPointer<Sprite>> indexSpritesById(const QList<QSharedPointer<Sprite>> &sprites);
