@@ -325,6 +325,13 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const Interpretation &r) { EXPECT_EQ(r.settings()->textureFormat(), SB::pvr3ccz); }},
         OptionCase{"jpegName", {"in", "--sheet", "out.jpeg"}, "",
                    [](const Interpretation &r) { EXPECT_EQ(r.settings()->textureFormat(), SB::jpg); }},
+        OptionCase{"pkmNamePicksEtc1", {"in", "--sheet", "out.pkm"}, "",
+                   [](const Interpretation &r) {
+                       EXPECT_EQ(r.settings()->textureFormat(), SB::pkm);
+                       EXPECT_EQ(r.settings()->outputFormat(), SB::ETC1_RGB);
+                   }},
+        OptionCase{"tifNameLeavesFormat", {"in", "--sheet", "out.tif"}, "",
+                   [](const Interpretation &r) { EXPECT_EQ(r.settings()->textureFormat(), SB::png); }},
         OptionCase{"ppmNameRefused", {"in", "--sheet", "out.ppm"},
                    "Can't derive ppm internal format. Please use --texture-format (ppm_ascii|ppm_binary)", {}},
         OptionCase{"unknownFormat", {"in", "--format", "nosuch"}, "Unknown format: nosuch",
@@ -573,6 +580,36 @@ TEST(EnumOptionValues, acceptedEntryAfterARemovedOneOfTheSameNameWins)
     table.add(QStringLiteral("old"), SB::DXT_LINEAR, 1);
     table.add(QStringLiteral("OLD"), SB::DXT_PERCEPTUAL, 0);
     EXPECT_EQ(table.parse(QStringLiteral("Old")), SB::DXT_PERCEPTUAL);
+}
+
+} // namespace
+
+namespace {
+
+// The build-script call that packs a folder with options alone.
+TEST(BuildScript, packsAFolderWithOptionsAlone)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("assets/sprites"));
+    const QString sprites = dir.filePath("assets/sprites");
+    const auto run = interpret({sprites, "--format", "json", "--data", "out/atlas-{n}.json", "--sheet", "out/atlas-{n}.png",
+                                "--multipack", "--max-size", "2048", "--size-constraints", "POT", "--algorithm", "MaxRects",
+                                "--trim-mode", "Trim", "--shape-padding", "2", "--extrude", "1"});
+    ASSERT_EQ(run->error, QString());
+    EXPECT_EQ(run->mode, CommandLineParser::Pack);
+    const SettingsPtr s = run->settings();
+    EXPECT_EQ(s->dataFormat(), "json");
+    EXPECT_EQ(s->dataFileNameOfType("data"), "out/atlas-{n}.json");
+    EXPECT_EQ(QString(s->textureFileName()), "out/atlas-{n}.png");
+    EXPECT_EQ(s->textureFormat(), SB::png);
+    EXPECT_EQ(s->multiPackMode(), SB::MultiPackAuto);
+    EXPECT_EQ(s->maxTextureSize(), QSize(2048, 2048));
+    EXPECT_EQ(s->algorithmSettings()->sizeConstraints(), AlgorithmSettings::POT);
+    EXPECT_EQ(s->algorithmSettings()->algorithm(), AlgorithmSettings::MaxRects);
+    EXPECT_EQ(s->globalSpriteSettings()->trimMode(), SpriteSettings::Trim);
+    EXPECT_EQ(s->shapePadding(), 2u);
+    EXPECT_EQ(s->globalSpriteSettings()->extrude(), 1u);
+    EXPECT_EQ(s->inputFiles(), QStringList{QDir(sprites).absolutePath()});
 }
 
 } // namespace
