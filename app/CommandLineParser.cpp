@@ -29,6 +29,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 // Keeps the key itself out of process lists: "env" names the variable, "file:" a key file.
