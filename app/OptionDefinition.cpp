@@ -1,5 +1,11 @@
 #include "app/OptionDefinition.h"
 
+#include "exporters/DataExporterInfo.h"
+#include "exporters/DataExporterRegistry.h"
+#include "exporters/ExporterPropertyInfo.h"
+
+#include <QSet>
+
 namespace {
 
 struct Row
@@ -210,4 +216,40 @@ OptionDefinitionList addDataOptions()
         {"save", "filename", "Save as .mws file"},
     };
     return fromRows(rows);
+}
+
+OptionDefinitionList addExporterPropertyOptions(const DataExporterRegistry &registry)
+{
+    OptionDefinitionList list;
+    for (const DataExporterInfo *format : registry.sortedByName()) {
+        for (const ExporterPropertyInfo *property : format->properties()) {
+            const QString valueName = property->type() == ExporterPropertyInfo::Bool ? QStringLiteral("true|false")
+                                                                                     : QStringLiteral("value");
+            list.append({property->optionName(), valueName, property->helpText(), {}});
+        }
+    }
+    return list;
+}
+
+OptionDefinitionList addDataFileOptions(const DataExporterRegistry &registry)
+{
+    OptionDefinitionList list;
+    QSet<QString> seen;
+    for (const DataExporterInfo *format : registry.sortedByName()) {
+        for (const QString &kind : format->fileTypeNames()) {
+            if (seen.contains(kind))
+                continue;
+            seen.insert(kind);
+            list.append({kind + QStringLiteral("-file"), QStringLiteral("filename"),
+                         QStringLiteral("Output file for %1 data").arg(kind), {}});
+        }
+    }
+    return list;
+}
+
+OptionDefinitionList buildPackOptionList(const DataExporterRegistry &registry)
+{
+    return addOutputFileOptions() + addAlgorithmOptions() + addSizeOptions() + addLayoutOptions()
+           + addTextureFormatOptions() + addNormalMapOptions() + addDataOptions()
+           + addExporterPropertyOptions(registry) + addDataFileOptions(registry);
 }

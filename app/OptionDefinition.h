@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class DataExporterRegistry;
+
 struct OptionDefinition
 {
     QString name;       // without the leading dashes
@@ -28,3 +30,9 @@ OptionDefinitionList addLayoutOptions();
 OptionDefinitionList addTextureFormatOptions();
 OptionDefinitionList addNormalMapOptions();
 OptionDefinitionList addDataOptions();
+// Generated from the loaded data formats: "<exporter id>-<property>" per format property and
+// "<kind>-file" per distinct data-file kind, formats taken in display-name order.
+OptionDefinitionList addExporterPropertyOptions(const DataExporterRegistry &registry);
+OptionDefinitionList addDataFileOptions(const DataExporterRegistry &registry);
+// Output, algorithm, size, layout, texture, normal maps, data, exporter properties, data files.
+OptionDefinitionList buildPackOptionList(const DataExporterRegistry &registry);
