@@ -1,14 +1,19 @@
 #include "app/StartMw.h"
 
+#include "app/CommandLineSequencer.h"
 #include "app/ConsoleOutput.h"
+#include "app/InformationModes.h"
 #include "app/UrlProvider.h"
 #include "qrv_tools/DependencyRegistry.h"
 #include "qrv_tools/GApplicationAddons.h"
 #include "qrv_tools/GCoreApplication.h"
+#include "qrv_tools/GFileName.h"
 #include "qrv_tools/GLogServer.h"
+#include "sprites/PackedResult.h"
 #include "qrv_tools/TranslationManager.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QCoreApplication>
 #include <QTextStream>
 #include <QTime>
@@ -19,22 +24,13 @@
 
 namespace {
 
-void printVersion(QTextStream &out)
-{
-    out << "Mosaicry " << QCoreApplication::applicationVersion() << " (" << int(sizeof(void *) * 8)
-        << " bit)\n"
-        << "Copyright (c) the Mosaicry developers\n";
-    out.flush();
-}
-
 int runConsole(int argc, char **argv)
 {
     GCoreApplication app(argc, argv, "Mosaicry", "mw");
     QCoreApplication::setOrganizationName(QStringLiteral("Mosaicry"));
     TranslationManager::instance().install(&app);
     ConsoleOutput console;
-    printVersion(console.stream());
-    return 0;
+    return runCommandLine(&console);
 }
 
 int runGui(int argc, char **argv)
@@ -48,6 +44,17 @@ int runGui(int argc, char **argv)
     return 0;
 }
 
+// Forgets the statistics identity and consent; without an identity nothing is removed.
+void flushStatisticsConsent()
+{
+    QSettings store;
+    store.setFallbacksEnabled(false);
+    if (store.contains(QStringLiteral("statisticsUUID"))) {
+        store.remove(QStringLiteral("statisticsUUID"));
+        store.remove(QStringLiteral("sendStatisticsEnabled"));
+    }
+}
+
 } // namespace
 
 extern "C" int start_mw_9_0_0(bool gui, int argc, char **argv)
@@ -56,11 +63,17 @@ extern "C" int start_mw_9_0_0(bool gui, int argc, char **argv)
     DependencyRegistry::instance().registerConstructor<GUrlProvider, UrlProvider, QString>(
         QStringLiteral("GApplication::UrlProvider"));
 
+    // Registered before any queued connection or variant carries them.
+    qRegisterMetaType<GFileName>();
+    qRegisterMetaType<PackedResult>();
+
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--gui") == 0)
             gui = true;
         if (std::strcmp(argv[i], "--tracing") == 0)
             GLogServer::setGlobalLevels(GLogServer::AllLevels);
+        if (std::strcmp(argv[i], "--flushsettings") == 0)
+            flushStatisticsConsent();
     }
 
     const QTime now = QTime::currentTime();

@@ -1,0 +1,229 @@
+#include "app/CommandLineSequencer.h"
+
+#include "app/CommandLineParser.h"
+#include "app/ConsoleOutput.h"
+#include "app/InformationModes.h"
+#include "exporters/DataExporterInfo.h"
+#include "exporters/DataExporterRegistry.h"
+#include "exporters/FileTypeInfo.h"
+#include "packer/PackerCore.h"
+#include "packer/PackerJob.h"
+#include "qrv_tools/Error.h"
+#include "qrv_tools/GSettingsBase.h"
+#include "settings/Settings.h"
+#include "settings/SettingsReaderWriter.h"
+#include "sprites/SpriteFileTreeModel.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace {
+// Remembered across jobs of one process, as the texture conversion reports it.
+QString gSheetSizeText;
+} // namespace
+
+CommandLineSequencer::CommandLineSequencer(IConsoleOutput *console)
+    : mArguments(QCoreApplication::arguments()),
+      mSettings(mController.settings()),
+      mConsole(console),
+      mPackerCore(new PackerCore(this))
+{
+}
+
+CommandLineSequencer::~CommandLineSequencer()
+{
+    delete mJob;
+}
+
+QStringList CommandLineSequencer::collectProjectFiles(QStringList &arguments)
+{
+    QStringList projects;
+    QStringList remaining;
+    bool afterSave = false;
+    for (const QString &arg : std::as_const(arguments)) {
+        if (arg == QLatin1String("--save")) {
+            remaining << arg;
+            afterSave = true;
+        } else if (!afterSave && arg.endsWith(QLatin1String(".mws"), Qt::CaseInsensitive)) {
+            projects << arg;
+        } else {
+            remaining << arg;
+            afterSave = false;
+        }
+    }
+    arguments = remaining;
+    return projects;
+}
+
+void CommandLineSequencer::init()
+{
+    try {
+        CommandLineParser setup(mArguments);
+        setup.addOptionDefinitions(addSetupOptions());
+        const QString folder = CommandLineParser::readCustomExportersDirectory(setup);
+
+        DataExporterRegistry *registry = DataExporterRegistry::instance();
+        if (!registry->loadExporters(folder)) {
+            for (const QString &text : registry->loadErrors())
+                mConsole->error(text);
+            throw Error(QStringLiteral("Failed to load exporters."));
+        }
+
+        mProjectFiles = collectProjectFiles(mArguments);
+        if (mProjectFiles.isEmpty())
+            mSettings->setDataFormat(QStringLiteral("cocos2d"));
+
+        CommandLineParser parser(mArguments, mConsole, &mController);
+        parser.setHelpPrinter([this] { printUsage(mConsole->stream()); });
+        mRunMode = parser.process(int(mProjectFiles.size()));
+
+        if (!mProjectFiles.isEmpty()) {
+            QTimer::singleShot(0, this, &CommandLineSequencer::processNextMws);
+        } else if (mRunMode < CommandLineParser::Help) {
+            runPackerJob(mSettings);
+        } else {
+            mExitCode = runInformationMode(*mConsole, mRunMode, mSettings, parser);
+            cleanupAndExit();
+        }
+    } catch (const Error &e) {
+        onError(e.fullMessage());
+        cleanupAndExit();
+    }
+}
+
+void CommandLineSequencer::processNextMws()
+{
+    if (mProjectFiles.isEmpty()) {
+        cleanupAndExit();
+        return;
+    }
+    try {
+        const QString file = mProjectFiles.takeFirst();
+        CommandLineParser parser(mArguments, mConsole, &mController);
+        parser.setHelpPrinter([this] { printUsage(mConsole->stream()); });
+        mConsole->stream() << "Processing " << file << "..." << Qt::endl;
+
+        QString warnings;
+        SettingsReaderWriter::staticLoad(mSettings, file, warnings);
+        if (!warnings.isEmpty())
+            mConsole->warning(warnings);
+
+        mRunMode = parser.process(1);
+        validateOutputs();
+        if (mRunMode < CommandLineParser::Help) {
+            runPackerJob(mSettings);
+        } else {
+            mExitCode = runInformationMode(*mConsole, mRunMode, mSettings, parser);
+            cleanupAndExit();
+        }
+    } catch (const Error &e) {
+        onError(e.fullMessage());
+        QTimer::singleShot(0, this, &CommandLineSequencer::processNextMws);
+    }
+}
+
+void CommandLineSequencer::validateOutputs()
+{
+    const DataExporterInfo *info = DataExporterRegistry::instance()->find(mSettings->dataFormat());
+    if (!info)
+        throw Error(tr("Unknown exporter: %1").arg(mSettings->dataFormat()));
+    for (const FileTypeInfo *type : info->fileTypes()) {
+        if (mSettings->dataFileNameOfType(type->name()).isEmpty() && !type->isOptional())
+            throw Error(tr("File name for %1 file must be set").arg(type->plainDisplayName()));
+    }
+}
+
+void CommandLineSequencer::runPackerJob(const QSharedPointer<Settings> &settings)
+{
+    const int mode = mRunMode == CommandLineParser::ForcedPack ? PackerJob::ForcePublish : PackerJob::SmartPublish;
+    mJob = new PackerJob(&mAbortJob, 0, mode, settings, true);
+    connect(mJob, &PackerJob::activity, this, &CommandLineSequencer::onActivity);
+    connect(mJob, &PackerJob::info, this, &CommandLineSequencer::onInfo);
+    connect(mJob, &PackerJob::warning, this, &CommandLineSequencer::onWarning);
+    connect(mJob, &PackerJob::error, this, &CommandLineSequencer::onError);
+    connect(mJob, &PackerJob::modelUpdated, this, &CommandLineSequencer::onModelUpdated, Qt::QueuedConnection);
+    connect(mJob, &PackerJob::done, this, &CommandLineSequencer::onDone, Qt::QueuedConnection);
+    mJob->start(mPackerCore);
+}
+
+void CommandLineSequencer::onActivity(int level, const QString &text)
+{
+    if (mRunMode != CommandLineParser::ConvertTexture) {
+        mConsole->message(level, text);
+        return;
+    }
+    static const QString sizePrefix = QStringLiteral("Resulting sprite sheet is ");
+    static const QString writePrefix = QStringLiteral("Writing sprite sheet to ");
+    if (text.startsWith(sizePrefix)) {
+        gSheetSizeText = text.mid(text.lastIndexOf(QLatin1Char(' ')) + 1);
+        return;
+    }
+    if (text.startsWith(writePrefix)) {
+        const QString file = text.mid(writePrefix.size());
+        mConsole->message(level, tr("Writing %1 (%2, %3)").arg(file, mSettings->outputFormatName(), gSheetSizeText));
+        return;
+    }
+    mConsole->message(level, text);
+}
+
+void CommandLineSequencer::onInfo(const QString &text)
+{
+    mConsole->message(0, text);
+}
+
+void CommandLineSequencer::onWarning(const QString &text)
+{
+    mConsole->warning(text);
+}
+
+void CommandLineSequencer::onError(const QString &text)
+{
+    QString message = text;
+    message.replace(QLatin1String("<br/>"), QLatin1String("\n"));
+    mConsole->error(message);
+    mExitCode = 10;
+}
+
+void CommandLineSequencer::onDone()
+{
+    if (mJob) {
+        mJob->deleteLater();
+        mJob = nullptr;
+    }
+    processNextMws();
+}
+
+void CommandLineSequencer::onModelUpdated(SpriteFileTreeModel *model, int variantCount)
+{
+    Q_UNUSED(variantCount)
+    if (model)
+        model->updateIndividualSpriteSettings(*mSettings);
+    if (mJob)
+        mJob->continueAfterLoading();
+}
+
+void CommandLineSequencer::cleanupAndExit()
+{
+    QCoreApplication::quit();
+}
+
+int runCommandLine(IConsoleOutput *console)
+{
+    try {
+        const QStringList args = QCoreApplication::arguments();
+        const qsizetype ini = args.indexOf(QStringLiteral("--ini-file"));
+        if (ini >= 0 && ini + 1 < args.size())
+            GSettingsBase::setIniFilePath(args.at(ini + 1));
+
+        auto *sequencer = new CommandLineSequencer(console);
+        QTimer::singleShot(0, sequencer, &CommandLineSequencer::init);
+        QCoreApplication::exec();
+        QCoreApplication::processEvents();
+        const int code = sequencer->exitCode();
+        delete sequencer;
+        return code;
+    } catch (const Error &e) {
+        console->error(e.fullMessage());
+        return 10;
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Drives one console run inside the event loop: reads the setup options, loads the exporters,
+// separates the project files, interprets the options and then packs once, packs every
+// project file in turn, or runs one information mode. Errors of one project file are
+// reported and the next one is still processed; any error makes the exit code 10.
+
+#include "packer/AbortJob.h"
+#include "settings/ProjectController.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QStringList>
+
+class CommandLineParser;
+class IConsoleOutput;
+class PackerCore;
+class PackerJob;
+class Settings;
+class SpriteFileTreeModel;
+
+class CommandLineSequencer : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CommandLineSequencer(IConsoleOutput *console);
+    ~CommandLineSequencer() override;
+
+    int exitCode() const { return mExitCode; }
+
+    // Takes the project files (arguments ending in ".mws", ignoring case, except the one right
+    // after "--save") out of arguments, in order.
+    static QStringList collectProjectFiles(QStringList &arguments);
+
+public Q_SLOTS:
+    void init();
+    void processNextMws();
+    void cleanupAndExit();
+
+    void onActivity(int level, const QString &text);
+    void onInfo(const QString &text);
+    void onWarning(const QString &text);
+    void onError(const QString &text);
+    void onDone();
+    void onModelUpdated(SpriteFileTreeModel *model, int variantCount);
+
+private:
+    void runPackerJob(const QSharedPointer<Settings> &settings);
+    void validateOutputs();
+
+    QStringList mProjectFiles;
+    QStringList mArguments;
+    ProjectController mController;
+    QSharedPointer<Settings> mSettings;
+    int mExitCode = 0;
+    int mRunMode = 0;
+    IConsoleOutput *mConsole;
+    PackerJob *mJob = nullptr;
+    PackerCore *mPackerCore;
+    AbortJob mAbortJob;
+};
+
+// Runs the console program's command line; returns the process exit code.
+int runCommandLine(IConsoleOutput *console);

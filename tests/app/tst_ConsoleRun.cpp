@@ -1,0 +1,206 @@
+// The console program end to end: project files and options in, sheets, data files, console
+// lines and exit codes out. Each case runs the real program in a fresh folder with its own
+// settings store.
+
+#include "app/CommandLineSequencer.h"
+#include "common/TestUtils.h"
+
+#include <QDir>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testutils::ProcessResult;
+
+class ConsoleRun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mDir.isValid());
+        QDir(mDir.path()).mkpath("sprites");
+        const struct
+        {
+            const char *name;
+            QRgb colour;
+            QSize size;
+        } sprites[] = {{"hero_1.png", 0xffff0000, {20, 30}},
+                       {"hero_2.png", 0xff00ff00, {24, 30}},
+                       {"coin.png", 0xff0000ff, {12, 12}},
+                       {"coin_copy.png", 0xff0000ff, {12, 12}}};
+        for (const auto &s : sprites) {
+            QImage image(s.size, QImage::Format_ARGB32);
+            image.fill(s.colour);
+            ASSERT_TRUE(image.save(path(QString("sprites/") + s.name)));
+        }
+    }
+
+    QString path(const QString &relative) const { return mDir.filePath(relative); }
+
+    ProcessResult run(const QStringList &args, const QStringList &environment = {})
+    {
+        return testutils::runProgram(testutils::binPath("Mosaicry"), args,
+                                     QStringList{"HOME=" + mDir.path(), "XDG_CONFIG_HOME=" + path("config")}
+                                         + environment,
+                                     mDir.path());
+    }
+
+    // Saves a project through the program itself, from options alone.
+    void saveProject(const QString &name, const QString &outName)
+    {
+        const auto r = run({"sprites", "--format", "json", "--data", "out/" + outName + ".json", "--sheet",
+                            "out/" + outName + ".png", "--save", name});
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        ASSERT_TRUE(QFile::exists(path(name)));
+    }
+
+    QJsonObject readJson(const QString &file)
+    {
+        return QJsonDocument::fromJson(testutils::readFile(path(file))).object();
+    }
+
+    QTemporaryDir mDir;
+};
+
+TEST_F(ConsoleRun, projectFileIsPackedAndPublished)
+{
+    saveProject("good.mws", "good");
+    const auto r = run({"good.mws"});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith("Processing good.mws...\n")) << r.out.toStdString();
+    const QJsonObject data = readJson("out/good.json");
+    const QJsonObject frames = data.value("frames").toObject();
+    EXPECT_TRUE(frames.contains("hero_1.png"));
+    EXPECT_TRUE(frames.contains("coin_copy.png"));
+    EXPECT_FALSE(QImage(path("out/good.png")).isNull());
+    EXPECT_TRUE(testutils::readFile(path("out/good.json")).contains("$Mosaicry:SmartUpdate:"));
+}
+
+TEST_F(ConsoleRun, brokenProjectIsReportedAndTheNextStillPacked)
+{
+    saveProject("good.mws", "good");
+    testutils::writeFile(path("broken.mws"), "<?xml version=\"1.0\"?><data version=\"1.0\"><struct");
+    const auto r = run({"broken.mws", "good.mws"});
+    EXPECT_EQ(r.exitCode, 10);
+    const QList<QByteArray> errors = r.err.trimmed().split('\n');
+    ASSERT_EQ(errors.size(), 1) << r.err.toStdString();
+    EXPECT_TRUE(errors.first().startsWith("Mosaicry:: error: ")) << r.err.toStdString();
+    EXPECT_TRUE(errors.first().contains("broken.mws"));
+    EXPECT_TRUE(r.out.contains("Processing good.mws..."));
+    EXPECT_TRUE(QFile::exists(path("out/good.json")));
+}
+
+TEST_F(ConsoleRun, missingProjectFileEndsWithExitCodeTen)
+{
+    const auto r = run({"nowhere.mws"});
+    EXPECT_EQ(r.exitCode, 10);
+    EXPECT_TRUE(r.err.startsWith("Mosaicry:: error: ")) << r.err.toStdString();
+}
+
+TEST_F(ConsoleRun, optionsAloneWriteNumberedSheetsAndSecondRunSkips)
+{
+    const QStringList args = {"sprites", "--format", "json", "--data", "out/atlas-{n}.json", "--sheet",
+                              "out/atlas-{n}.png", "--multipack", "--max-size", "2048", "--size-constraints",
+                              "POT", "--algorithm", "MaxRects", "--trim-mode", "Trim", "--shape-padding", "2",
+                              "--extrude", "1"};
+    const auto first = run(args);
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_TRUE(QFile::exists(path("out/atlas-0.json")));
+    const QImage sheet(path("out/atlas-0.png"));
+    ASSERT_FALSE(sheet.isNull());
+    EXPECT_EQ(sheet.width() & (sheet.width() - 1), 0) << "POT width";
+
+    const auto second = run(args);
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_TRUE(second.out.contains("nothing to do")) << second.out.toStdString();
+}
+
+TEST_F(ConsoleRun, refusedOptionWritesNothing)
+{
+    const auto r = run({"sprites", "--data", "out/x.plist", "--shape-padding", "9000"});
+    EXPECT_EQ(r.exitCode, 10);
+    EXPECT_EQ(r.err, "Mosaicry:: error: Illegal value for --shape-padding: 9000, integer number less or equal "
+                     "than 8192 required\n");
+    EXPECT_FALSE(QDir(path("out")).exists());
+}
+
+TEST_F(ConsoleRun, quietAndVerboseFilterProgress)
+{
+    const QStringList base = {"sprites", "--format", "json", "--data", "out/v.json", "--force-publish"};
+    const auto normal = run(base);
+    const auto verbose = run(base + QStringList{"--verbose"});
+    const auto quiet = run(base + QStringList{"--quiet"});
+    ASSERT_EQ(normal.exitCode, 0);
+    EXPECT_TRUE(normal.out.contains("Writing"));
+    EXPECT_GT(verbose.out.count('\n'), normal.out.count('\n'));
+    EXPECT_TRUE(quiet.out.isEmpty()) << quiet.out.toStdString();
+}
+
+TEST_F(ConsoleRun, tracingOpensEveryLogLevel)
+{
+    // Qt's own debug messages reach the log as DEBG lines, which only tracing lets through.
+    const QStringList base = {"sprites", "--format", "json", "--data", "out/t.json", "--force-publish"};
+    const QStringList qtDebug = {"QT_LOGGING_RULES=qt.*.debug=true"};
+    const auto plain = run(base, qtDebug);
+    const auto traced = run(base + QStringList{"--tracing"}, qtDebug);
+    EXPECT_EQ(traced.exitCode, 0);
+    EXPECT_FALSE(plain.err.contains("DEBG |")) << plain.err.toStdString();
+    EXPECT_TRUE(traced.err.contains("DEBG |")) << traced.err.left(2000).toStdString();
+}
+
+TEST_F(ConsoleRun, flushSettingsForgetsStatisticsIdentityOnly)
+{
+    // Start-up opens the default store before the application names are set.
+    const QString store = path("config/Unknown Organization.conf");
+    QDir().mkpath(QFileInfo(store).path());
+    {
+        QSettings s(store, QSettings::IniFormat);
+        s.setValue("sendStatisticsEnabled", true);
+        s.setValue("other", 1);
+    }
+    run({"--version", "--flushsettings"});
+    EXPECT_TRUE(QSettings(store, QSettings::IniFormat).contains("sendStatisticsEnabled"));
+    {
+        QSettings s(store, QSettings::IniFormat);
+        s.setValue("statisticsUUID", "abc");
+    }
+    run({"--version", "--flushsettings"});
+    QSettings after(store, QSettings::IniFormat);
+    EXPECT_FALSE(after.contains("statisticsUUID"));
+    EXPECT_FALSE(after.contains("sendStatisticsEnabled"));
+    EXPECT_TRUE(after.contains("other"));
+}
+
+struct CollectCase
+{
+    const char *name;
+    QStringList arguments;
+    QStringList projects;
+    QStringList remaining;
+};
+void PrintTo(const CollectCase &c, std::ostream *os) { *os << c.name; }
+
+class ProjectFileCollection : public ::testing::TestWithParam<CollectCase> {};
+
+TEST_P(ProjectFileCollection, takesProjectFilesOutInOrder)
+{
+    QStringList args = GetParam().arguments;
+    EXPECT_EQ(CommandLineSequencer::collectProjectFiles(args), GetParam().projects);
+    EXPECT_EQ(args, GetParam().remaining);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProjectFileCollection,
+    ::testing::Values(CollectCase{"upperCaseExtension", {"prog", "a.MWS", "x"}, {"a.MWS"}, {"prog", "x"}},
+                      CollectCase{"saveTargetStays", {"prog", "--save", "b.mws", "a.mws"}, {"a.mws"},
+                                  {"prog", "--save", "b.mws"}},
+                      CollectCase{"orderKept", {"prog", "b.mws", "a.mws"}, {"b.mws", "a.mws"}, {"prog"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
