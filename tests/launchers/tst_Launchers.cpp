@@ -11,9 +11,16 @@ using testutils::runProgram;
 
 TEST(Launchers, consoleProgramPrintsVersionAndExitsWithEntryResult)
 {
-    const auto r = runProgram(binPath("Mosaicry"), {});
+    const auto r = runProgram(binPath("Mosaicry"), {"--version"});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.startsWith("Mosaicry 9.0.0 (64 bit)\n")) << r.out.toStdString();
+}
+
+TEST(Launchers, consoleProgramExitsWithTenAfterAFailedRun)
+{
+    const auto r = runProgram(binPath("Mosaicry"), {"--no-such-option"});
+    EXPECT_EQ(r.exitCode, 10);
+    EXPECT_TRUE(r.err.startsWith("Mosaicry:: error: ")) << r.err.toStdString();
 }
 
 TEST(Launchers, windowedProgramStartsAndExits)
@@ -27,7 +34,7 @@ TEST(Launchers, logFileFromEnvironmentIsEmptiedAtStart)
     QTemporaryDir dir;
     const QString log = dir.filePath("run.log");
     testutils::writeFile(log, "old content\n");
-    const auto r = runProgram(binPath("Mosaicry"), {}, {"QRV_LOG_FILE=" + log});
+    const auto r = runProgram(binPath("Mosaicry"), {"--version"}, {"QRV_LOG_FILE=" + log});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_FALSE(testutils::readFile(log).contains("old content"));
 }
@@ -35,7 +42,7 @@ TEST(Launchers, logFileFromEnvironmentIsEmptiedAtStart)
 TEST(Launchers, logFileNamingAFolderIsIgnored)
 {
     QTemporaryDir dir;
-    const auto r = runProgram(binPath("Mosaicry"), {}, {"QRV_LOG_FILE=" + dir.path()});
+    const auto r = runProgram(binPath("Mosaicry"), {"--version"}, {"QRV_LOG_FILE=" + dir.path()});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
 }
 
