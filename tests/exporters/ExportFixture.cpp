@@ -1,5 +1,9 @@
 #include "ExportFixture.h"
 
+#include "common/TestUtils.h"
+#include "exporters/DataExporter.h"
+#include "packer/AbortJob.h"
+#include "qrv_tools/ILogListener.h"
 #include "settings/AutoSDSettings.h"
 #include "settings/DataFile.h"
 #include "settings/Settings.h"
@@ -105,6 +109,18 @@ PythonResult runPython(const QString &script, const QStringList &args)
     result.out = QString::fromUtf8(process.readAllStandardOutput());
     result.err = QString::fromUtf8(process.readAllStandardError());
     return result;
+}
+
+void WriterTest::SetUp()
+{
+    ASSERT_TRUE(mDir.isValid());
+    DataExporter::setSheetImageWriter([](const QString &name, const ExportSettingsPtr &, const PackedTexture &,
+                                         ILogListener *, const IAbortCheck *) { testutils::writeFile(name, "png"); });
+}
+
+void WriterTest::TearDown()
+{
+    DataExporter::setSheetImageWriter({});
 }
 
 } // namespace exporttest

@@ -6,6 +6,7 @@
 #include "sprites/PackedResult.h"
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
@@ -13,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 class SpriteImageNode;
 
@@ -74,5 +77,15 @@ struct PythonResult
     QString err;
 };
 PythonResult runPython(const QString &script, const QStringList &args);
+
+// A fresh folder per test, and sheet images replaced by a few bytes so that only the data
+// files are under test.
+class WriterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    QTemporaryDir mDir;
+};
 
 } // namespace exporttest

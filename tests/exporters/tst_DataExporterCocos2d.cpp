@@ -36,18 +36,9 @@ QRect parseRect(const QString &text)
                         : QRect();
 }
 
-class Cocos2dWriterTest : public ::testing::Test
+class Cocos2dWriterTest : public WriterTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(mDir.isValid());
-        DataExporter::setSheetImageWriter([](const QString &name, const ExportSettingsPtr &, const PackedTexture &,
-                                             ILogListener *, const IAbortCheck *) {
-            testutils::writeFile(name, "png");
-        });
-    }
-    void TearDown() override { DataExporter::setSheetImageWriter({}); }
 
     static QList<SheetSpec> sampleSheets()
     {
@@ -85,7 +76,6 @@ protected:
         return QJsonDocument::fromJson(python.out.toUtf8()).object();
     }
 
-    QTemporaryDir mDir;
     ResultBuilder mBuilder;
     ExportSettingsPtr mSettings;
     bool mPython = false;

@@ -31,18 +31,9 @@ print(json.dumps(data, sort_keys=True))
 
 const QString kOddName = QString::fromUtf8("odd \"q\" \\ \a\v\x01 \u00e4.png");
 
-class JsonWriterTest : public ::testing::Test
+class JsonWriterTest : public WriterTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(mDir.isValid());
-        DataExporter::setSheetImageWriter([](const QString &name, const ExportSettingsPtr &, const PackedTexture &,
-                                             ILogListener *, const IAbortCheck *) {
-            testutils::writeFile(name, "png");
-        });
-    }
-    void TearDown() override { DataExporter::setSheetImageWriter({}); }
 
     QList<SheetSpec> sampleSheets() const
     {
@@ -81,7 +72,6 @@ protected:
         return doc.object();
     }
 
-    QTemporaryDir mDir;
     ResultBuilder mBuilder;
     ExportSettingsPtr mSettings;
     QList<PackedResult> mResults;
