@@ -39,33 +39,33 @@ PackedResult ResultBuilder::build(const QList<SheetSpec> &sheets, bool trimSprit
         PackedTexture sheet = PackedTexture::create();
         sheet.setSize(sheetSpec.size);
         sheet.setName(sheetSpec.name);
-        for (const SpriteSpec &spec : sheetSpec.sprites) {
+        for (const SpriteSpec &item : sheetSpec.sprites) {
             auto makeSprite = [&](const QString &name) {
                 mNodes.push_back(std::make_unique<SpriteImageNode>(name, name, FileData(), true));
                 SpriteImageNode *node = mNodes.back().get();
-                QImage image(spec.untrimmed, QImage::Format_ARGB32);
+                QImage image(item.untrimmed, QImage::Format_ARGB32);
                 image.fill(Qt::red);
                 node->setImage(image);
                 node->setVariantFilterMatches(QStringList(variantIndex + 1, QString("")));
                 SpriteSource::Individual individual;
-                individual.pivotPoint = spec.pivot;
-                individual.scale9Enabled = spec.scale9;
-                individual.scale9Borders = spec.scale9Borders;
-                auto source = QSharedPointer<SpriteSource>::create(*node, individual, spec.scale9, sheetSpec.name);
-                auto sprite = QSharedPointer<Sprite>::create(source, spec.trimMode, trimSpriteNames, parameters);
-                const QRect trim = spec.trim.isNull() ? QRect(QPoint(0, 0), spec.untrimmed) : spec.trim;
-                QImage prepared(trim.size() + QSize(2 * spec.extrude, 2 * spec.extrude), QImage::Format_ARGB32);
+                individual.pivotPoint = item.pivot;
+                individual.scale9Enabled = item.scale9;
+                individual.scale9Borders = item.scale9Borders;
+                auto source = QSharedPointer<SpriteSource>::create(*node, individual, item.scale9, sheetSpec.name);
+                auto sprite = QSharedPointer<Sprite>::create(source, item.trimMode, trimSpriteNames, parameters);
+                const QRect trim = item.trim.isNull() ? QRect(QPoint(0, 0), item.untrimmed) : item.trim;
+                QImage prepared(trim.size() + QSize(2 * item.extrude, 2 * item.extrude), QImage::Format_ARGB32);
                 prepared.fill(Qt::red);
-                sprite->setImage(prepared, spec.untrimmed, trim);
+                sprite->setImage(prepared, item.untrimmed, trim);
                 return sprite;
             };
-            auto sprite = makeSprite(spec.name);
-            for (const QString &alias : spec.aliases)
+            auto sprite = makeSprite(item.name);
+            for (const QString &alias : item.aliases)
                 sprite->addAlias(makeSprite(alias));
             PackedSprite packed(sprite);
             packed.setTextureSize(sheetSpec.size);
-            packed.setRotation(spec.rotation);
-            packed.setPosition(spec.position.x(), spec.position.y());
+            packed.setRotation(item.rotation);
+            packed.setPosition(item.position.x(), item.position.y());
             packed.updateVerticesUV();
             packed.syncAliases();
             sheet.addSprite(packed);

@@ -7,14 +7,14 @@
 #include "exporters/FileTypeInfo.h"
 #include "settings/Settings.h"
 
-TestFormat::TestFormat(const Spec &spec)
-    : DataExporterInfo(QString::fromLatin1(spec.id), QString::fromLatin1(spec.id), QString::fromLatin1(spec.id))
+TestFormat::TestFormat(const Shape &shape)
+    : DataExporterInfo(QString::fromLatin1(shape.id), QString::fromLatin1(shape.id), QString::fromLatin1(shape.id))
 {
-    if (spec.mainKind)
-        addFileType(new FileTypeInfo(QString::fromLatin1(spec.mainKind), QStringLiteral("Data"), spec.extensions, QString()));
-    setSupportsMultiPack(spec.multiPack);
-    setSupportsPivotPoint(spec.pivotPoints);
-    setUsesSeparateTextureBaseName(spec.separateTextureBaseName);
+    if (shape.mainKind)
+        addFileType(new FileTypeInfo(QString::fromLatin1(shape.mainKind), QStringLiteral("Data"), shape.extensions, QString()));
+    setSupportsMultiPack(shape.multiPack);
+    setSupportsPivotPoint(shape.pivotPoints);
+    setUsesSeparateTextureBaseName(shape.separateTextureBaseName);
     addProperty(new ExporterPropertyInfo(QStringLiteral("opt"), id(), ExporterPropertyInfo::String, QStringLiteral("Opt"),
                                          QString(), QString(), false));
 }

@@ -10,7 +10,7 @@
 class TestFormat : public DataExporterInfo
 {
 public:
-    struct Spec
+    struct Shape
     {
         const char *id;
         const char *mainKind; // nullptr: no data-file kind
@@ -19,7 +19,7 @@ public:
         bool pivotPoints = false;
         bool separateTextureBaseName = false;
     };
-    explicit TestFormat(const Spec &spec);
+    explicit TestFormat(const Shape &shape);
 
     QSharedPointer<DataExporter> createExporter() const override;
     void applyDefaultSettings(const ExportSettingsPtr &settings, bool withProject) const override;
