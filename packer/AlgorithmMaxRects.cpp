@@ -6,6 +6,8 @@
 #include "settings/AlgorithmSettings.h"
 #include "sprites/Sprite.h"
 
+#include <atomic>
+#include <functional>
 #include <future>
 #include <limits>
 
@@ -132,7 +134,8 @@ QList<int> AlgorithmMaxRects::heuristicsToTry(const AlgorithmParameter &paramete
 std::vector<BinRect> AlgorithmMaxRects::packWithHeuristic(int heuristic, const QList<QSharedPointer<Sprite>> &sprites,
                                                           int padding, const QSize &usableSize, bool allowRotation,
                                                           int startPages, int maxPages, int &pagesUsed,
-                                                          IAbortCheck *abortCheck)
+                                                          IAbortCheck *abortCheck,
+                                                          const std::function<bool(int)> &giveUpAfter)
 {
     MaxRectsBin bin(0, 0, 1, allowRotation);
     std::vector<BinRect> placed;
@@ -146,6 +149,8 @@ std::vector<BinRect> AlgorithmMaxRects::packWithHeuristic(int heuristic, const Q
         bin.init(usableSize.width(), usableSize.height(), pagesUsed, allowRotation);
         bin.insertSizes(abortCheck, sizes, placed, heuristic);
         if (placed.size() == sizes.size() || pagesUsed >= maxPages)
+            return placed;
+        if (giveUpAfter && giveUpAfter(pagesUsed))
             return placed;
         ++pagesUsed;
         if (abortCheck && abortCheck->abortState() != 0)
@@ -175,15 +180,33 @@ std::vector<BinRect> AlgorithmMaxRects::packBins(IAbortCheck *abortCheck, const 
     const bool pot = parameter.sizeConstraints() == AlgorithmSettingsEnums::POT;
     const QList<int> heuristics = heuristicsToTry(parameter);
 
-    // On one page without an early stop the trials do not depend on each other: run them
-    // at once and judge them in order, which gives the same answer as running them in turn.
+    // Without an early stop the trials are run at once and judged in order. Run in turn, a
+    // trial only gets as many pages as the fewest an earlier trial needed to place all; one
+    // that needs more loses then whatever it places. So a parallel trial is judged on the pages
+    // it needed, skipped where it needed more than that, and may give up once an earlier trial
+    // is known to have placed all on no more pages than it has tried.
+    const int allPages = maxPages;
+    std::vector<std::atomic<int>> placedAllOn(size_t(heuristics.size()));
+    for (std::atomic<int> &pages : placedAllOn)
+        pages.store(std::numeric_limits<int>::max());
     std::vector<std::future<std::pair<std::vector<BinRect>, int>>> pending;
-    if (maxPages == 1 && !pot && !parameter.takeFirstFit() && heuristics.size() > 1) {
-        for (int heuristic : heuristics) {
-            pending.push_back(std::async(std::launch::async, [=, &fitting] {
+    if (!pot && !parameter.takeFirstFit() && heuristics.size() > 1) {
+        for (qsizetype k = 0; k < heuristics.size(); ++k) {
+            const int heuristic = heuristics[k];
+            pending.push_back(std::async(std::launch::async, [=, &fitting, &placedAllOn] {
+                const auto earlierPlacedAll = [k, &placedAllOn](int pagesTried) {
+                    for (qsizetype j = 0; j < k; ++j) {
+                        if (placedAllOn[size_t(j)].load() <= pagesTried)
+                            return true;
+                    }
+                    return false;
+                };
                 int pagesUsed = 0;
                 std::vector<BinRect> placed = packWithHeuristic(heuristic, fitting, padding, usableSize, allowRotation,
-                                                                startPages, 1, pagesUsed, abortCheck);
+                                                                startPages, allPages, pagesUsed, abortCheck,
+                                                                earlierPlacedAll);
+                if (placed.size() == size_t(fitting.size()))
+                    placedAllOn[size_t(k)].store(pagesUsed);
                 return std::make_pair(std::move(placed), pagesUsed);
             }));
         }
@@ -201,6 +224,9 @@ std::vector<BinRect> AlgorithmMaxRects::packBins(IAbortCheck *abortCheck, const 
             auto trial = pending[size_t(k)].get();
             placed = std::move(trial.first);
             pagesUsed = trial.second;
+            const bool placedAll = placed.size() == size_t(fitting.size());
+            if (maxPages < allPages && (!placedAll || pagesUsed > maxPages))
+                continue;
         }
         const bool allPlaced = placed.size() == size_t(fitting.size());
         if (allPlaced && pagesUsed < maxPages)

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QSharedPointer>
 
+#include <functional>
+
 class Sprite;
 
 // The score of one trial.
@@ -35,11 +37,13 @@ public:
                                   const QSize &usableSize) const override;
 
     static QList<int> heuristicsToTry(const AlgorithmParameter &parameter);
-    // pagesUsed: the page count of the returned attempt. Throws AbortException.
+    // pagesUsed: the page count of the returned attempt. giveUpAfter(pages) true ends the
+    // attempts after a failed one on that many pages. Throws AbortException.
     static std::vector<BinRect> packWithHeuristic(int heuristic, const QList<QSharedPointer<Sprite>> &sprites,
                                                   int padding, const QSize &usableSize, bool allowRotation,
                                                   int startPages, int maxPages, int &pagesUsed,
-                                                  IAbortCheck *abortCheck);
+                                                  IAbortCheck *abortCheck,
+                                                  const std::function<bool(int)> &giveUpAfter = {});
 };
 
 // The sprites that can be placed at all (an image, and fitting a page in an allowed

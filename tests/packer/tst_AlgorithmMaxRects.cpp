@@ -175,6 +175,62 @@ TEST(AlgorithmMaxRectsTest, autoMultipackStartsAtTheAreaEstimateAndAddsPages)
     EXPECT_TRUE(validateResult(result, testsprites::parameter(sprites, o)).isEmpty());
 }
 
+// Best over several pages, judged as if the heuristics ran one after the other: each gets at
+// most the pages of the fewest an earlier one needed to place all.
+std::vector<BinRect> bestInTurn(const QList<QSharedPointer<Sprite>> &sprites, const QSize &usable, int padding,
+                                bool allowRotation, int startPages)
+{
+    int maxPages = 10000;
+    std::vector<BinRect> best;
+    PlacementScore bestScore(false);
+    for (int heuristic = M::ShortSideFit; heuristic <= M::ContactPoint; ++heuristic) {
+        int pages = 0;
+        std::vector<BinRect> placed = AlgorithmMaxRects::packWithHeuristic(heuristic, sprites, padding, usable,
+                                                                           allowRotation, startPages, maxPages, pages,
+                                                                           nullptr);
+        const bool all = placed.size() == size_t(sprites.size());
+        if (all && pages < maxPages)
+            maxPages = pages;
+        if (placed.size() < best.size())
+            continue;
+        const PlacementScore score = scoreByPageBounds(placed, pages, usable);
+        if (score.isBetterThan(bestScore)) {
+            best = std::move(placed);
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+TEST(AlgorithmMaxRectsTest, bestOverSeveralPagesMatchesHeuristicsInTurn)
+{
+    struct Case
+    {
+        unsigned seed;
+        int count;
+        int maxSide;
+        int page;
+        bool rotation;
+    };
+    for (const Case &c : {Case{1, 120, 60, 200, false}, Case{2, 200, 90, 256, true}, Case{3, 80, 120, 160, false},
+                          Case{4, 300, 40, 128, false}}) {
+        SCOPED_TRACE(c.seed);
+        const QList<QSharedPointer<Sprite>> sprites = testsprites::randomSprites(c.seed, c.count, 4, c.maxSide);
+        testsprites::ParameterOptions o;
+        o.textureSize = QSize(c.page, c.page);
+        o.multiPack = SettingsBaseEnums::MultiPackAuto;
+        o.allowRotation = c.rotation;
+        o.shapePadding = 2;
+        const AlgorithmParameter parameter = testsprites::parameter(sprites, o);
+        const QSize usable(c.page + 2, c.page + 2);
+        const QList<QSharedPointer<Sprite>> fitting = spritesThatFit(sprites, usable, 2, c.rotation);
+        const quint64 pageArea = quint64(usable.width()) * quint64(usable.height());
+        const int startPages = int((pageArea - 1 + totalPaddedArea(fitting, 2)) / pageArea);
+        const std::vector<BinRect> expected = bestInTurn(fitting, usable, 2, c.rotation, startPages);
+        EXPECT_EQ(AlgorithmMaxRects().packBins(nullptr, parameter, usable), expected);
+    }
+}
+
 TEST(AlgorithmMaxRectsTest, abortWhileAddingPagesThrows)
 {
     AbortJob job;
