@@ -73,6 +73,15 @@ const QString &spriteFolder()
     return folder;
 }
 
+// Reads the sprite folder into the model as the job does before preparing sprites.
+void loadSpriteModel(SpriteFileTreeModel &model, ILogListener *log)
+{
+    model.setSheetNames({QStringLiteral("sheet")});
+    model.update(log, nullptr, true, {spriteFolder()}, QStringLiteral("sheet"));
+    model.loadImages(nullptr, log);
+    model.applyFilters({QString()});
+}
+
 void BM_PrepareSprites(benchmark::State &state)
 {
     const int threads = state.range(0) == 0 ? QThread::idealThreadCount() : int(state.range(0));
@@ -80,16 +89,12 @@ void BM_PrepareSprites(benchmark::State &state)
     auto settings = QSharedPointer<SettingsBase>::create();
     settings->autoSDSettings()->append(QSharedPointer<AutoSDSettings>::create());
     const auto variant = JobSettings::variationParameters(*settings, 0);
-    const QString folder = spriteFolder();
     SilentLog log;
     qint64 masters = 0;
     for (auto _ : state) {
         SpriteFileTreeModel model;
         SpritePolygonCache cache;
-        model.setSheetNames({QStringLiteral("sheet")});
-        model.update(&log, nullptr, true, {folder}, QStringLiteral("sheet"));
-        model.loadImages(nullptr, &log);
-        model.applyFilters({QString()});
+        loadSpriteModel(model, &log);
         PackerJobSprites jobSprites;
         jobSprites.createSprites(&model, settings, &cache);
         const auto sprites = jobSprites.updateSprites(variant, nullptr, &log);
@@ -113,10 +118,7 @@ void BM_PrepareLoadedSprites(benchmark::State &state)
     SilentLog log;
     static SpriteFileTreeModel model;
     static const bool loaded = [&] {
-        model.setSheetNames({QStringLiteral("sheet")});
-        model.update(&log, nullptr, true, {spriteFolder()}, QStringLiteral("sheet"));
-        model.loadImages(nullptr, &log);
-        model.applyFilters({QString()});
+        loadSpriteModel(model, &log);
         return true;
     }();
     benchmark::DoNotOptimize(loaded);

@@ -2,6 +2,7 @@
 // default output names on top of the stored record.
 
 #include "settings/Settings.h"
+#include "settings/VariantMaths.h"
 
 #include "exporters/DataExporterInfo.h"
 #include "exporters/DataExporterRegistry.h"
@@ -252,14 +253,7 @@ bool Settings::pivotPointsEnabled() const
 
 double Settings::clampedScale() const
 {
-    // The smallest scale is the single-precision 0.01 the scale editors work with.
-    const double minScale = double(0.01f);
-    double scale = globalSpriteSettings()->scale();
-    if (scale > 10)
-        scale = 10;
-    if (!(scale > minScale)) // also catches NaN
-        scale = minScale;
-    return scale;
+    return clampedSpriteScale(globalSpriteSettings()->scale());
 }
 
 bool Settings::hasScalingVariants() const
@@ -293,20 +287,10 @@ double Settings::minVariantScale() const
 
 unsigned int Settings::variantBaseFactor() const
 {
-    QList<double> divisors{double(commonDivisorX()), double(commonDivisorY())};
-    for (const AutoSDSettingsPtr &v : *autoSDSettings()) {
-        if (!v->acceptFractionalValues())
-            divisors.append(1.0 / (v->scale() * clampedScale()));
-    }
-    for (unsigned int factor = 1; factor <= 64; ++factor) {
-        const bool whole = std::all_of(divisors.begin(), divisors.end(), [&](double divisor) {
-            const double q = factor / divisor;
-            return std::abs(q - std::floor(q + 0.5)) < 0.0001;
-        });
-        if (whole)
-            return factor;
-    }
-    return 0;
+    QList<VariantScale> variants;
+    for (const AutoSDSettingsPtr &v : *autoSDSettings())
+        variants.append({v->scale(), v->acceptFractionalValues()});
+    return ::variantBaseFactor(int(commonDivisorX()), int(commonDivisorY()), variants, clampedScale());
 }
 
 QString Settings::variantExtension(int variantIndex) const

@@ -5,22 +5,14 @@
 #include "settings/AutoSDSettingsList.h"
 #include "settings/SettingsBase.h"
 #include "settings/SpriteSettings.h"
+#include "settings/VariantMaths.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace {
-bool nearlyInteger(double v)
-{
-    return std::abs(v - std::round(v)) < 0.0001;
-}
-} // namespace
-
 double VariationSettings::clampedScale() const
 {
-    // The lower limit is the single-precision 0.01, as stored settings hold it.
-    const double low = double(0.01f);
-    return std::clamp(spriteScale, low, 10.0);
+    return clampedSpriteScale(spriteScale);
 }
 
 double VariationSettings::largestVariantScale() const
@@ -33,20 +25,10 @@ double VariationSettings::largestVariantScale() const
 
 int VariationSettings::variantBaseFactor() const
 {
-    for (int f = 1; f <= 64; ++f) {
-        if (!nearlyInteger(double(f) / commonDivisorX) || !nearlyInteger(double(f) / commonDivisorY))
-            continue;
-        bool whole = true;
-        for (const ScalingVariant &v : variants) {
-            if (!v.acceptFractionalValues && !nearlyInteger(f / (1.0 / (v.scale * clampedScale())))) {
-                whole = false;
-                break;
-            }
-        }
-        if (whole)
-            return f;
-    }
-    return 0;
+    QList<VariantScale> scales;
+    for (const ScalingVariant &v : variants)
+        scales.append({v.scale, v.acceptFractionalValues});
+    return int(::variantBaseFactor(commonDivisorX, commonDivisorY, scales, clampedScale()));
 }
 
 VariationSettings VariationSettings::fromSettings(const SettingsBase &settings)
