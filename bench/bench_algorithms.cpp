@@ -148,11 +148,3 @@ void heuristicArgs(benchmark::internal::Benchmark *b)
 
 BENCHMARK(BM_MaxRects)->Apply(heuristicArgs)->Unit(benchmark::kMillisecond)->MinTime(0.2);
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -33,4 +33,3 @@ static void BM_WrittenMessage(benchmark::State &state)
 }
 BENCHMARK(BM_WrittenMessage);
 
-BENCHMARK_MAIN();

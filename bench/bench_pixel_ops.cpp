@@ -141,12 +141,3 @@ static void BM_BleedSheet(benchmark::State &state)
 }
 BENCHMARK(BM_BleedSheet)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

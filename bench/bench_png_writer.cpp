@@ -78,12 +78,3 @@ BENCHMARK(BM_PngPluginLevel1)->Unit(benchmark::kMillisecond)->UseRealTime()->Min
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
