@@ -79,11 +79,8 @@ void CommandLineSequencer::init()
 
         if (!mProjectFiles.isEmpty()) {
             QTimer::singleShot(0, this, &CommandLineSequencer::processNextMws);
-        } else if (mRunMode < CommandLineParser::Help) {
-            runPackerJob(mSettings);
         } else {
-            mExitCode = runInformationMode(*mConsole, mRunMode, mSettings, parser);
-            cleanupAndExit();
+            startRunMode(parser);
         }
     } catch (const Error &e) {
         onError(e.fullMessage());
@@ -110,15 +107,21 @@ void CommandLineSequencer::processNextMws()
 
         mRunMode = parser.process(1);
         validateOutputs();
-        if (mRunMode < CommandLineParser::Help) {
-            runPackerJob(mSettings);
-        } else {
-            mExitCode = runInformationMode(*mConsole, mRunMode, mSettings, parser);
-            cleanupAndExit();
-        }
+        startRunMode(parser);
     } catch (const Error &e) {
         onError(e.fullMessage());
         QTimer::singleShot(0, this, &CommandLineSequencer::processNextMws);
+    }
+}
+
+// Packs, or carries out an information mode and ends the run.
+void CommandLineSequencer::startRunMode(const CommandLineParser &parser)
+{
+    if (mRunMode < CommandLineParser::Help) {
+        runPackerJob(mSettings);
+    } else {
+        mExitCode = runInformationMode(*mConsole, mRunMode, mSettings, parser);
+        cleanupAndExit();
     }
 }
 

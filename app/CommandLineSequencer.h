@@ -45,6 +45,7 @@ public Q_SLOTS:
     void onModelUpdated(SpriteFileTreeModel *model, int variantCount);
 
 private:
+    void startRunMode(const CommandLineParser &parser);
     void runPackerJob(const QSharedPointer<Settings> &settings);
     void validateOutputs();
 
