@@ -1,8 +1,28 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test through CTest.
+# Installs what is missing, builds, builds the sprite corpus the end-to-end tests read, runs every
+# test through CTest and lists the tests that skipped, with their reasons.
+# Usage: scripts/test.sh [ctest options]   (e.g. -L packer)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
 build=${BUILD_DIR:-$root/build}
-cd "$build"
-ctest --output-on-failure -j"$(nproc)" "$@"
+
+# The corpus comes from a Debian package (about 12 MB), kept in the build folder between runs.
+corpus=$build/corpus/sprites
+maker=$root/../shared/corpus/make-corpus.sh
+if [ ! -f "$corpus.tsv" ] && [ -f "$maker" ]; then
+  mkdir -p "$build/corpus"
+  export CORPUS_CACHE=$build/corpus/debs
+  if ! bash "$maker" "$corpus" >"$build/corpus/make.log" 2>&1; then
+    # A fresh machine may have no package lists yet.
+    apt-get update -q >/dev/null 2>&1 || true
+    bash "$maker" "$corpus" >"$build/corpus/make.log" 2>&1 || { echo "Could not build the sprite corpus:"; tail -5 "$build/corpus/make.log"; }
+  fi
+fi
+[ -f "$corpus.tsv" ] && export MOSAICRY_CORPUS=$corpus
+
+rm -rf "$build/test-results"
+status=0
+(cd "$build" && ctest --output-on-failure -j"$(nproc)" "$@") || status=$?
+python3 "$root/scripts/list-skipped-tests.py" "$build/test-results" || true
+exit $status

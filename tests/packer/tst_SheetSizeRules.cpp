@@ -39,7 +39,7 @@ AlgorithmParameter rulesParameter(const Rules &r, const QList<QSharedPointer<Spr
     return p;
 }
 
-struct SizeCase
+struct SheetSizeCase
 {
     const char *name;
     bool grow;
@@ -49,12 +49,12 @@ struct SizeCase
     const char *error;     // expected message, or nullptr
 };
 
-void PrintTo(const SizeCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const SheetSizeCase &c, std::ostream *os) { *os << c.name; }
 
 Rules pot() { Rules r; r.constraint = AlgorithmSettingsEnums::POT; return r; }
 Rules with(Rules r, void (*f)(Rules &)) { f(r); return r; }
 
-const SizeCase sizeCases[] = {
+const SheetSizeCase sizeCases[] = {
     {"growPot", true, {300, 200}, pot(), {512, 256}, nullptr},
     {"growPotSquared", true, {300, 200}, with(pot(), [](Rules &r) { r.squared = true; }), {512, 512}, nullptr},
     {"growMultipleOf4Base3", true, {13, 13},
@@ -89,7 +89,7 @@ const SizeCase sizeCases[] = {
     {"shrinkIgnoresMaximum", false, {3000, 3000}, Rules(), {3000, 3000}, nullptr},
 };
 
-class SizeRules : public ::testing::TestWithParam<SizeCase>
+class SizeRules : public ::testing::TestWithParam<SheetSizeCase>
 {
 };
 
@@ -97,7 +97,7 @@ class SizeRules : public ::testing::TestWithParam<SizeCase>
 
 TEST_P(SizeRules, adjustSize)
 {
-    const SizeCase &c = GetParam();
+    const SheetSizeCase &c = GetParam();
     const AlgorithmParameter p = rulesParameter(c.rules);
     if (c.error) {
         try {

@@ -14,7 +14,7 @@ using namespace pixeltest;
 
 namespace {
 const QRgb A = 0xFF0000AA, B = 0xFF0000BB, C = 0xFF0000CC, D = 0xFF0000DD, E = 0xFF0000EE, F = 0xFF0000FF;
-const QRgb P = 0xFF00AA00, Q = 0xFF00BB00, R = 0xFF00CC00;
+const QRgb P = 0xFF00AA00, Q = 0xFF00BB00, U = 0xFF00CC00;
 const QRgb o = 0;
 } // namespace
 
@@ -36,21 +36,21 @@ class ExtrudeImage : public testing::TestWithParam<ExtrudeCase>
 
 TEST_P(ExtrudeImage, repeatsEdgesAndCorners)
 {
-    const QImage src = imageFromRows({{A, B, C}, {D, E, F}, {P, Q, R}});
+    const QImage src = imageFromRows({{A, B, C}, {D, E, F}, {P, Q, U}});
     EXPECT_EQ(rowsOf(extrudeImage(src, 1, GetParam().trimRect)), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, ExtrudeImage, testing::Values(
     ExtrudeCase{"untrimmedRepeatsAll", QRect(),
-                {{A, A, B, C, C}, {A, A, B, C, C}, {D, D, E, F, F}, {P, P, Q, R, R}, {P, P, Q, R, R}}},
+                {{A, A, B, C, C}, {A, A, B, C, C}, {D, D, E, F, F}, {P, P, Q, U, U}, {P, P, Q, U, U}}},
     ExtrudeCase{"touchingLeftOnly", QRect(0, 1, 1, 1),
-                {{o, o, o, o, o}, {A, A, B, C, o}, {D, D, E, F, o}, {P, P, Q, R, o}, {o, o, o, o, o}}},
+                {{o, o, o, o, o}, {A, A, B, C, o}, {D, D, E, F, o}, {P, P, Q, U, o}, {o, o, o, o, o}}},
     ExtrudeCase{"touchingTopAndLeft", QRect(0, 0, 1, 1),
-                {{A, A, B, C, o}, {A, A, B, C, o}, {D, D, E, F, o}, {P, P, Q, R, o}, {o, o, o, o, o}}},
+                {{A, A, B, C, o}, {A, A, B, C, o}, {D, D, E, F, o}, {P, P, Q, U, o}, {o, o, o, o, o}}},
     ExtrudeCase{"touchingRightAndBottom", QRect(1, 1, 2, 2),
-                {{o, o, o, o, o}, {o, A, B, C, C}, {o, D, E, F, F}, {o, P, Q, R, R}, {o, P, Q, R, R}}},
+                {{o, o, o, o, o}, {o, A, B, C, C}, {o, D, E, F, F}, {o, P, Q, U, U}, {o, P, Q, U, U}}},
     ExtrudeCase{"touchingNothing", QRect(1, 1, 1, 1),
-                {{o, o, o, o, o}, {o, A, B, C, o}, {o, D, E, F, o}, {o, P, Q, R, o}, {o, o, o, o, o}}}),
+                {{o, o, o, o, o}, {o, A, B, C, o}, {o, D, E, F, o}, {o, P, Q, U, o}, {o, o, o, o, o}}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ExtrudeImageAmount, zeroReturnsImageAndLargerAmountsRepeatFurther)
