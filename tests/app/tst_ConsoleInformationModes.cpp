@@ -191,6 +191,19 @@ TEST_F(InformationRun, textureConversion)
     ASSERT_EQ(written.size(), QSize(40, 60));
     EXPECT_EQ(written.pixel(20, 30), 0xffff0000);
 
+    // Block-compressed formats get a hint when the sheet size is no multiple of the block size;
+    // whether the format is writable yet does not matter for it.
+    QImage odd(30, 30, QImage::Format_ARGB32);
+    odd.fill(0xff00ff00);
+    ASSERT_TRUE(odd.save(path("odd.png")));
+    const auto blocks = run({"--convert-texture", "odd.png", "odd.pkm"});
+    EXPECT_TRUE(blocks.out.contains("Writing odd.pkm (ETC1_RGB, 30x30)\nNote: Texture size 30x30 is not a multiple of "
+                                    "the compression block size 4x4."))
+        << blocks.out.toStdString();
+    const auto aligned = run({"--convert-texture", "odd.png", "odd.pkm", "--size-constraints", "CompressionBlocksize"});
+    EXPECT_TRUE(aligned.out.contains("(ETC1_RGB, 32x32)")) << aligned.out.toStdString();
+    EXPECT_FALSE(aligned.out.contains("Note:"));
+
     const auto wrongExtension = run({"--convert-texture", "sprites/hero.png", "hero.b.pvr.gz", "--texture-format", "pvr3gz"});
     EXPECT_EQ(wrongExtension.exitCode, 10);
     EXPECT_EQ(wrongExtension.err.toStdString(),
