@@ -201,11 +201,17 @@ int ImageDiff::compare(const QString &fileA, const QString &fileB, const QString
     for (int y = 0; y < a.height(); ++y) {
         const QRgb *rowA = reinterpret_cast<const QRgb *>(wordsA.constScanLine(y));
         const QRgb *rowB = reinterpret_cast<const QRgb *>(wordsB.constScanLine(y));
+        uchar *rowPicture = picture.scanLine(y);
+        const auto paint = [rowPicture](int x, QRgb colour) {
+            rowPicture[3 * x] = uchar(qRed(colour));
+            rowPicture[3 * x + 1] = uchar(qGreen(colour));
+            rowPicture[3 * x + 2] = uchar(qBlue(colour));
+        };
         for (int x = 0; x < a.width(); ++x) {
             const QRgb pa = rowA[x];
             const QRgb pb = rowB[x];
             if (pa == pb || (ignoreTransparentPixels && qAlpha(pa) == 0 && qAlpha(pb) == 0)) {
-                picture.setPixel(x, y, equalColour);
+                paint(x, equalColour);
                 ++identical;
                 continue;
             }
@@ -219,7 +225,7 @@ int ImageDiff::compare(const QString &fileA, const QString &fileB, const QString
             const int distance = std::max({std::abs(ra - rb), std::abs(ga - gb), std::abs(ba - bb),
                                            std::abs(alphaA - alphaB)});
             maxChannelDistance = std::max(maxChannelDistance, distance);
-            picture.setPixel(x, y, viridis(std::min(10 * distance, 255)));
+            paint(x, viridis(std::min(10 * distance, 255)));
             if (distance > maxDistance) {
                 differences.append(PixelDifference{x, y, pa, pb, distance});
                 ++different;
