@@ -9,7 +9,7 @@
 #include "settings/RecordPrinter.h"
 
 namespace {
-const bool registered = registerSerializableClass<AlgorithmBasicSettings>();
+const bool registeredAlgorithmBasicSettings = registerSerializableClass<AlgorithmBasicSettings>();
 } // namespace
 
 AlgorithmBasicSettings::AlgorithmBasicSettings(QObject *owner)
