@@ -10,8 +10,10 @@
 #include "packer/PackerJob.h"
 #include "qrv_tools/Error.h"
 #include "qrv_tools/GSettingsBase.h"
+#include "settings/AlgorithmSettings.h"
 #include "settings/Settings.h"
 #include "settings/SettingsReaderWriter.h"
+#include "settings/TextureFormatQueries.h"
 #include "sprites/SpriteFileTreeModel.h"
 
 #include <QCoreApplication>
@@ -74,7 +76,7 @@ void CommandLineSequencer::init()
             mSettings->setDataFormat(QStringLiteral("cocos2d"));
 
         CommandLineParser parser(mArguments, mConsole, &mController);
-        parser.setHelpPrinter([this] { printUsage(mConsole->stream()); });
+        parser.setHelpPrinter([this] { printHelp(mConsole->stream()); });
         mRunMode = parser.process(int(mProjectFiles.size()));
 
         if (!mProjectFiles.isEmpty()) {
@@ -97,7 +99,7 @@ void CommandLineSequencer::processNextMws()
     try {
         const QString file = mProjectFiles.takeFirst();
         CommandLineParser parser(mArguments, mConsole, &mController);
-        parser.setHelpPrinter([this] { printUsage(mConsole->stream()); });
+        parser.setHelpPrinter([this] { printHelp(mConsole->stream()); });
         mConsole->stream() << "Processing " << file << "..." << Qt::endl;
 
         QString warnings;
@@ -164,6 +166,16 @@ void CommandLineSequencer::onActivity(int level, const QString &text)
     if (text.startsWith(writePrefix)) {
         const QString file = text.mid(writePrefix.size());
         mConsole->message(level, tr("Writing %1 (%2, %3)").arg(file, mSettings->outputFormatName(), gSheetSizeText));
+        const QSize block = textureFormatBlockSize(mSettings->outputFormat());
+        const QStringList sides = gSheetSizeText.split(QLatin1Char('x'));
+        if (mSettings->algorithmSettings()->sizeConstraints() == AlgorithmSettings::AnySize && block != QSize(1, 1)
+            && sides.size() == 2 && block.width() > 0 && block.height() > 0
+            && (sides[0].toInt() % block.width() != 0 || sides[1].toInt() % block.height() != 0))
+            mConsole->message(1, tr("Note: Texture size %1 is not a multiple of the compression block size %2x%3. Use "
+                                    "--size-constraints CompressionBlocksize for improved compatibility.")
+                                     .arg(gSheetSizeText)
+                                     .arg(block.width())
+                                     .arg(block.height()));
         return;
     }
     mConsole->message(level, text);

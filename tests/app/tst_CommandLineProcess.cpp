@@ -203,8 +203,40 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"variantTooManyParts", {"in", "--variant", "0.5:sd::allowfraction:1:2:3"},
                    "--variant: Value must be <scale>:<name>[:<filter>[:allowfraction][:<width>:<height>]], is: "
                    "0.5:sd::allowfraction:1:2:3",
-                   {}}),
+                   {}},
+        OptionCase{"variantFilterNamedAllowfraction", {"in", "--variant", "1:hd:allowfraction", "--variant", "0.01:small"}, "",
+                   [](const Interpretation &r) {
+                       const AutoSDSettingsListPtr &v = r.settings()->autoSDSettings();
+                       ASSERT_EQ(v->size(), 2);
+                       EXPECT_EQ(v->at(0)->spriteFilter(), "allowfraction");
+                       EXPECT_FALSE(v->at(0)->acceptFractionalValues());
+                       EXPECT_EQ(v->at(0)->maxTextureSize(), QSize(-1, -1));
+                       EXPECT_EQ(v->at(1)->scale(), 0.01);
+                   }},
+        OptionCase{"variantWidthNotInteger", {"in", "--variant", "0.5:sd:a:b:1"}, "--variant: width must be integer, is: b", {}},
+        OptionCase{"variantHeightZero", {"in", "--variant", "0.5:sd::1:0"}, "--variant: height must at least be 1, is: 0", {}},
+        OptionCase{"variantNameMissing", {"in", "--variant", "0.5"},
+                   "--variant: Value must contain at least <scale>:<extension>, is: 0.5", {}},
+        OptionCase{"variantScaleNotANumber", {"in", "--variant", "half:sd"},
+                   "--variant: First value must be a floating point value (scale), is: half", {}}),
     caseName);
+
+TEST(VariantOptions, replaceThoseOfALoadedProjectInCommandLineOrder)
+{
+    const auto run = interpret({"--variant", "1:@2x", "--variant", "0.5:"}, 1, [](Settings &settings) {
+        for (const char *name : {"a", "b", "c"}) {
+            const AutoSDSettingsPtr variant = AutoSDSettingsPtr::create(nullptr);
+            variant->setExtension(QString::fromLatin1(name));
+            settings.autoSDSettings()->append(variant);
+        }
+    });
+    ASSERT_EQ(run->error, QString());
+    const AutoSDSettingsListPtr &v = run->settings()->autoSDSettings();
+    ASSERT_EQ(v->size(), 2);
+    EXPECT_EQ(v->at(0)->extension(), "@2x");
+    EXPECT_EQ(v->at(1)->extension(), "");
+    EXPECT_EQ(v->at(1)->scale(), 0.5);
+}
 
 // ---- texture options --------------------------------------------------------------------------
 
