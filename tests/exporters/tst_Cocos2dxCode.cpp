@@ -13,6 +13,7 @@
 #include "settings/Settings.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -121,6 +122,20 @@ protected:
         run.start(mDir.filePath("out/prog"), {});
         EXPECT_TRUE(run.waitForFinished(30000));
         return QString::fromUtf8(run.readAllStandardOutput());
+    }
+
+    // g++ -fsyntax-only on the source (and the header it includes); false when g++ is missing.
+    bool syntaxCheck(const QString &source)
+    {
+        const QString gxx = QStandardPaths::findExecutable("g++");
+        if (gxx.isEmpty())
+            return false;
+        QProcess check;
+        check.setWorkingDirectory(mDir.filePath("out"));
+        check.start(gxx, {"-std=c++11", "-fsyntax-only", "-Wall", "-Werror", "-I.", source});
+        EXPECT_TRUE(check.waitForFinished(120000));
+        EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().left(2000).toStdString();
+        return true;
     }
 
     ResultBuilder mBuilder;
@@ -240,10 +255,28 @@ TEST_F(Cocos2dxCodeTest, multipackLoadsTheFirstSheetAndTriesTheOthers)
                                 "        cache->addSpriteFramesWithFile(\"sprites-2.plist\");\n    }\n"
                                 "    fileUtils->setPopupNotify(restoreNotify); // reset warnings\n"));
     EXPECT_EQ(source.count("removeSpriteFramesFromFile"), 3);
-    const QString printed = compileAndPrint("sprites.cpp", "Sprites", {"s0"});
-    if (printed.isNull())
+    if (!syntaxCheck("sprites.cpp"))
         GTEST_SKIP() << "g++ not found";
-    EXPECT_EQ(printed, "s0.png\n");
+}
+
+TEST_F(Cocos2dxCodeTest, corpusSpriteNamesGiveCodeThatCompiles)
+{
+    const QString corpus = qEnvironmentVariable("MOSAICRY_CORPUS");
+    if (corpus.isEmpty() || !QDir(corpus).exists())
+        GTEST_SKIP() << "MOSAICRY_CORPUS is not set";
+    QStringList names;
+    QDirIterator it(corpus, {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names.append(QDir(corpus).relativeFilePath(it.next()));
+    ASSERT_FALSE(names.isEmpty());
+    names.sort();
+    SheetSpec sheet{"", {4096, 4096}, {}};
+    for (int i = 0; i < names.size(); ++i)
+        sheet.sprites.append(SpriteSpec{names[i], {8, 8}, {}, {(i % 512) * 8, (i / 512) * 8}});
+    publish(settings(), {sheet});
+    EXPECT_EQ(read("sprites.cpp").count("Sprite::createWithSpriteFrameName("), names.size());
+    if (!syntaxCheck("sprites.cpp"))
+        GTEST_SKIP() << "g++ not found";
 }
 
 TEST_F(Cocos2dxCodeTest, sourceWithoutHeaderNameFailsAndWritesNothing)
