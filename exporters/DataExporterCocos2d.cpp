@@ -64,16 +64,6 @@ void DataExporterCocos2d::writeData(const DataFileWriteContext &context)
         writePlist(context);
 }
 
-void DataExporterCocos2d::writeHeader(const DataFileWriteContext &context)
-{
-    throw Error(DataExporter::tr("The cocos2d-x header file %1 cannot be written by this version.").arg(context.fileName()));
-}
-
-void DataExporterCocos2d::writeSource(const DataFileWriteContext &context)
-{
-    throw Error(DataExporter::tr("The cocos2d-x source file %1 cannot be written by this version.").arg(context.fileName()));
-}
-
 void DataExporterCocos2d::writePlist(const DataFileWriteContext &context)
 {
     QVariantMap frames;

@@ -1,7 +1,8 @@
-// Description of the Flame Engine texture atlas; its writer is not part of this build yet.
+// Description of the Flame Engine texture atlas.
 
 #include "exporters/DataExporterInfoFlame.h"
 
+#include "exporters/DataExporterLibGdx.h"
 #include "exporters/FileTypeInfo.h"
 
 DataExporterInfoFlame::DataExporterInfoFlame()
@@ -20,5 +21,5 @@ DataExporterInfoFlame::~DataExporterInfoFlame() = default;
 
 QSharedPointer<DataExporter> DataExporterInfoFlame::createExporter() const
 {
-    throwWriterUnavailable();
+    return QSharedPointer<DataExporterFlame>::create(this);
 }

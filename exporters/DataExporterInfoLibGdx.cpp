@@ -1,7 +1,8 @@
-// Description of the libGDX texture atlas; its writer is not part of this build yet.
+// Description of the libGDX texture atlas.
 
 #include "exporters/DataExporterInfoLibGdx.h"
 
+#include "exporters/DataExporterLibGdx.h"
 #include "exporters/ExporterPropertyInfo.h"
 #include "exporters/FileTypeInfo.h"
 
@@ -24,5 +25,5 @@ DataExporterInfoLibGdx::~DataExporterInfoLibGdx() = default;
 
 QSharedPointer<DataExporter> DataExporterInfoLibGdx::createExporter() const
 {
-    throwWriterUnavailable();
+    return QSharedPointer<DataExporterLibGdx>::create(this);
 }

@@ -1,7 +1,8 @@
-// Description of the XML texture atlas of Sparrow and Starling; its writer is not part of this build yet.
+// Description of the XML texture atlas of Sparrow and Starling.
 
 #include "exporters/DataExporterInfoSparrow.h"
 
+#include "exporters/DataExporterSparrow.h"
 #include "exporters/FileTypeInfo.h"
 #include "settings/Settings.h"
 
@@ -18,7 +19,7 @@ DataExporterInfoSparrow::~DataExporterInfoSparrow() = default;
 
 QSharedPointer<DataExporter> DataExporterInfoSparrow::createExporter() const
 {
-    throwWriterUnavailable();
+    return QSharedPointer<DataExporterSparrow>::create(this);
 }
 
 void DataExporterInfoSparrow::applyDefaultSettings(const ExportSettingsPtr &settings, bool withProject) const

@@ -1,7 +1,8 @@
-// Description of the Spine texture atlas; its writer is not part of this build yet.
+// Description of the Spine texture atlas.
 
 #include "exporters/DataExporterInfoSpine.h"
 
+#include "exporters/DataExporterLibGdx.h"
 #include "exporters/ExporterPropertyInfo.h"
 #include "exporters/FileTypeInfo.h"
 
@@ -21,5 +22,5 @@ DataExporterInfoSpine::~DataExporterInfoSpine() = default;
 
 QSharedPointer<DataExporter> DataExporterInfoSpine::createExporter() const
 {
-    throwWriterUnavailable();
+    return QSharedPointer<DataExporterSpine>::create(this);
 }

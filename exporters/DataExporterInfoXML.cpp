@@ -1,7 +1,8 @@
-// Description of the generic XML data format; its writer is not part of this build yet.
+// Description of the generic XML data format.
 
 #include "exporters/DataExporterInfoXML.h"
 
+#include "exporters/DataExporterXML.h"
 #include "exporters/FileTypeInfo.h"
 
 DataExporterInfoXML::DataExporterInfoXML(int variant)
@@ -23,5 +24,5 @@ DataExporterInfoXML::~DataExporterInfoXML() = default;
 
 QSharedPointer<DataExporter> DataExporterInfoXML::createExporter() const
 {
-    throwWriterUnavailable();
+    return QSharedPointer<DataExporterXML>::create(this);
 }

@@ -51,6 +51,8 @@ PackedResult ResultBuilder::build(const QList<SheetSpec> &sheets, bool trimSprit
                 individual.pivotPoint = item.pivot;
                 individual.scale9Enabled = item.scale9;
                 individual.scale9Borders = item.scale9Borders;
+                individual.scale9Paddings = item.scale9Paddings;
+                individual.scale9FromFile = item.scale9FromFile;
                 auto source = QSharedPointer<SpriteSource>::create(*node, individual, item.scale9, sheetSpec.name);
                 auto sprite = QSharedPointer<Sprite>::create(source, item.trimMode, trimSpriteNames, parameters);
                 const QRect trim = item.trim.isNull() ? QRect(QPoint(0, 0), item.untrimmed) : item.trim;

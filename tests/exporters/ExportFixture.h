@@ -40,6 +40,8 @@ struct SpriteSpec
     int extrude = 0;
     bool scale9 = false;
     QRect scale9Borders;
+    QRect scale9Paddings{-1, -1, -1, -1}; // unset
+    bool scale9FromFile = false;          // a ".9" file whose frame was cut off
 };
 
 struct SheetSpec
