@@ -40,6 +40,7 @@ struct SpriteSpec
     int extrude = 0;
     bool scale9 = false;
     QRect scale9Borders;
+    QString variantMatch = QString("");  // text by which the name matched its variant's sprite filter
 };
 
 struct SheetSpec
