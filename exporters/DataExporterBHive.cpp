@@ -56,8 +56,8 @@ void DataExporterBHive::writeData(const DataFileWriteContext &context)
         if (packed.rotation() != 0)
             out << "\t\"rotated\": true,\n";
         out << "\t\"offset\": " << QStringLiteral("{\"x\":%1,\"y\":%2}").arg(source.x()).arg(source.y()) << ",\n";
-        out << "\t\"sourceSize\": " << QStringLiteral("{\"w\":%1,\"h\":%2}").arg(untrimmed.width()).arg(untrimmed.height())
-            << "\n";
+        out << "\t\"sourceSize\": "
+            << QStringLiteral("{\"w\":%1,\"h\":%2}").arg(untrimmed.width()).arg(untrimmed.height()) << "\n";
         out << "}";
     }
     out << "},\n";
@@ -73,5 +73,5 @@ void DataExporterBHive::writeData(const DataFileWriteContext &context)
     out << "}\n";
     out.flush();
     const QString fileName = context.fileName();
-    writeDataFileText(fileName, text, tr("Failed to write json file %1").arg(fileName));
+    writeDataFileText(fileName, text, DataExporter::tr("Failed to write json file %1").arg(fileName));
 }

@@ -52,5 +52,5 @@ void DataExporterCEGUI::writeData(const DataFileWriteContext &context)
     xml.writeEndElement();
     xml.writeEndDocument();
     const QString fileName = context.fileName();
-    writeDataFileBytes(fileName, bytes, tr("Failed to write XML file %1").arg(fileName));
+    writeDataFileBytes(fileName, bytes, DataExporter::tr("Failed to write XML file %1").arg(fileName));
 }

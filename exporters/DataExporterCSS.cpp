@@ -110,8 +110,10 @@ void DataExporterCSS::writeData(const DataFileWriteContext &context)
             }
             classNames.insert(renamed);
             if (logListener()) {
-                logListener()->warning(tr("The CSS class \"%2\" of sprite %1 is taken by another sprite; it is written as \"%3\".")
-                                           .arg(rules.at(i).source()->fullName(), name.first, renamed));
+                logListener()->warning(
+                    DataExporter::tr("The CSS class \"%2\" of sprite %1 is taken by another sprite; "
+                                     "it is written as \"%3\".")
+                        .arg(rules.at(i).source()->fullName(), name.first, renamed));
             }
             name.first = renamed;
         }
@@ -120,7 +122,7 @@ void DataExporterCSS::writeData(const DataFileWriteContext &context)
     }
     out.flush();
     const QString fileName = context.fileName();
-    writeDataFileText(fileName, text, tr("Failed to write css file %1").arg(fileName));
+    writeDataFileText(fileName, text, DataExporter::tr("Failed to write css file %1").arg(fileName));
 }
 
 void DataExporterCSS::writeRule(QTextStream &out, const PackedSprite &sprite, const QString &className,

@@ -68,7 +68,7 @@ void DataExporterJSONOptimized::writeData(const DataFileWriteContext &context)
     mStream = nullptr;
     mContext = nullptr;
     const QString fileName = context.fileName();
-    writeDataFileText(fileName, text, tr("Failed to write json file %1").arg(fileName));
+    writeDataFileText(fileName, text, DataExporter::tr("Failed to write json file %1").arg(fileName));
 }
 
 void DataExporterJSONOptimized::writeTexture(const PackedTexture &texture, const QString &indent)
@@ -79,7 +79,8 @@ void DataExporterJSONOptimized::writeTexture(const PackedTexture &texture, const
     out << indent << "\t\"filename\": \"" << jsonEscape(mContext->textureFileName()) << "\",\n";
     out << indent << "\t\"format\": \""
         << GEnumInfo<SettingsBaseEnums::OutputFormat>::toString(settings->outputFormat()) << "\",\n";
-    out << indent << "\t\"size\": " << QStringLiteral("{\"w\":%1,\"h\":%2}").arg(texture.size().width()).arg(texture.size().height())
+    const QSize size = texture.size();
+    out << indent << "\t\"size\": " << QStringLiteral("{\"w\":%1,\"h\":%2}").arg(size.width()).arg(size.height())
         << ",\n";
     const double scale = mContext->variationParameters()->scale();
     if (scale != 1.0)

@@ -82,5 +82,5 @@ void DataExporterMoai::writeData(const DataFileWriteContext &context)
     out << "\n";
     out.flush();
     const QString fileName = context.fileName();
-    writeDataFileText(fileName, text, tr("Failed to write lua file %1").arg(fileName));
+    writeDataFileText(fileName, text, DataExporter::tr("Failed to write lua file %1").arg(fileName));
 }

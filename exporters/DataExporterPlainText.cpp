@@ -83,7 +83,7 @@ void DataExporterGideros::writeData(const DataFileWriteContext &context)
             << ", " << left << ", " << top << ", " << right << ", " << bottom << "\n";
     }
     out.flush();
-    writeDataFileText(fileName, text, tr("Failed to write gideros output file %1").arg(fileName));
+    writeDataFileText(fileName, text, DataExporter::tr("Failed to write gideros output file %1").arg(fileName));
 }
 
 DataExporterAGK::DataExporterAGK(const DataExporterInfo *info) : DataExporter(info) {}
@@ -102,7 +102,7 @@ void DataExporterAGK::writeData(const DataFileWriteContext &context)
             << "\n";
     }
     out.flush();
-    writeDataFileText(fileName, text, tr("Failed to write agk file %1").arg(fileName));
+    writeDataFileText(fileName, text, DataExporter::tr("Failed to write agk file %1").arg(fileName));
 }
 
 DataExporterSlick2D::DataExporterSlick2D(const DataExporterInfo *info) : DataExporter(info) {}
@@ -122,5 +122,5 @@ void DataExporterSlick2D::writeData(const DataFileWriteContext &context)
             << frame.height() << "\n\t0\n\t0\n\t0\n\t0\n}\n";
     }
     out.flush();
-    writeDataFileText(fileName, text, tr("Failed to write Slick2D definitions file %1").arg(fileName));
+    writeDataFileText(fileName, text, DataExporter::tr("Failed to write Slick2D definitions file %1").arg(fileName));
 }

@@ -73,7 +73,7 @@ QString DataExporterSpriteKit::dataFileName(const ExportSettingsPtr &settings, c
 void DataExporterSpriteKit::writeData(const DataFileWriteContext &context)
 {
     if (context.settings()->packNormalMaps())
-        throw Error(tr("Packing normal maps is not supported for SpriteKit"));
+        throw Error(DataExporter::tr("Packing normal maps is not supported for SpriteKit"));
     if (context.fileTypeName() == QLatin1String("bundle"))
         writeBundlePlist(context);
 }
@@ -135,9 +135,9 @@ void DataExporterSpriteKit::writeBundlePlist(const DataFileWriteContext &context
             images.append(image);
         }
     }
+    const QString version = QCoreApplication::applicationVersion();
     QVariantMap generator;
-    generator.insert(QStringLiteral("generator"), QStringLiteral("Mosaicry %1 - %2")
-                                                      .arg(QCoreApplication::applicationVersion(), productWebAddress()));
+    generator.insert(QStringLiteral("generator"), QStringLiteral("Mosaicry %1 - %2").arg(version, productWebAddress()));
     generator.insert(QStringLiteral("smartupdate"), smartUpdateKey());
     QVariantMap root;
     root.insert(QStringLiteral("format"), QStringLiteral("APPL"));
@@ -146,7 +146,8 @@ void DataExporterSpriteKit::writeBundlePlist(const DataFileWriteContext &context
     root.insert(QStringLiteral("version"), 1);
 
     const QString fileName = context.fileName();
-    writeDataFileBytes(fileName, PlistWriter::toBytes(root, fileName), tr("Failed to write plist file %1").arg(fileName));
+    writeDataFileBytes(fileName, PlistWriter::toBytes(root, fileName),
+                       DataExporter::tr("Failed to write plist file %1").arg(fileName));
 }
 
 QString DataExporterSpriteKit::codeAtlasName(const ExportSettingsPtr &settings)

@@ -57,6 +57,8 @@ void DataExporterSpriteKitObjC::writeData(const DataFileWriteContext &context)
 
 void DataExporterSpriteKitObjC::writeHeader(const DataFileWriteContext &context) const
 {
+    const auto macro = [](const QString &text) { return spritekitobjc::macroName(text); };
+    const auto literal = [](const QString &text) { return spritekitobjc::literal(text); };
     const QString atlas = codeAtlasName(context.settings());
     const QStringList names = codeSpriteNames(context);
 
@@ -100,7 +102,7 @@ void DataExporterSpriteKitObjC::writeHeader(const DataFileWriteContext &context)
     line(QStringLiteral("// ------------------------"));
     line(QStringLiteral("// name of the atlas bundle"));
     line(QStringLiteral("// ------------------------"));
-    line(QStringLiteral("#define %1_NAME %2").arg(spritekitobjc::macroName(atlas + QStringLiteral("_ATLAS")), spritekitobjc::literal(atlas)));
+    line(QStringLiteral("#define %1_NAME %2").arg(macro(atlas + QStringLiteral("_ATLAS")), literal(atlas)));
     line(QString());
     line(QStringLiteral("// ------------"));
     line(QStringLiteral("// sprite names"));
@@ -108,7 +110,7 @@ void DataExporterSpriteKitObjC::writeHeader(const DataFileWriteContext &context)
     for (auto it = spriteById.begin(); it != spriteById.end(); ++it) {
         const QString pad(longest - it.key().size(), QLatin1Char(' '));
         line(QStringLiteral("#define %1%2 %3")
-                 .arg(spritekitobjc::macroName(atlas + QStringLiteral("_SPR_") + it.key()), pad, spritekitobjc::literal(it.value())));
+                 .arg(macro(atlas + QStringLiteral("_SPR_") + it.key()), pad, literal(it.value())));
     }
     line(QString());
     line(QStringLiteral("// --------"));
@@ -117,19 +119,19 @@ void DataExporterSpriteKitObjC::writeHeader(const DataFileWriteContext &context)
     for (auto it = spriteById.begin(); it != spriteById.end(); ++it) {
         const QString pad(longest - it.key().size(), QLatin1Char(' '));
         line(QStringLiteral("#define %1%2 [SKTexture textureWithImageNamed:%3]")
-                 .arg(spritekitobjc::macroName(atlas + QStringLiteral("_TEX_") + it.key()), pad, spritekitobjc::literal(it.value())));
+                 .arg(macro(atlas + QStringLiteral("_TEX_") + it.key()), pad, literal(it.value())));
     }
     line(QString());
     line(QStringLiteral("// ----------"));
     line(QStringLiteral("// animations"));
     line(QStringLiteral("// ----------"));
     for (auto it = animations.begin(); it != animations.end(); ++it) {
-        line(QStringLiteral("#define %1 @[ \\").arg(spritekitobjc::macroName(atlas + QStringLiteral("_ANIM_") + it.key())));
+        line(QStringLiteral("#define %1 @[ \\").arg(macro(atlas + QStringLiteral("_ANIM_") + it.key())));
         const QList<QString> frameList = it.value().values();
         for (qsizetype i = 0; i < frameList.size(); ++i) {
             const bool last = i + 1 == frameList.size();
             line(QStringLiteral("        [SKTexture textureWithImageNamed:%1]%2")
-                     .arg(spritekitobjc::literal(frameList.at(i)), last ? QStringLiteral("  \\") : QStringLiteral(", \\")));
+                     .arg(literal(frameList.at(i)), last ? QStringLiteral("  \\") : QStringLiteral(", \\")));
         }
         line(QStringLiteral("    ]"));
         line(QString());
@@ -138,5 +140,5 @@ void DataExporterSpriteKitObjC::writeHeader(const DataFileWriteContext &context)
     line(QStringLiteral("#endif // ") + guard);
 
     const QString fileName = context.fileName();
-    writeDataFileText(fileName, out, tr("Failed to write header file %1").arg(fileName));
+    writeDataFileText(fileName, out, DataExporter::tr("Failed to write header file %1").arg(fileName));
 }

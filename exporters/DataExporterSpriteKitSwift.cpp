@@ -180,5 +180,5 @@ void DataExporterSpriteKitSwift::writeClass(const DataFileWriteContext &context)
     line(QStringLiteral("}"));
 
     const QString fileName = context.fileName();
-    writeDataFileText(fileName, out, tr("Failed to write swift file %1").arg(fileName));
+    writeDataFileText(fileName, out, DataExporter::tr("Failed to write swift file %1").arg(fileName));
 }

@@ -25,7 +25,8 @@ QString cssIdentifier(const QString &text)
         const bool digit = c >= '0' && c <= '9';
         if (c == 0)
             out += QChar(0xfffd);
-        else if (literalescaping::isControl(c) || (i == 0 && digit) || (i == 1 && digit && text.at(0) == QLatin1Char('-')))
+        else if (literalescaping::isControl(c) || (i == 0 && digit)
+                 || (i == 1 && digit && text.at(0) == QLatin1Char('-')))
             out += literalescaping::cssHexEscape(c);
         else if (i == 0 && c == '-' && text.size() == 1)
             out += QLatin1String("\\-");

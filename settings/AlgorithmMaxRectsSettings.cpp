@@ -9,7 +9,7 @@
 #include "settings/RecordPrinter.h"
 
 namespace {
-const bool registered = registerSerializableClass<AlgorithmMaxRectsSettings>();
+const bool registeredAlgorithmMaxRectsSettings = registerSerializableClass<AlgorithmMaxRectsSettings>();
 } // namespace
 
 AlgorithmMaxRectsSettings::AlgorithmMaxRectsSettings(QObject *owner)

@@ -8,7 +8,7 @@
 #include "settings/RecordPrinter.h"
 
 namespace {
-const bool registered = registerSerializableClass<AlgorithmPolygonSettings>();
+const bool registeredAlgorithmPolygonSettings = registerSerializableClass<AlgorithmPolygonSettings>();
 } // namespace
 
 AlgorithmPolygonSettings::AlgorithmPolygonSettings(QObject *owner)

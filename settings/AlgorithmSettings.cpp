@@ -9,7 +9,7 @@
 #include "settings/RecordPrinter.h"
 
 namespace {
-const bool registered = registerSerializableClass<AlgorithmSettings>();
+const bool registeredAlgorithmSettings = registerSerializableClass<AlgorithmSettings>();
 } // namespace
 
 AlgorithmSettings::AlgorithmSettings(QObject *owner)

@@ -8,7 +8,7 @@
 #include "settings/RecordPrinter.h"
 
 namespace {
-const bool registered = registerSerializableClass<AutoSDSettings>();
+const bool registeredAutoSDSettings = registerSerializableClass<AutoSDSettings>();
 
 QString checkVariantNameAt(const QString &name, const XmlDataReader &value)
 {

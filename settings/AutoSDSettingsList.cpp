@@ -1,7 +1,7 @@
 #include "settings/AutoSDSettingsList.h"
 
 namespace {
-const bool registered = registerSerializableClass<AutoSDSettingsList>();
+const bool registeredAutoSDSettingsList = registerSerializableClass<AutoSDSettingsList>();
 } // namespace
 
 AutoSDSettingsList::AutoSDSettingsList(QObject *owner)

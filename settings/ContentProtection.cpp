@@ -8,7 +8,7 @@
 #include "settings/RecordPrinter.h"
 
 namespace {
-const bool registered = registerSerializableClass<ContentProtection>();
+const bool registeredContentProtection = registerSerializableClass<ContentProtection>();
 } // namespace
 
 ContentProtection::ContentProtection(QObject *owner)

@@ -8,7 +8,7 @@
 #include "settings/RecordPrinter.h"
 
 namespace {
-const bool registered = registerSerializableClass<DataFile>();
+const bool registeredDataFile = registerSerializableClass<DataFile>();
 } // namespace
 
 DataFile::DataFile(QObject *owner)

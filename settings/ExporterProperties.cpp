@@ -1,7 +1,7 @@
 #include "settings/ExporterProperties.h"
 
 namespace {
-const bool registered = registerSerializableClass<ExporterProperties>();
+const bool registeredExporterProperties = registerSerializableClass<ExporterProperties>();
 } // namespace
 
 ExporterProperties::ExporterProperties(QObject *owner)

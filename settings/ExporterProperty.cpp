@@ -8,7 +8,7 @@
 #include "settings/RecordPrinter.h"
 
 namespace {
-const bool registered = registerSerializableClass<ExporterProperty>();
+const bool registeredExporterProperty = registerSerializableClass<ExporterProperty>();
 } // namespace
 
 ExporterProperty::ExporterProperty(QObject *owner)

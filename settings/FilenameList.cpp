@@ -1,7 +1,7 @@
 #include "settings/FilenameList.h"
 
 namespace {
-const bool registered = registerSerializableClass<FilenameList>();
+const bool registeredFilenameList = registerSerializableClass<FilenameList>();
 } // namespace
 
 FilenameList::FilenameList(QObject *owner)

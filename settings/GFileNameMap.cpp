@@ -1,7 +1,7 @@
 #include "settings/GFileNameMap.h"
 
 namespace {
-const bool registered = registerSerializableClass<GFileNameMap>();
+const bool registeredGFileNameMap = registerSerializableClass<GFileNameMap>();
 } // namespace
 
 GFileNameMap::GFileNameMap(QObject *owner)

@@ -8,7 +8,7 @@
 #include "settings/RecordPrinter.h"
 
 namespace {
-const bool registered = registerSerializableClass<IndividualSpriteSettings>();
+const bool registeredIndividualSpriteSettings = registerSerializableClass<IndividualSpriteSettings>();
 } // namespace
 
 IndividualSpriteSettings::IndividualSpriteSettings(QObject *owner)

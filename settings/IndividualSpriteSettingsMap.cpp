@@ -1,7 +1,7 @@
 #include "settings/IndividualSpriteSettingsMap.h"
 
 namespace {
-const bool registered = registerSerializableClass<IndividualSpriteSettingsMap>();
+const bool registeredIndividualSpriteSettingsMap = registerSerializableClass<IndividualSpriteSettingsMap>();
 } // namespace
 
 IndividualSpriteSettingsMap::IndividualSpriteSettingsMap(QObject *owner)

@@ -8,7 +8,7 @@
 #include "settings/RecordPrinter.h"
 
 namespace {
-const bool registered = registerSerializableClass<LibGDX>();
+const bool registeredLibGDX = registerSerializableClass<LibGDX>();
 } // namespace
 
 LibGDX::LibGDX(QObject *owner)

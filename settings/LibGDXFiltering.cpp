@@ -9,7 +9,7 @@
 #include "settings/RecordPrinter.h"
 
 namespace {
-const bool registered = registerSerializableClass<LibGDXFiltering>();
+const bool registeredLibGDXFiltering = registerSerializableClass<LibGDXFiltering>();
 } // namespace
 
 LibGDXFiltering::LibGDXFiltering(QObject *owner)

@@ -19,7 +19,7 @@
 
 namespace {
 
-const bool registered = registerSerializableType(QStringLiteral("Settings"), &Settings::create)
+const bool registeredSettings = registerSerializableType(QStringLiteral("Settings"), &Settings::create)
                         && qRegisterMetaType<Settings *>("Settings*") != 0;
 
 // Keeps a change batch open for its lifetime, so a throwing step cannot leave it open.

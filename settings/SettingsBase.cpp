@@ -9,7 +9,7 @@
 #include "settings/RecordPrinter.h"
 
 namespace {
-const bool registered = registerSerializableClass<SettingsBase>();
+const bool registeredSettingsBase = registerSerializableClass<SettingsBase>();
 } // namespace
 
 SettingsBase::SettingsBase(QObject *owner)

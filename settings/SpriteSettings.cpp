@@ -9,7 +9,7 @@
 #include "settings/RecordPrinter.h"
 
 namespace {
-const bool registered = registerSerializableClass<SpriteSettings>();
+const bool registeredSpriteSettings = registerSerializableClass<SpriteSettings>();
 } // namespace
 
 SpriteSettings::SpriteSettings(QObject *owner)

@@ -8,7 +8,7 @@
 #include "settings/RecordPrinter.h"
 
 namespace {
-const bool registered = registerSerializableClass<SpriteSheet>();
+const bool registeredSpriteSheet = registerSerializableClass<SpriteSheet>();
 } // namespace
 
 SpriteSheet::SpriteSheet(QObject *owner)

@@ -1,7 +1,7 @@
 #include "settings/SpriteSheetMap.h"
 
 namespace {
-const bool registered = registerSerializableClass<SpriteSheetMap>();
+const bool registeredSpriteSheetMap = registerSerializableClass<SpriteSheetMap>();
 } // namespace
 
 SpriteSheetMap::SpriteSheetMap(QObject *owner)

@@ -1,7 +1,7 @@
 #include "settings/StringList.h"
 
 namespace {
-const bool registered = registerSerializableClass<StringList>();
+const bool registeredStringList = registerSerializableClass<StringList>();
 } // namespace
 
 StringList::StringList(QObject *owner)

@@ -62,7 +62,10 @@ protected:
         return QJsonDocument::fromJson(python.out.toUtf8()).object();
     }
 
-    QString readText(const QString &relative) { return QString::fromUtf8(testutils::readFile(mDir.filePath(relative))); }
+    QString readText(const QString &relative)
+    {
+        return QString::fromUtf8(testutils::readFile(mDir.filePath(relative)));
+    }
 
     QStringList filesUnder(const QString &folder)
     {
@@ -110,7 +113,8 @@ TEST_F(SpriteKitWriterTest, bundleHoldsEverySheetAndOnePlistDescribingAllVariant
 
     EXPECT_EQ(filesUnder(mDir.filePath("out")).join(' ').toStdString(),
               "out/Sprites.h out/sprites.atlasc/sprites.1.png out/sprites.atlasc/sprites.1~ipad.png "
-              "out/sprites.atlasc/sprites.2.png out/sprites.atlasc/sprites.2~ipad.png out/sprites.atlasc/sprites.plist");
+              "out/sprites.atlasc/sprites.2.png out/sprites.atlasc/sprites.2~ipad.png "
+              "out/sprites.atlasc/sprites.plist");
     const QJsonObject root = readPlist(mDir.filePath("out/sprites.atlasc/sprites.plist"));
     if (root.isEmpty())
         GTEST_SKIP() << "python3 not found";

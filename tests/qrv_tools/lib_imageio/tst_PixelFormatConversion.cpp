@@ -67,19 +67,19 @@ TEST(ChannelLevels, repeatedBitsAsDocumented)
     EXPECT_EQ(levels(4).size(), 16u);
 }
 
-struct LevelCase
+struct ReducedLevelCase
 {
     const char *name;
     E::OutputFormat format;
     E::DitherType dither;
 };
 
-void PrintTo(const LevelCase &c, std::ostream *os)
+void PrintTo(const ReducedLevelCase &c, std::ostream *os)
 {
     *os << c.name;
 }
 
-class ReducedFormatLevels : public testing::TestWithParam<LevelCase>
+class ReducedFormatLevels : public testing::TestWithParam<ReducedLevelCase>
 {
 };
 
@@ -102,12 +102,12 @@ TEST_P(ReducedFormatLevels, holdOnlyRepresentableValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ReducedFormatLevels, testing::Values(
-    LevelCase{"RGBA4444Nearest", E::RGBA4444, E::NearestNeighbour},
-    LevelCase{"RGBA4444Linear", E::RGBA4444, E::Linear},
-    LevelCase{"RGBA5551FloydSteinbergAlpha", E::RGBA5551, E::FloydSteinbergAlpha},
-    LevelCase{"RGBA5555Atkinson", E::RGBA5555, E::Atkinson},
-    LevelCase{"RGB565FloydSteinberg", E::RGB565, E::FloydSteinberg},
-    LevelCase{"RGB565AtkinsonAlpha", E::RGB565, E::AtkinsonAlpha}),
+    ReducedLevelCase{"RGBA4444Nearest", E::RGBA4444, E::NearestNeighbour},
+    ReducedLevelCase{"RGBA4444Linear", E::RGBA4444, E::Linear},
+    ReducedLevelCase{"RGBA5551FloydSteinbergAlpha", E::RGBA5551, E::FloydSteinbergAlpha},
+    ReducedLevelCase{"RGBA5555Atkinson", E::RGBA5555, E::Atkinson},
+    ReducedLevelCase{"RGB565FloydSteinberg", E::RGB565, E::FloydSteinberg},
+    ReducedLevelCase{"RGB565AtkinsonAlpha", E::RGB565, E::AtkinsonAlpha}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct ChannelMapCase
