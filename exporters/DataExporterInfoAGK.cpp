@@ -1,7 +1,8 @@
-// Description of the AppGameKit text format; its writer is not part of this build yet.
+// Description of the AppGameKit text format.
 
 #include "exporters/DataExporterInfoAGK.h"
 
+#include "exporters/DataExporterPlainText.h"
 #include "exporters/FileTypeInfo.h"
 
 DataExporterInfoAGK::DataExporterInfoAGK()
@@ -18,5 +19,5 @@ DataExporterInfoAGK::~DataExporterInfoAGK() = default;
 
 QSharedPointer<DataExporter> DataExporterInfoAGK::createExporter() const
 {
-    throwWriterUnavailable();
+    return QSharedPointer<DataExporterAGK>::create(this);
 }

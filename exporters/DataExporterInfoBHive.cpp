@@ -1,7 +1,8 @@
-// Description of the BHive JSON format; its writer is not part of this build yet.
+// Description of the BHive JSON format.
 
 #include "exporters/DataExporterInfoBHive.h"
 
+#include "exporters/DataExporterBHive.h"
 #include "exporters/FileTypeInfo.h"
 
 DataExporterInfoBHive::DataExporterInfoBHive()
@@ -18,5 +19,5 @@ DataExporterInfoBHive::~DataExporterInfoBHive() = default;
 
 QSharedPointer<DataExporter> DataExporterInfoBHive::createExporter() const
 {
-    throwWriterUnavailable();
+    return QSharedPointer<DataExporterBHive>::create(this);
 }

@@ -1,7 +1,8 @@
-// Description of the CEGUI / OGRE imageset; its writer is not part of this build yet.
+// Description of the CEGUI / OGRE imageset.
 
 #include "exporters/DataExporterInfoCEGUI.h"
 
+#include "exporters/DataExporterCEGUI.h"
 #include "exporters/FileTypeInfo.h"
 
 DataExporterInfoCEGUI::DataExporterInfoCEGUI()
@@ -18,5 +19,5 @@ DataExporterInfoCEGUI::~DataExporterInfoCEGUI() = default;
 
 QSharedPointer<DataExporter> DataExporterInfoCEGUI::createExporter() const
 {
-    throwWriterUnavailable();
+    return QSharedPointer<DataExporterCEGUI>::create(this);
 }

@@ -1,7 +1,8 @@
-// Description of CSS sprites for web pages; its writer is not part of this build yet.
+// Description of CSS sprites for web pages.
 
 #include "exporters/DataExporterInfoCSS.h"
 
+#include "exporters/DataExporterCSS.h"
 #include "exporters/FileTypeInfo.h"
 
 DataExporterInfoCSS::DataExporterInfoCSS()
@@ -19,5 +20,5 @@ DataExporterInfoCSS::~DataExporterInfoCSS() = default;
 
 QSharedPointer<DataExporter> DataExporterInfoCSS::createExporter() const
 {
-    throwWriterUnavailable();
+    return QSharedPointer<DataExporterCSS>::create(this);
 }

@@ -1,7 +1,8 @@
-// Description of the Gideros text format; its writer is not part of this build yet.
+// Description of the Gideros text format.
 
 #include "exporters/DataExporterInfoGideros.h"
 
+#include "exporters/DataExporterPlainText.h"
 #include "exporters/FileTypeInfo.h"
 
 DataExporterInfoGideros::DataExporterInfoGideros()
@@ -18,5 +19,5 @@ DataExporterInfoGideros::~DataExporterInfoGideros() = default;
 
 QSharedPointer<DataExporter> DataExporterInfoGideros::createExporter() const
 {
-    throwWriterUnavailable();
+    return QSharedPointer<DataExporterGideros>::create(this);
 }

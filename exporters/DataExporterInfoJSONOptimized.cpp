@@ -1,7 +1,8 @@
-// Description of the MonoGame.Extended JSON atlas; its writer is not part of this build yet.
+// Description of the MonoGame.Extended JSON atlas.
 
 #include "exporters/DataExporterInfoJSONOptimized.h"
 
+#include "exporters/DataExporterJSONOptimized.h"
 #include "exporters/FileTypeInfo.h"
 #include "settings/Settings.h"
 
@@ -25,7 +26,7 @@ DataExporterInfoJSONOptimized::~DataExporterInfoJSONOptimized() = default;
 
 QSharedPointer<DataExporter> DataExporterInfoJSONOptimized::createExporter() const
 {
-    throwWriterUnavailable();
+    return QSharedPointer<DataExporterJSONOptimized>::create(this, mVariant);
 }
 
 void DataExporterInfoJSONOptimized::applyDefaultSettings(const ExportSettingsPtr &settings, bool withProject) const

@@ -1,7 +1,8 @@
-// Description of the Moai Lua script; its writer is not part of this build yet.
+// Description of the Moai Lua script.
 
 #include "exporters/DataExporterInfoMoai.h"
 
+#include "exporters/DataExporterMoai.h"
 #include "exporters/FileTypeInfo.h"
 
 DataExporterInfoMoai::DataExporterInfoMoai()
@@ -18,5 +19,5 @@ DataExporterInfoMoai::~DataExporterInfoMoai() = default;
 
 QSharedPointer<DataExporter> DataExporterInfoMoai::createExporter() const
 {
-    throwWriterUnavailable();
+    return QSharedPointer<DataExporterMoai>::create(this);
 }

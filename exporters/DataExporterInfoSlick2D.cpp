@@ -1,7 +1,8 @@
-// Description of the Slick2D definitions format; its writer is not part of this build yet.
+// Description of the Slick2D definitions format.
 
 #include "exporters/DataExporterInfoSlick2D.h"
 
+#include "exporters/DataExporterPlainText.h"
 #include "exporters/FileTypeInfo.h"
 
 DataExporterInfoSlick2D::DataExporterInfoSlick2D()
@@ -18,5 +19,5 @@ DataExporterInfoSlick2D::~DataExporterInfoSlick2D() = default;
 
 QSharedPointer<DataExporter> DataExporterInfoSlick2D::createExporter() const
 {
-    throwWriterUnavailable();
+    return QSharedPointer<DataExporterSlick2D>::create(this);
 }

@@ -1,7 +1,8 @@
-// Description of the SpriteKit atlas bundle with the Objective-C header; its writer is not part of this build yet.
+// Description of the SpriteKit atlas bundle with the Objective-C header.
 
 #include "exporters/DataExporterInfoSpriteKitObjC.h"
 
+#include "exporters/DataExporterSpriteKitObjC.h"
 #include "exporters/FileTypeInfo.h"
 
 DataExporterInfoSpriteKitObjC::DataExporterInfoSpriteKitObjC()
@@ -21,5 +22,5 @@ DataExporterInfoSpriteKitObjC::~DataExporterInfoSpriteKitObjC() = default;
 
 QSharedPointer<DataExporter> DataExporterInfoSpriteKitObjC::createExporter() const
 {
-    throwWriterUnavailable();
+    return QSharedPointer<DataExporterSpriteKitObjC>::create(this);
 }

@@ -1,7 +1,8 @@
-// Description of the SpriteKit atlas bundle with the Swift class; its writer is not part of this build yet.
+// Description of the SpriteKit atlas bundle with the Swift class.
 
 #include "exporters/DataExporterInfoSpriteKitSwift.h"
 
+#include "exporters/DataExporterSpriteKitSwift.h"
 #include "exporters/FileTypeInfo.h"
 
 DataExporterInfoSpriteKitSwift::DataExporterInfoSpriteKitSwift()
@@ -21,5 +22,5 @@ DataExporterInfoSpriteKitSwift::~DataExporterInfoSpriteKitSwift() = default;
 
 QSharedPointer<DataExporter> DataExporterInfoSpriteKitSwift::createExporter() const
 {
-    throwWriterUnavailable();
+    return QSharedPointer<DataExporterSpriteKitSwift>::create(this);
 }

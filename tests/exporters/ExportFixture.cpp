@@ -46,7 +46,7 @@ PackedResult ResultBuilder::build(const QList<SheetSpec> &sheets, bool trimSprit
                 QImage image(item.untrimmed, QImage::Format_ARGB32);
                 image.fill(Qt::red);
                 node->setImage(image);
-                node->setVariantFilterMatches(QStringList(variantIndex + 1, QString("")));
+                node->setVariantFilterMatches(QStringList(variantIndex + 1, item.variantMatch));
                 SpriteSource::Individual individual;
                 individual.pivotPoint = item.pivot;
                 individual.scale9Enabled = item.scale9;

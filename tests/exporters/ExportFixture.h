@@ -42,6 +42,7 @@ struct SpriteSpec
     QRect scale9Borders;
     QRect scale9Paddings{-1, -1, -1, -1}; // unset
     bool scale9FromFile = false;          // a ".9" file whose frame was cut off
+    QString variantMatch = QString("");  // text by which the name matched its variant's sprite filter
 };
 
 struct SheetSpec

@@ -1,0 +1,138 @@
+// CSS sprites writer. Class names are written as escaped CSS identifiers (a name such as
+// "a.b" or "1up" would otherwise be a different or an invalid selector) and the sheet as a
+// quoted url(). Two sprites whose class names are equal (a.png and a.jpg) get distinct
+// classes instead of one rule hiding the other.
+
+#include "exporters/DataExporterCSS.h"
+
+#include "exporters/DataFileOutput.h"
+#include "exporters/DataFileWriteContext.h"
+#include "exporters/LiteralEscaping.h"
+#include "exporters/ProductWebAddress.h"
+#include "qrv_tools/ILogListener.h"
+#include "sprites/ImageFileSuffix.h"
+#include "sprites/PackedSprite.h"
+#include "sprites/PackedTexture.h"
+#include "sprites/SpriteSource.h"
+
+#include <QSet>
+#include <QTextStream>
+#include <algorithm>
+
+namespace cssrules {
+
+const QStringList &pseudoClasses()
+{
+    static const QStringList kPseudo{QStringLiteral("link"), QStringLiteral("visited"), QStringLiteral("focus"),
+                                     QStringLiteral("hover"), QStringLiteral("active")};
+    return kPseudo;
+}
+
+} // namespace cssrules
+
+QPair<QString, QString> cssClassName(const PackedSprite &sprite)
+{
+    QString name = removeImageFileSuffix(sprite.source()->fullName());
+    QString pseudo;
+    for (const QString &candidate : cssrules::pseudoClasses()) {
+        // "-hover" alone stays a class: an empty one would be no selector.
+        if (name.size() > candidate.size() + 1 && name.endsWith(QLatin1Char('-') + candidate)) {
+            pseudo = candidate;
+            name.chop(candidate.size() + 1);
+            break;
+        }
+    }
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    name.replace(QLatin1Char('\\'), QLatin1Char('-'));
+    name.replace(QLatin1Char(' '), QLatin1Char('-'));
+    return {name, pseudo};
+}
+
+bool cssSpriteLessThan(const PackedSprite &a, const PackedSprite &b)
+{
+    const QPair<QString, QString> ca = cssClassName(a);
+    const QPair<QString, QString> cb = cssClassName(b);
+    if (ca.first != cb.first)
+        return ca.first < cb.first;
+    const qsizetype pa = ca.second.isNull() ? -1 : cssrules::pseudoClasses().indexOf(ca.second.toLower());
+    const qsizetype pb = cb.second.isNull() ? -1 : cssrules::pseudoClasses().indexOf(cb.second.toLower());
+    if (pa != pb)
+        return pa < pb;
+    return a.source()->fullName() < b.source()->fullName();
+}
+
+DataExporterCSS::DataExporterCSS(const DataExporterInfo *info) : DataExporter(info) {}
+
+DataExporterCSS::~DataExporterCSS() = default;
+
+void DataExporterCSS::writeData(const DataFileWriteContext &context)
+{
+    QList<PackedSprite> rules;
+    for (const PackedSprite &sprite : context.texture().sprites()) {
+        rules.append(sprite);
+        rules.append(sprite.aliases());
+    }
+    std::stable_sort(rules.begin(), rules.end(), cssSpriteLessThan);
+
+    QString text;
+    QTextStream out(&text);
+    out << "/* -----------------------------------------------------\n";
+    out << "   created with " << productWebAddress() << " \n";
+    out << "   -----------------------------------------------------\n";
+    out << "   " << singleLineText(smartUpdateKey()) << "\n";
+    out << "   -----------------------------------------------------\n";
+    out << "\n";
+    out << "   usage: <span class=\"{-spritename-} sprite\"></span>\n";
+    out << "\n";
+    out << "   replace {-spritename-} with the sprite you like to use\n";
+    out << "\n";
+    out << "*/\n";
+    out << "\n";
+    out << ".sprite {display:inline-block; overflow:hidden; background-repeat: no-repeat;background-image:url("
+        << cssQuotedString(context.textureFileName()) << ");}\n";
+    out << "\n";
+
+    QSet<QString> classNames;
+    QList<QPair<QString, QString>> names;
+    for (const PackedSprite &sprite : std::as_const(rules)) {
+        names.append(cssClassName(sprite));
+        classNames.insert(names.last().first);
+    }
+    QSet<QPair<QString, QString>> written;
+    for (qsizetype i = 0; i < rules.size(); ++i) {
+        QPair<QString, QString> name = names.at(i);
+        if (written.contains(name)) {
+            QString renamed;
+            for (int n = 2;; ++n) {
+                renamed = QStringLiteral("%1-%2").arg(name.first).arg(n);
+                if (!classNames.contains(renamed))
+                    break;
+            }
+            classNames.insert(renamed);
+            if (logListener()) {
+                logListener()->warning(
+                    DataExporter::tr("The CSS class \"%2\" of sprite %1 is taken by another sprite; "
+                                     "it is written as \"%3\".")
+                        .arg(rules.at(i).source()->fullName(), name.first, renamed));
+            }
+            name.first = renamed;
+        }
+        written.insert(name);
+        writeRule(out, rules.at(i), name.first, name.second);
+    }
+    out.flush();
+    const QString fileName = context.fileName();
+    writeDataFileText(fileName, text, DataExporter::tr("Failed to write css file %1").arg(fileName));
+}
+
+void DataExporterCSS::writeRule(QTextStream &out, const PackedSprite &sprite, const QString &className,
+                                const QString &pseudoClass)
+{
+    const QRect source = sprite.sourceRect();
+    const QRect frame = sprite.frameRectWithoutRotation();
+    out << "." << cssIdentifier(className);
+    if (!pseudoClass.isNull())
+        out << ":" << pseudoClass;
+    out << " {width:" << source.width() << "px; height:" << source.height()
+        << "px; background-position: -" << frame.x() << "px -" << frame.y() << "px}\n";
+}
