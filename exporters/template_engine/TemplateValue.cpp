@@ -104,8 +104,8 @@ bool isTrue(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return false;
-    if (QObject *object = asObject(value))
-        return object != nullptr;
+    if (value.metaType().flags() & QMetaType::PointerToQObject)
+        return asObject(value) != nullptr;
     if (isSafe(value))
         return !value.value<SafeString>().text.isEmpty();
     switch (value.metaType().id()) {

@@ -53,7 +53,7 @@ const char *const kJsonFramesTemplate = R"({% autoescape off %}{"frames": {
 }{% if not forloop.last %},{% endif %}
 {% endfor %}},
 "meta": {"smartupdate": "{{ smartUpdateKey }}", "index": {{ multiPackIndex }}, "variant": {{ variantIndex }},
-"hasTexture": {% if texture %}true{% else %}false{% endif %}, "results": {{ allResults|length }},
+"hasTexture": {% if texture %}true{% else %}false{% endif %}, "rootHasTexture": {% if mw.texture %}true{% else %}false{% endif %}, "results": {{ allResults|length }},
 "key": "{{ settings.contentProtection.key }}", "props": "{{ exporterProperties }}"}}
 {% endautoescape %})";
 
@@ -170,6 +170,7 @@ TEST_F(TemplateExporterTest, multipackWritesOneFilePerSheetOrOneForAll)
     const QJsonObject all = QJsonDocument::fromJson(publish("all-sheets", sheets, "out/all.json")).object();
     EXPECT_EQ(all.value("meta").toObject().value("index").toInt(), -1);
     EXPECT_FALSE(all.value("meta").toObject().value("hasTexture").toBool());
+    EXPECT_FALSE(all.value("meta").toObject().value("rootHasTexture").toBool());
     EXPECT_EQ(all.value("frames").toObject().size(), 3);
 }
 

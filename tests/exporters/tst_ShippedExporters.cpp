@@ -215,6 +215,10 @@ TEST_F(ShippedExporters, godotResourceMapsNamesToAtlasTextures)
               "cut.png|60,0,16,20|4,0,4,0|sheet0.png\n"
               "plain.png|1,2,10,20|0,0,0,0|sheet0.png\n"
               "we;ird#na:me%23 \"q\" \\ \u00e4.png|90,40,8,8|0,0,0,0|sheet0.png");
+
+    // Godot resolves the sheet from the resource's own folder.
+    const QString nested = publishAndRead("godot-spritesheet", "res/sheet{n}.tres", uprightSheets(), kGodotReader);
+    EXPECT_TRUE(nested.startsWith("cut-copy.png|60,0,16,20|4,0,4,0|../sheet0.png\n")) << nested.toStdString();
 }
 
 TEST_F(ShippedExporters, unitySheetTextReadsBackAsTheSplitterReadsIt)
