@@ -231,6 +231,35 @@ TEST_F(TemplateExporterTest, contentProtectionKeyOnlyWhereTheExporterAsksForIt)
               QByteArray("[0123456789abcdef0123456789abcdef]"));
 }
 
+TEST_F(TemplateExporterTest, viewsShowSettingsAndSpriteGeometry)
+{
+    loadFixture("views",
+                "{{ settings.alphaHandling }} {{ settings.reduceBorderArtifacts }} {{ settings.premultiplyAlpha }}"
+                " {{ settings.multiPack }} {{ settings.flipY }} {{ settings.mwsName }} {{ settings.textureSubPath }}"
+                " {{ settings.autoSDSettings|length }} {{ settings.dataFormat }}\n"
+                "{% for s in allSprites %}{{ s.name }} {{ s.cornerOffset.x }},{{ s.cornerOffset.y }}"
+                " {{ s.centerOffset.x }},{{ s.centerOffset.y }} {{ s.trimmed }} {{ s.vertices|length }}"
+                " {{ s.aliasList|length }} {{ s.fileData.fileSize }}\n{% endfor %}"
+                "{{ mw.smartUpdateKeyShort|length }} {{ mw.animations|length }} {{ mw.allResults.0.textures|length }}"
+                " {{ texture.size.width }}x{{ texture.size.height }} {{ texture.area }} {{ variantParams.baseFactor }}");
+    SheetSpec sheet{"", {2048, 2048}, {}};
+    sheet.sprites.append(SpriteSpec{"trimmed.png", {100, 80}, QRect(10, 4, 70, 70), {0, 0}});
+    sheet.sprites.append(SpriteSpec{"whole.png", {8, 8}, {}, {100, 0}});
+    const QByteArray out = publish("views", {sheet}, "out/data.json", [](const ExportSettingsPtr &s) {
+        s->setAlphaHandling(SettingsBaseEnums::ReduceBorderArtifacts);
+        s->setMultiPackMode(SettingsBaseEnums::MultiPackManual);
+        s->setFlipPVR(true);
+        s->setProjectFileName("/work/level.one.mws");
+        s->setTextureSubPath("img/{v}/sheets");
+    });
+    // The fixture's settings hold two scaling variants, both without extension.
+    EXPECT_EQ(out.toStdString(),
+              "ReduceBorderArtifacts true false true true level.one img//sheets 2 views\n"
+              "trimmed.png 10,4 -5,1 true 0 0 -1\n"
+              "whole.png 0,0 0,0 false 0 0 -1\n"
+              "12 0 1 2048x2048 4194304 1");
+}
+
 TEST_F(TemplateExporterTest, descriptorValuesAndDefaults)
 {
     const QByteArray xml = R"(<?xml version="1.0"?>
