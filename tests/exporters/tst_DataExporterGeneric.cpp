@@ -23,9 +23,13 @@
 
 #include <gtest/gtest.h>
 
-using namespace exporttest;
-
 namespace {
+
+using exporttest::makeSettings;
+using exporttest::ResultBuilder;
+using exporttest::SheetSpec;
+using exporttest::SpriteSpec;
+using exporttest::WriterTest;
 
 const char *const kMinimalXml = R"(<exporter version="1.0">
     <name>%1</name>
@@ -358,8 +362,8 @@ class DescriptorErrors : public TemplateExporterTest, public ::testing::WithPara
 {
 };
 
-#define CAPS "<supportsRotation>false</supportsRotation><supportsTrimming>true</supportsTrimming><supportsNPOT>true</supportsNPOT>"
-#define HEAD "<exporter version=\"1.0\"><name>bad</name><displayName>B</displayName><description>D</description><version>1</version>"
+#define MW_TEMPLATE_XML_CAPS "<supportsRotation>false</supportsRotation><supportsTrimming>true</supportsTrimming><supportsNPOT>true</supportsNPOT>"
+#define MW_TEMPLATE_XML_HEAD "<exporter version=\"1.0\"><name>bad</name><displayName>B</displayName><description>D</description><version>1</version>"
 
 const DescriptorCase kDescriptorCases[] = {
     {"noDescriptor", nullptr, "Can't read %F"},
@@ -373,39 +377,39 @@ const DescriptorCase kDescriptorCases[] = {
      "%F:1: Missing value <name> as subelement of <exporter>"},
     {"noDescription", "<exporter version=\"1.0\"><name>x</name><displayName>x</displayName><version>1</version></exporter>",
      "%F:1: Missing value <description> as subelement of <exporter>"},
-    {"noSupportsRotation", HEAD "<supportsTrimming>true</supportsTrimming><supportsNPOT>true</supportsNPOT></exporter>",
+    {"noSupportsRotation", MW_TEMPLATE_XML_HEAD "<supportsTrimming>true</supportsTrimming><supportsNPOT>true</supportsNPOT></exporter>",
      "%F:1: Missing value <supportsRotation> as subelement of <exporter>"},
-    {"badBool", HEAD "<supportsRotation>on</supportsRotation></exporter>",
+    {"badBool", MW_TEMPLATE_XML_HEAD "<supportsRotation>on</supportsRotation></exporter>",
      "%F:1: Illegal value for supportsRotation: on, expected bool (yes,no,true,false,0,1)"},
-    {"rotationDirectionRequired", HEAD "<supportsRotation>true</supportsRotation><supportsTrimming>1</supportsTrimming><supportsNPOT>1</supportsNPOT></exporter>",
+    {"rotationDirectionRequired", MW_TEMPLATE_XML_HEAD "<supportsRotation>true</supportsRotation><supportsTrimming>1</supportsTrimming><supportsNPOT>1</supportsNPOT></exporter>",
      "%F:1: Missing value <rotationDirection> as subelement of <exporter>"},
-    {"rotationDirectionCase", HEAD "<supportsRotation>true</supportsRotation><rotationDirection>CW</rotationDirection></exporter>",
+    {"rotationDirectionCase", MW_TEMPLATE_XML_HEAD "<supportsRotation>true</supportsRotation><rotationDirection>CW</rotationDirection></exporter>",
      "%F:1: Illegal value CW for <rotationDirection>. Possible values are: ccw, cw"},
-    {"emptyRotationDirection", HEAD "<supportsRotation>false</supportsRotation><rotationDirection/></exporter>",
+    {"emptyRotationDirection", MW_TEMPLATE_XML_HEAD "<supportsRotation>false</supportsRotation><rotationDirection/></exporter>",
      "%F:1: Illegal value  for <rotationDirection>. Possible values are: ccw, cw"},
-    {"badOrigin", HEAD CAPS "<spriteOrigin>Centre</spriteOrigin></exporter>",
+    {"badOrigin", MW_TEMPLATE_XML_HEAD MW_TEMPLATE_XML_CAPS "<spriteOrigin>Centre</spriteOrigin></exporter>",
      "%F:1: Illegal value Centre for <spriteOrigin>. Possible values are: BottomLeft, TopLeft"},
-    {"floatTextureSizeFactor", HEAD CAPS "<textureSizeFactor>2.0</textureSizeFactor></exporter>",
+    {"floatTextureSizeFactor", MW_TEMPLATE_XML_HEAD MW_TEMPLATE_XML_CAPS "<textureSizeFactor>2.0</textureSizeFactor></exporter>",
      "%F:1: Illegal value for textureSizeFactor: 2.0, expected int"},
-    {"fileWithoutExtension", HEAD "<files>\n<file><name>data</name></file></files>" CAPS "</exporter>",
+    {"fileWithoutExtension", MW_TEMPLATE_XML_HEAD "<files>\n<file><name>data</name></file></files>" MW_TEMPLATE_XML_CAPS "</exporter>",
      "%F:2: Missing value <fileExtension> as subelement of <exporter>/<files>/<file>"},
-    {"emptyExtension", HEAD "<files><file><fileExtension> </fileExtension></file></files>" CAPS "</exporter>",
+    {"emptyExtension", MW_TEMPLATE_XML_HEAD "<files><file><fileExtension> </fileExtension></file></files>" MW_TEMPLATE_XML_CAPS "</exporter>",
      "%F:1: Content of <fileExtension> may not be empty"},
-    {"fileWithoutTemplate", HEAD "<files><file><fileExtension>x</fileExtension><displayName>D</displayName><name>data</name></file></files>" CAPS "</exporter>",
+    {"fileWithoutTemplate", MW_TEMPLATE_XML_HEAD "<files><file><fileExtension>x</fileExtension><displayName>D</displayName><name>data</name></file></files>" MW_TEMPLATE_XML_CAPS "</exporter>",
      "%F:1: Missing value <template> as subelement of <exporter>/<files>/<file>"},
-    {"duplicateKind", HEAD "<files><file><fileExtension>x</fileExtension><displayName>D</displayName><name>data</name><template>t</template></file>"
-                      "<file><fileExtension>x</fileExtension><displayName>D</displayName><name>data</name><template>t</template></file></files>" CAPS "</exporter>",
+    {"duplicateKind", MW_TEMPLATE_XML_HEAD "<files><file><fileExtension>x</fileExtension><displayName>D</displayName><name>data</name><template>t</template></file>"
+                      "<file><fileExtension>x</fileExtension><displayName>D</displayName><name>data</name><template>t</template></file></files>" MW_TEMPLATE_XML_CAPS "</exporter>",
      "Exporter bad: Filetype data already set"},
-    {"badAutoSD", HEAD "<files><file><fileExtension>x</fileExtension><displayName>D</displayName><name>data</name><template>t</template>"
-                  "<hasSeparateAutoSDFiles>All</hasSeparateAutoSDFiles></file></files>" CAPS "</exporter>",
+    {"badAutoSD", MW_TEMPLATE_XML_HEAD "<files><file><fileExtension>x</fileExtension><displayName>D</displayName><name>data</name><template>t</template>"
+                  "<hasSeparateAutoSDFiles>All</hasSeparateAutoSDFiles></file></files>" MW_TEMPLATE_XML_CAPS "</exporter>",
      "%F:1: Illegal value All for <hasSeparateAutoSDFiles>. Possible values are: all, first, last"},
-    {"badPropertyType", HEAD "<properties><property><name>p</name><type>int</type></property></properties>" CAPS "</exporter>",
+    {"badPropertyType", MW_TEMPLATE_XML_HEAD "<properties><property><name>p</name><type>int</type></property></properties>" MW_TEMPLATE_XML_CAPS "</exporter>",
      "%F:1: Illegal value int for <type>. Possible values are: bool, string"},
-    {"propertyWithoutDisplayName", HEAD "<properties><property><name>p</name><type>bool</type></property></properties>" CAPS "</exporter>",
+    {"propertyWithoutDisplayName", MW_TEMPLATE_XML_HEAD "<properties><property><name>p</name><type>bool</type></property></properties>" MW_TEMPLATE_XML_CAPS "</exporter>",
      "%F:1: Missing value <displayName> as subelement of <exporter>/<properties>/<property>"},
-    {"variantWithoutExtension", HEAD "<variantPresets><variantPreset><name>n</name><variant><scale>1</scale></variant></variantPreset></variantPresets>" CAPS "</exporter>",
+    {"variantWithoutExtension", MW_TEMPLATE_XML_HEAD "<variantPresets><variantPreset><name>n</name><variant><scale>1</scale></variant></variantPreset></variantPresets>" MW_TEMPLATE_XML_CAPS "</exporter>",
      "%F:1: Missing value <extension> as subelement of <exporter>/<variantPresets>/<variantPreset>/<variant>"},
-    {"badVariantScale", HEAD "<variantPresets><variantPreset><name>n</name><variant><extension/><scale>big</scale></variant></variantPreset></variantPresets>" CAPS "</exporter>",
+    {"badVariantScale", MW_TEMPLATE_XML_HEAD "<variantPresets><variantPreset><name>n</name><variant><extension/><scale>big</scale></variant></variantPreset></variantPresets>" MW_TEMPLATE_XML_CAPS "</exporter>",
      "%F:1: Illegal value for scale: big, expected float"},
 };
 
@@ -424,6 +428,9 @@ TEST_P(DescriptorErrors, folderIsSkippedWithTheMessage)
     EXPECT_FALSE(registry->contains("bad"));
     EXPECT_TRUE(registry->contains("good"));
 }
+
+#undef MW_TEMPLATE_XML_HEAD
+#undef MW_TEMPLATE_XML_CAPS
 
 INSTANTIATE_TEST_SUITE_P(Table, DescriptorErrors, ::testing::ValuesIn(kDescriptorCases),
                          [](const ::testing::TestParamInfo<DescriptorCase> &info) { return std::string(info.param.name); });

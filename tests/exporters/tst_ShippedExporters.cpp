@@ -15,9 +15,15 @@
 
 #include <gtest/gtest.h>
 
-using namespace exporttest;
-
 namespace {
+
+using exporttest::makeSettings;
+using exporttest::PythonResult;
+using exporttest::ResultBuilder;
+using exporttest::runPython;
+using exporttest::SheetSpec;
+using exporttest::SpriteSpec;
+using exporttest::WriterTest;
 
 // Prints "name|x|y|w|h|extra" per frame, sorted, from a Phaser 3 multi-atlas file.
 const char *const kPhaserReader = R"PY(

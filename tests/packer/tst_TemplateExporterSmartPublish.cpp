@@ -19,9 +19,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-using namespace jobtest;
-
 namespace {
+
+using jobtest::framedSprite;
+using jobtest::JobRun;
 
 const char *const kSmartExporterXml = R"(<exporter version="1.0">
     <name>smart-template</name><displayName>Smart</displayName><description>D</description><version>1</version>
