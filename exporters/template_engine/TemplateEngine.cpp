@@ -12,6 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
+#include <QVersionNumber>
+
+#include <algorithm>
 
 namespace tmpl {
 
@@ -161,10 +164,26 @@ ScriptLibrary *Engine::scriptLibrary(const QString &name, const QString &request
         return it->second.get();
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.startsWith(QLatin1Char('.')))
         throw TemplateError(engineTr("Library name %1 is refused").arg(name), requestingTemplate, line);
-    const QString fileName = name + QStringLiteral(".qs");
+    QString fileName = name + QStringLiteral(".qs");
     if (!QFileInfo(mDir + QLatin1Char('/') + fileName).exists()) {
-        mLibraries[name] = nullptr;
-        return nullptr;
+        // Folders written for the scriptable-tags library keep scripts in grantlee/<version>/;
+        // the newest version that has the library wins.
+        QStringList versions = QDir(mDir + QStringLiteral("/grantlee")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        std::sort(versions.begin(), versions.end(), [](const QString &a, const QString &b) {
+            return QVersionNumber::fromString(a) > QVersionNumber::fromString(b);
+        });
+        fileName.clear();
+        for (const QString &version : std::as_const(versions)) {
+            const QString candidate = QStringLiteral("grantlee/%1/%2.qs").arg(version, name);
+            if (QFileInfo(mDir + QLatin1Char('/') + candidate).exists()) {
+                fileName = candidate;
+                break;
+            }
+        }
+        if (fileName.isEmpty()) {
+            mLibraries[name] = nullptr;
+            return nullptr;
+        }
     }
     const QString path = resolveFile(fileName, requestingTemplate, line);
     auto library = std::make_unique<ScriptLibrary>(path, name, requestingTemplate, line);

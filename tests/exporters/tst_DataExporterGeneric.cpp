@@ -223,6 +223,24 @@ TEST_F(TemplateExporterTest, exporterPropertiesReachTheTemplateByName)
     EXPECT_EQ(out, QByteArray("true false true"));
 }
 
+TEST_F(TemplateExporterTest, missingPropertyValueFailsAndLeavesTheFileAlone)
+{
+    loadFixture("unset", "{{ exporterProperties.opt }}", QString(),
+                "<properties><property><name>opt</name><type>string</type><displayName>O</displayName></property></properties>");
+    const QString data = mDir.filePath("out/data.json");
+    QDir(mDir.path()).mkpath("out");
+    testutils::writeFile(data, "previous content");
+    try {
+        publish("unset", sampleSheets(), "out/data.json", [](const ExportSettingsPtr &s) {
+            s->exporterProperties()->remove("unset::opt");
+        });
+        FAIL() << "no error";
+    } catch (const Error &e) {
+        EXPECT_EQ(e.message(), "Value for 'unset::opt' does not exist.");
+    }
+    EXPECT_EQ(testutils::readFile(data), QByteArray("previous content"));
+}
+
 TEST_F(TemplateExporterTest, contentProtectionKeyOnlyWhereTheExporterAsksForIt)
 {
     auto withKey = [](const ExportSettingsPtr &s) { s->contentProtection()->setKey("0123456789abcdef0123456789abcdef"); };

@@ -51,6 +51,11 @@ Sneaky.filterName = "sneaky";
 Library.addFilter("Sneaky");
 )JS");
 
+        QDir(mDir.path()).mkpath("grantlee/5.3");
+        QDir(mDir.path()).mkpath("grantlee/5.10");
+        writeFile("grantlee/5.3/versioned.qs", "var Old = function(i) { return 'old'; }; Old.filterName = 'which'; Library.addFilter('Old');");
+        writeFile("grantlee/5.10/versioned.qs", "var New = function(i) { return 'new'; }; New.filterName = 'which'; Library.addFilter('New');");
+
         mObject.setProperty("title", QStringLiteral("Hero & <Co>"));
         mObject.setProperty("count", 3);
         mObject.setObjectName(QStringLiteral("obj"));
@@ -182,6 +187,7 @@ const EngineCase kEngineCases[] = {
     // Script libraries.
     {"scriptFilters", "{% load lib %}{{ name|shout }} {{ name|shout:\"?\" }} {{ name|wrap }}", "WORLD! WORLD? <world>", nullptr, 0},
     {"scriptTag", "{% load lib %}{% hello name %}", "hello world", nullptr, 0},
+    {"scriptLibraryInVersionFolder", "{% load versioned %}{{ name|which }}", "new", nullptr, 0},
     {"scriptSandboxHasNoHostObjects", "{% load lib %}{{ name|sneaky }}", "undefined,undefined,undefined", nullptr, 0},
     // Errors carry the line.
     {"unknownTag", "a\nb\n{% frobnicate %}", nullptr, "Unknown tag: frobnicate", 3},
