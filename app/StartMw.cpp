@@ -4,6 +4,8 @@
 #include "app/ConsoleOutput.h"
 #include "app/InformationModes.h"
 #include "app/UrlProvider.h"
+#include "exporters/DataExporterInfoGeneric.h"
+#include "exporters/DataExporterRegistry.h"
 #include "qrv_tools/DependencyRegistry.h"
 #include "qrv_tools/GApplicationAddons.h"
 #include "qrv_tools/GCoreApplication.h"
@@ -62,6 +64,7 @@ extern "C" int start_mw_9_0_0(bool gui, int argc, char **argv)
     GApplicationAddons::prepareQtEnvironment();
     DependencyRegistry::instance().registerConstructor<GUrlProvider, UrlProvider, QString>(
         QStringLiteral("GApplication::UrlProvider"));
+    DataExporterRegistry::setTemplateExporterFactory(DataExporterInfoGeneric::create);
 
     // Registered before any queued connection or variant carries them.
     qRegisterMetaType<GFileName>();

@@ -19,10 +19,16 @@ target_include_directories(MosaicryLib PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_definitions(MosaicryLib PRIVATE MOSAICRY_LIBRARY
   MOSAICRY_VERSION="${PROJECT_VERSION}")
 target_link_libraries(MosaicryLib PUBLIC
-  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Xml Qt6::Network Qt6::Svg Qt6::Concurrent
+  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Xml Qt6::Network Qt6::Svg Qt6::Concurrent Qt6::Qml
   ZLIB::ZLIB PkgConfig::WEBP PkgConfig::IMAGEQUANT PkgConfig::POLYCLIPPING PkgConfig::SODIUM
   Squish::squish zstd::libzstd_shared astcenc::astcenc)
 set_target_properties(MosaicryLib PROPERTIES
   LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 include(cmake/Translations.cmake)
+
+# The shipped template exporters sit where resourcesDir() looks for them: <bin>/../resources.
+add_custom_target(MosaicryResources ALL
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/resources ${CMAKE_BINARY_DIR}/resources
+  COMMENT "Copying resources")
+add_dependencies(MosaicryLib MosaicryResources)

@@ -31,6 +31,8 @@ DomHelperElement DomHelper::rootElement(const QString &tagName) const
 
 QString DomHelper::elementPath(const QDomElement &element)
 {
+    if (element.isNull())
+        return QStringLiteral("<>");
     QStringList parts;
     for (QDomNode n = element; !n.isNull() && n.isElement(); n = n.parentNode())
         parts.prepend(QStringLiteral("<%1>").arg(n.toElement().tagName()));

@@ -175,7 +175,8 @@ TEST_F(DataExporterRegistryTest, brokenFolderIsReportedAndOthersStillLoad)
     EXPECT_FALSE(registry->loadExporters(mDirA.path()));
     ASSERT_EQ(registry->loadErrors().size(), 1);
     EXPECT_TRUE(registry->loadErrors().first().startsWith("Can't read"));
-    EXPECT_EQ(registry->ids().mid(kBuiltInIds.size()), QStringList({"a-good", "z-good"}));
+    // The application's own exporter folders load before the given one.
+    EXPECT_EQ(registry->ids().mid(registry->ids().indexOf("a-good")), QStringList({"a-good", "z-good"}));
 }
 
 TEST_F(DataExporterRegistryTest, withoutTemplateReaderFoldersLoadNothing)

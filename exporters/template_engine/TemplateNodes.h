@@ -1,0 +1,160 @@
+#pragma once
+// Internals of the template engine shared by the parser, the tags and the filters: tokens,
+// nodes, filter expressions and the value helpers (lookup, truth, text, escaping).
+
+#include "exporters/template_engine/TemplateEngine.h"
+
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace tmpl {
+
+class Parser;
+
+struct Token
+{
+    enum Type { Text, Variable, Block, Comment };
+    Type type = Text;
+    QString content;
+    int line = 1;
+};
+
+class Node
+{
+public:
+    Node(const QString &templateName, int line) : mTemplateName(templateName), mLine(line) {}
+    virtual ~Node() = default;
+    virtual void render(QString &out, Context &context) const = 0;
+    // Every block node below this one, this one included (extends collects overrides with it).
+    virtual void collectBlocks(std::vector<const Node *> &) const {}
+    // The name of a block node; empty for every other node.
+    virtual QString blockName() const { return QString(); }
+
+    [[noreturn]] void fail(const QString &message) const;
+    int line() const { return mLine; }
+    const QString &templateName() const { return mTemplateName; }
+
+private:
+    QString mTemplateName;
+    int mLine;
+};
+
+using NodeList = std::vector<std::unique_ptr<Node>>;
+
+void renderNodes(const NodeList &nodes, QString &out, Context &context);
+void collectBlocksOf(const NodeList &nodes, std::vector<const Node *> &out);
+
+// One filter: input, optional argument (invalid when absent), auto-escape state.
+struct FilterInfo
+{
+    std::function<QVariant(const QVariant &input, const QVariant &arg, bool autoescape, Context &context)> apply;
+    // Output stays safe when the input was safe.
+    bool isSafe = false;
+};
+
+const QHash<QString, FilterInfo> &builtinFilters();
+
+// A literal or a dotted name.
+class Variable
+{
+public:
+    Variable() = default;
+    explicit Variable(const QString &text);
+    QVariant resolve(const Context &context) const;
+    bool isLiteral() const { return mIsLiteral; }
+    bool isNull() const { return !mIsLiteral && mPath.isEmpty(); }
+    const QString &text() const { return mText; }
+
+private:
+    QString mText;
+    bool mIsLiteral = false;
+    QVariant mLiteral;
+    QStringList mPath;
+};
+
+// "value|filter:arg|filter".
+class FilterExpression
+{
+public:
+    FilterExpression() = default;
+    FilterExpression(const QString &text, Parser &parser, int line);
+    QVariant resolve(Context &context) const;
+    bool isNull() const { return mVariable.isNull(); }
+
+private:
+    struct Applied
+    {
+        QString name;
+        FilterInfo filter;
+        Variable arg;
+        bool hasArg = false;
+    };
+    Variable mVariable;
+    std::vector<Applied> mFilters;
+};
+
+using TagFactory = std::function<std::unique_ptr<Node>(Parser &parser, const Token &token)>;
+const QHash<QString, TagFactory> &builtinTags();
+
+class Parser
+{
+public:
+    Parser(Engine *engine, const QString &templateName, const QString &text);
+
+    // Parses up to (not past) a block tag whose first word is in endTags; at the end of the
+    // text, fails when endTags is not empty.
+    NodeList parse(const QStringList &endTags = QStringList());
+    // The block tag that stopped the last parse; consumed.
+    Token takeNextToken();
+    bool hasMoreTokens() const { return mPos < mTokens.size(); }
+    void skipPast(const QString &endTag, int line);
+    void deleteNextToken() { ++mPos; }
+
+    [[noreturn]] void fail(const QString &message, int line) const;
+    Engine *engine() const { return mEngine; }
+    const QString &templateName() const { return mTemplateName; }
+    // Nodes parsed so far at the top level; extends must come first.
+    bool seenNonTextNode() const { return mSeenNonText; }
+
+    QHash<QString, FilterInfo> &filters() { return mFilters; }
+    QHash<QString, TagFactory> &tags() { return mTags; }
+    // Cycles declared with "as name" so far, for the name-only form of the tag.
+    QHash<QString, const Node *> &namedCycles() { return mNamedCycles; }
+
+private:
+    Engine *mEngine;
+    QString mTemplateName;
+    std::vector<Token> mTokens;
+    size_t mPos = 0;
+    bool mSeenNonText = false;
+    int mDepth = 0;
+    QHash<QString, FilterInfo> mFilters;
+    QHash<QString, TagFactory> mTags;
+    QHash<QString, const Node *> mNamedCycles;
+};
+
+// Splits at blanks outside quotes: a|b:"x y" c → [a|b:"x y", c].
+QStringList smartSplit(const QString &text);
+
+// Value helpers.
+QObject *asObject(const QVariant &value);
+bool isSafe(const QVariant &value);
+bool isTrue(const QVariant &value);
+bool isNumber(const QVariant &value);
+bool isList(const QVariant &value);
+QVariantList toList(const QVariant &value);
+QString toText(const QVariant &value);
+QString escapeHtml(const QString &text);
+QVariant lookupAttribute(const QVariant &value, const QString &name);
+bool variantsEqual(const QVariant &a, const QVariant &b);
+// <0, 0, >0; ok false when the two cannot be ordered.
+int compareVariants(const QVariant &a, const QVariant &b, bool *ok);
+// The text of a value as a variable node prints it, escaped when needed.
+QString outputText(const QVariant &value, bool autoescape);
+QVariant markSafe(const QString &text);
+
+} // namespace tmpl

@@ -1,0 +1,374 @@
+// Turns template text into nodes: the lexer cuts it into text, "{{ }}", "{% %}" and "{# #}"
+// tokens with their line numbers, the parser hands each block tag to its factory, and filter
+// expressions are compiled once so that rendering only resolves them. Unknown tags and
+// filters are syntax errors, found before anything is rendered.
+
+#include "exporters/template_engine/TemplateNodes.h"
+
+#include <QCoreApplication>
+
+namespace tmpl {
+
+namespace {
+
+// Nested tags deeper than this are refused, so a hostile template cannot exhaust the stack.
+constexpr int kMaxParseDepth = 200;
+
+std::vector<Token> lexTemplate(const QString &text)
+{
+    std::vector<Token> tokens;
+    int line = 1;
+    qsizetype pos = 0;
+    QString pending;
+    int pendingLine = 1;
+    auto flushText = [&] {
+        if (!pending.isEmpty())
+            tokens.push_back({Token::Text, pending, pendingLine});
+        pending.clear();
+    };
+    while (pos < text.size()) {
+        const qsizetype open = text.indexOf(QLatin1Char('{'), pos);
+        if (open < 0 || open + 1 >= text.size()) {
+            if (pending.isEmpty())
+                pendingLine = line;
+            pending += text.mid(pos);
+            break;
+        }
+        const QChar kind = text.at(open + 1);
+        QString close;
+        Token::Type type = Token::Text;
+        if (kind == QLatin1Char('{')) {
+            close = QStringLiteral("}}");
+            type = Token::Variable;
+        } else if (kind == QLatin1Char('%')) {
+            close = QStringLiteral("%}");
+            type = Token::Block;
+        } else if (kind == QLatin1Char('#')) {
+            close = QStringLiteral("#}");
+            type = Token::Comment;
+        }
+        const qsizetype end = type == Token::Text ? -1 : text.indexOf(close, open + 2);
+        if (end < 0) {
+            if (pending.isEmpty())
+                pendingLine = line;
+            pending += text.mid(pos, open + 1 - pos);
+            line += int(text.mid(pos, open + 1 - pos).count(QLatin1Char('\n')));
+            pos = open + 1;
+            continue;
+        }
+        if (pending.isEmpty())
+            pendingLine = line;
+        pending += text.mid(pos, open - pos);
+        line += int(text.mid(pos, open - pos).count(QLatin1Char('\n')));
+        flushText();
+        const QString inner = text.mid(open + 2, end - open - 2);
+        tokens.push_back({type, inner.trimmed(), line});
+        line += int(inner.count(QLatin1Char('\n')));
+        pos = end + 2;
+    }
+    flushText();
+    return tokens;
+}
+
+class TextNode : public Node
+{
+public:
+    TextNode(const QString &name, int line, const QString &text) : Node(name, line), mText(text) {}
+    void render(QString &out, Context &) const override { out += mText; }
+
+private:
+    QString mText;
+};
+
+class VariableNode : public Node
+{
+public:
+    VariableNode(const QString &name, int line, FilterExpression expression)
+        : Node(name, line), mExpression(std::move(expression))
+    {
+    }
+    void render(QString &out, Context &context) const override
+    {
+        out += outputText(mExpression.resolve(context), context.autoescape());
+    }
+
+private:
+    FilterExpression mExpression;
+};
+
+} // namespace
+
+QStringList smartSplit(const QString &text)
+{
+    QStringList parts;
+    QString current;
+    QChar quote;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!quote.isNull()) {
+            current += c;
+            if (c == QLatin1Char('\\') && i + 1 < text.size()) {
+                current += text.at(++i);
+            } else if (c == quote) {
+                quote = QChar();
+            }
+            continue;
+        }
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+            current += c;
+        } else if (c.isSpace()) {
+            if (!current.isEmpty())
+                parts.append(current);
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.isEmpty())
+        parts.append(current);
+    return parts;
+}
+
+Variable::Variable(const QString &text) : mText(text)
+{
+    if (text.size() >= 2 && (text.startsWith(QLatin1Char('"')) || text.startsWith(QLatin1Char('\'')))
+        && text.endsWith(text.at(0))) {
+        QString inner = text.mid(1, text.size() - 2);
+        QString unescaped;
+        for (qsizetype i = 0; i < inner.size(); ++i) {
+            if (inner.at(i) == QLatin1Char('\\') && i + 1 < inner.size())
+                ++i;
+            unescaped += inner.at(i);
+        }
+        mIsLiteral = true;
+        // Literal strings in a template are the template author's text, not data to escape.
+        mLiteral = markSafe(unescaped);
+        return;
+    }
+    if (text.startsWith(QLatin1String("_(")) && text.endsWith(QLatin1Char(')'))) {
+        *this = Variable(text.mid(2, text.size() - 3));
+        mText = text;
+        return;
+    }
+    bool ok = false;
+    const int i = text.toInt(&ok);
+    if (ok) {
+        mIsLiteral = true;
+        mLiteral = i;
+        return;
+    }
+    const double d = text.toDouble(&ok);
+    if (ok) {
+        mIsLiteral = true;
+        mLiteral = d;
+        return;
+    }
+    if (text == QLatin1String("True") || text == QLatin1String("true")) {
+        mIsLiteral = true;
+        mLiteral = true;
+        return;
+    }
+    if (text == QLatin1String("False") || text == QLatin1String("false")) {
+        mIsLiteral = true;
+        mLiteral = false;
+        return;
+    }
+    if (text == QLatin1String("None")) {
+        mIsLiteral = true;
+        return;
+    }
+    mPath = text.split(QLatin1Char('.'));
+}
+
+QVariant Variable::resolve(const Context &context) const
+{
+    if (mIsLiteral)
+        return mLiteral;
+    if (mPath.isEmpty())
+        return QVariant();
+    QVariant value = context.lookup(mPath.first());
+    for (qsizetype i = 1; i < mPath.size() && value.isValid(); ++i)
+        value = lookupAttribute(value, mPath.at(i));
+    return value;
+}
+
+FilterExpression::FilterExpression(const QString &text, Parser &parser, int line)
+{
+    // Split at "|" outside quotes, then each filter at its first ":" outside quotes.
+    QStringList parts;
+    QString current;
+    QChar quote;
+    for (const QChar c : text) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            current += c;
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+            current += c;
+        } else if (c == QLatin1Char('|')) {
+            parts.append(current.trimmed());
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    parts.append(current.trimmed());
+    if (parts.first().isEmpty())
+        parser.fail(QCoreApplication::translate("TemplateEngine", "Empty variable before filter: %1").arg(text), line);
+    mVariable = Variable(parts.first());
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QString &part = parts.at(i);
+        qsizetype colon = -1;
+        QChar q;
+        for (qsizetype k = 0; k < part.size(); ++k) {
+            const QChar c = part.at(k);
+            if (!q.isNull()) {
+                if (c == q)
+                    q = QChar();
+            } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+                q = c;
+            } else if (c == QLatin1Char(':')) {
+                colon = k;
+                break;
+            }
+        }
+        Applied applied;
+        applied.name = (colon < 0 ? part : part.left(colon)).trimmed();
+        if (applied.name.isEmpty())
+            parser.fail(QCoreApplication::translate("TemplateEngine", "Empty filter in: %1").arg(text), line);
+        auto it = parser.filters().constFind(applied.name);
+        if (it == parser.filters().cend())
+            parser.fail(QCoreApplication::translate("TemplateEngine", "Unknown filter: %1").arg(applied.name), line);
+        applied.filter = it.value();
+        if (colon >= 0) {
+            applied.hasArg = true;
+            applied.arg = Variable(part.mid(colon + 1).trimmed());
+        }
+        mFilters.push_back(std::move(applied));
+    }
+}
+
+QVariant FilterExpression::resolve(Context &context) const
+{
+    QVariant value = mVariable.resolve(context);
+    for (const Applied &applied : mFilters) {
+        const QVariant arg = applied.hasArg ? applied.arg.resolve(context) : QVariant();
+        const bool wasSafe = isSafe(value);
+        QVariant result = applied.filter.apply(value, arg, context.autoescape(), context);
+        if (applied.filter.isSafe && wasSafe && !isSafe(result)
+            && (result.metaType().id() == QMetaType::QString))
+            result = markSafe(result.toString());
+        value = result;
+    }
+    return value;
+}
+
+void Node::fail(const QString &message) const
+{
+    throw TemplateError(message, mTemplateName, mLine);
+}
+
+void renderNodes(const NodeList &nodes, QString &out, Context &context)
+{
+    for (const auto &node : nodes)
+        node->render(out, context);
+}
+
+void collectBlocksOf(const NodeList &nodes, std::vector<const Node *> &out)
+{
+    for (const auto &node : nodes)
+        node->collectBlocks(out);
+}
+
+Parser::Parser(Engine *engine, const QString &templateName, const QString &text)
+    : mEngine(engine), mTemplateName(templateName), mTokens(lexTemplate(text)), mFilters(builtinFilters()),
+      mTags(builtinTags())
+{
+}
+
+void Parser::fail(const QString &message, int line) const
+{
+    throw TemplateError(message, mTemplateName, line);
+}
+
+NodeList Parser::parse(const QStringList &endTags)
+{
+    if (++mDepth > kMaxParseDepth)
+        fail(QCoreApplication::translate("TemplateEngine", "Tags nested too deeply"),
+             mPos < mTokens.size() ? mTokens[mPos].line : 0);
+    // An unclosed tag is reported at the tag that opened it.
+    const int openLine = mPos > 0 && mPos <= mTokens.size() ? mTokens[mPos - 1].line : 0;
+    NodeList nodes;
+    while (mPos < mTokens.size()) {
+        const Token &token = mTokens[mPos];
+        switch (token.type) {
+        case Token::Text:
+            nodes.push_back(std::make_unique<TextNode>(mTemplateName, token.line, token.content));
+            ++mPos;
+            break;
+        case Token::Comment:
+            ++mPos;
+            break;
+        case Token::Variable: {
+            if (token.content.isEmpty())
+                fail(QCoreApplication::translate("TemplateEngine", "Empty variable tag"), token.line);
+            const Token copy = token;
+            ++mPos;
+            mSeenNonText = true;
+            nodes.push_back(std::make_unique<VariableNode>(mTemplateName, copy.line,
+                                                           FilterExpression(copy.content, *this, copy.line)));
+            break;
+        }
+        case Token::Block: {
+            if (token.content.isEmpty())
+                fail(QCoreApplication::translate("TemplateEngine", "Empty block tag"), token.line);
+            const QString command = token.content.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+            if (endTags.contains(command)) {
+                --mDepth;
+                return nodes;
+            }
+            const Token copy = token;
+            ++mPos;
+            auto it = mTags.constFind(command);
+            if (it == mTags.cend())
+                fail(QCoreApplication::translate("TemplateEngine", "Unknown tag: %1").arg(command), copy.line);
+            const TagFactory factory = it.value();
+            std::unique_ptr<Node> node = factory(*this, copy);
+            mSeenNonText = true;
+            if (node)
+                nodes.push_back(std::move(node));
+            break;
+        }
+        }
+    }
+    if (!endTags.isEmpty()) {
+        fail(QCoreApplication::translate("TemplateEngine", "Unclosed tag in template %1. Expected one of: (%2)")
+                 .arg(mTemplateName, endTags.join(QLatin1Char(' '))),
+             openLine);
+    }
+    --mDepth;
+    return nodes;
+}
+
+Token Parser::takeNextToken()
+{
+    if (mPos >= mTokens.size())
+        fail(QCoreApplication::translate("TemplateEngine", "Unexpected end of template"), 0);
+    return mTokens[mPos++];
+}
+
+void Parser::skipPast(const QString &endTag, int line)
+{
+    while (mPos < mTokens.size()) {
+        const Token &token = mTokens[mPos++];
+        if (token.type == Token::Block && token.content == endTag)
+            return;
+    }
+    fail(QCoreApplication::translate("TemplateEngine", "Unclosed tag in template %1. Expected one of: (%2)")
+             .arg(mTemplateName, endTag),
+         line);
+}
+
+} // namespace tmpl

@@ -1,0 +1,836 @@
+// The built-in tags: loops, conditions, scoping, escaping control, template inheritance and
+// inclusion, and the small output tags. Each factory reads its tag's arguments at parse time
+// and fails there with the template's line, so a template with a typo is refused before any
+// file is written.
+
+#include "exporters/template_engine/TemplateNodes.h"
+#include "exporters/template_engine/TemplateScriptLibrary.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace tmpl {
+
+namespace tags {
+
+QString tagTr(const char *text)
+{
+    return QCoreApplication::translate("TemplateEngine", text);
+}
+
+// Includes nested deeper than this stop with an error instead of exhausting the stack.
+constexpr int kMaxIncludeDepth = 32;
+
+// --- for -----------------------------------------------------------------------------------
+
+class ForNode : public Node
+{
+public:
+    ForNode(const QString &name, int line) : Node(name, line) {}
+    QStringList loopVars;
+    FilterExpression sequence;
+    bool reversed = false;
+    NodeList body;
+    NodeList empty;
+
+    void render(QString &out, Context &context) const override
+    {
+        QVariantList items = toList(sequence.resolve(context));
+        if (items.isEmpty()) {
+            renderNodes(empty, out, context);
+            return;
+        }
+        if (reversed)
+            std::reverse(items.begin(), items.end());
+        const QVariant parentLoop = context.lookup(QStringLiteral("forloop"));
+        context.push();
+        const int count = int(items.size());
+        for (int i = 0; i < count; ++i) {
+            QVariantMap loop;
+            loop.insert(QStringLiteral("counter0"), i);
+            loop.insert(QStringLiteral("counter"), i + 1);
+            loop.insert(QStringLiteral("revcounter"), count - i);
+            loop.insert(QStringLiteral("revcounter0"), count - i - 1);
+            loop.insert(QStringLiteral("first"), i == 0);
+            loop.insert(QStringLiteral("last"), i == count - 1);
+            if (parentLoop.isValid())
+                loop.insert(QStringLiteral("parentloop"), parentLoop);
+            context.insert(QStringLiteral("forloop"), loop);
+            const QVariant &item = items.at(i);
+            if (loopVars.size() == 1) {
+                context.insert(loopVars.first(), item);
+            } else {
+                const QVariantList parts = toList(item);
+                for (qsizetype k = 0; k < loopVars.size(); ++k)
+                    context.insert(loopVars.at(k), k < parts.size() ? parts.at(k) : QVariant());
+            }
+            renderNodes(body, out, context);
+        }
+        context.pop();
+    }
+    void collectBlocks(std::vector<const Node *> &out) const override
+    {
+        collectBlocksOf(body, out);
+        collectBlocksOf(empty, out);
+    }
+};
+
+std::unique_ptr<Node> makeFor(Parser &parser, const Token &token)
+{
+    QStringList bits = smartSplit(token.content);
+    auto node = std::make_unique<ForNode>(parser.templateName(), token.line);
+    if (bits.size() < 4)
+        parser.fail(tagTr("'for' statements should use the form 'for x in y': %1").arg(token.content), token.line);
+    if (bits.last() == QLatin1String("reversed")) {
+        node->reversed = true;
+        bits.removeLast();
+    }
+    const qsizetype in = bits.indexOf(QStringLiteral("in"));
+    if (in < 2 || in != bits.size() - 2)
+        parser.fail(tagTr("'for' statements should use the form 'for x in y': %1").arg(token.content), token.line);
+    const QString vars = bits.mid(1, in - 1).join(QLatin1Char(' '));
+    for (const QString &v : vars.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        node->loopVars.append(v.trimmed());
+    if (node->loopVars.isEmpty())
+        parser.fail(tagTr("'for' tag received an invalid argument: %1").arg(token.content), token.line);
+    node->sequence = FilterExpression(bits.last(), parser, token.line);
+    node->body = parser.parse({QStringLiteral("empty"), QStringLiteral("endfor")});
+    if (parser.takeNextToken().content == QLatin1String("empty")) {
+        node->empty = parser.parse({QStringLiteral("endfor")});
+        parser.deleteNextToken();
+    }
+    return node;
+}
+
+// --- if ------------------------------------------------------------------------------------
+
+// Operator-precedence expression of the if tag: or < and < not < in, not in, comparisons.
+class Condition
+{
+public:
+    virtual ~Condition() = default;
+    virtual QVariant evaluate(Context &context) const = 0;
+};
+
+class OperandCondition : public Condition
+{
+public:
+    explicit OperandCondition(FilterExpression e) : mExpression(std::move(e)) {}
+    QVariant evaluate(Context &context) const override { return mExpression.resolve(context); }
+
+private:
+    FilterExpression mExpression;
+};
+
+class OperatorCondition : public Condition
+{
+public:
+    OperatorCondition(const QString &op, std::unique_ptr<Condition> left, std::unique_ptr<Condition> right)
+        : mOp(op), mLeft(std::move(left)), mRight(std::move(right))
+    {
+    }
+    QVariant evaluate(Context &context) const override
+    {
+        if (mOp == QLatin1String("not"))
+            return !isTrue(mRight->evaluate(context));
+        if (mOp == QLatin1String("and"))
+            return isTrue(mLeft->evaluate(context)) && isTrue(mRight->evaluate(context));
+        if (mOp == QLatin1String("or"))
+            return isTrue(mLeft->evaluate(context)) || isTrue(mRight->evaluate(context));
+        const QVariant a = mLeft->evaluate(context);
+        const QVariant b = mRight->evaluate(context);
+        if (mOp == QLatin1String("in") || mOp == QLatin1String("not in")) {
+            bool found = false;
+            if (b.metaType().id() == QMetaType::QString || isSafe(b))
+                found = toText(b).contains(toText(a));
+            else if (b.metaType().id() == QMetaType::QVariantMap)
+                found = b.toMap().contains(toText(a));
+            else if (b.metaType().id() == QMetaType::QVariantHash)
+                found = b.toHash().contains(toText(a));
+            else {
+                for (const QVariant &item : toList(b)) {
+                    if (variantsEqual(item, a)) {
+                        found = true;
+                        break;
+                    }
+                }
+            }
+            return mOp == QLatin1String("in") ? found : !found;
+        }
+        if (mOp == QLatin1String("=="))
+            return variantsEqual(a, b);
+        if (mOp == QLatin1String("!="))
+            return !variantsEqual(a, b);
+        bool ok = false;
+        const int c = compareVariants(a, b, &ok);
+        if (!ok)
+            return false;
+        if (mOp == QLatin1String("<"))
+            return c < 0;
+        if (mOp == QLatin1String(">"))
+            return c > 0;
+        if (mOp == QLatin1String("<="))
+            return c <= 0;
+        return c >= 0;
+    }
+
+private:
+    QString mOp;
+    std::unique_ptr<Condition> mLeft;
+    std::unique_ptr<Condition> mRight;
+};
+
+class ConditionParser
+{
+public:
+    ConditionParser(Parser &parser, const QStringList &bits, int line) : mParser(parser), mLine(line)
+    {
+        for (qsizetype i = 0; i < bits.size(); ++i) {
+            if (bits.at(i) == QLatin1String("not") && i + 1 < bits.size() && bits.at(i + 1) == QLatin1String("in")) {
+                mTokens.append(QStringLiteral("not in"));
+                ++i;
+            } else {
+                mTokens.append(bits.at(i));
+            }
+        }
+    }
+
+    std::unique_ptr<Condition> parseAll()
+    {
+        if (mTokens.isEmpty())
+            mParser.fail(tagTr("Missing condition in if tag"), mLine);
+        auto result = expression(0);
+        if (mPos < mTokens.size())
+            mParser.fail(tagTr("Unused '%1' at end of if expression").arg(mTokens.at(mPos)), mLine);
+        return result;
+    }
+
+private:
+    static int bindingPower(const QString &op)
+    {
+        if (op == QLatin1String("or"))
+            return 6;
+        if (op == QLatin1String("and"))
+            return 7;
+        if (op == QLatin1String("in") || op == QLatin1String("not in"))
+            return 9;
+        static const QStringList comparisons{"==", "!=", "<", ">", "<=", ">="};
+        if (comparisons.contains(op))
+            return 10;
+        return 0;
+    }
+
+    std::unique_ptr<Condition> expression(int rightPower)
+    {
+        if (mPos >= mTokens.size())
+            mParser.fail(tagTr("Unexpected end of expression in if tag"), mLine);
+        const QString token = mTokens.at(mPos++);
+        std::unique_ptr<Condition> left;
+        if (token == QLatin1String("not")) {
+            left = std::make_unique<OperatorCondition>(QStringLiteral("not"), nullptr, expression(8));
+        } else {
+            if (bindingPower(token) > 0)
+                mParser.fail(tagTr("Not expecting '%1' in this position in if tag").arg(token), mLine);
+            left = std::make_unique<OperandCondition>(FilterExpression(token, mParser, mLine));
+        }
+        while (mPos < mTokens.size()) {
+            const QString op = mTokens.at(mPos);
+            const int power = bindingPower(op);
+            if (power == 0)
+                mParser.fail(tagTr("Unused '%1' at end of if expression").arg(op), mLine);
+            if (power <= rightPower)
+                break;
+            ++mPos;
+            left = std::make_unique<OperatorCondition>(op, std::move(left), expression(power));
+        }
+        return left;
+    }
+
+    Parser &mParser;
+    int mLine;
+    QStringList mTokens;
+    qsizetype mPos = 0;
+};
+
+class IfNode : public Node
+{
+public:
+    IfNode(const QString &name, int line) : Node(name, line) {}
+    // A null condition is the else branch.
+    std::vector<std::pair<std::unique_ptr<Condition>, NodeList>> branches;
+
+    void render(QString &out, Context &context) const override
+    {
+        for (const auto &branch : branches) {
+            if (!branch.first || isTrue(branch.first->evaluate(context))) {
+                renderNodes(branch.second, out, context);
+                return;
+            }
+        }
+    }
+    void collectBlocks(std::vector<const Node *> &out) const override
+    {
+        for (const auto &branch : branches)
+            collectBlocksOf(branch.second, out);
+    }
+};
+
+std::unique_ptr<Node> makeIf(Parser &parser, const Token &token)
+{
+    auto node = std::make_unique<IfNode>(parser.templateName(), token.line);
+    Token current = token;
+    const QStringList ends{QStringLiteral("elif"), QStringLiteral("else"), QStringLiteral("endif")};
+    while (true) {
+        QStringList bits = smartSplit(current.content);
+        const QString command = bits.takeFirst();
+        std::unique_ptr<Condition> condition;
+        if (command != QLatin1String("else"))
+            condition = ConditionParser(parser, bits, current.line).parseAll();
+        NodeList body = parser.parse(command == QLatin1String("else") ? QStringList{QStringLiteral("endif")} : ends);
+        node->branches.emplace_back(std::move(condition), std::move(body));
+        current = parser.takeNextToken();
+        if (current.content == QLatin1String("endif"))
+            break;
+    }
+    return node;
+}
+
+class IfEqualNode : public Node
+{
+public:
+    IfEqualNode(const QString &name, int line) : Node(name, line) {}
+    FilterExpression left;
+    FilterExpression right;
+    bool negate = false;
+    NodeList trueList;
+    NodeList falseList;
+
+    void render(QString &out, Context &context) const override
+    {
+        const bool equal = variantsEqual(left.resolve(context), right.resolve(context));
+        renderNodes(equal != negate ? trueList : falseList, out, context);
+    }
+    void collectBlocks(std::vector<const Node *> &out) const override
+    {
+        collectBlocksOf(trueList, out);
+        collectBlocksOf(falseList, out);
+    }
+};
+
+std::unique_ptr<Node> makeIfEqual(Parser &parser, const Token &token)
+{
+    const QStringList bits = smartSplit(token.content);
+    if (bits.size() != 3)
+        parser.fail(tagTr("%1 takes two arguments").arg(bits.first()), token.line);
+    auto node = std::make_unique<IfEqualNode>(parser.templateName(), token.line);
+    node->negate = bits.first() == QLatin1String("ifnotequal");
+    node->left = FilterExpression(bits.at(1), parser, token.line);
+    node->right = FilterExpression(bits.at(2), parser, token.line);
+    const QString end = QStringLiteral("end") + bits.first();
+    node->trueList = parser.parse({QStringLiteral("else"), end});
+    if (parser.takeNextToken().content == QLatin1String("else")) {
+        node->falseList = parser.parse({end});
+        parser.deleteNextToken();
+    }
+    return node;
+}
+
+// --- with, autoescape, spaceless, comment ---------------------------------------------------
+
+class WithNode : public Node
+{
+public:
+    WithNode(const QString &name, int line) : Node(name, line) {}
+    std::vector<std::pair<QString, FilterExpression>> names;
+    NodeList body;
+    void render(QString &out, Context &context) const override
+    {
+        std::vector<QVariant> values;
+        for (const auto &entry : names)
+            values.push_back(entry.second.resolve(context));
+        context.push();
+        for (size_t i = 0; i < names.size(); ++i)
+            context.insert(names[i].first, values[i]);
+        renderNodes(body, out, context);
+        context.pop();
+    }
+    void collectBlocks(std::vector<const Node *> &out) const override { collectBlocksOf(body, out); }
+};
+
+std::unique_ptr<Node> makeWith(Parser &parser, const Token &token)
+{
+    const QStringList bits = smartSplit(token.content);
+    auto node = std::make_unique<WithNode>(parser.templateName(), token.line);
+    if (bits.size() == 4 && bits.at(2) == QLatin1String("as")) {
+        node->names.emplace_back(bits.at(3), FilterExpression(bits.at(1), parser, token.line));
+    } else {
+        for (qsizetype i = 1; i < bits.size(); ++i) {
+            const qsizetype eq = bits.at(i).indexOf(QLatin1Char('='));
+            if (eq <= 0)
+                parser.fail(tagTr("%1 expected format is 'value as name' or 'name=value'").arg(bits.first()),
+                            token.line);
+            node->names.emplace_back(bits.at(i).left(eq),
+                                     FilterExpression(bits.at(i).mid(eq + 1), parser, token.line));
+        }
+    }
+    if (node->names.empty())
+        parser.fail(tagTr("%1 expected format is 'value as name' or 'name=value'").arg(bits.first()), token.line);
+    node->body = parser.parse({QStringLiteral("endwith")});
+    parser.deleteNextToken();
+    return node;
+}
+
+class AutoescapeNode : public Node
+{
+public:
+    AutoescapeNode(const QString &name, int line, bool on) : Node(name, line), mOn(on) {}
+    NodeList body;
+    void render(QString &out, Context &context) const override
+    {
+        const bool before = context.autoescape();
+        context.setAutoescape(mOn);
+        renderNodes(body, out, context);
+        context.setAutoescape(before);
+    }
+    void collectBlocks(std::vector<const Node *> &out) const override { collectBlocksOf(body, out); }
+
+private:
+    bool mOn;
+};
+
+std::unique_ptr<Node> makeAutoescape(Parser &parser, const Token &token)
+{
+    const QStringList bits = smartSplit(token.content);
+    if (bits.size() != 2 || (bits.at(1) != QLatin1String("on") && bits.at(1) != QLatin1String("off")))
+        parser.fail(tagTr("autoescape argument should be 'on' or 'off'"), token.line);
+    auto node = std::make_unique<AutoescapeNode>(parser.templateName(), token.line, bits.at(1) == QLatin1String("on"));
+    node->body = parser.parse({QStringLiteral("endautoescape")});
+    parser.deleteNextToken();
+    return node;
+}
+
+class SpacelessNode : public Node
+{
+public:
+    SpacelessNode(const QString &name, int line) : Node(name, line) {}
+    NodeList body;
+    void render(QString &out, Context &context) const override
+    {
+        static const QRegularExpression betweenTags(QStringLiteral(">\\s+<"));
+        QString inner;
+        renderNodes(body, inner, context);
+        out += inner.trimmed().replace(betweenTags, QStringLiteral("><"));
+    }
+    void collectBlocks(std::vector<const Node *> &out) const override { collectBlocksOf(body, out); }
+};
+
+std::unique_ptr<Node> makeSpaceless(Parser &parser, const Token &token)
+{
+    auto node = std::make_unique<SpacelessNode>(parser.templateName(), token.line);
+    node->body = parser.parse({QStringLiteral("endspaceless")});
+    parser.deleteNextToken();
+    return node;
+}
+
+std::unique_ptr<Node> makeComment(Parser &parser, const Token &token)
+{
+    parser.skipPast(QStringLiteral("endcomment"), token.line);
+    return nullptr;
+}
+
+// --- cycle, firstof, now, templatetag, widthratio ------------------------------------------
+
+class CycleNode : public Node
+{
+public:
+    CycleNode(const QString &name, int line) : Node(name, line) {}
+    std::vector<FilterExpression> values;
+    QString asName;
+    bool silent = false;
+    // A "{% cycle name %}" that advances a named cycle defined earlier.
+    const CycleNode *named = nullptr;
+
+    void render(QString &out, Context &context) const override
+    {
+        const CycleNode *owner = named ? named : this;
+        int &position = context.nodeState()[owner];
+        const QVariant value = owner->values[size_t(position) % owner->values.size()].resolve(context);
+        position = (position + 1) % int(owner->values.size());
+        if (!owner->asName.isEmpty())
+            context.insert(owner->asName, value);
+        if (!silent || named)
+            out += outputText(value, context.autoescape());
+    }
+};
+
+std::unique_ptr<Node> makeCycle(Parser &parser, const Token &token)
+{
+    QStringList bits = smartSplit(token.content);
+    auto node = std::make_unique<CycleNode>(parser.templateName(), token.line);
+    if (bits.size() < 2)
+        parser.fail(tagTr("'cycle' tag requires at least one argument"), token.line);
+    if (bits.size() == 2) {
+        auto it = parser.namedCycles().constFind(bits.at(1));
+        if (it == parser.namedCycles().cend())
+            parser.fail(tagTr("Named cycle '%1' does not exist").arg(bits.at(1)), token.line);
+        node->named = static_cast<const CycleNode *>(it.value());
+        return node;
+    }
+    if (bits.last() == QLatin1String("silent") && bits.size() > 3 && bits.at(bits.size() - 3) == QLatin1String("as")) {
+        node->silent = true;
+        bits.removeLast();
+    }
+    if (bits.size() > 3 && bits.at(bits.size() - 2) == QLatin1String("as")) {
+        node->asName = bits.last();
+        bits.removeLast();
+        bits.removeLast();
+    }
+    for (qsizetype i = 1; i < bits.size(); ++i)
+        node->values.push_back(FilterExpression(bits.at(i), parser, token.line));
+    if (!node->asName.isEmpty())
+        parser.namedCycles().insert(node->asName, node.get());
+    return node;
+}
+
+class FirstOfNode : public Node
+{
+public:
+    FirstOfNode(const QString &name, int line) : Node(name, line) {}
+    std::vector<FilterExpression> values;
+    void render(QString &out, Context &context) const override
+    {
+        for (const FilterExpression &e : values) {
+            const QVariant v = e.resolve(context);
+            if (isTrue(v)) {
+                out += outputText(v, context.autoescape());
+                return;
+            }
+        }
+    }
+};
+
+std::unique_ptr<Node> makeFirstOf(Parser &parser, const Token &token)
+{
+    const QStringList bits = smartSplit(token.content);
+    if (bits.size() < 2)
+        parser.fail(tagTr("'firstof' statement requires at least one argument"), token.line);
+    auto node = std::make_unique<FirstOfNode>(parser.templateName(), token.line);
+    for (qsizetype i = 1; i < bits.size(); ++i)
+        node->values.push_back(FilterExpression(bits.at(i), parser, token.line));
+    return node;
+}
+
+class NowNode : public Node
+{
+public:
+    NowNode(const QString &name, int line, const QString &format) : Node(name, line), mFormat(format) {}
+    void render(QString &out, Context &) const override { out += QDateTime::currentDateTime().toString(mFormat); }
+
+private:
+    QString mFormat;
+};
+
+std::unique_ptr<Node> makeNow(Parser &parser, const Token &token)
+{
+    const QStringList bits = smartSplit(token.content);
+    if (bits.size() != 2 || !Variable(bits.at(1)).isLiteral())
+        parser.fail(tagTr("now tag takes one quoted format argument"), token.line);
+    return std::make_unique<NowNode>(parser.templateName(), token.line, toText(Variable(bits.at(1)).resolve(Context())));
+}
+
+class TextOutputNode : public Node
+{
+public:
+    TextOutputNode(const QString &name, int line, const QString &text) : Node(name, line), mText(text) {}
+    void render(QString &out, Context &) const override { out += mText; }
+
+private:
+    QString mText;
+};
+
+std::unique_ptr<Node> makeTemplateTag(Parser &parser, const Token &token)
+{
+    static const QHash<QString, QString> kinds{
+        {"openblock", "{%"}, {"closeblock", "%}"},   {"openvariable", "{{"}, {"closevariable", "}}"},
+        {"openbrace", "{"},  {"closebrace", "}"},    {"opencomment", "{#"},  {"closecomment", "#}"}};
+    const QStringList bits = smartSplit(token.content);
+    if (bits.size() != 2 || !kinds.contains(bits.at(1)))
+        parser.fail(tagTr("Invalid templatetag argument; must be one of: %1")
+                        .arg(QStringList(kinds.keys()).join(QLatin1String(", "))),
+                    token.line);
+    return std::make_unique<TextOutputNode>(parser.templateName(), token.line, kinds.value(bits.at(1)));
+}
+
+class WidthRatioNode : public Node
+{
+public:
+    WidthRatioNode(const QString &name, int line) : Node(name, line) {}
+    FilterExpression value, maxValue, maxWidth;
+    void render(QString &out, Context &context) const override
+    {
+        bool ok1 = false, ok2 = false, ok3 = false;
+        const double v = toText(value.resolve(context)).toDouble(&ok1);
+        const double m = toText(maxValue.resolve(context)).toDouble(&ok2);
+        const double w = toText(maxWidth.resolve(context)).toDouble(&ok3);
+        if (!ok1 || !ok2 || !ok3 || m == 0.0)
+            return;
+        out += QString::number(qint64(std::round(v / m * w)));
+    }
+};
+
+std::unique_ptr<Node> makeWidthRatio(Parser &parser, const Token &token)
+{
+    const QStringList bits = smartSplit(token.content);
+    if (bits.size() != 4)
+        parser.fail(tagTr("widthratio takes three arguments"), token.line);
+    auto node = std::make_unique<WidthRatioNode>(parser.templateName(), token.line);
+    node->value = FilterExpression(bits.at(1), parser, token.line);
+    node->maxValue = FilterExpression(bits.at(2), parser, token.line);
+    node->maxWidth = FilterExpression(bits.at(3), parser, token.line);
+    return node;
+}
+
+// --- regroup --------------------------------------------------------------------------------
+
+class RegroupNode : public Node
+{
+public:
+    RegroupNode(const QString &name, int line) : Node(name, line) {}
+    FilterExpression list;
+    QString attribute;
+    QString asName;
+    void render(QString &, Context &context) const override
+    {
+        QVariantList groups;
+        QVariantMap current;
+        QVariantList members;
+        bool started = false;
+        for (const QVariant &item : toList(list.resolve(context))) {
+            QVariant key = item;
+            for (const QString &part : attribute.split(QLatin1Char('.')))
+                key = lookupAttribute(key, part);
+            if (started && variantsEqual(current.value(QStringLiteral("grouper")), key)) {
+                members.append(item);
+                continue;
+            }
+            if (started) {
+                current.insert(QStringLiteral("list"), members);
+                groups.append(current);
+            }
+            started = true;
+            current = QVariantMap{{QStringLiteral("grouper"), key}};
+            members = QVariantList{item};
+        }
+        if (started) {
+            current.insert(QStringLiteral("list"), members);
+            groups.append(current);
+        }
+        context.insert(asName, groups);
+    }
+};
+
+std::unique_ptr<Node> makeRegroup(Parser &parser, const Token &token)
+{
+    const QStringList bits = smartSplit(token.content);
+    if (bits.size() != 6 || bits.at(2) != QLatin1String("by") || bits.at(4) != QLatin1String("as"))
+        parser.fail(tagTr("regroup syntax is 'regroup list by attribute as name'"), token.line);
+    auto node = std::make_unique<RegroupNode>(parser.templateName(), token.line);
+    node->list = FilterExpression(bits.at(1), parser, token.line);
+    node->attribute = bits.at(3);
+    node->asName = bits.at(5);
+    return node;
+}
+
+// --- include, extends, block, load ----------------------------------------------------------
+
+class IncludeNode : public Node
+{
+public:
+    IncludeNode(const QString &name, int line, Engine *engine) : Node(name, line), mEngine(engine) {}
+    FilterExpression templateName;
+    void render(QString &out, Context &context) const override
+    {
+        const QString name = toText(templateName.resolve(context));
+        if (context.includeDepth() >= kMaxIncludeDepth)
+            fail(tagTr("Templates included too deeply: %1").arg(name));
+        TemplatePtr included;
+        try {
+            included = mEngine->loadByName(name);
+        } catch (const TemplateError &e) {
+            // A refused or missing name is reported at the include; errors inside the included
+            // template keep its own name and line.
+            if (e.templateName() == name && e.line() == 0)
+                fail(e.message());
+            throw;
+        }
+        ++context.includeDepth();
+        included->renderInto(out, context);
+        --context.includeDepth();
+    }
+
+private:
+    Engine *mEngine;
+};
+
+std::unique_ptr<Node> makeInclude(Parser &parser, const Token &token)
+{
+    const QStringList bits = smartSplit(token.content);
+    if (bits.size() != 2)
+        parser.fail(tagTr("Error: Include tag takes only one argument"), token.line);
+    auto node = std::make_unique<IncludeNode>(parser.templateName(), token.line, parser.engine());
+    node->templateName = FilterExpression(bits.at(1), parser, token.line);
+    return node;
+}
+
+class BlockNode : public Node
+{
+public:
+    BlockNode(const QString &name, int line, const QString &blockName) : Node(name, line), mName(blockName) {}
+    NodeList body;
+    QString blockName() const override { return mName; }
+    void collectBlocks(std::vector<const Node *> &out) const override
+    {
+        out.push_back(this);
+        collectBlocksOf(body, out);
+    }
+    void render(QString &out, Context &context) const override
+    {
+        std::vector<const Node *> chain = context.blocks().value(mName);
+        // The chain holds overrides, most derived first; this block is where the chain ends
+        // when rendered from the base, or one of the chain when rendered inside an override.
+        auto self = std::find(chain.begin(), chain.end(), this);
+        if (self != chain.end())
+            chain.erase(chain.begin(), self);
+        else
+            chain.push_back(this);
+        renderChain(chain, 0, out, context);
+    }
+
+private:
+    static void renderChain(const std::vector<const Node *> &chain, size_t index, QString &out, Context &context)
+    {
+        const auto *block = static_cast<const BlockNode *>(chain[index]);
+        QVariantMap blockVar;
+        if (index + 1 < chain.size()) {
+            QString super;
+            renderChain(chain, index + 1, super, context);
+            blockVar.insert(QStringLiteral("super"), markSafe(super));
+        }
+        context.push();
+        context.insert(QStringLiteral("block"), blockVar);
+        // Blocks nested in this one resolve against the remaining chain only.
+        auto saved = context.blocks();
+        renderNodes(block->body, out, context);
+        context.blocks() = saved;
+        context.pop();
+    }
+
+    QString mName;
+};
+
+std::unique_ptr<Node> makeBlock(Parser &parser, const Token &token)
+{
+    const QStringList bits = smartSplit(token.content);
+    if (bits.size() != 2)
+        parser.fail(tagTr("block tag takes one argument"), token.line);
+    auto node = std::make_unique<BlockNode>(parser.templateName(), token.line, bits.at(1));
+    node->body = parser.parse({QStringLiteral("endblock")});
+    const Token end = parser.takeNextToken();
+    const QStringList endBits = smartSplit(end.content);
+    if (endBits.size() > 1 && endBits.at(1) != bits.at(1))
+        parser.fail(tagTr("endblock %1 does not close block %2").arg(endBits.at(1), bits.at(1)), end.line);
+    return node;
+}
+
+class ExtendsNode : public Node
+{
+public:
+    ExtendsNode(const QString &name, int line, Engine *engine) : Node(name, line), mEngine(engine) {}
+    FilterExpression parentName;
+    NodeList body;
+    void render(QString &out, Context &context) const override
+    {
+        const QString name = toText(parentName.resolve(context));
+        TemplatePtr parent;
+        try {
+            parent = mEngine->loadByName(name);
+        } catch (const TemplateError &e) {
+            if (e.templateName() == name && e.line() == 0)
+                fail(e.message());
+            throw;
+        }
+        std::vector<const Node *> blocks;
+        collectBlocksOf(body, blocks);
+        auto saved = context.blocks();
+        for (const Node *block : blocks)
+            context.blocks()[block->blockName()].push_back(block);
+        parent->renderInto(out, context);
+        context.blocks() = saved;
+    }
+
+private:
+    Engine *mEngine;
+};
+
+std::unique_ptr<Node> makeExtends(Parser &parser, const Token &token)
+{
+    const QStringList bits = smartSplit(token.content);
+    if (bits.size() != 2)
+        parser.fail(tagTr("Error: Extends tag takes only one argument"), token.line);
+    if (parser.seenNonTextNode())
+        parser.fail(tagTr("Extends tag may only be first in template"), token.line);
+    auto node = std::make_unique<ExtendsNode>(parser.templateName(), token.line, parser.engine());
+    node->parentName = FilterExpression(bits.at(1), parser, token.line);
+    node->body = parser.parse();
+    return node;
+}
+
+std::unique_ptr<Node> makeLoad(Parser &parser, const Token &token)
+{
+    // The engine's own libraries are always loaded; naming them is allowed and does nothing.
+    static const QStringList builtIn{"grantlee_defaulttags", "grantlee_loadertags", "grantlee_defaultfilters",
+                                     "grantlee_scriptabletags", "grantlee_i18ntags", "i18n", "l10n"};
+    const QStringList bits = smartSplit(token.content);
+    for (qsizetype i = 1; i < bits.size(); ++i) {
+        const QString name = bits.at(i);
+        if (builtIn.contains(name))
+            continue;
+        ScriptLibrary *library = parser.engine()->scriptLibrary(name, parser.templateName(), token.line);
+        if (!library)
+            parser.fail(tagTr("Plugin library '%1' not found.").arg(name), token.line);
+        library->registerInto(parser);
+    }
+    return nullptr;
+}
+
+} // namespace tags
+
+const QHash<QString, TagFactory> &builtinTags()
+{
+    static const QHash<QString, TagFactory> table{
+        {QStringLiteral("for"), tags::makeFor},
+        {QStringLiteral("if"), tags::makeIf},
+        {QStringLiteral("ifequal"), tags::makeIfEqual},
+        {QStringLiteral("ifnotequal"), tags::makeIfEqual},
+        {QStringLiteral("with"), tags::makeWith},
+        {QStringLiteral("comment"), tags::makeComment},
+        {QStringLiteral("autoescape"), tags::makeAutoescape},
+        {QStringLiteral("spaceless"), tags::makeSpaceless},
+        {QStringLiteral("cycle"), tags::makeCycle},
+        {QStringLiteral("firstof"), tags::makeFirstOf},
+        {QStringLiteral("now"), tags::makeNow},
+        {QStringLiteral("include"), tags::makeInclude},
+        {QStringLiteral("extends"), tags::makeExtends},
+        {QStringLiteral("block"), tags::makeBlock},
+        {QStringLiteral("load"), tags::makeLoad},
+        {QStringLiteral("templatetag"), tags::makeTemplateTag},
+        {QStringLiteral("widthratio"), tags::makeWidthRatio},
+        {QStringLiteral("regroup"), tags::makeRegroup},
+    };
+    return table;
+}
+
+} // namespace tmpl

@@ -1,0 +1,321 @@
+// Value semantics of the template language: how a name is looked up in an object, a map or a
+// list, what counts as true, how values compare and how they print. Lookups that find nothing
+// give an invalid value, which prints as nothing: templates are written against data that
+// may lack a field, and the language treats that as empty, not as an error.
+
+#include "exporters/template_engine/TemplateNodes.h"
+
+#include <QDateTime>
+#include <QMetaProperty>
+#include <QObject>
+#include <QSequentialIterable>
+#include <QStringList>
+
+namespace tmpl {
+
+QObject *asObject(const QVariant &value)
+{
+    if (!value.isValid() || !(value.metaType().flags() & QMetaType::PointerToQObject))
+        return nullptr;
+    return *static_cast<QObject *const *>(value.constData());
+}
+
+bool isSafe(const QVariant &value)
+{
+    return value.metaType() == QMetaType::fromType<SafeString>();
+}
+
+QVariant markSafe(const QString &text)
+{
+    return QVariant::fromValue(SafeString{text});
+}
+
+bool isNumber(const QVariant &value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isList(const QVariant &value)
+{
+    const int id = value.metaType().id();
+    if (id == QMetaType::QString || id == QMetaType::QByteArray || isSafe(value) || asObject(value))
+        return false;
+    if (id == QMetaType::QVariantMap || id == QMetaType::QVariantHash)
+        return false;
+    return value.canConvert<QVariantList>();
+}
+
+QVariantList toList(const QVariant &value)
+{
+    const int id = value.metaType().id();
+    if (id == QMetaType::QVariantList)
+        return value.toList();
+    if (id == QMetaType::QStringList) {
+        QVariantList out;
+        for (const QString &s : value.toStringList())
+            out.append(s);
+        return out;
+    }
+    if (id == QMetaType::QVariantMap) {
+        QVariantList out;
+        for (const QString &key : value.toMap().keys())
+            out.append(key);
+        return out;
+    }
+    if (id == QMetaType::QVariantHash) {
+        QStringList keys = value.toHash().keys();
+        keys.sort();
+        QVariantList out;
+        for (const QString &key : keys)
+            out.append(key);
+        return out;
+    }
+    if (id == QMetaType::QString || isSafe(value)) {
+        QVariantList out;
+        for (const QChar c : toText(value))
+            out.append(QString(c));
+        return out;
+    }
+    if (isList(value)) {
+        QVariantList out;
+        const QSequentialIterable it = value.value<QSequentialIterable>();
+        for (const QVariant &v : it)
+            out.append(v);
+        return out;
+    }
+    return {};
+}
+
+bool isTrue(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return false;
+    if (value.metaType().flags() & QMetaType::PointerToQObject)
+        return asObject(value) != nullptr;
+    if (isSafe(value))
+        return !value.value<SafeString>().text.isEmpty();
+    switch (value.metaType().id()) {
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::QString:
+        return !value.toString().isEmpty();
+    case QMetaType::QVariantMap:
+        return !value.toMap().isEmpty();
+    case QMetaType::QVariantHash:
+        return !value.toHash().isEmpty();
+    default:
+        break;
+    }
+    if (isNumber(value))
+        return value.toDouble() != 0.0;
+    if (isList(value))
+        return !toList(value).isEmpty();
+    return true;
+}
+
+QString toText(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return QString();
+    if (isSafe(value))
+        return value.value<SafeString>().text;
+    if (QObject *object = asObject(value))
+        return object ? object->objectName() : QString();
+    const int id = value.metaType().id();
+    if (id == QMetaType::Bool)
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (id == QMetaType::Double || id == QMetaType::Float)
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    if (id == QMetaType::QDateTime)
+        return value.toDateTime().toString(Qt::ISODate);
+    if (id == QMetaType::QVariantMap || id == QMetaType::QVariantHash || isList(value)) {
+        QStringList parts;
+        if (id == QMetaType::QVariantMap || id == QMetaType::QVariantHash) {
+            const QVariantMap map = id == QMetaType::QVariantMap ? value.toMap() : QVariantMap();
+            for (auto it = map.cbegin(); it != map.cend(); ++it)
+                parts.append(QStringLiteral("'%1': %2").arg(it.key(), toText(it.value())));
+            return QLatin1Char('{') + parts.join(QLatin1String(", ")) + QLatin1Char('}');
+        }
+        for (const QVariant &v : toList(value)) {
+            const bool quoted = v.metaType().id() == QMetaType::QString || isSafe(v);
+            parts.append(quoted ? QStringLiteral("'%1'").arg(toText(v)) : toText(v));
+        }
+        return QLatin1Char('[') + parts.join(QLatin1String(", ")) + QLatin1Char(']');
+    }
+    return value.toString();
+}
+
+QString escapeHtml(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        case '"': out += QLatin1String("&quot;"); break;
+        case '\'': out += QLatin1String("&#39;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QString outputText(const QVariant &value, bool autoescape)
+{
+    if (isSafe(value) || !autoescape)
+        return toText(value);
+    return escapeHtml(toText(value));
+}
+
+namespace {
+
+QVariant lookupInList(const QVariantList &list, const QString &name)
+{
+    bool isIndex = false;
+    const int index = name.toInt(&isIndex);
+    if (isIndex)
+        return index >= 0 && index < list.size() ? list.at(index) : QVariant();
+    if (name == QLatin1String("size") || name == QLatin1String("count") || name == QLatin1String("length"))
+        return int(list.size());
+    if (name == QLatin1String("first"))
+        return list.isEmpty() ? QVariant() : list.first();
+    if (name == QLatin1String("last"))
+        return list.isEmpty() ? QVariant() : list.last();
+    if (name == QLatin1String("isEmpty"))
+        return list.isEmpty();
+    return QVariant();
+}
+
+QVariant lookupInMap(const QVariantMap &map, const QString &name)
+{
+    auto it = map.constFind(name);
+    if (it != map.cend())
+        return it.value();
+    if (name == QLatin1String("keys")) {
+        QVariantList keys;
+        for (const QString &key : map.keys())
+            keys.append(key);
+        return keys;
+    }
+    if (name == QLatin1String("values"))
+        return QVariant(map.values());
+    if (name == QLatin1String("items")) {
+        QVariantList items;
+        for (auto i = map.cbegin(); i != map.cend(); ++i)
+            items.append(QVariant(QVariantList{i.key(), i.value()}));
+        return items;
+    }
+    if (name == QLatin1String("size") || name == QLatin1String("count"))
+        return int(map.size());
+    return QVariant();
+}
+
+} // namespace
+
+QVariant lookupAttribute(const QVariant &value, const QString &name)
+{
+    if (!value.isValid())
+        return QVariant();
+    if (QObject *object = asObject(value)) {
+        if (!object)
+            return QVariant();
+        const QByteArray key = name.toUtf8();
+        const QMetaObject *meta = object->metaObject();
+        const int index = meta->indexOfProperty(key.constData());
+        if (index >= 0)
+            return meta->property(index).read(object);
+        if (name == QLatin1String("objectName"))
+            return object->objectName();
+        return object->property(key.constData());
+    }
+    const int id = value.metaType().id();
+    if (id == QMetaType::QVariantMap)
+        return lookupInMap(value.toMap(), name);
+    if (id == QMetaType::QVariantHash) {
+        const QVariantHash hash = value.toHash();
+        QVariantMap map;
+        for (auto it = hash.cbegin(); it != hash.cend(); ++it)
+            map.insert(it.key(), it.value());
+        return lookupInMap(map, name);
+    }
+    if (id == QMetaType::QString || isSafe(value)) {
+        bool isIndex = false;
+        const int index = name.toInt(&isIndex);
+        const QString text = toText(value);
+        if (isIndex)
+            return index >= 0 && index < text.size() ? QVariant(QString(text.at(index))) : QVariant();
+        if (name == QLatin1String("size") || name == QLatin1String("count") || name == QLatin1String("length"))
+            return int(text.size());
+        return QVariant();
+    }
+    if (isList(value))
+        return lookupInList(toList(value), name);
+    return QVariant();
+}
+
+bool variantsEqual(const QVariant &a, const QVariant &b)
+{
+    if (!a.isValid() || !b.isValid())
+        return !a.isValid() && !b.isValid();
+    if (isNumber(a) && isNumber(b))
+        return a.toDouble() == b.toDouble();
+    const bool aText = a.metaType().id() == QMetaType::QString || isSafe(a);
+    const bool bText = b.metaType().id() == QMetaType::QString || isSafe(b);
+    if (aText || bText)
+        return aText && bText && toText(a) == toText(b);
+    if (asObject(a) || asObject(b))
+        return asObject(a) == asObject(b);
+    if (a.metaType().id() == QMetaType::Bool || b.metaType().id() == QMetaType::Bool)
+        return a.metaType() == b.metaType() && a.toBool() == b.toBool();
+    if (isList(a) && isList(b)) {
+        const QVariantList la = toList(a);
+        const QVariantList lb = toList(b);
+        if (la.size() != lb.size())
+            return false;
+        for (qsizetype i = 0; i < la.size(); ++i) {
+            if (!variantsEqual(la.at(i), lb.at(i)))
+                return false;
+        }
+        return true;
+    }
+    return a == b;
+}
+
+int compareVariants(const QVariant &a, const QVariant &b, bool *ok)
+{
+    *ok = true;
+    if ((isNumber(a) || a.metaType().id() == QMetaType::Bool) && (isNumber(b) || b.metaType().id() == QMetaType::Bool)) {
+        const double x = a.toDouble();
+        const double y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    const bool aText = a.metaType().id() == QMetaType::QString || isSafe(a);
+    const bool bText = b.metaType().id() == QMetaType::QString || isSafe(b);
+    if (aText && bText)
+        return QString::compare(toText(a), toText(b));
+    if (a.metaType().id() == QMetaType::QDateTime && b.metaType().id() == QMetaType::QDateTime) {
+        const QDateTime x = a.toDateTime();
+        const QDateTime y = b.toDateTime();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    *ok = false;
+    return 0;
+}
+
+} // namespace tmpl

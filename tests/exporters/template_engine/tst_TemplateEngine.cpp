@@ -1,0 +1,250 @@
+#include "exporters/template_engine/TemplateEngine.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct EngineCase
+{
+    const char *name;
+    const char *templateText;
+    const char *expected;       // rendered text, when no error is expected
+    const char *errorContains;  // non-null: rendering or parsing must fail with this text
+    int errorLine;              // line the error names
+};
+
+void PrintTo(const EngineCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class TemplateEngineCases : public ::testing::TestWithParam<EngineCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mDir.isValid());
+        writeFile("base.txt", "[{% block head %}H{% endblock %}|{% block body %}B{% endblock %}]");
+        writeFile("middle.txt", "{% extends \"base.txt\" %}{% block head %}M{{ block.super }}{% endblock %}");
+        writeFile("part.txt", "<{{ name }}>");
+        writeFile("broken.txt", "line1\n{% if %}");
+        writeFile("lib.qs", R"JS(
+var Shout = function(input, arg) { return String(input).toUpperCase() + (arg === undefined ? "!" : arg); };
+Shout.filterName = "shout";
+Library.addFilter("Shout");
+var Wrap = function(input) { return mark_safe("<" + input + ">"); };
+Wrap.filterName = "wrap";
+Wrap.isSafe = true;
+Library.addFilter("Wrap");
+function HelloNode(who) { this.who = who; }
+HelloNode.prototype.render = function(context) { return "hello " + context.lookup(this.who); };
+function HelloFactory(tagContent, parser) { return Node("HelloNode", tagContent.split(" ")[1]); }
+Library.addFactory("HelloFactory", "hello");
+var Sneaky = function(input) { return typeof XMLHttpRequest + "," + typeof Qt + "," + typeof require; };
+Sneaky.filterName = "sneaky";
+Library.addFilter("Sneaky");
+)JS");
+
+        QDir(mDir.path()).mkpath("grantlee/5.3");
+        QDir(mDir.path()).mkpath("grantlee/5.10");
+        writeFile("grantlee/5.3/versioned.qs", "var Old = function(i) { return 'old'; }; Old.filterName = 'which'; Library.addFilter('Old');");
+        writeFile("grantlee/5.10/versioned.qs", "var New = function(i) { return 'new'; }; New.filterName = 'which'; Library.addFilter('New');");
+
+        mObject.setProperty("title", QStringLiteral("Hero & <Co>"));
+        mObject.setProperty("count", 3);
+        mObject.setObjectName(QStringLiteral("obj"));
+        mContext.insert("name", QStringLiteral("world"));
+        mContext.insert("html", QStringLiteral("<b>\"x\" & 'y'</b>"));
+        mContext.insert("items", QVariantList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        mContext.insert("numbers", QVariantList{1, 2, 3, 4});
+        mContext.insert("nested", QVariantList{QVariantList{1, 2}, QVariantList{3}});
+        mContext.insert("empty", QVariantList{});
+        mContext.insert("map", QVariantMap{{"k", QStringLiteral("v")}, {"n", 5}});
+        mContext.insert("obj", &mObject);
+        mContext.insert("pi", 3.14159);
+        mContext.insert("zero", QVariant(0));
+        mContext.insert("flag", QVariant(true));
+        mContext.insert("tags", QVariantList{QStringLiteral("<a>"), QStringLiteral("b")});
+        mContext.insert("words", QStringLiteral("one two three four"));
+        mContext.insert("people", QVariantList{QVariantMap{{"name", "Ann"}, {"city", "Oslo"}},
+                                               QVariantMap{{"name", "Bob"}, {"city", "Oslo"}},
+                                               QVariantMap{{"name", "Cy"}, {"city", "Rome"}}});
+        mContext.insert("when", QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+    }
+
+    void writeFile(const QString &name, const QByteArray &text)
+    {
+        QFile f(mDir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+
+    QTemporaryDir mDir;
+    QObject mObject;
+    tmpl::Context mContext;
+};
+
+TEST_P(TemplateEngineCases, rendersOrFailsWithLine)
+{
+    const EngineCase &c = GetParam();
+    tmpl::Engine engine(mDir.path());
+    try {
+        writeFile("case.txt", c.templateText);
+        const QString out = engine.loadByName("case.txt")->render(mContext);
+        ASSERT_EQ(c.errorContains, nullptr) << "expected an error, got: " << out.toStdString();
+        EXPECT_EQ(out.toStdString(), std::string(c.expected));
+    } catch (const tmpl::TemplateError &e) {
+        ASSERT_NE(c.errorContains, nullptr) << "unexpected error: " << e.fullMessage().toStdString();
+        EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.errorContains))) << e.fullMessage().toStdString();
+        EXPECT_EQ(e.line(), c.errorLine) << e.fullMessage().toStdString();
+        EXPECT_FALSE(e.templateName().isEmpty());
+    }
+}
+
+const EngineCase kEngineCases[] = {
+    // Variables and lookups.
+    {"plainVariable", "Hello {{ name }}!", "Hello world!", nullptr, 0},
+    {"missingVariableIsEmpty", "[{{ nothing.at.all }}]", "[]", nullptr, 0},
+    {"mapLookup", "{{ map.k }}{{ map.n }}", "v5", nullptr, 0},
+    {"listIndex", "{{ items.1 }}{{ items.9 }}", "b", nullptr, 0},
+    {"objectProperty", "{{ obj.count }} {{ obj.objectName }}", "3 obj", nullptr, 0},
+    {"numbersPrintShortest", "{{ pi }} {{ zero }}", "3.14159 0", nullptr, 0},
+    {"boolPrints", "{{ flag }}", "true", nullptr, 0},
+    // Escaping.
+    {"autoescapeOnByDefault", "{{ html }}", "&lt;b&gt;&quot;x&quot; &amp; &#39;y&#39;&lt;/b&gt;", nullptr, 0},
+    {"objectTextEscaped", "{{ obj.title }}", "Hero &amp; &lt;Co&gt;", nullptr, 0},
+    {"safeFilter", "{{ html|safe }}", "<b>\"x\" & 'y'</b>", nullptr, 0},
+    {"autoescapeOff", "{% autoescape off %}{{ html }}{% endautoescape %}", "<b>\"x\" & 'y'</b>", nullptr, 0},
+    {"escapeInsideAutoescapeOff", "{% autoescape off %}{{ html|escape }}{% endautoescape %}",
+     "&lt;b&gt;&quot;x&quot; &amp; &#39;y&#39;&lt;/b&gt;", nullptr, 0},
+    {"forceEscapeNotDoubledWithAutoescape", "{{ html|force_escape }}",
+     "&lt;b&gt;&quot;x&quot; &amp; &#39;y&#39;&lt;/b&gt;", nullptr, 0},
+    {"literalArgumentIsSafe", "{{ nothing|default:\"<none>\" }}", "<none>", nullptr, 0},
+    {"escapejs", "{{ html|escapejs }}", "\\u003Cb\\u003E\\u0022x\\u0022 \\u0026 \\u0027y\\u0027\\u003C/b\\u003E", nullptr, 0},
+    // Loops.
+    {"forCounters", "{% for i in items %}{{ forloop.counter }}{{ forloop.counter0 }}{{ forloop.revcounter }}{{ i }};{% endfor %}",
+     "103a;212b;321c;", nullptr, 0},
+    {"forFirstLast", "{% for i in items %}{% if forloop.first %}[{% endif %}{{ i }}{% if not forloop.last %},{% endif %}{% if forloop.last %}]{% endif %}{% endfor %}",
+     "[a,b,c]", nullptr, 0},
+    {"forReversed", "{% for i in items reversed %}{{ i }}{% endfor %}", "cba", nullptr, 0},
+    {"forEmpty", "{% for i in empty %}x{% empty %}none{% endfor %}", "none", nullptr, 0},
+    {"forParentloop", "{% for l in nested %}{% for n in l %}{{ forloop.parentloop.counter }}.{{ n }} {% endfor %}{% endfor %}",
+     "1.1 1.2 2.3 ", nullptr, 0},
+    {"forUnpacking", "{% for k, v in map.items %}{{ k }}={{ v }};{% endfor %}", "k=v;n=5;", nullptr, 0},
+    {"forOverMapKeys", "{% for k in map %}{{ k }}{% endfor %}", "kn", nullptr, 0},
+    // Conditions.
+    {"ifElifElse", "{% if zero %}a{% elif flag and not zero %}b{% else %}c{% endif %}", "b", nullptr, 0},
+    {"ifComparisons", "{% if obj.count > 2 and obj.count <= 3 %}y{% endif %}{% if name == \"world\" %}w{% endif %}{% if 1 != 1 %}n{% endif %}",
+     "yw", nullptr, 0},
+    {"ifIn", "{% if \"b\" in items %}1{% endif %}{% if \"z\" not in items %}2{% endif %}{% if \"k\" in map %}3{% endif %}{% if \"orl\" in name %}4{% endif %}",
+     "1234", nullptr, 0},
+    {"ifPrecedence", "{% if flag or zero and zero %}t{% else %}f{% endif %}", "t", nullptr, 0},
+    {"ifWithFilter", "{% if items|length == 3 %}three{% endif %}", "three", nullptr, 0},
+    {"ifequal", "{% ifequal name \"world\" %}eq{% else %}ne{% endifequal %}{% ifnotequal obj.count 3 %}x{% else %}y{% endifnotequal %}",
+     "eqy", nullptr, 0},
+    // Scoping and other tags.
+    {"withNewAndOld", "{% with n=obj.count m=name %}{{ n }}{{ m }}{% endwith %}{% with name as x %}{{ x }}{% endwith %}{{ n }}",
+     "3worldworld", nullptr, 0},
+    {"comments", "a{# hidden #}b{% comment %}{{ broken|nofilter }}{% endcomment %}c", "abc", nullptr, 0},
+    {"spaceless", "{% spaceless %} <p>\n  <a>x</a>  </p> {% endspaceless %}", "<p><a>x</a></p>", nullptr, 0},
+    {"cycle", "{% for i in numbers %}{% cycle 'odd' 'even' %} {% endfor %}", "odd even odd even ", nullptr, 0},
+    {"cycleNamed", "{% cycle 'a' 'b' as ab %}{% cycle ab %}{% cycle ab %}", "aba", nullptr, 0},
+    {"firstof", "{% firstof zero nothing name 'x' %}", "world", nullptr, 0},
+    {"templatetag", "{% templatetag openblock %} {% templatetag closevariable %}{% templatetag openbrace %}", "{% }}{", nullptr, 0},
+    {"widthratio", "{% widthratio 175 200 100 %}", "88", nullptr, 0},
+    {"regroup", "{% regroup people by city as groups %}{% for g in groups %}{{ g.grouper }}:{% for p in g.list %}{{ p.name }}{% endfor %};{% endfor %}",
+     "Oslo:AnnBob;Rome:Cy;", nullptr, 0},
+    {"include", "{% include \"part.txt\" %}", "<world>", nullptr, 0},
+    {"extendsWithSuper", "{% extends \"middle.txt\" %}{% block body %}C{{ block.super }}{% endblock %}", "[MH|CB]", nullptr, 0},
+    {"loadBuiltinLibrariesIsAllowed", "{% load grantlee_scriptabletags %}ok", "ok", nullptr, 0},
+    {"nowUsesQtFormat", "{% now \"'x'\" %}", "x", nullptr, 0},
+    // Filters.
+    {"defaultFilters", "{{ zero|default:\"d\" }} {{ zero|default_if_none:\"d\" }} {{ nothing|default_if_none:\"n\" }}", "d 0 n", nullptr, 0},
+    {"lengthAndCase", "{{ items|length }} {{ name|upper }} {{ \"ABC\"|lower }} {{ name|capfirst }} {{ \"hello big world\"|title }}",
+     "3 WORLD abc World Hello Big World", nullptr, 0},
+    {"addCut", "{{ obj.count|add:2 }} {{ \"1\"|add:\"2\" }} {{ name|add:\"!\" }} {{ \"a-b-c\"|cut:\"-\" }}", "5 3 world! abc", nullptr, 0},
+    {"floatformat", "{{ pi|floatformat }} {{ pi|floatformat:3 }} {{ 2.0|floatformat }} {{ 2.5|floatformat:-2 }} {{ 2.0|floatformat:-2 }}",
+     "3.1 3.142 2 2.50 2", nullptr, 0},
+    {"joinFirstLastSlice", "{{ items|join:\", \" }} {{ items|first }}{{ items|last }} {{ items|slice:\":2\"|join:\"\" }} {{ name|slice:\"1:3\" }}",
+     "a, b, c ac ab or", nullptr, 0},
+    {"joinEscapesItemsNotLiteralJoiner", "{{ tags|join:\"<\" }}", "&lt;a&gt;<b", nullptr, 0},
+    {"stringformat", "[{{ obj.count|stringformat:\"03d\" }}][{{ pi|stringformat:\".2f\" }}][{{ name|stringformat:\"-7s\" }}][{{ 255|stringformat:\"x\" }}]",
+     "[003][3.14][world  ][ff]", nullptr, 0},
+    {"yesno", "{{ flag|yesno:\"on,off\" }} {{ zero|yesno:\"on,off\" }} {{ nothing|yesno:\"y,n,u\" }} {{ flag|yesno }}", "on off u yes", nullptr, 0},
+    {"divisibleby", "{{ 21|divisibleby:3 }} {{ 20|divisibleby:3 }}", "true false", nullptr, 0},
+    {"linebreaks", "{{ \"a\nb\n\nc\"|linebreaks }}", "<p>a<br />b</p>\n\n<p>c</p>", nullptr, 0},
+    {"striptagsTruncate", "{{ html|striptags }} {{ words|truncatewords:2 }}", "&quot;x&quot; &amp; &#39;y&#39; one two ...", nullptr, 0},
+    {"justify", "[{{ \"ab\"|center:6 }}][{{ \"ab\"|ljust:4 }}][{{ \"ab\"|rjust:4 }}]", "[  ab  ][ab  ][  ab]", nullptr, 0},
+    {"date", "{{ when|date:\"yyyy-MM-dd HH:mm\" }}", "2024-03-05 14:07", nullptr, 0},
+    {"makeList", "{{ \"abc\"|make_list|join:\"-\" }}", "a-b-c", nullptr, 0},
+    {"randomPicksFromList", "{% with r=items|random %}{% if r in items %}ok{% endif %}{% endwith %}", "ok", nullptr, 0},
+    // Script libraries.
+    {"scriptFilters", "{% load lib %}{{ name|shout }} {{ name|shout:\"?\" }} {{ name|wrap }}", "WORLD! WORLD? <world>", nullptr, 0},
+    {"scriptTag", "{% load lib %}{% hello name %}", "hello world", nullptr, 0},
+    {"scriptLibraryInVersionFolder", "{% load versioned %}{{ name|which }}", "new", nullptr, 0},
+    {"scriptSandboxHasNoHostObjects", "{% load lib %}{{ name|sneaky }}", "undefined,undefined,undefined", nullptr, 0},
+    // Errors carry the line.
+    {"unknownTag", "a\nb\n{% frobnicate %}", nullptr, "Unknown tag: frobnicate", 3},
+    {"unknownFilter", "\n{{ name|nofilter }}", nullptr, "Unknown filter: nofilter", 2},
+    {"unclosedFor", "\n{% for i in items %}\nx", nullptr, "Unclosed tag", 2},
+    {"badForSyntax", "x\n\n\n{% for i of items %}{% endfor %}", nullptr, "'for' statements", 4},
+    {"badIfExpression", "\n{% if a == %}{% endif %}", nullptr, "Unexpected end of expression", 2},
+    {"extendsNotFirst", "{{ name }}\n{% extends \"base.txt\" %}", nullptr, "Extends tag may only be first", 2},
+    {"includeMissing", "\n\n{% include \"nope.txt\" %}", nullptr, "Template not found", 3},
+    {"includeParentFolderRefused", "\n{% include \"../secret.txt\" %}", nullptr, "refused", 2},
+    {"includeAbsoluteRefused", "{% include \"/etc/passwd\" %}", nullptr, "refused", 1},
+    {"missingScriptLibrary", "\n{% load nolib %}", nullptr, "Plugin library 'nolib' not found", 2},
+    {"scriptLibraryPathRefused", "{% load ../lib %}", nullptr, "refused", 1},
+    {"selfInclude", "{% include \"case.txt\" %}", nullptr, "included too deeply", 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, TemplateEngineCases, ::testing::ValuesIn(kEngineCases),
+                         [](const ::testing::TestParamInfo<EngineCase> &info) { return std::string(info.param.name); });
+
+TEST_F(TemplateEngineCases, errorInsideIncludedTemplateNamesThatTemplate)
+{
+    writeFile("case.txt", "{% include \"broken.txt\" %}");
+    tmpl::Engine engine(mDir.path());
+    try {
+        engine.loadByName("case.txt")->render(mContext);
+        FAIL() << "no error";
+    } catch (const tmpl::TemplateError &e) {
+        EXPECT_EQ(e.templateName(), QStringLiteral("broken.txt"));
+        EXPECT_EQ(e.line(), 2);
+    }
+}
+
+TEST_F(TemplateEngineCases, linkOutOfTheFolderIsRefused)
+{
+    QTemporaryDir outside;
+    QFile secret(outside.filePath("secret.txt"));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("secret");
+    secret.close();
+    ASSERT_TRUE(QFile::link(secret.fileName(), mDir.filePath("link.txt")));
+    writeFile("case.txt", "{% include \"link.txt\" %}");
+    tmpl::Engine engine(mDir.path());
+    try {
+        const QString out = engine.loadByName("case.txt")->render(mContext);
+        FAIL() << "read through a link: " << out.toStdString();
+    } catch (const tmpl::TemplateError &e) {
+        EXPECT_TRUE(e.message().contains("refused")) << e.fullMessage().toStdString();
+    }
+}
+
+TEST_F(TemplateEngineCases, randomIsTheSameForTheSameInput)
+{
+    writeFile("case.txt", "{% for i in numbers %}{{ numbers|random }}{% endfor %}");
+    tmpl::Engine engine(mDir.path());
+    tmpl::Context first = mContext;
+    tmpl::Context second = mContext;
+    EXPECT_EQ(engine.loadByName("case.txt")->render(first), engine.loadByName("case.txt")->render(second));
+}
+
+} // namespace
