@@ -134,23 +134,33 @@ TEST(ConcurrentSpriteUpdate, FailuresAreCollectedAndTheOthersGoOn)
     auto settings = QSharedPointer<SettingsBase>::create();
     settings->globalSpriteSettings()->setExtrude(0);
     settings->globalSpriteSettings()->setTrimMargin(0);
-    settings->autoSDSettings()->append(QSharedPointer<AutoSDSettings>::create());
+    settings->setMaxTextureSize(QSize(16, 16));
+    auto twice = QSharedPointer<AutoSDSettings>::create();
+    twice->setScale(2.0);
+    twice->setMaxTextureSize(QSize(16, 16));
+    settings->autoSDSettings()->append(twice);
     auto variant = JobSettings::variationParameters(*settings, 0);
-    // Polygon trimming is refused per sprite; the trimmed sprites beside them are prepared.
+    // Sprites too large for the sheet at this scale fail; the polygon and trimmed sprites beside
+    // them are prepared.
     QList<QSharedPointer<Sprite>> sprites;
     for (int mode : {SpriteSettingsEnums::Polygon, SpriteSettingsEnums::Trim, SpriteSettingsEnums::Polygon,
                      SpriteSettingsEnums::Trim})
         sprites.append(QSharedPointer<Sprite>::create(sourceOf(withOpaque(6, 6, QRect(1, 1, 4, 4))), mode, false,
                                                       variant));
+    for (int i = 0; i < 2; ++i)
+        sprites.append(QSharedPointer<Sprite>::create(sourceOf(withOpaque(20, 20, QRect(0, 0, 20, 20))),
+                                                      SpriteSettingsEnums::Polygon, false, variant));
     ErrorCollector errors;
     const ConcurrentSpriteUpdate update(settings, variant, false, nullptr, nullptr, &errors);
     QtConcurrent::blockingMap(sprites, update);
     const QList<Error> collected = errors.takeErrors();
     ASSERT_EQ(collected.size(), 2);
-    EXPECT_EQ(collected.first().message(), SpriteOptimizerFunctions::polygonTrimUnavailableMessage());
-    EXPECT_TRUE(sprites.at(0)->image().isNull());
-    EXPECT_EQ(sprites.at(1)->trimRect(), QRect(1, 1, 4, 4));
-    EXPECT_EQ(sprites.at(3)->trimRect(), QRect(1, 1, 4, 4));
+    EXPECT_EQ(collected.first().message(), QStringLiteral("Scaled sprite exceeds maximum texture size"));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(sprites.at(i)->trimRect(), QRect(2, 2, 8, 8)) << i;
+    EXPECT_EQ(sprites.at(0)->shapes().size(), 1);
+    EXPECT_FALSE(sprites.at(0)->triangleIndices().isEmpty());
+    EXPECT_TRUE(sprites.at(4)->image().isNull());
 }
 
 struct NullLog : ILogListener
