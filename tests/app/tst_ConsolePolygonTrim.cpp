@@ -61,14 +61,15 @@ protected:
     {
         ASSERT_TRUE(mDir.isValid());
         QDir(mDir.path()).mkpath("sprites");
-        // A ring (outline and hole) and a diagonal bar with anti-aliased edges.
-        QImage ring(40, 40, QImage::Format_ARGB32);
+        // A ring (outline and a hole large enough to outlast the default tolerance) and a
+        // diagonal bar with anti-aliased edges.
+        QImage ring(100, 100, QImage::Format_ARGB32);
         ring.fill(0);
         {
             QPainter p(&ring);
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(QPen(QColor(200, 40, 40), 8));
-            p.drawEllipse(QRectF(6, 6, 28, 28));
+            p.drawEllipse(QRectF(6, 6, 88, 88));
         }
         QImage bar(50, 30, QImage::Format_ARGB32);
         bar.fill(0);
@@ -146,7 +147,7 @@ TEST_F(ConsolePolygonTrim, publishWritesVerticesAndTrianglesThatCoverTheSprites)
     bool centreCovered = false;
     for (qsizetype t = 0; t + 2 < triangles.size(); t += 3)
         centreCovered |= inTriangle(vertices.at(triangles.at(t)), vertices.at(triangles.at(t + 1)),
-                                    vertices.at(triangles.at(t + 2)), QPointF(20, 20));
+                                    vertices.at(triangles.at(t + 2)), QPointF(50, 50));
     EXPECT_FALSE(centreCovered);
 }
 

@@ -83,6 +83,10 @@ TEST(ClipperInterop, offsetsGrowShrinkAndKeepZero)
     Paths64 smaller;
     offsetPaths(square, smaller, -1, JoinType::Square, 2.0);
     EXPECT_DOUBLE_EQ(pathsArea(smaller), 64.0);
+    // Beyond ±214748 pixels a 32-bit delta in path units would overflow and shrink instead.
+    Paths64 far;
+    offsetPaths(square, far, 300000, JoinType::Square, 2.0);
+    EXPECT_LE(pathsBoundingRect(far).left(), -299999);
     Paths64 closed;
     closingOffset(Paths64{squarePath(0, 0, 4), squarePath(5, 0, 4)}, closed, 1);
     // One shape: the gap is filled (square joins may cut the outer corners a little).
