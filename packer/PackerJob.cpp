@@ -311,8 +311,9 @@ QSharedPointer<VariationParameters> PackerJob::validateSettings()
     const bool polygon = mSettings->globalSpriteSettings()->trimMode() == SpriteSettingsEnums::Polygon;
     if (polygon && identical)
         throw Error(tr("Force identical layout not supported when using polygon trimming"));
-    if (polygon)
-        throw Error(SpriteOptimizerFunctions::polygonTrimUnavailableMessage());
+    if (polygon && mSettings->globalSpriteSettings()->tracerTolerance() < 0)
+        throw Error(tr("Tracer tolerance must not be negative, is %1")
+                        .arg(mSettings->globalSpriteSettings()->tracerTolerance()));
     return JobSettings::variationParameters(*mSettings, mVariantIndex);
 }
 

@@ -2,7 +2,13 @@
 
 #include "exporters/DataExporterInfo.h"
 #include "packer/JobSettings.h"
+#include "packer/SpritePolygonCache.h"
+#include "polygon/OutlineTracer.h"
+#include "polygon/SpritePolygons.h"
+#include "polygon/TracerError.h"
+#include "polygon/Triangulator.h"
 #include "qrv_tools/Error.h"
+#include "qrv_tools/GLogStream.h"
 #include "qrv_tools/lib_imageio/AlphaOperations.h"
 #include "qrv_tools/lib_imageio/BackgroundMask.h"
 #include "qrv_tools/lib_imageio/ImageExtrude.h"
@@ -18,7 +24,9 @@
 
 #include <QColor>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -48,12 +56,6 @@ SpriteOptimizerFunctions::SpriteOptimizerFunctions(const QSharedPointer<Settings
         mKeepCenter = info->ensureIntegerCenterOffset();
 }
 
-QString SpriteOptimizerFunctions::polygonTrimUnavailableMessage()
-{
-    return tr("Polygon trimming is not available in this version: outline tracing is missing. "
-              "Choose another trim mode.");
-}
-
 void SpriteOptimizerFunctions::updateSprite(const QSharedPointer<Sprite> &sprite) const
 {
     const SpriteSettings &g = *mSettings->globalSpriteSettings();
@@ -69,10 +71,12 @@ void SpriteOptimizerFunctions::updateSprite(const QSharedPointer<Sprite> &sprite
             image = applyHeuristicMaskFromBorder(image);
         image = scaleSprite(image, mVariant->scale() * src->scale(), int(g.scaleMode()), mVariant->maxTextureSize());
         untrimmedSize = image.size();
-        if (sprite->trimMode() == SpriteSettingsEnums::Polygon)
-            throw Error(polygonTrimUnavailableMessage());
-        image = extrudeAndTrim(image, mKeepCenter, sprite, trimRect);
-        sprite->setRectangleShape(trimRect);
+        if (sprite->trimMode() == SpriteSettingsEnums::Polygon) {
+            image = tracePolygon(image, mKeepCenter, sprite, trimRect);
+        } else {
+            image = extrudeAndTrim(image, mKeepCenter, sprite, trimRect);
+            sprite->setRectangleShape(trimRect);
+        }
         image = finishPixels(image, sprite->trimMode());
     }
     sprite->setImage(image, untrimmedSize, trimRect);
@@ -116,6 +120,63 @@ QImage SpriteOptimizerFunctions::extrudeAndTrim(QImage image, bool keepCenter, c
         image = transparentBlock(e);
     }
     return image;
+}
+
+QImage SpriteOptimizerFunctions::tracePolygon(const QImage &image, bool keepCenter,
+                                              const QSharedPointer<Sprite> &sprite, QRect &trimRect) const
+{
+    const SpriteSettings &g = *mSettings->globalSpriteSettings();
+    const int e = mVariant->extrude();
+    const double scale = mVariant->scale() * sprite->source()->scale();
+    const int id = sprite->sourceId();
+    QList<PolygonWithHoles> polygons;
+    QList<int> indices;
+    if (!mSpriteCache
+        || !mSpriteCache->find(id, g.heuristicMask(), scale, g.trimMargin(), g.tracerTolerance(), polygons, indices)) {
+        try {
+            QImage work = image;
+            QPoint offset(0, 0);
+            const QSize maxSize = mSettings->maxTextureSize();
+            const int reach = mVariant->borderPadding() + e;
+            // Only the visible part of a sprite larger than a sheet is traced.
+            if (work.width() + reach > maxSize.width() || work.height() + reach > maxSize.height())
+                work = trimImage(work, 1, std::min(mVariant->trimMargin(), 1), 1, 1, offset, false);
+            OutlineTracer tracer;
+            SpritePolygons shapes(tracer.trace(work, 0, mVariant->trimMargin()));
+            shapes.optimize(g.tracerTolerance());
+            if (offset != QPoint(0, 0))
+                shapes.translate(offset.x(), offset.y());
+            polygons = shapes.polygons();
+            indices.reserve(shapes.vertexCount());
+            const std::unique_ptr<Triangulator> triangulator(createTriangulator());
+            int base = 0;
+            QList<QPoint> corners;
+            for (const PolygonWithHoles &polygon : std::as_const(polygons)) {
+                const Triangulation triangles = triangulator->triangulate(polygon);
+                const QList<QPoint> unique = polygon.uniqueVertices();
+                for (int index : vertexIndices(unique, triangles.vertexList(corners)))
+                    indices.append(index + base);
+                base += int(unique.size());
+            }
+            if (mSpriteCache)
+                mSpriteCache->insert(id, g.heuristicMask(), scale, g.trimMargin(), g.tracerTolerance(), polygons,
+                                     indices);
+        } catch (const TracerError &error) {
+            GLogStream("SpriteOptimizerFunctions::tracePolygon", GLogServer::WARN) << error.fullMessage();
+            QImage trimmed = extrudeAndTrim(image, keepCenter, sprite, trimRect);
+            sprite->setRectangleShape(trimRect);
+            return trimmed;
+        }
+    }
+    if (polygons.isEmpty()) {
+        trimRect = QRect(0, 0, 1, 1);
+        sprite->setRectangleShape(trimRect);
+        return transparentBlock(e);
+    }
+    trimRect = SpritePolygons(polygons).boundingRect();
+    sprite->setShapes(polygons, indices);
+    return extrudeImage(image, e, QRect())
+        .copy(QRect(trimRect.x(), trimRect.y(), trimRect.width() + 2 * e, trimRect.height() + 2 * e));
 }
 
 void SpriteOptimizerFunctions::updateNormalMap(const QSharedPointer<Sprite> &sprite) const

@@ -21,15 +21,17 @@ public:
                              const QSharedPointer<VariationParameters> &variant, bool normalMapsHaveAlpha,
                              SpritePolygonCache *spriteCache);
 
-    // Throws Error; polygon trimming is refused until outline tracing is available.
     void updateSprite(const QSharedPointer<Sprite> &sprite) const;
     void updateNormalMap(const QSharedPointer<Sprite> &sprite) const;
     QImage extrudeAndTrim(QImage image, bool keepCenter, const QSharedPointer<Sprite> &sprite,
                           QRect &trimRect) const;
+    // Traces the sprite's outline into polygons and triangles (or takes them from the cache)
+    // and cuts the image to their bounds. A sprite whose tracing fails is trimmed instead and
+    // keeps its rectangle as its shape, so it is never dropped.
+    QImage tracePolygon(const QImage &image, bool keepCenter, const QSharedPointer<Sprite> &sprite,
+                        QRect &trimRect) const;
     // A sprite of this variant laid out like sprite1x, its geometry scaled by factor.
     QSharedPointer<Sprite> updateScaledSprite(const QSharedPointer<Sprite> &sprite1x, double factor) const;
-
-    static QString polygonTrimUnavailableMessage();
 
 private:
     QImage finishPixels(QImage image, int trimMode) const;

@@ -1,10 +1,13 @@
 #include "polygon/AntialiasedDistanceTransform.h"
 
+#include "qrv_tools/Error.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <new>
+#include <vector>
 
 void computeGradient(const double *coverage, int width, int height, double *gx, double *gy)
 {
@@ -74,8 +77,8 @@ struct Sweep
     const double *gx;
     const double *gy;
     int width;
-    short *distX;
-    short *distY;
+    qint32 *distX;
+    qint32 *distY;
     double *dist;
     bool changed = false;
 
@@ -84,14 +87,10 @@ struct Sweep
     {
         const int ex = distX[n] + sx;
         const int ey = distY[n] + sy;
-        // A wrapped 16-bit offset would point at an unrelated pixel, or outside the image.
-        if (ex < std::numeric_limits<short>::min() || ex > std::numeric_limits<short>::max()
-            || ey < std::numeric_limits<short>::min() || ey > std::numeric_limits<short>::max())
-            return;
         const double d = neighbourDistance(coverage, gx, gy, width, int(n), distX[n], distY[n], ex, ey);
         if (d < dist[p] - 0.001) {
-            distX[p] = short(ex);
-            distY[p] = short(ey);
+            distX[p] = ex;
+            distY[p] = ey;
             dist[p] = d;
             changed = true;
         }
@@ -101,7 +100,7 @@ struct Sweep
 } // namespace
 
 void antialiasedDistanceTransform(const double *coverage, const double *gx, const double *gy,
-                                  int width, int height, short *distX, short *distY,
+                                  int width, int height, qint32 *distX, qint32 *distY,
                                   double *dist)
 {
     const qsizetype count = qsizetype(width) * height;
@@ -176,4 +175,24 @@ void antialiasedDistanceTransform(const double *coverage, const double *gx, cons
             }
         }
     } while (s.changed);
+}
+
+QList<double> distanceField(const QList<double> &coverage, int width, int height)
+{
+    const qsizetype count = qsizetype(width) * height;
+    if (width <= 0 || height <= 0 || coverage.size() < count)
+        return {};
+    try {
+        std::vector<double> gx(size_t(count), 0.0);
+        std::vector<double> gy(size_t(count), 0.0);
+        computeGradient(coverage.constData(), width, height, gx.data(), gy.data());
+        std::vector<qint32> distX(size_t(count), 0);
+        std::vector<qint32> distY(size_t(count), 0);
+        QList<double> dist(count, 0.0);
+        antialiasedDistanceTransform(coverage.constData(), gx.data(), gy.data(), width, height, distX.data(),
+                                     distY.data(), dist.data());
+        return dist;
+    } catch (const std::bad_alloc &) {
+        throw OutOfMemoryError();
+    }
 }

@@ -7,6 +7,9 @@
 //
 // All buffers are width × height values in rows (index y · width + x), owned by the caller.
 
+#include <QList>
+#include <QtGlobal>
+
 // Distance given for pixels that no covered pixel reaches.
 inline constexpr double kNoEdgeDistance = 1000000.0;
 
@@ -25,9 +28,12 @@ double neighbourDistance(const double *coverage, const double *gx, const double 
                          int c, int cdx, int cdy, int dx, int dy);
 
 // Fills dist (0 inside, kNoEdgeDistance where nothing is covered) and the offsets (distX,
-// distY): the nearest edge pixel of (x, y) lies at (x − distX, y − distY). Offsets that would
-// not fit 16 bits are never taken, so images wider or taller than 32767 pixels stay safe
-// (their far pixels then keep a larger distance).
+// distY): the nearest edge pixel of (x, y) lies at (x − distX, y − distY). Offsets are 32-bit:
+// 16-bit ones would wrap on images wider or taller than 32767 pixels and point elsewhere.
 void antialiasedDistanceTransform(const double *coverage, const double *gx, const double *gy,
-                                  int width, int height, short *distX, short *distY,
+                                  int width, int height, qint32 *distX, qint32 *distY,
                                   double *dist);
+
+// The distance of every pixel to the covered area (0 inside it), for growing and shrinking a
+// mask. Allocates its own work buffers; throws OutOfMemoryError when they cannot be had.
+QList<double> distanceField(const QList<double> &coverage, int width, int height);

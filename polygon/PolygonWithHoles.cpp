@@ -2,7 +2,11 @@
 
 #include "polygon/PolygonWithHoles.h"
 
+#include "polygon/PolygonHash.h"
+
 #include <QSet>
+
+#include <algorithm>
 
 qint64 polygonDoubledArea(const QPolygon &ring)
 {
@@ -16,6 +20,78 @@ qint64 polygonDoubledArea(const QPolygon &ring)
         sum += qint64(a.x()) * b.y() - qint64(b.x()) * a.y();
     }
     return sum;
+}
+
+double polygonArea(const QPolygon &ring)
+{
+    return double(polygonDoubledArea(ring)) * 0.5;
+}
+
+bool hasPositiveArea(const QPolygon &ring)
+{
+    return polygonDoubledArea(ring) > 0;
+}
+
+QPolygon reversedPolygon(const QPolygon &ring)
+{
+    QPolygon result;
+    result.reserve(ring.size());
+    for (qsizetype i = ring.size() - 1; i >= 0; --i)
+        result.append(ring.at(i));
+    return result;
+}
+
+QPolygon withPositiveArea(const QPolygon &ring)
+{
+    return polygonDoubledArea(ring) > 0 ? ring : reversedPolygon(ring);
+}
+
+QPolygon withNegativeArea(const QPolygon &ring)
+{
+    return polygonDoubledArea(ring) <= 0 ? ring : reversedPolygon(ring);
+}
+
+QPolygon rotatedToTopLeft(const QPolygon &ring)
+{
+    const qsizetype n = ring.size();
+    if (n < 2)
+        return ring;
+    qsizetype k = 0;
+    for (qsizetype i = 1; i < n; ++i) {
+        const QPoint &p = ring.at(i);
+        const QPoint &best = ring.at(k);
+        if (p.y() < best.y() || (p.y() == best.y() && p.x() < best.x()))
+            k = i;
+    }
+    if (k == 0)
+        return ring;
+    QPolygon result;
+    result.reserve(n);
+    result += ring.mid(k);
+    result += ring.mid(0, k);
+    return result;
+}
+
+bool holeLessThan(const QPolygon &a, const QPolygon &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return a.isEmpty() && !b.isEmpty();
+    const QPoint &p = a.first();
+    const QPoint &q = b.first();
+    return p.y() < q.y() || (p.y() == q.y() && p.x() < q.x());
+}
+
+bool polygonWithHolesLessThan(const PolygonWithHoles &a, const PolygonWithHoles &b)
+{
+    const QPolygon ao = a.outline();
+    const QPolygon bo = b.outline();
+    if (bo.isEmpty())
+        return false;
+    if (ao.isEmpty())
+        return true;
+    const QPoint &p = ao.first();
+    const QPoint &q = bo.first();
+    return p.y() < q.y() || (p.y() == q.y() && p.x() < q.x());
 }
 
 PolygonWithHoles::PolygonWithHoles(const QPolygon &outline, const QList<QPolygon> &holes, const QSize &size)
@@ -79,4 +155,17 @@ void PolygonWithHoles::translate(int dx, int dy)
     mOutline.translate(dx, dy);
     for (QPolygon &hole : mHoles)
         hole.translate(dx, dy);
+}
+
+void PolygonWithHoles::canonicalize()
+{
+    mOutline = rotatedToTopLeft(mOutline);
+    for (QPolygon &hole : mHoles)
+        hole = rotatedToTopLeft(hole);
+    std::sort(mHoles.begin(), mHoles.end(), holeLessThan);
+}
+
+quint32 PolygonWithHoles::hash(quint32 seed) const
+{
+    return hashPolygonWithHoles(*this, seed);
 }

@@ -10,6 +10,13 @@
 
 // Shoelace sum over the ring, closing edge included, in 64 bits; 0 below three points.
 qint64 polygonDoubledArea(const QPolygon &ring);
+double polygonArea(const QPolygon &ring);
+bool hasPositiveArea(const QPolygon &ring);
+QPolygon reversedPolygon(const QPolygon &ring);
+QPolygon withPositiveArea(const QPolygon &ring);
+QPolygon withNegativeArea(const QPolygon &ring);
+// The same cyclic sequence starting at its top-left point (smallest y, then x; first wins).
+QPolygon rotatedToTopLeft(const QPolygon &ring);
 
 class PolygonWithHoles
 {
@@ -29,6 +36,9 @@ public:
     // Every point once, at its first occurrence; triangle indices refer to this order.
     QList<QPoint> uniqueVertices() const;
     void translate(int dx, int dy);
+    // Every ring starts at its top-left point and the holes are sorted, so equal shapes compare equal.
+    void canonicalize();
+    quint32 hash(quint32 seed = 0) const;
 
     bool operator==(const PolygonWithHoles &other) const
     {
@@ -42,3 +52,7 @@ private:
     QSize mSize;
     qint64 mDoubledArea = 0;
 };
+
+// Row-major order of the first points; an empty outline sorts first.
+bool holeLessThan(const QPolygon &a, const QPolygon &b);
+bool polygonWithHolesLessThan(const PolygonWithHoles &a, const PolygonWithHoles &b);

@@ -2,6 +2,8 @@
 
 #include "polygon/SpritePolygons.h"
 
+#include <algorithm>
+
 int SpritePolygons::vertexCount(const QList<PolygonWithHoles> &polygons)
 {
     int count = 0;
@@ -14,4 +16,19 @@ void SpritePolygons::translate(int dx, int dy)
 {
     for (PolygonWithHoles &p : mPolygons)
         p.translate(dx, dy);
+}
+
+QRect SpritePolygons::boundingRect() const
+{
+    QRect r;
+    for (const PolygonWithHoles &p : mPolygons)
+        r = r.united(p.outline().boundingRect());
+    return r.adjusted(0, 0, -1, -1);
+}
+
+void SpritePolygons::canonicalize()
+{
+    for (PolygonWithHoles &p : mPolygons)
+        p.canonicalize();
+    std::sort(mPolygons.begin(), mPolygons.end(), polygonWithHolesLessThan);
 }

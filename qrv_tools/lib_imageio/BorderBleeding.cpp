@@ -17,7 +17,7 @@ constexpr int kTile = 256;
 struct Buffers
 {
     std::vector<double> coverage, gx, gy, dist;
-    std::vector<short> distX, distY;
+    std::vector<qint32> distX, distY;
 
     void resize(size_t n)
     {

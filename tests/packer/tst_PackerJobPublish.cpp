@@ -265,9 +265,12 @@ INSTANTIATE_TEST_SUITE_P(
                          s.setForceIdenticalLayout(true);
                      },
                      QStringLiteral("Force identical layout not supported when using polygon trimming")},
-        EarlyEndCase{"PolygonTrimRefused",
-                     [](SettingsBase &s) { s.globalSpriteSettings()->setTrimMode(SpriteSettingsEnums::Polygon); },
-                     SpriteOptimizerFunctions::polygonTrimUnavailableMessage()},
+        EarlyEndCase{"NegativeTracerTolerance",
+                     [](SettingsBase &s) {
+                         s.globalSpriteSettings()->setTrimMode(SpriteSettingsEnums::Polygon);
+                         s.globalSpriteSettings()->setTracerTolerance(-1);
+                     },
+                     QStringLiteral("Tracer tolerance must not be negative, is -1")},
         EarlyEndCase{"CrashHook", [](SettingsBase &s) { s.setShapePadding(42); }, QStringLiteral("Test exception!")}),
     [](const ::testing::TestParamInfo<EarlyEndCase> &info) { return std::string(info.param.name); });
 

@@ -134,23 +134,117 @@ TEST(ConcurrentSpriteUpdate, FailuresAreCollectedAndTheOthersGoOn)
     auto settings = QSharedPointer<SettingsBase>::create();
     settings->globalSpriteSettings()->setExtrude(0);
     settings->globalSpriteSettings()->setTrimMargin(0);
-    settings->autoSDSettings()->append(QSharedPointer<AutoSDSettings>::create());
+    settings->setMaxTextureSize(QSize(16, 16));
+    auto twice = QSharedPointer<AutoSDSettings>::create();
+    twice->setScale(2.0);
+    twice->setMaxTextureSize(QSize(16, 16));
+    settings->autoSDSettings()->append(twice);
     auto variant = JobSettings::variationParameters(*settings, 0);
-    // Polygon trimming is refused per sprite; the trimmed sprites beside them are prepared.
+    // Sprites too large for the sheet at this scale fail; the polygon and trimmed sprites beside
+    // them are prepared.
     QList<QSharedPointer<Sprite>> sprites;
     for (int mode : {SpriteSettingsEnums::Polygon, SpriteSettingsEnums::Trim, SpriteSettingsEnums::Polygon,
                      SpriteSettingsEnums::Trim})
         sprites.append(QSharedPointer<Sprite>::create(sourceOf(withOpaque(6, 6, QRect(1, 1, 4, 4))), mode, false,
                                                       variant));
+    for (int i = 0; i < 2; ++i)
+        sprites.append(QSharedPointer<Sprite>::create(sourceOf(withOpaque(20, 20, QRect(0, 0, 20, 20))),
+                                                      SpriteSettingsEnums::Polygon, false, variant));
     ErrorCollector errors;
     const ConcurrentSpriteUpdate update(settings, variant, false, nullptr, nullptr, &errors);
     QtConcurrent::blockingMap(sprites, update);
     const QList<Error> collected = errors.takeErrors();
     ASSERT_EQ(collected.size(), 2);
-    EXPECT_EQ(collected.first().message(), SpriteOptimizerFunctions::polygonTrimUnavailableMessage());
-    EXPECT_TRUE(sprites.at(0)->image().isNull());
-    EXPECT_EQ(sprites.at(1)->trimRect(), QRect(1, 1, 4, 4));
-    EXPECT_EQ(sprites.at(3)->trimRect(), QRect(1, 1, 4, 4));
+    EXPECT_EQ(collected.first().message(), QStringLiteral("Scaled sprite exceeds maximum texture size"));
+    // Smooth scaling leaves a soft border pixel around the doubled square.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(sprites.at(i)->trimRect(), QRect(1, 1, 10, 10)) << i;
+    EXPECT_EQ(sprites.at(0)->shapes().size(), 1);
+    EXPECT_FALSE(sprites.at(0)->triangleIndices().isEmpty());
+    EXPECT_TRUE(sprites.at(4)->image().isNull());
+}
+
+QSharedPointer<SettingsBase> polygonSettings(int tolerance, int extrude)
+{
+    auto settings = QSharedPointer<SettingsBase>::create();
+    settings->globalSpriteSettings()->setTrimMode(SpriteSettingsEnums::Polygon);
+    settings->globalSpriteSettings()->setExtrude(unsigned(extrude));
+    settings->globalSpriteSettings()->setTrimMargin(0);
+    settings->globalSpriteSettings()->setTracerTolerance(tolerance);
+    settings->autoSDSettings()->append(QSharedPointer<AutoSDSettings>::create());
+    return settings;
+}
+
+// An opaque L: the rectangle (2, 3)–(11, 6) and the column (2, 7)–(4, 12) of a 16 x 16 image.
+QImage lShape()
+{
+    QImage image = withOpaque(16, 16, QRect(2, 3, 10, 4));
+    for (int y = 7; y < 13; ++y)
+        for (int x = 2; x < 5; ++x)
+            image.setPixel(x, y, 0xff336699);
+    return image;
+}
+
+TEST(SpritePolygonTrace, shapesTrianglesAndCacheReuse)
+{
+    const auto settings = polygonSettings(0, 1);
+    const auto variant = JobSettings::variationParameters(*settings, 0);
+    const auto source = sourceOf(lShape());
+    SpritePolygonCache cache;
+    const SpriteOptimizerFunctions functions(settings, variant, false, &cache);
+    auto first = QSharedPointer<Sprite>::create(source, SpriteSettingsEnums::Polygon, false, variant);
+    functions.updateSprite(first);
+    EXPECT_EQ(first->trimRect(), QRect(2, 3, 10, 10));
+    EXPECT_EQ(first->image().size(), QSize(12, 12));
+    ASSERT_EQ(first->shapes().size(), 1);
+    EXPECT_EQ(first->shapes().first().outline().size(), 6);
+    // An L of six corners is cut into four triangles over its own vertices.
+    EXPECT_EQ(first->triangleIndices().size(), 12);
+    for (int index : first->triangleIndices())
+        EXPECT_TRUE(index >= 0 && index < 6) << index;
+
+    QList<PolygonWithHoles> cached;
+    QList<int> indices;
+    ASSERT_TRUE(cache.find(first->sourceId(), false, 1.0, 0, 0, cached, indices));
+    EXPECT_EQ(cached, first->shapes());
+
+    auto second = QSharedPointer<Sprite>::create(source, SpriteSettingsEnums::Polygon, false, variant);
+    functions.updateSprite(second);
+    EXPECT_EQ(second->shapes(), first->shapes());
+    EXPECT_EQ(second->triangleIndices(), first->triangleIndices());
+    EXPECT_EQ(second->image(), first->image());
+    EXPECT_EQ(second->trimRect(), first->trimRect());
+}
+
+TEST(SpritePolygonTrace, transparentSpriteGetsOnePixelRectangle)
+{
+    const auto settings = polygonSettings(200, 1);
+    const auto variant = JobSettings::variationParameters(*settings, 0);
+    auto sprite = QSharedPointer<Sprite>::create(sourceOf(withOpaque(6, 6, QRect())), SpriteSettingsEnums::Polygon,
+                                                 false, variant);
+    SpriteOptimizerFunctions(settings, variant, false, nullptr).updateSprite(sprite);
+    EXPECT_EQ(sprite->trimRect(), QRect(0, 0, 1, 1));
+    EXPECT_EQ(sprite->image().size(), QSize(3, 3));
+    ASSERT_EQ(sprite->shapes().size(), 1);
+}
+
+TEST(SpritePolygonTrace, failedTraceFallsBackToTheTrimmedRectangle)
+{
+    // A negative tolerance fails the shape pipeline. The sprite is still prepared, trimmed, with
+    // its rectangle as its shape (never without a shape, which would drop it from polygon
+    // packing), and nothing is cached.
+    const auto settings = polygonSettings(-5, 0);
+    const auto variant = JobSettings::variationParameters(*settings, 0);
+    SpritePolygonCache cache;
+    auto sprite = QSharedPointer<Sprite>::create(sourceOf(lShape()), SpriteSettingsEnums::Polygon, false, variant);
+    SpriteOptimizerFunctions(settings, variant, false, &cache).updateSprite(sprite);
+    EXPECT_EQ(sprite->trimRect(), QRect(2, 3, 10, 10));
+    ASSERT_EQ(sprite->shapes().size(), 1);
+    EXPECT_EQ(sprite->shapes().first().outline().boundingRect(), QRect(2, 3, 11, 11));
+    EXPECT_EQ(sprite->triangleIndices().size(), 6);
+    QList<PolygonWithHoles> cached;
+    QList<int> indices;
+    EXPECT_FALSE(cache.find(sprite->sourceId(), false, 1.0, 0, -5, cached, indices));
 }
 
 struct NullLog : ILogListener

@@ -12,7 +12,7 @@ struct Field
 {
     int width, height;
     std::vector<double> coverage, gx, gy, dist;
-    std::vector<short> distX, distY;
+    std::vector<qint32> distX, distY;
 
     Field(int w, int h, double fill = 0.0)
         : width(w), height(h), coverage(size_t(w) * h, fill), gx(size_t(w) * h, 0.0),
@@ -155,16 +155,27 @@ TEST(AntialiasedDistanceTransform, halfCoveredEdgePixelStartsOnTheEdge)
     EXPECT_DOUBLE_EQ(f.dist[f.index(2, 2)], 0.0);
 }
 
-TEST(AntialiasedDistanceTransform, offsetsBeyondSixteenBitsAreNotWrapped)
+TEST(AntialiasedDistanceTransform, offsetsBeyondSixteenBitsReachTheirEdge)
 {
-    // Past 32767 pixels an offset no longer fits; it must not wrap and point elsewhere.
+    // 16-bit offsets would wrap past 32767 pixels; 32-bit ones carry the true distance on.
     Field f(40000, 1);
     f.at(0, 0) = 1.0;
     f.run();
-    EXPECT_EQ(f.distX[32767], 32767);
-    EXPECT_DOUBLE_EQ(f.dist[32767], 32766.5);
-    for (int x = 32768; x < 40000; ++x) {
-        ASSERT_EQ(f.distX[x], 0) << x;
-        ASSERT_EQ(f.dist[x], kNoEdgeDistance) << x;
+    for (int x : {32767, 32768, 39999}) {
+        EXPECT_EQ(f.distX[x], x) << x;
+        EXPECT_DOUBLE_EQ(f.dist[x], x - 0.5) << x;
     }
+}
+
+TEST(AntialiasedDistanceTransform, distanceFieldMeasuresFromPixelCentres)
+{
+    QList<double> coverage(5 * 5, 0.0);
+    coverage[2 * 5 + 2] = 1.0;
+    const QList<double> d = distanceField(coverage, 5, 5);
+    ASSERT_EQ(d.size(), 25);
+    EXPECT_EQ(d[2 * 5 + 2], 0.0);
+    EXPECT_NEAR(d[2 * 5 + 3], 0.5, 1e-9);
+    EXPECT_NEAR(d[1 * 5 + 1], 0.7071, 1e-4);
+    EXPECT_NEAR(d[2 * 5 + 4], 1.5, 1e-9);
+    EXPECT_TRUE(distanceField({}, 0, 3).isEmpty());
 }

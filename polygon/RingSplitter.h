@@ -1,0 +1,53 @@
+#pragma once
+// Cuts a ring that touches itself (a vertex on another edge, or a point passed twice) into
+// rings that touch themselves nowhere and together trace the same edges, so that a following
+// union sees no self-touching ring. Edges that cross away from a vertex are not looked for.
+// One splitter serves one ring.
+
+#include <QList>
+#include <QPoint>
+#include <QPolygon>
+#include <QSet>
+
+#include <map>
+
+class RingSplitter
+{
+public:
+    RingSplitter() = default;
+    ~RingSplitter();
+    RingSplitter(const RingSplitter &) = delete;
+    RingSplitter &operator=(const RingSplitter &) = delete;
+
+    // Rings in the order found, collinear points removed; zero-area cycles (spikes) dropped.
+    QList<QPolygon> split(const QPolygon &ring);
+
+    struct Segment
+    {
+        QPoint from;
+        QPoint to;
+    };
+    struct Node
+    {
+        int mark = -1;
+        QPoint point;
+        QList<Node *> edges;
+    };
+
+private:
+    struct PointLess
+    {
+        bool operator()(const QPoint &a, const QPoint &b) const;
+    };
+
+    void addRing(const QPolygon &ring);
+    void buildGraph();
+    QList<Node *> nextCycle();
+    QPolygon takeCycle(const QList<Node *> &cycle);
+    void prune();
+    Node *node(const QPoint &point);
+
+    QList<Segment> mSegments;
+    QSet<QPoint> mPoints;
+    std::map<QPoint, Node *, PointLess> mNodes;
+};

@@ -1,0 +1,154 @@
+// A console publish with polygon trim: the cocos2d-x property list carries the traced
+// vertices, their sheet positions and the triangles. Python's plistlib reads the file back,
+// and every opaque pixel of each input sprite must lie in one of the written triangles.
+
+#include "common/TestUtils.h"
+
+#include <QDir>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char *kPlistAsJson = R"(
+import json, plistlib, sys
+with open(sys.argv[1], 'rb') as f:
+    print(json.dumps(plistlib.load(f)))
+)";
+
+QList<QPoint> pointsOf(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QList<QPoint> points;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        points.append(QPoint(parts.at(i).toInt(), parts.at(i + 1).toInt()));
+    return points;
+}
+
+QList<int> indicesOf(const QString &text)
+{
+    QList<int> indices;
+    for (const QString &part : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        indices.append(part.toInt());
+    return indices;
+}
+
+qint64 sideOf(const QPoint &a, const QPoint &b, const QPointF &p)
+{
+    const double s = (b.x() - a.x()) * (p.y() - a.y()) - (b.y() - a.y()) * (p.x() - a.x());
+    return s > 0 ? 1 : s < 0 ? -1 : 0;
+}
+
+bool inTriangle(const QPoint &a, const QPoint &b, const QPoint &c, const QPointF &p)
+{
+    const qint64 s1 = sideOf(a, b, p);
+    const qint64 s2 = sideOf(b, c, p);
+    const qint64 s3 = sideOf(c, a, p);
+    return (s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0);
+}
+
+class ConsolePolygonTrim : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mDir.isValid());
+        QDir(mDir.path()).mkpath("sprites");
+        // A ring (outline and a hole large enough to outlast the default tolerance) and a
+        // diagonal bar with anti-aliased edges.
+        QImage ring(100, 100, QImage::Format_ARGB32);
+        ring.fill(0);
+        {
+            QPainter p(&ring);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(QColor(200, 40, 40), 8));
+            p.drawEllipse(QRectF(6, 6, 88, 88));
+        }
+        QImage bar(50, 30, QImage::Format_ARGB32);
+        bar.fill(0);
+        {
+            QPainter p(&bar);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(QColor(40, 40, 200), 6));
+            p.drawLine(QPointF(4, 26), QPointF(46, 4));
+        }
+        mSprites = {{"ring.png", ring}, {"bar.png", bar}};
+        for (auto it = mSprites.cbegin(); it != mSprites.cend(); ++it)
+            ASSERT_TRUE(it.value().save(path("sprites/" + it.key())));
+    }
+
+    QString path(const QString &relative) const { return mDir.filePath(relative); }
+
+    QTemporaryDir mDir;
+    QMap<QString, QImage> mSprites;
+};
+
+TEST_F(ConsolePolygonTrim, publishWritesVerticesAndTrianglesThatCoverTheSprites)
+{
+    const auto r = testutils::runProgram(
+        testutils::binPath("Mosaicry"),
+        {"sprites", "--format", "cocos2d-x", "--data", "out/sheet.plist", "--sheet", "out/sheet.png", "--trim-mode",
+         "Polygon", "--algorithm", "MaxRects"},
+        QStringList{"HOME=" + mDir.path(), "XDG_CONFIG_HOME=" + path("config")}, mDir.path());
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
+    const QImage sheet(path("out/sheet.png"));
+    ASSERT_FALSE(sheet.isNull());
+
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 not found";
+    QProcess process;
+    process.start(python, {QStringLiteral("-c"), QString::fromLatin1(kPlistAsJson), path("out/sheet.plist")});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const QJsonObject frames =
+        QJsonDocument::fromJson(process.readAllStandardOutput()).object().value("frames").toObject();
+    ASSERT_EQ(frames.size(), 2);
+
+    for (auto it = mSprites.cbegin(); it != mSprites.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        const QJsonObject frame = frames.value(it.key()).toObject();
+        const QList<QPoint> vertices = pointsOf(frame.value("vertices").toString());
+        const QList<QPoint> uv = pointsOf(frame.value("verticesUV").toString());
+        const QList<int> triangles = indicesOf(frame.value("triangles").toString());
+        ASSERT_GE(vertices.size(), 3);
+        ASSERT_EQ(uv.size(), vertices.size());
+        ASSERT_FALSE(triangles.isEmpty());
+        ASSERT_EQ(triangles.size() % 3, 0);
+        for (int index : triangles)
+            ASSERT_TRUE(index >= 0 && index < vertices.size()) << index;
+        for (const QPoint &p : uv)
+            EXPECT_TRUE(QRect(0, 0, sheet.width() + 1, sheet.height() + 1).contains(p));
+
+        const QImage &image = it.value();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) == 0)
+                    continue;
+                const QPointF centre(x + 0.5, y + 0.5);
+                bool covered = false;
+                for (qsizetype t = 0; t + 2 < triangles.size() && !covered; t += 3)
+                    covered = inTriangle(vertices.at(triangles.at(t)), vertices.at(triangles.at(t + 1)),
+                                         vertices.at(triangles.at(t + 2)), centre);
+                ASSERT_TRUE(covered) << "pixel " << x << "," << y;
+            }
+    }
+    // The ring keeps its hole: some transparent centre pixel lies in no triangle.
+    const QJsonObject ring = frames.value("ring.png").toObject();
+    const QList<QPoint> vertices = pointsOf(ring.value("vertices").toString());
+    const QList<int> triangles = indicesOf(ring.value("triangles").toString());
+    bool centreCovered = false;
+    for (qsizetype t = 0; t + 2 < triangles.size(); t += 3)
+        centreCovered |= inTriangle(vertices.at(triangles.at(t)), vertices.at(triangles.at(t + 1)),
+                                    vertices.at(triangles.at(t + 2)), QPointF(50, 50));
+    EXPECT_FALSE(centreCovered);
+}
+
+} // namespace
