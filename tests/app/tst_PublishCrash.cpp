@@ -1,0 +1,240 @@
+// A console publish killed with SIGKILL at moments spread over its whole writing phase: after
+// every kill the outputs at their final names are exactly the previous set or exactly the new
+// one, byte for byte; only a kill inside the commit's renames may leave a mix, and then the
+// journal is there and recovery alone restores a complete set. Runs alternate between two
+// settings (three sheets or more, then one), so each run's previous set is the other one, and every
+// run that ends by itself must leave no temporary or journal file behind.
+
+#include "common/TestUtils.h"
+#include "qrv_tools/PublishTransaction.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QMap>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using OutputSet = QMap<QString, QByteArray>;
+
+class PublishCrash : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mDir.isValid());
+        QDir(mDir.path()).mkpath(QStringLiteral("in"));
+        QDir(mDir.path()).mkpath(QStringLiteral("out"));
+        makeSprites();
+    }
+
+    QString path(const QString &relative) const { return mDir.filePath(relative); }
+    QString journal() const
+    {
+        return path(QStringLiteral("out/l-{n}.png") + PublishTransaction::journalSuffix());
+    }
+
+    // Real sprites when a corpus is at hand, else noisy generated ones (noise keeps the PNG
+    // encoder busy, so the writing phase is long enough to aim at).
+    void makeSprites()
+    {
+        const QString corpus = qEnvironmentVariable("MOSAICRY_CORPUS");
+        QStringList files;
+        if (!corpus.isEmpty()) {
+            // Small ones only, so that both settings below hold them all.
+            QDir dir(corpus);
+            for (const QString &name : dir.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name)) {
+                const QSize size = QImageReader(dir.filePath(name)).size();
+                if (size.isValid() && size.width() <= 48 && size.height() <= 48)
+                    files.append(dir.filePath(name));
+                if (files.size() == kSprites)
+                    break;
+            }
+        }
+        if (files.size() == kSprites) {
+            for (int i = 0; i < kSprites; ++i)
+                ASSERT_TRUE(QFile::copy(files.at(i), path(QStringLiteral("in/s%1.png").arg(i, 3, 10, QLatin1Char('0')))));
+            return;
+        }
+        QRandomGenerator random(20);
+        for (int i = 0; i < kSprites; ++i) {
+            QImage image(16 + int(random.bounded(24)), 16 + int(random.bounded(24)), QImage::Format_ARGB32);
+            for (int y = 0; y < image.height(); ++y) {
+                auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+                for (int x = 0; x < image.width(); ++x)
+                    line[x] = random.generate() | 0xff000000u;
+            }
+            ASSERT_TRUE(image.save(path(QStringLiteral("in/s%1.png").arg(i, 3, 10, QLatin1Char('0')))));
+        }
+    }
+
+    QStringList arguments(int target) const
+    {
+        return {QStringLiteral("in"),          QStringLiteral("--format"),    QStringLiteral("json"),
+                QStringLiteral("--data"),      QStringLiteral("out/l-{n}.json"), QStringLiteral("--sheet"),
+                QStringLiteral("out/l-{n}.png"), QStringLiteral("--multipack"), QStringLiteral("--max-size"),
+                QString::number(target == 0 ? 192 : 1024), QStringLiteral("--algorithm"), QStringLiteral("Basic"),
+                QStringLiteral("--force-publish"), QStringLiteral("--quiet")};
+    }
+
+    void startPublish(QProcess &process, int target) const
+    {
+        process.setProgram(testutils::binPath(QStringLiteral("Mosaicry")));
+        process.setArguments(arguments(target));
+        process.setWorkingDirectory(mDir.path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), mDir.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
+        process.setProcessEnvironment(env);
+        process.start();
+        ASSERT_TRUE(process.waitForStarted());
+    }
+
+    int publish(int target)
+    {
+        QProcess process;
+        startPublish(process, target);
+        process.waitForFinished(120000);
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        return process.exitCode();
+    }
+
+    struct Timing
+    {
+        qint64 writingStarts = -1;
+        qint64 ends = 0;
+    };
+
+    // One undisturbed publish, watched for its journal.
+    Timing timedPublish(int target)
+    {
+        Timing timing;
+        QProcess process;
+        QElapsedTimer clock;
+        startPublish(process, target);
+        clock.start();
+        while (!process.waitForFinished(1)) {
+            if (timing.writingStarts < 0 && QFileInfo::exists(journal()))
+                timing.writingStarts = clock.elapsed();
+        }
+        timing.ends = clock.elapsed();
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        return timing;
+    }
+
+    // Everything at the project's final names; the journal and staged files left aside.
+    OutputSet finals() const
+    {
+        OutputSet set;
+        const QDir out(path(QStringLiteral("out")));
+        for (const QString &name : out.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            if (!name.contains(QLatin1String(".mosaicry-")))
+                set.insert(name, testutils::readFile(out.filePath(name)));
+        }
+        return set;
+    }
+
+    QStringList leftovers() const
+    {
+        return QDir(path(QStringLiteral("out")))
+            .entryList({QStringLiteral("*.mosaicry-*")}, QDir::Files | QDir::Hidden | QDir::System);
+    }
+
+    static constexpr int kSprites = 120;
+    QTemporaryDir mDir;
+};
+
+TEST_F(PublishCrash, killedAnywhereLeavesThePreviousOrTheNewSet)
+{
+    // The reference sets, and when writing begins (the journal appears) and ends in each.
+    OutputSet sets[2];
+    Timing timing[2];
+    for (int target : {0, 1}) {
+        QDir(path(QStringLiteral("out"))).removeRecursively();
+        timing[target] = timedPublish(target);
+        ASSERT_GE(timing[target].writingStarts, 0) << "the publish never opened its journal";
+        sets[target] = finals();
+        ASSERT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();
+    }
+    ASSERT_GE(sets[0].size(), 6) << "three sheets or more, each with its data file";
+    ASSERT_EQ(sets[1].size(), 2) << "one sheet and one data file";
+
+    constexpr int kKills = 40;
+    int current = 1;
+    int killedWhileWriting = 0;
+    int mixedAndRecovered = 0;
+    for (int k = 0; k < kKills; ++k) {
+        const int target = 1 - current;
+        // From a little before the first write to a little after the usual end.
+        const qint64 from = timing[target].writingStarts * 9 / 10;
+        const qint64 to = timing[target].ends + timing[target].ends / 20;
+        const qint64 delay = from + (to - from) * k / (kKills - 1);
+        QProcess process;
+        startPublish(process, target);
+        const bool finished = process.waitForFinished(int(std::max<qint64>(delay, 1)));
+        if (!finished) {
+            process.kill();
+            process.waitForFinished(10000);
+        }
+        const bool journalLeft = QFileInfo::exists(journal());
+        killedWhileWriting += !finished && journalLeft;
+        OutputSet now = finals();
+        if (now != sets[0] && now != sets[1]) {
+            ASSERT_TRUE(journalLeft) << "kill " << k << " after " << delay << " ms left a mixed set without journal";
+            ASSERT_TRUE(PublishTransaction::recover(journal()));
+            now = finals();
+            ++mixedAndRecovered;
+        }
+        ASSERT_TRUE(now == sets[current] || now == sets[target])
+            << "kill " << k << " after " << delay << " ms: outputs are neither the previous nor the new set";
+        current = now == sets[target] ? target : current;
+        if (finished) {
+            EXPECT_EQ(process.exitCode(), 0);
+            EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();
+        }
+    }
+    // The next run finishes or rolls back whatever the last kill left, and cleans up.
+    ASSERT_EQ(publish(1 - current), 0);
+    EXPECT_EQ(finals(), sets[1 - current]);
+    EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();
+    // Kills that all missed the writing phase would prove nothing.
+    EXPECT_GT(killedWhileWriting, kKills / 4);
+    RecordProperty("killedWhileWriting", killedWhileWriting);
+    RecordProperty("mixedAndRecovered", mixedAndRecovered);
+    RecordProperty("writingMs", QStringLiteral("%1-%2, %3-%4")
+                                    .arg(timing[0].writingStarts)
+                                    .arg(timing[0].ends)
+                                    .arg(timing[1].writingStarts)
+                                    .arg(timing[1].ends)
+                                    .toStdString());
+}
+
+TEST_F(PublishCrash, failedLastFileKeepsThePreviousSet)
+{
+    ASSERT_EQ(publish(0), 0);
+    const OutputSet previous = finals();
+    // The new set's last file (its data file) cannot be written: a folder holds its name.
+    ASSERT_TRUE(QDir(path(QStringLiteral("out"))).mkdir(QStringLiteral("m-0.json")));
+    QStringList args = arguments(1);
+    args[args.indexOf(QStringLiteral("out/l-{n}.json"))] = QStringLiteral("out/m-{n}.json");
+    args.removeAll(QStringLiteral("--quiet"));
+    const testutils::ProcessResult r = testutils::runProgram(
+        testutils::binPath(QStringLiteral("Mosaicry")), args,
+        {QStringLiteral("HOME=") + mDir.path(), QStringLiteral("XDG_CONFIG_HOME=") + path(QStringLiteral("config"))},
+        mDir.path());
+    EXPECT_EQ(r.exitCode, 10);
+    EXPECT_TRUE(r.err.contains("m-0.json")) << r.err.toStdString();
+    EXPECT_EQ(finals(), previous);
+    EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("out/m-0.json"))).isDir());
+}
+
+} // namespace
