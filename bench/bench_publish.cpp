@@ -1,4 +1,4 @@
-// Cost of the two-phase publish over writing the files directly. One publish is three 2048x2048
+// Cost of the two-phase publish over writing the files directly. One publish is three 1024x1024
 // sheets encoded as PNG and three JSON data files of 1000 frames, written into a folder that
 // already holds the previous set. "Direct" opens each final name and writes into it; "TwoPhase"
 // stages every file (flushed to disk), renames them into place and syncs the folder. The
@@ -30,13 +30,13 @@ const QList<QImage> &publishSheets()
             return s >> 8;
         };
         for (int n = 0; n < kSheets; ++n) {
-            QImage img(2048, 2048, QImage::Format_ARGB32);
+            QImage img(1024, 1024, QImage::Format_ARGB32);
             img.fill(Qt::transparent);
             QPainter p(&img);
             p.setRenderHint(QPainter::Antialiasing);
             for (int i = 0; i < 1000; ++i) {
                 const int r = 8 + int(next() % 50);
-                const QPointF c(next() % 2048, next() % 2048);
+                const QPointF c(next() % 1024, next() % 1024);
                 QRadialGradient g(c, r);
                 g.setColorAt(0, QColor::fromRgb(next() % 256, next() % 256, next() % 256));
                 g.setColorAt(1, QColor::fromRgb(next() % 256, next() % 256, next() % 256, 40));
@@ -160,7 +160,7 @@ void BM_WriteOnlyTwoPhase(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_PublishDirect)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-BENCHMARK(BM_PublishTwoPhase)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_PublishDirect)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PublishTwoPhase)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WriteOnlyDirect)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WriteOnlyTwoPhase)->Unit(benchmark::kMillisecond)->UseRealTime();
