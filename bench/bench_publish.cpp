@@ -1,13 +1,14 @@
 // Cost of the two-phase publish over writing the files directly. One publish is three 1024x1024
 // sheets encoded as PNG and three JSON data files of 1000 frames, written into a folder that
 // already holds the previous set. "Direct" opens each final name and writes into it; "TwoPhase"
-// stages every file (flushed to disk), renames them into place and syncs the folder. The
-// *Publish pairs include the encoding, as a real publish does; the *WriteOnly pairs isolate the
-// file handling (where the flushes to disk show).
+// stages every file (flushed to disk), renames them into place and syncs the folder.
+// BM_PublishOverhead includes the encoding, as a real publish does; the WriteOnly pair isolates
+// the file handling (where the flushes to disk show).
 #include "qrv_tools/FileTools.h"
 #include "qrv_tools/PublishTransaction.h"
 #include "qrv_tools/lib_imageio/PNGLoaderPlugin.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <QRadialGradient>
@@ -112,30 +113,38 @@ qint64 totalBytes(const PublishFiles &files)
     return n;
 }
 
-void BM_PublishDirect(benchmark::State &state)
+// One publish per iteration, its phases timed apart and interleaved (encode, write directly
+// into one folder, write in two phases into another), so that a busy machine slows both ways
+// alike. overheadPct is the extra time of the two-phase write over a direct publish (encoding
+// plus direct writing).
+void BM_PublishOverhead(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    writeDirect(encodeAll(dir.path()));
-    qint64 bytes = 0;
+    QTemporaryDir direct;
+    QTemporaryDir twoPhase;
+    writeDirect(encodeAll(direct.path()));
+    writeDirect(encodeAll(twoPhase.path()));
+    double encodeMs = 0;
+    double directMs = 0;
+    double twoPhaseMs = 0;
+    QElapsedTimer clock;
     for (auto _ : state) {
-        const PublishFiles files = encodeAll(dir.path());
+        clock.start();
+        PublishFiles files = encodeAll(direct.path());
+        encodeMs += clock.nsecsElapsed() / 1e6;
+        clock.start();
         writeDirect(files);
-        bytes = totalBytes(files);
+        directMs += clock.nsecsElapsed() / 1e6;
+        for (QString &name : files.names)
+            name.replace(direct.path(), twoPhase.path());
+        clock.start();
+        writeTwoPhase(twoPhase.path(), files);
+        twoPhaseMs += clock.nsecsElapsed() / 1e6;
     }
-    state.counters["outputMiB"] = double(bytes) / 1048576.0;
-}
-
-void BM_PublishTwoPhase(benchmark::State &state)
-{
-    QTemporaryDir dir;
-    writeDirect(encodeAll(dir.path()));
-    qint64 bytes = 0;
-    for (auto _ : state) {
-        const PublishFiles files = encodeAll(dir.path());
-        writeTwoPhase(dir.path(), files);
-        bytes = totalBytes(files);
-    }
-    state.counters["outputMiB"] = double(bytes) / 1048576.0;
+    const double n = double(state.iterations());
+    state.counters["encodeMs"] = encodeMs / n;
+    state.counters["directWriteMs"] = directMs / n;
+    state.counters["twoPhaseWriteMs"] = twoPhaseMs / n;
+    state.counters["overheadPct"] = 100.0 * (twoPhaseMs - directMs) / (encodeMs + directMs);
 }
 
 void BM_WriteOnlyDirect(benchmark::State &state)
@@ -160,7 +169,6 @@ void BM_WriteOnlyTwoPhase(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_PublishDirect)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PublishTwoPhase)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PublishOverhead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_WriteOnlyDirect)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WriteOnlyTwoPhase)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -324,6 +324,13 @@ void PublishTransaction::commit(const QStringList &obsolete)
         if (!finals.contains(resolved) && isRegularFile(resolved) && !gone.contains(resolved))
             gone.append(resolved);
     }
+    // The staged names must be on disk before a decision that relies on them.
+    QStringList staged;
+    for (const Entry &e : std::as_const(entries)) {
+        if (!e.temporary.isEmpty())
+            staged.append(e.temporary);
+    }
+    syncFoldersOf(staged);
     QJsonObject decision;
     decision.insert(QLatin1String("commit"), true);
     decision.insert(QLatin1String("obsolete"), gone);
