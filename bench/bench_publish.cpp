@@ -113,10 +113,10 @@ qint64 totalBytes(const PublishFiles &files)
     return n;
 }
 
-// One publish per iteration, its phases timed apart and interleaved (encode, write directly
-// into one folder, write in two phases into another), so that a busy machine slows both ways
-// alike. overheadPct is the extra time of the two-phase write over a direct publish (encoding
-// plus direct writing).
+// Two publishes per iteration, file by file as the writers do it: each file is encoded, then
+// written directly into one folder and staged into the other folder's transaction, which commits
+// at the end. The phases are timed apart, so a busy machine slows both ways alike; overheadPct
+// is the extra time of the two-phase writing over a direct publish (encoding plus writing).
 void BM_PublishOverhead(benchmark::State &state)
 {
     QTemporaryDir direct;
@@ -128,16 +128,29 @@ void BM_PublishOverhead(benchmark::State &state)
     double twoPhaseMs = 0;
     QElapsedTimer clock;
     for (auto _ : state) {
+        PublishTransaction transaction(twoPhase.path() + QStringLiteral("/sheet-{n}.png")
+                                       + PublishTransaction::journalSuffix());
         clock.start();
-        PublishFiles files = encodeAll(direct.path());
-        encodeMs += clock.nsecsElapsed() / 1e6;
+        transaction.open();
+        twoPhaseMs += clock.nsecsElapsed() / 1e6;
+        QStringList names;
+        for (int n = 0; n < 2 * kSheets; ++n) {
+            const bool sheet = n < kSheets;
+            const QString name = (sheet ? QStringLiteral("/sheet-%1.png") : QStringLiteral("/sheet-%1.json")).arg(n % kSheets);
+            clock.start();
+            const QByteArray bytes = sheet ? QtUniversalImageLoader::encodePng(name, publishSheets().at(n % kSheets))
+                                           : jsonFor(n % kSheets);
+            encodeMs += clock.nsecsElapsed() / 1e6;
+            clock.start();
+            writeDirect({{direct.path() + name}, {bytes}});
+            directMs += clock.nsecsElapsed() / 1e6;
+            clock.start();
+            FileTools::writeFileAtomically(twoPhase.path() + name, bytes);
+            twoPhaseMs += clock.nsecsElapsed() / 1e6;
+            names.append(twoPhase.path() + name);
+        }
         clock.start();
-        writeDirect(files);
-        directMs += clock.nsecsElapsed() / 1e6;
-        for (QString &name : files.names)
-            name.replace(direct.path(), twoPhase.path());
-        clock.start();
-        writeTwoPhase(twoPhase.path(), files);
+        transaction.commit(names);
         twoPhaseMs += clock.nsecsElapsed() / 1e6;
     }
     const double n = double(state.iterations());

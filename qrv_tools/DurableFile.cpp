@@ -4,10 +4,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -154,7 +157,7 @@ QString DurableFile::stage(const QString &resolvedFinal, const QByteArray &data,
 }
 
 void DurableFile::writeNew(const QString &temporaryPath, const QByteArray &data, const QString &resolvedFinal,
-                           const QString &displayPath)
+                           const QString &displayPath, bool flushNow)
 {
     const QByteArray native = QFile::encodeName(temporaryPath);
     const int fd = DurableFileDetail::openRetrying(native, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
@@ -166,14 +169,30 @@ void DurableFile::writeNew(const QString &temporaryPath, const QByteArray &data,
     if (::stat(QFile::encodeName(resolvedFinal).constData(), &old) == 0 && S_ISREG(old.st_mode))
         ::fchmod(fd, old.st_mode & 07777);
     code = DurableFileDetail::writeAll(fd, data);
-    if (code == 0 && ::fsync(fd) != 0)
+    if (code == 0 && flushNow && ::fsync(fd) != 0)
         code = errno;
+#ifdef __linux__
+    // The disk writes run while the next file is encoded; flush() then has little left to wait for.
+    if (code == 0 && !flushNow)
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
     if (::close(fd) != 0 && code == 0 && errno != EINTR)
         code = errno;
     if (code != 0) {
         ::unlink(native.constData());
         fail(displayPath, DurableFileDetail::systemReason(code));
     }
+}
+
+void DurableFile::flush(const QString &path, const QString &displayPath)
+{
+    const int fd = DurableFileDetail::openRetrying(QFile::encodeName(path), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        fail(displayPath, DurableFileDetail::systemReason(errno));
+    const int code = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    if (code != 0)
+        fail(displayPath, DurableFileDetail::systemReason(code));
 }
 
 void DurableFile::replace(const QString &temporaryPath, const QString &resolvedFinal, const QString &displayPath)

@@ -32,9 +32,12 @@ public:
     static QString stage(const QString &resolvedFinal, const QByteArray &data, const QString &displayPath);
     // Picks the temporary name stage() would use, without creating anything.
     static QString stagingNameFor(const QString &resolvedFinal);
-    // Writes data into a new file temporaryPath (which must not exist), flushed to disk.
+    // Writes data into a new file temporaryPath (which must not exist), flushed to disk; with
+    // flushNow false the flush is only started, and flush() must finish it.
     static void writeNew(const QString &temporaryPath, const QByteArray &data, const QString &resolvedFinal,
-                         const QString &displayPath);
+                         const QString &displayPath, bool flushNow = true);
+    // Waits until the file's content is on disk.
+    static void flush(const QString &path, const QString &displayPath);
     // Renames temporaryPath over resolvedFinal in one step.
     static void replace(const QString &temporaryPath, const QString &resolvedFinal, const QString &displayPath);
     // Makes renames and removals in the folder durable; silent when the system refuses.

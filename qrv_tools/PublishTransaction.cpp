@@ -253,7 +253,7 @@ void PublishTransaction::stage(const QString &path, const QByteArray &data)
             QMutexLocker lock(&mMutex);
             appendJournal(PublishTransactionDetail::journalLine(record));
         }
-        DurableFile::writeNew(entry.temporary, data, entry.resolved, path);
+        DurableFile::writeNew(entry.temporary, data, entry.resolved, path, false);
     }
     QMutexLocker lock(&mMutex);
     const int at = findEntry(entry.resolved);
@@ -324,11 +324,13 @@ void PublishTransaction::commit(const QStringList &obsolete)
         if (!finals.contains(resolved) && isRegularFile(resolved) && !gone.contains(resolved))
             gone.append(resolved);
     }
-    // The staged names must be on disk before a decision that relies on them.
+    // The staged files and their names must be on disk before a decision that relies on them.
     QStringList staged;
     for (const Entry &e : std::as_const(entries)) {
-        if (!e.temporary.isEmpty())
+        if (!e.temporary.isEmpty()) {
+            DurableFile::flush(e.temporary, e.path);
             staged.append(e.temporary);
+        }
     }
     syncFoldersOf(staged);
     QJsonObject decision;

@@ -1,8 +1,8 @@
 #pragma once
 // A publish as a two-phase commit of its whole output set. While a transaction is open, every
 // whole-file write of the thread that opened it (and writes of the paths it claims, from any
-// thread) is staged: written to a flushed temporary file beside its final name, nothing at a
-// final name changing. commit() renames every staged file into place only once all are staged,
+// thread) is staged: written to a temporary file beside its final name (its flush to disk starts
+// at once and is waited for before the commit), nothing at a final name changing. commit() renames every staged file into place only once all are staged,
 // makes the folders durable and only then deletes old outputs the new set no longer has. A
 // transaction that ends without commit removes its temporary files: the last outputs stay.
 //

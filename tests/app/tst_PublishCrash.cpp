@@ -23,7 +23,7 @@
 
 namespace {
 
-using OutputSet = QMap<QString, QByteArray>;
+using PublishOutputSet = QMap<QString, QByteArray>;
 
 class PublishCrash : public ::testing::Test
 {
@@ -131,9 +131,9 @@ protected:
     }
 
     // Everything at the project's final names; the journal and staged files left aside.
-    OutputSet finals() const
+    PublishOutputSet finals() const
     {
-        OutputSet set;
+        PublishOutputSet set;
         const QDir out(path(QStringLiteral("out")));
         for (const QString &name : out.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
             if (!name.contains(QLatin1String(".mosaicry-")))
@@ -155,7 +155,7 @@ protected:
 TEST_F(PublishCrash, killedAnywhereLeavesThePreviousOrTheNewSet)
 {
     // The reference sets, and when writing begins (the journal appears) and ends in each.
-    OutputSet sets[2];
+    PublishOutputSet sets[2];
     Timing timing[2];
     for (int target : {0, 1}) {
         QDir(path(QStringLiteral("out"))).removeRecursively();
@@ -186,7 +186,7 @@ TEST_F(PublishCrash, killedAnywhereLeavesThePreviousOrTheNewSet)
         }
         const bool journalLeft = QFileInfo::exists(journal());
         killedWhileWriting += !finished && journalLeft;
-        OutputSet now = finals();
+        PublishOutputSet now = finals();
         if (now != sets[0] && now != sets[1]) {
             ASSERT_TRUE(journalLeft) << "kill " << k << " after " << delay << " ms left a mixed set without journal";
             ASSERT_TRUE(PublishTransaction::recover(journal()));
@@ -221,7 +221,7 @@ TEST_F(PublishCrash, killedAnywhereLeavesThePreviousOrTheNewSet)
 TEST_F(PublishCrash, failedLastFileKeepsThePreviousSet)
 {
     ASSERT_EQ(publish(0), 0);
-    const OutputSet previous = finals();
+    const PublishOutputSet previous = finals();
     // The new set's last file (its data file) cannot be written: a folder holds its name.
     ASSERT_TRUE(QDir(path(QStringLiteral("out"))).mkdir(QStringLiteral("m-0.json")));
     QStringList args = arguments(1);
