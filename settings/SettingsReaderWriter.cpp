@@ -73,7 +73,10 @@ void SettingsReaderWriter::writeSettings(QIODevice *device, const QSharedPointer
 
 void SettingsReaderWriter::save(const QString &fileName, const QSharedPointer<Settings> &settings)
 {
-    // Rendered whole first; the new file replaces the old one only once it is on disk.
+    // Rendered whole first; the new file replaces the old one only once it is on disk. A
+    // missing folder is not made.
+    if (!QFileInfo(fileName).absoluteDir().exists())
+        throw Error(tr("Can't save %1").arg(fileName));
     const QDir oldDir = settings->projectDir();
     const QString oldFileName = settings->projectFileName();
     const QFileInfo info(fileName);

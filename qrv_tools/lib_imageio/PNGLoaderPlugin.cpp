@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QImageWriter>
 
+#include <cerrno>
+
 namespace QtUniversalImageLoader {
 
 namespace {
@@ -112,6 +114,9 @@ QByteArray encodePng(const QString &fileName, const QImage &image)
 
 void writePngFile(const QString &fileName, const QImage &image)
 {
+    // Unlike the optimising levels, the plain writer never made missing folders.
+    if (!QFileInfo(fileName).absoluteDir().exists())
+        throw Error(QStringLiteral("Failed to write file: %1").arg(qt_error_string(ENOENT)), fileName, -1);
     // Encoded whole before anything is written: a failure keeps the old file, and a publish
     // stages the bytes with the rest of its outputs.
     FileTools::writeFileAtomically(fileName, encodePng(fileName, image));

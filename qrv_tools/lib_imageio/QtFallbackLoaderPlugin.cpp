@@ -5,6 +5,7 @@
 #include "qrv_tools/lib_imageio/ImageLoader.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -95,6 +96,8 @@ void QtFallbackLoaderPlugin::write(const QString &fileName, const QImage &image,
                                    const QString &format, const WriteOptions &options) const
 {
     const Error failed(QStringLiteral("%1: Failed to write file").arg(fileName));
+    if (!QFileInfo(fileName).absoluteDir().exists())
+        throw failed;
     QByteArray encoded;
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);

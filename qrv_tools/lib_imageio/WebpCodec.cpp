@@ -4,7 +4,9 @@
 #include "qrv_tools/FileTools.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <webp/decode.h>
 #include <webp/encode.h>
@@ -155,6 +157,8 @@ void writeWebp(const QString &fileName, const QImage &image, int quality)
     } catch (const Error &) {
         throw Error(QStringLiteral("Failed to encode webp data: %1").arg(fileName));
     }
+    if (!QFileInfo(fileName).absoluteDir().exists())
+        throw Error(QStringLiteral("Failed to open file %1").arg(fileName));
     FileTools::writeFileAtomically(fileName, encoded);
 }
 
