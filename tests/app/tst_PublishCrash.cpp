@@ -3,7 +3,8 @@
 // one, byte for byte; only a kill inside the commit's renames may leave a mix, and then the
 // journal is there and recovery alone restores a complete set. Runs alternate between two
 // settings (three sheets or more, then one), so each run's previous set is the other one, and every
-// run that ends by itself must leave no temporary or journal file behind.
+// run that ends by itself must leave no temporary or journal file behind. Two project folders
+// (lanes) run side by side to keep the test short.
 
 #include "common/TestUtils.h"
 #include "qrv_tools/PublishTransaction.h"
@@ -18,6 +19,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -37,9 +41,10 @@ protected:
     }
 
     QString path(const QString &relative) const { return mDir.filePath(relative); }
-    QString journal() const
+    // Every lane is a project folder of its own ("in", "out") where publishes run and get killed.
+    static QString journal(const QString &lane)
     {
-        return path(QStringLiteral("out/l-{n}.png") + PublishTransaction::journalSuffix());
+        return lane + QStringLiteral("/out/l-{n}.png") + PublishTransaction::journalSuffix();
     }
 
     // Real sprites when a corpus is at hand, else noisy generated ones (noise keeps the PNG
@@ -85,11 +90,11 @@ protected:
                 QStringLiteral("--force-publish"), QStringLiteral("--quiet")};
     }
 
-    void startPublish(QProcess &process, int target) const
+    void startPublish(QProcess &process, int target, const QString &lane) const
     {
         process.setProgram(testutils::binPath(QStringLiteral("Mosaicry")));
         process.setArguments(arguments(target));
-        process.setWorkingDirectory(mDir.path());
+        process.setWorkingDirectory(lane);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), mDir.path());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
@@ -98,10 +103,10 @@ protected:
         ASSERT_TRUE(process.waitForStarted());
     }
 
-    int publish(int target)
+    int publish(int target, const QString &lane)
     {
         QProcess process;
-        startPublish(process, target);
+        startPublish(process, target, lane);
         process.waitForFinished(120000);
         EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
         return process.exitCode();
@@ -114,15 +119,15 @@ protected:
     };
 
     // One undisturbed publish, watched for its journal.
-    Timing timedPublish(int target)
+    Timing timedPublish(int target, const QString &lane)
     {
         Timing timing;
         QProcess process;
         QElapsedTimer clock;
-        startPublish(process, target);
+        startPublish(process, target, lane);
         clock.start();
         while (!process.waitForFinished(1)) {
-            if (timing.writingStarts < 0 && QFileInfo::exists(journal()))
+            if (timing.writingStarts < 0 && QFileInfo::exists(journal(lane)))
                 timing.writingStarts = clock.elapsed();
         }
         timing.ends = clock.elapsed();
@@ -131,10 +136,10 @@ protected:
     }
 
     // Everything at the project's final names; the journal and staged files left aside.
-    PublishOutputSet finals() const
+    static PublishOutputSet finals(const QString &lane)
     {
         PublishOutputSet set;
-        const QDir out(path(QStringLiteral("out")));
+        const QDir out(lane + QStringLiteral("/out"));
         for (const QString &name : out.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
             if (!name.contains(QLatin1String(".mosaicry-")))
                 set.insert(name, testutils::readFile(out.filePath(name)));
@@ -142,86 +147,100 @@ protected:
         return set;
     }
 
-    QStringList leftovers() const
+    static QStringList leftovers(const QString &lane)
     {
-        return QDir(path(QStringLiteral("out")))
+        return QDir(lane + QStringLiteral("/out"))
             .entryList({QStringLiteral("*.mosaicry-*")}, QDir::Files | QDir::Hidden | QDir::System);
+    }
+
+    // One lane of the kill test: its reference sets, then kills at `kills` moments.
+    void killLane(const QString &lane, int kills, int *killedWhileWriting, int *mixedAndRecovered)
+    {
+        // The reference sets, and when writing begins (the journal appears) and ends in each.
+        PublishOutputSet sets[2];
+        Timing timing[2];
+        for (int target : {0, 1}) {
+            QDir(lane + QStringLiteral("/out")).removeRecursively();
+            timing[target] = timedPublish(target, lane);
+            ASSERT_GE(timing[target].writingStarts, 0) << "the publish never opened its journal";
+            sets[target] = finals(lane);
+            ASSERT_TRUE(leftovers(lane).isEmpty()) << leftovers(lane).join(' ').toStdString();
+        }
+        ASSERT_GE(sets[0].size(), 6) << "three sheets or more, each with its data file";
+        ASSERT_EQ(sets[1].size(), 2) << "one sheet and one data file";
+
+        int current = 1;
+        for (int k = 0; k < kills; ++k) {
+            const int target = 1 - current;
+            // From a little before the first write to a little after the usual end.
+            const qint64 from = timing[target].writingStarts * 9 / 10;
+            const qint64 to = timing[target].ends + timing[target].ends / 20;
+            const qint64 delay = from + (to - from) * k / (kills - 1);
+            QProcess process;
+            startPublish(process, target, lane);
+            const bool finished = process.waitForFinished(int(std::max<qint64>(delay, 1)));
+            if (!finished) {
+                process.kill();
+                process.waitForFinished(10000);
+            }
+            const bool journalLeft = QFileInfo::exists(journal(lane));
+            *killedWhileWriting += !finished && journalLeft;
+            PublishOutputSet now = finals(lane);
+            if (now != sets[0] && now != sets[1]) {
+                ASSERT_TRUE(journalLeft) << "kill " << k << " after " << delay << " ms left a mixed set without journal";
+                ASSERT_TRUE(PublishTransaction::recover(journal(lane)));
+                now = finals(lane);
+                ++*mixedAndRecovered;
+            }
+            ASSERT_TRUE(now == sets[current] || now == sets[target])
+                << "kill " << k << " after " << delay << " ms: outputs are neither the previous nor the new set";
+            current = now == sets[target] ? target : current;
+            if (finished) {
+                EXPECT_EQ(process.exitCode(), 0);
+                EXPECT_TRUE(leftovers(lane).isEmpty()) << leftovers(lane).join(' ').toStdString();
+            }
+        }
+        // The next run finishes or rolls back whatever the last kill left, and cleans up.
+        ASSERT_EQ(publish(1 - current, lane), 0);
+        EXPECT_EQ(finals(lane), sets[1 - current]);
+        EXPECT_TRUE(leftovers(lane).isEmpty()) << leftovers(lane).join(' ').toStdString();
     }
 
     static constexpr int kSprites = 120;
     QTemporaryDir mDir;
 };
 
+// Two lanes run side by side, twenty kills each: the waits before writing begins overlap.
 TEST_F(PublishCrash, killedAnywhereLeavesThePreviousOrTheNewSet)
 {
-    // The reference sets, and when writing begins (the journal appears) and ends in each.
-    PublishOutputSet sets[2];
-    Timing timing[2];
-    for (int target : {0, 1}) {
-        QDir(path(QStringLiteral("out"))).removeRecursively();
-        timing[target] = timedPublish(target);
-        ASSERT_GE(timing[target].writingStarts, 0) << "the publish never opened its journal";
-        sets[target] = finals();
-        ASSERT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();
+    constexpr int kLanes = 2;
+    constexpr int kKillsPerLane = 20;
+    int killedWhileWriting[kLanes] = {};
+    int mixedAndRecovered[kLanes] = {};
+    std::vector<std::thread> lanes;
+    for (int i = 0; i < kLanes; ++i) {
+        const QString lane = path(QStringLiteral("lane%1").arg(i));
+        ASSERT_TRUE(QDir().mkpath(lane + QStringLiteral("/in")));
+        for (const QString &name : QDir(path(QStringLiteral("in"))).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(path(QStringLiteral("in/") + name), lane + QStringLiteral("/in/") + name));
+        lanes.emplace_back([this, lane, i, &killedWhileWriting, &mixedAndRecovered] {
+            killLane(lane, kKillsPerLane, &killedWhileWriting[i], &mixedAndRecovered[i]);
+        });
     }
-    ASSERT_GE(sets[0].size(), 6) << "three sheets or more, each with its data file";
-    ASSERT_EQ(sets[1].size(), 2) << "one sheet and one data file";
-
-    constexpr int kKills = 40;
-    int current = 1;
-    int killedWhileWriting = 0;
-    int mixedAndRecovered = 0;
-    for (int k = 0; k < kKills; ++k) {
-        const int target = 1 - current;
-        // From a little before the first write to a little after the usual end.
-        const qint64 from = timing[target].writingStarts * 9 / 10;
-        const qint64 to = timing[target].ends + timing[target].ends / 20;
-        const qint64 delay = from + (to - from) * k / (kKills - 1);
-        QProcess process;
-        startPublish(process, target);
-        const bool finished = process.waitForFinished(int(std::max<qint64>(delay, 1)));
-        if (!finished) {
-            process.kill();
-            process.waitForFinished(10000);
-        }
-        const bool journalLeft = QFileInfo::exists(journal());
-        killedWhileWriting += !finished && journalLeft;
-        PublishOutputSet now = finals();
-        if (now != sets[0] && now != sets[1]) {
-            ASSERT_TRUE(journalLeft) << "kill " << k << " after " << delay << " ms left a mixed set without journal";
-            ASSERT_TRUE(PublishTransaction::recover(journal()));
-            now = finals();
-            ++mixedAndRecovered;
-        }
-        ASSERT_TRUE(now == sets[current] || now == sets[target])
-            << "kill " << k << " after " << delay << " ms: outputs are neither the previous nor the new set";
-        current = now == sets[target] ? target : current;
-        if (finished) {
-            EXPECT_EQ(process.exitCode(), 0);
-            EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();
-        }
-    }
-    // The next run finishes or rolls back whatever the last kill left, and cleans up.
-    ASSERT_EQ(publish(1 - current), 0);
-    EXPECT_EQ(finals(), sets[1 - current]);
-    EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();
+    for (std::thread &t : lanes)
+        t.join();
     // Kills that all missed the writing phase would prove nothing (most land in it; a slow or
     // busy machine shifts some).
-    EXPECT_GE(killedWhileWriting, 5);
-    RecordProperty("killedWhileWriting", killedWhileWriting);
-    RecordProperty("mixedAndRecovered", mixedAndRecovered);
-    RecordProperty("writingMs", QStringLiteral("%1-%2, %3-%4")
-                                    .arg(timing[0].writingStarts)
-                                    .arg(timing[0].ends)
-                                    .arg(timing[1].writingStarts)
-                                    .arg(timing[1].ends)
-                                    .toStdString());
+    for (int i = 0; i < kLanes; ++i)
+        EXPECT_GE(killedWhileWriting[i], 3) << "lane " << i;
+    RecordProperty("killedWhileWriting", killedWhileWriting[0] + killedWhileWriting[1]);
+    RecordProperty("mixedAndRecovered", mixedAndRecovered[0] + mixedAndRecovered[1]);
 }
 
 TEST_F(PublishCrash, failedLastFileKeepsThePreviousSet)
 {
-    ASSERT_EQ(publish(0), 0);
-    const PublishOutputSet previous = finals();
+    ASSERT_EQ(publish(0, mDir.path()), 0);
+    const PublishOutputSet previous = finals(mDir.path());
     // The new set's last file (its data file) cannot be written: a folder holds its name.
     ASSERT_TRUE(QDir(path(QStringLiteral("out"))).mkdir(QStringLiteral("m-0.json")));
     QStringList args = arguments(1);
@@ -233,8 +252,8 @@ TEST_F(PublishCrash, failedLastFileKeepsThePreviousSet)
         mDir.path());
     EXPECT_EQ(r.exitCode, 10);
     EXPECT_TRUE(r.err.contains("m-0.json")) << r.err.toStdString();
-    EXPECT_EQ(finals(), previous);
-    EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();
+    EXPECT_EQ(finals(mDir.path()), previous);
+    EXPECT_TRUE(leftovers(mDir.path()).isEmpty()) << leftovers(mDir.path()).join(' ').toStdString();
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("out/m-0.json"))).isDir());
 }
 
