@@ -441,7 +441,10 @@ void PackerJob::writeOutput()
     settleLegacyBackups(absoluteWithoutDoubles(files + mExistingSheetFiles + mExistingDataFiles));
     // Every write of the exporter is staged; the old outputs stay complete at their names until
     // all new ones are on disk, and a failure or abort drops the staged files.
-    PublishTransaction transaction(publishJournalPath(*mSettings));
+    QString journal = publishJournalPath(*mSettings);
+    if (journal.isEmpty() && !files.isEmpty())
+        journal = files.first() + PublishTransaction::journalSuffix();
+    PublishTransaction transaction(journal);
     transaction.open(files);
     mExporter->setSmartUpdateKey(mSmartUpdate.markerTextFor(files));
     mExporter->exportResult(mSettings, mResults, mAbortCheck);
