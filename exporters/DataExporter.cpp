@@ -9,6 +9,7 @@
 #include "packer/AbortJob.h"
 #include "qrv_tools/Error.h"
 #include "qrv_tools/ILogListener.h"
+#include "qrv_tools/PublishTransaction.h"
 #include "qrv_tools/lib_imageio/ImageExporter.h"
 #include "settings/OutputFileNames.h"
 #include "settings/Settings.h"
@@ -104,8 +105,12 @@ void DataExporter::recordWrittenFile(const QString &fileName)
 
 void DataExporter::removeWrittenFiles()
 {
-    for (const QString &file : std::as_const(mWrittenFiles))
-        QFile::remove(file);
+    // Inside a publish the writes were only staged: the publish drops them, and the file at the
+    // final name is still the last good output.
+    for (const QString &file : std::as_const(mWrittenFiles)) {
+        if (!PublishTransaction::forPath(file))
+            QFile::remove(file);
+    }
     mWrittenFiles.clear();
 }
 

@@ -8,6 +8,7 @@
 #include "exporters/JsonText.h"
 #include "exporters/ProductWebAddress.h"
 #include "qrv_tools/Error.h"
+#include "qrv_tools/FileTools.h"
 #include "qrv_tools/ILogListener.h"
 #include "settings/GEnumInfo.h"
 #include "settings/Settings.h"
@@ -21,8 +22,8 @@
 #include "sprites/SpriteSource.h"
 #include "sprites/VariationParameters.h"
 
+#include <QBuffer>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -105,10 +106,11 @@ QString DataExporterJSON::jsonBorders(const QRect &b, const QSize &s)
 void DataExporterJSON::writeData(const DataFileWriteContext &context)
 {
     const QString fileName = context.fileName();
-    // Written aside and renamed into place, so a failed write never leaves half a file.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        throw Error(DataExporter::tr("Failed to write json file %1").arg(fileName));
+    // Rendered whole, then written aside and renamed into place (staged inside a publish), so a
+    // failed write never leaves half a file.
+    QByteArray bytes;
+    QBuffer file(&bytes);
+    file.open(QIODevice::WriteOnly | QIODevice::Text);
 
     mHash = DataExporterInfoJSON::writesHash(mVariant);
     QTextStream out(&file);
@@ -126,8 +128,14 @@ void DataExporterJSON::writeData(const DataFileWriteContext &context)
     writeMeta(out, context);
     out << "}\n";
     out.flush();
-    if (out.status() != QTextStream::Ok || !file.commit())
+    if (out.status() != QTextStream::Ok)
         throw Error(DataExporter::tr("Failed to write json file %1").arg(fileName));
+    try {
+        FileTools::writeFileAtomically(fileName, bytes);
+    } catch (const Error &e) {
+        throw Error(DataExporter::tr("Failed to write json file %1").arg(fileName) + QStringLiteral(" (")
+                    + e.message() + QLatin1Char(')'));
+    }
 }
 
 void DataExporterJSON::writeFrame(QTextStream &out, const DataFileWriteContext &context,

@@ -10,6 +10,7 @@
 #include "exporters/DataExporterInfo.h"
 #include "qrv_tools/Error.h"
 #include "qrv_tools/FileTools.h"
+#include "qrv_tools/PublishTransaction.h"
 #include "settings/AutoSDSettings.h"
 #include "settings/AutoSDSettingsList.h"
 #include "settings/SettingsBase.h"
@@ -31,9 +32,9 @@
 
 namespace {
 
-// Previous outputs wait under this suffix while a publish writes, so a failed publish can
-// put them back.
-const QLatin1String BackupSuffix(".mosaicry-previous");
+// Earlier versions kept the previous outputs under this suffix while publishing; a run killed
+// then left them behind.
+const QLatin1String LegacyBackupSuffix(".mosaicry-previous");
 
 bool testCrashRequested()
 {
@@ -55,7 +56,7 @@ int maxTextureCount(const QList<PackedResult> &results)
     return n;
 }
 
-QStringList withoutDoubles(const QStringList &paths)
+QStringList absoluteWithoutDoubles(const QStringList &paths)
 {
     QStringList out;
     QSet<QString> seen;
@@ -69,51 +70,18 @@ QStringList withoutDoubles(const QStringList &paths)
     return out;
 }
 
-// Moves the previous outputs aside and puts them back when the new publish fails.
-class PreviousOutputs
+// An output that only survives under the old backup name is the last good one: it goes back
+// in place before anything is staged. A backup beside its output is stale.
+void settleLegacyBackups(const QStringList &outputs)
 {
-public:
-    void moveAside(const QStringList &paths)
-    {
-        for (const QString &path : paths) {
-            if (!QFileInfo(path).isFile())
-                continue;
-            const QString backup = path + BackupSuffix;
+    for (const QString &path : outputs) {
+        const QString backup = path + LegacyBackupSuffix;
+        if (!QFileInfo(backup).isFile() || QFileInfo(backup).isSymLink())
+            continue;
+        if (!QFileInfo::exists(path))
+            QFile::rename(backup, path);
+        else
             QFile::remove(backup);
-            if (!QFile::rename(path, backup)) {
-                restore();
-                throw Error(PackerJob::tr("%1: Failed to move the previous output aside").arg(path), QString(), -1);
-            }
-            mMoved.append(path);
-        }
-    }
-
-    void restore()
-    {
-        for (const QString &path : std::as_const(mMoved)) {
-            QFile::remove(path);
-            QFile::rename(path + BackupSuffix, path);
-        }
-        mMoved.clear();
-    }
-
-    // The new outputs are in place: the old ones are no longer needed.
-    void discard()
-    {
-        for (const QString &path : std::as_const(mMoved))
-            QFile::remove(path + BackupSuffix);
-        mMoved.clear();
-    }
-
-private:
-    QStringList mMoved;
-};
-
-void removeExisting(const QStringList &paths)
-{
-    for (const QString &path : paths) {
-        if (!path.isEmpty() && QFileInfo(path).isFile())
-            QFile::remove(path);
     }
 }
 
@@ -209,6 +177,7 @@ void PackerJob::runState(bool &requeue)
         requeue = false;
         break;
     case StateUpdateSpriteList:
+        recoverInterruptedPublish();
         updateSpriteList();
         mState = mCurrentVariant ? StateCheckHashBeforeLoadingImages : StateFinished;
         break;
@@ -470,19 +439,53 @@ void PackerJob::writeOutput()
     }
     reportChangedFileNames(files);
 
-    PreviousOutputs previous;
-    previous.moveAside(withoutDoubles(mExistingSheetFiles + mExistingDataFiles + files));
+    settleLegacyBackups(absoluteWithoutDoubles(files + mExistingSheetFiles + mExistingDataFiles));
+    // Every write of the exporter is staged; the old outputs stay complete at their names until
+    // all new ones are on disk, and a failure or abort drops the staged files.
+    QString journal = publishJournalPath(*mSettings);
+    if (journal.isEmpty() && !files.isEmpty())
+        journal = files.first() + PublishTransaction::journalSuffix();
+    PublishTransaction transaction(journal);
+    transaction.open(files);
     mExporter->setSmartUpdateKey(mSmartUpdate.markerTextFor(files));
+    mExporter->exportResult(mSettings, mResults, mAbortCheck);
+    if (mAbortCheck->abortState() != 0)
+        throw AbortException();
+    transaction.commit(mExistingSheetFiles + mExistingDataFiles);
+}
+
+QString PackerJob::publishJournalPath(const SettingsBase &settings)
+{
+    QString name = JobSettings::textureFileNameTemplate(settings);
+    if (name.isEmpty())
+        name = settings.dataFileName();
+    if (name.isEmpty())
+        return QString();
+    const QString absolute = QDir::cleanPath(QFileInfo(name).absoluteFilePath());
+    const qsizetype nameStart = absolute.lastIndexOf(QLatin1Char('/')) + 1;
+    // A placeholder in a folder name ("out/{v}/sheet.png"): the journal goes into the first
+    // folder without one, named after the rest of the path.
+    const qsizetype placeholder = absolute.indexOf(QLatin1Char('{'));
+    const qsizetype cut = placeholder >= 0 && placeholder < nameStart
+                              ? absolute.lastIndexOf(QLatin1Char('/'), placeholder)
+                              : nameStart - 1;
+    QString rest = absolute.mid(cut + 1);
+    rest.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return absolute.left(cut + 1) + rest + PublishTransaction::journalSuffix();
+}
+
+void PackerJob::recoverInterruptedPublish()
+{
+    const QString journal = publishJournalPath(*mSettings);
+    if (journal.isEmpty())
+        return;
     try {
-        mExporter->exportResult(mSettings, mResults, mAbortCheck);
-        if (mAbortCheck->abortState() != 0)
-            throw AbortException();
-    } catch (...) {
-        removeExisting(files);
-        previous.restore();
-        throw;
+        if (PublishTransaction::recover(journal))
+            emit activity(1, tr("Recovered the outputs of an interrupted publish"));
+    } catch (const Error &e) {
+        // The journal stays; the next publish tries again before it stages anything.
+        emit warning(e.fullMessage());
     }
-    previous.discard();
 }
 
 void PackerJob::reportChangedFileNames(const QStringList &files)

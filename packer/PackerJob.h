@@ -65,6 +65,9 @@ public:
     void reportResult(const PackedResult &result, const QString &variantName);
 
     static QString supportContact();
+    // Where a publish of these settings keeps its journal: beside the first sheet's name, in the
+    // first folder of it that holds no placeholder. Empty when the settings name no output.
+    static QString publishJournalPath(const SettingsBase &settings);
 
 signals:
     void modelUpdated(SpriteFileTreeModel *model, int numVariants);
@@ -93,6 +96,8 @@ private:
     void quickOptimizeSprites();
     void calculateLayout();
     void writeOutput();
+    // Finishes or rolls back a publish of these outputs that was killed; reports, never throws.
+    void recoverInterruptedPublish();
     void reportChangedFileNames(const QStringList &files);
     int variantCount() const;
     QString variantName(int index) const;

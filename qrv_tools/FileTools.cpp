@@ -1,14 +1,15 @@
 #include "qrv_tools/FileTools.h"
 
 #include "qrv_tools/DirectoryScanner.h"
+#include "qrv_tools/DurableFile.h"
 #include "qrv_tools/Error.h"
+#include "qrv_tools/PublishTransaction.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 namespace {
 [[noreturn]] void fail(const char *text, const QString &path, const QString &reason)
@@ -16,29 +17,27 @@ namespace {
     throw Error(FileTools::tr(text).arg(path, reason));
 }
 
-// A short write or a failed commit used to pass as success and could leave a truncated file
-// in place of the old one; QSaveFile keeps the old file until everything is written.
-void saveWhole(const QString &path, const QByteArray &data, bool textMode)
+// Every whole-file write ends here. Inside a publish the write is staged into the publish's
+// transaction; otherwise the target is replaced atomically (a device, pipe or link is never
+// replaced itself).
+void saveWhole(const QString &path, const QByteArray &data)
 {
     FileTools::ensureParentDirectory(path);
-    QSaveFile file(path);
-    QIODevice::OpenMode mode = QIODevice::WriteOnly;
-    if (textMode)
-        mode |= QIODevice::Text;
-    if (!file.open(mode))
-        fail("Failed to write %1: %2", path, file.errorString());
-    const qint64 written = file.write(data);
-    if (written != data.size() || file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        fail("Failed to write %1: %2", path, reason);
+    if (PublishTransaction *transaction = PublishTransaction::forPath(path)) {
+        transaction->stage(path, data);
+        return;
     }
-    if (!file.commit())
-        fail("Failed to write %1: %2", path, file.errorString());
+    DurableFile::write(path, data);
 }
 
 QByteArray loadWhole(const QString &path, bool textMode)
 {
+    // A writer reading back what it wrote in a publish sees the staged file.
+    if (PublishTransaction *transaction = PublishTransaction::forPath(path)) {
+        QByteArray staged;
+        if (transaction->stagedContent(path, &staged))
+            return staged;
+    }
     QFile file(path);
     QIODevice::OpenMode mode = QIODevice::ReadOnly;
     if (textMode)
@@ -59,17 +58,26 @@ QByteArray FileTools::readFile(const QString &path, bool textMode)
 
 void FileTools::writeFile(const QString &path, const QByteArray &data, bool textMode)
 {
-    saveWhole(path, data, textMode);
+#ifdef Q_OS_WIN
+    if (textMode) {
+        QByteArray converted = data;
+        saveWhole(path, converted.replace("\n", "\r\n"));
+        return;
+    }
+#else
+    Q_UNUSED(textMode)
+#endif
+    saveWhole(path, data);
 }
 
 void FileTools::writeFileAtomically(const QString &path, const QByteArray &data)
 {
-    saveWhole(path, data, false);
+    saveWhole(path, data);
 }
 
 void FileTools::copyFile(const QString &source, const QString &destination)
 {
-    saveWhole(destination, loadWhole(source, false), false);
+    saveWhole(destination, loadWhole(source, false));
 }
 
 void FileTools::copyDirectory(const QString &source, const QString &destination)

@@ -1,7 +1,10 @@
 #pragma once
 // Whole-file reading, writing, copying, deleting and touching, wildcard conversion, and short
 // display names for lists of paths. Writes go through a temporary file that replaces the target
-// only when every byte is on disk, so a failed write never leaves a half-written file behind.
+// only when every byte is on disk, so a failed write never leaves a half-written file behind; a
+// device or pipe is written into, a symbolic link keeps pointing at the replaced file, and
+// inside a publish the write is staged into the publish's transaction (DurableFile,
+// PublishTransaction).
 // Failures that matter throw Error with a full sentence naming the path and the system's reason.
 
 #include <QByteArray>

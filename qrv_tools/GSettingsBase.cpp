@@ -28,6 +28,8 @@ GSettingsBase::GSettingsBase()
     else
         mSettings = std::make_unique<QSettings>(path, QSettings::IniFormat);
     mSettings->setFallbacksEnabled(false);
+    // Never write the store in place: a crash while syncing must leave the old or the new file.
+    mSettings->setAtomicSyncRequired(true);
 }
 
 GSettingsBase::~GSettingsBase() = default;

@@ -1,12 +1,14 @@
 #include "qrv_tools/PlistWriter.h"
 
 #include "qrv_tools/Error.h"
+#include "qrv_tools/FileTools.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
-#include <QSaveFile>
 #include <QSize>
 #include <QXmlStreamWriter>
 
@@ -33,14 +35,15 @@ bool PlistWriter::writePlistFile(const QVariant &root)
 {
     // Rendered in memory first: a value that cannot be written must not leave half a file.
     const QByteArray bytes = toBytes(root, mFileName);
-    QSaveFile file(mFileName);
-    if (!file.open(QIODevice::WriteOnly))
+    // The file's folder is the caller's to make.
+    if (!QFileInfo(mFileName).absoluteDir().exists())
         return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    try {
+        FileTools::writeFileAtomically(mFileName, bytes);
+    } catch (const Error &) {
         return false;
     }
-    return file.commit();
+    return true;
 }
 
 void PlistWriter::writeDocument(const QVariant &root)

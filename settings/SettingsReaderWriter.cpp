@@ -15,7 +15,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -74,22 +73,22 @@ void SettingsReaderWriter::writeSettings(QIODevice *device, const QSharedPointer
 
 void SettingsReaderWriter::save(const QString &fileName, const QSharedPointer<Settings> &settings)
 {
-    // The new file replaces the old one only once it was written completely.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    // Rendered whole first; the new file replaces the old one only once it is on disk. A
+    // missing folder is not made.
+    if (!QFileInfo(fileName).absoluteDir().exists())
         throw Error(tr("Can't save %1").arg(fileName));
-
     const QDir oldDir = settings->projectDir();
     const QString oldFileName = settings->projectFileName();
     const QFileInfo info(fileName);
     settings->setProjectDir(QDir(info.absolutePath()));
     settings->setProjectFileName(info.absoluteFilePath());
     try {
-        writeSettings(&file, settings);
-        if (!file.commit())
-            throw Error(file.errorString());
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        writeSettings(&buffer, settings);
+        FileTools::writeFileAtomically(fileName, bytes);
     } catch (const Error &e) {
-        file.cancelWriting();
         settings->setProjectDir(oldDir);
         settings->setProjectFileName(oldFileName);
         throw Error(tr("Can't save %1").arg(fileName) + QStringLiteral(": ") + e.message());

@@ -2,6 +2,7 @@
 
 #include "packer/AbortJob.h"
 #include "qrv_tools/Error.h"
+#include "qrv_tools/FileTools.h"
 #include "qrv_tools/lib_imageio/ColorReduction.h"
 #include "qrv_tools/lib_imageio/PngEncoder.h"
 #include "qrv_tools/lib_imageio/PngOptimizerHook.h"
@@ -12,38 +13,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
+
+#include <cerrno>
 
 namespace QtUniversalImageLoader {
 
 namespace {
 
-Error writeFailure(const QString &fileName, const QString &reason)
-{
-    return Error(QStringLiteral("%1: %2").arg(QStringLiteral("Failed to write file"), reason),
-                 fileName, -1);
-}
-
-// Creates missing folders, then replaces the file in one step.
+// Creates missing folders, then replaces the file in one step (staged inside a publish).
 void writeFileCreatingFolders(const QString &fileName, const QByteArray &bytes)
 {
-    const auto failed = [&](const QString &reason) {
-        return Error(QCoreApplication::translate("FileTools", "Failed to write %1: %2")
-                         .arg(fileName, reason));
-    };
     const QDir parent = QFileInfo(fileName).absoluteDir();
     if (!parent.exists() && !QDir().mkpath(parent.absolutePath()))
-        throw failed(QStringLiteral("Cannot create folder %1").arg(parent.absolutePath()));
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw failed(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw failed(reason);
-    }
-    if (!file.commit())
-        throw failed(file.errorString());
+        throw Error(QCoreApplication::translate("FileTools", "Failed to write %1: %2")
+                        .arg(fileName, QStringLiteral("Cannot create folder %1").arg(parent.absolutePath())));
+    FileTools::writeFileAtomically(fileName, bytes);
 }
 
 } // namespace
@@ -130,28 +114,12 @@ QByteArray encodePng(const QString &fileName, const QImage &image)
 
 void writePngFile(const QString &fileName, const QImage &image)
 {
-    const QFileInfo info(fileName);
-    if (info.exists() && !info.isFile() && !info.isDir()) {
-        // Devices and named pipes cannot be replaced: write into them as they are.
-        QFile file(fileName);
-        if (!file.open(QIODevice::WriteOnly))
-            throw writeFailure(fileName, file.errorString());
-        writePngToDevice(fileName, image, &file);
-        if (!file.flush())
-            throw writeFailure(fileName, file.errorString());
-        return;
-    }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw writeFailure(fileName, file.errorString());
-    try {
-        writePngToDevice(fileName, image, &file);
-    } catch (...) {
-        file.cancelWriting();
-        throw;
-    }
-    if (!file.commit())
-        throw writeFailure(fileName, file.errorString());
+    // Unlike the optimising levels, the plain writer never made missing folders.
+    if (!QFileInfo(fileName).absoluteDir().exists())
+        throw Error(QStringLiteral("Failed to write file: %1").arg(qt_error_string(ENOENT)), fileName, -1);
+    // Encoded whole before anything is written: a failure keeps the old file, and a publish
+    // stages the bytes with the rest of its outputs.
+    FileTools::writeFileAtomically(fileName, encodePng(fileName, image));
 }
 
 } // namespace QtUniversalImageLoader

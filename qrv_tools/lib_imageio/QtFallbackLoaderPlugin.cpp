@@ -1,13 +1,15 @@
 #include "qrv_tools/lib_imageio/QtFallbackLoaderPlugin.h"
 
 #include "qrv_tools/Error.h"
+#include "qrv_tools/FileTools.h"
 #include "qrv_tools/lib_imageio/ImageLoader.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace QtUniversalImageLoader {
 
@@ -94,21 +96,20 @@ void QtFallbackLoaderPlugin::write(const QString &fileName, const QImage &image,
                                    const QString &format, const WriteOptions &options) const
 {
     const Error failed(QStringLiteral("%1: Failed to write file").arg(fileName));
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!QFileInfo(fileName).absoluteDir().exists())
         throw failed;
-    QImageWriter writer(&file, QByteArray());
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, QByteArray());
     writer.setQuality(options.quality);
     // Only the exact name "tiff" asks for LZW; "tif" keeps Qt's default.
     if (format == QLatin1String("tiff"))
         writer.setCompression(1);
     writer.setFormat(format.toUtf8());
-    if (!writer.write(image)) {
-        file.cancelWriting();
+    if (!writer.write(image))
         throw failed;
-    }
-    if (!file.commit())
-        throw failed;
+    FileTools::writeFileAtomically(fileName, encoded);
 }
 
 } // namespace QtUniversalImageLoader

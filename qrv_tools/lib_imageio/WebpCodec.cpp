@@ -1,10 +1,12 @@
 #include "qrv_tools/lib_imageio/WebpCodec.h"
 
 #include "qrv_tools/Error.h"
+#include "qrv_tools/FileTools.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 #include <webp/decode.h>
 #include <webp/encode.h>
@@ -155,11 +157,9 @@ void writeWebp(const QString &fileName, const QImage &image, int quality)
     } catch (const Error &) {
         throw Error(QStringLiteral("Failed to encode webp data: %1").arg(fileName));
     }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!QFileInfo(fileName).absoluteDir().exists())
         throw Error(QStringLiteral("Failed to open file %1").arg(fileName));
-    if (file.write(encoded) != encoded.size() || !file.commit())
-        throw Error(QStringLiteral("Failed to write file %1: %2").arg(fileName, file.errorString()));
+    FileTools::writeFileAtomically(fileName, encoded);
 }
 
 } // namespace QtUniversalImageLoader

@@ -27,6 +27,7 @@
 #include "sprites/SpriteSource.h"
 #include "sprites/VariationParameters.h"
 
+#include <QBuffer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
@@ -139,9 +140,14 @@ public:
                             .arg(p.sprite()->image().height());
             }
         }
-        QImageWriter writer(s->textureFileName(), "png");
+        // Through the one whole-file write, as the real writers do, so a publish stages it.
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
         if (!writer.write(sheet))
             throw Error(QStringLiteral("Cannot write sheet"), s->textureFileName());
+        FileTools::writeFileAtomically(s->textureFileName(), png);
         if (mControl->failAfterSheet)
             throw Error(QStringLiteral("Disk full"), s->dataFileName());
         data += QStringLiteral("smartupdate %1\n").arg(mKey);

@@ -223,6 +223,46 @@ TEST_F(PackerJobPublish, AbortedPublishKeepsLastPublish)
     EXPECT_TRUE(QFileInfo::exists(sheetPath()));
 }
 
+// What a publish killed while staging leaves: its journal and a staged file. The next job of
+// the project, a preview too (the windowed program opening it), rolls that back first.
+TEST_F(PackerJobPublish, NextJobRollsBackAPublishKilledWhileStaging)
+{
+    runJob(mCore, mSettings, PackerJob::SmartPublish);
+    const QByteArray dataBefore = data();
+    const QString journal = PackerJob::publishJournalPath(*mSettings);
+    EXPECT_EQ(journal, sheetPath() + QStringLiteral(".mosaicry-journal"));
+    const QString staged = dataPath() + QStringLiteral(".mosaicry-new-abc123");
+    testutils::writeFile(staged, "half a data file");
+    testutils::writeFile(journal, "{\"journal\":\"Mosaicry publish\",\"version\":1}\n{\"staged\":\"" + staged.toUtf8()
+                                      + "\",\"final\":\"" + dataPath().toUtf8() + "\"}\n");
+
+    const JobRun run = runJob(mCore, mSettings, PackerJob::Preview);
+    EXPECT_TRUE(run.hasActivity(QStringLiteral("Recovered the outputs of an interrupted publish")))
+        << run.activities.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(data(), dataBefore);
+    EXPECT_EQ(QDir(outPath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("out.png"), QStringLiteral("out.txt")}));
+}
+
+// Earlier versions kept the previous outputs under ".mosaicry-previous" while publishing; a run
+// killed then left the data file only under that name, and a stale copy beside the sheet.
+TEST_F(PackerJobPublish, OutputsKeptAsideByEarlierVersionsAreSettled)
+{
+    runJob(mCore, mSettings, PackerJob::SmartPublish);
+    const QByteArray sheetBefore = testutils::readFile(sheetPath());
+    const QByteArray dataBefore = data();
+    ASSERT_TRUE(QFile::rename(dataPath(), dataPath() + QStringLiteral(".mosaicry-previous")));
+    testutils::writeFile(sheetPath() + QStringLiteral(".mosaicry-previous"), "stale");
+
+    writerControl().failAfterSheet = true;
+    const JobRun run = runJob(mCore, mSettings, PackerJob::ForcePublish);
+    ASSERT_EQ(run.errors.size(), 1);
+    EXPECT_EQ(testutils::readFile(sheetPath()), sheetBefore);
+    EXPECT_EQ(data(), dataBefore);
+    EXPECT_EQ(QDir(outPath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("out.png"), QStringLiteral("out.txt")}));
+}
+
 struct EarlyEndCase
 {
     const char *name;

@@ -1,3 +1,4 @@
+#include "qrv_tools/DurableFile.h"
 #include "qrv_tools/Error.h"
 #include "qrv_tools/FileTools.h"
 
@@ -11,6 +12,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -66,11 +69,81 @@ TEST_F(FileToolsTest, failedWriteKeepsOldContent)
 
 TEST_F(FileToolsTest, writeToFullDeviceIsAnError)
 {
-    const QFileInfo full(QStringLiteral("/dev/full"));
-    if (!full.exists() || full.isFile())
+    // Only the direct write is tried on the machine's device: a rename would replace it.
+    struct stat before;
+    if (::stat("/dev/full", &before) != 0 || !S_ISCHR(before.st_mode))
         GTEST_SKIP() << "no full device";
-    // A short write used to count as success.
-    EXPECT_THROW(FileTools::writeFile(QStringLiteral("/dev/full"), QByteArray(1 << 16, 'x'), false), Error);
+    try {
+        DurableFile::writeDirect(QStringLiteral("/dev/full"), QByteArray(1 << 16, 'x'), QStringLiteral("/dev/full"));
+        FAIL() << "a short write counted as success";
+    } catch (const Error &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Failed to write /dev/full: No space left on device"));
+    }
+    struct stat after;
+    ASSERT_EQ(::stat("/dev/full", &after), 0);
+    EXPECT_TRUE(S_ISCHR(after.st_mode));
+    EXPECT_TRUE(DurableFile::isSpecialNode(QStringLiteral("/dev/full")));
+}
+
+// A rename over a pipe (or a device) would put a plain file in its place.
+TEST_F(FileToolsTest, pipeIsWrittenIntoNotReplaced)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(path("pipe"), path("to-pipe")));
+    for (const char *name : {"pipe", "to-pipe"}) {
+        QByteArray received;
+        std::thread reader([&] {
+            QFile fifo(path("pipe"));
+            if (fifo.open(QIODevice::ReadOnly))
+                received = fifo.readAll();
+        });
+        FileTools::writeFileAtomically(path(QString::fromLatin1(name)), "through the pipe");
+        reader.join();
+        EXPECT_EQ(received, QByteArray("through the pipe")) << name;
+        struct stat st;
+        ASSERT_EQ(::lstat(QFile::encodeName(path("pipe")).constData(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode)) << name;
+        EXPECT_TRUE(QFileInfo(path("to-pipe")).isSymLink()) << name;
+    }
+}
+
+TEST_F(FileToolsTest, linkIsFollowedAndKept)
+{
+    put("real/target.txt", "old");
+    ::chmod(QFile::encodeName(path("real/target.txt")).constData(), 0640);
+    ASSERT_TRUE(QFile::link(QStringLiteral("real/target.txt"), path("first")));   // relative link
+    ASSERT_TRUE(QFile::link(path("first"), path("second")));                      // a chain
+    ASSERT_TRUE(QFile::link(QStringLiteral("real/missing.txt"), path("dangling")));
+    FileTools::writeFileAtomically(path("second"), "new");
+    FileTools::writeFile(path("dangling"), "made", false);
+
+    EXPECT_TRUE(QFileInfo(path("first")).isSymLink());
+    EXPECT_TRUE(QFileInfo(path("second")).isSymLink());
+    EXPECT_TRUE(QFileInfo(path("dangling")).isSymLink());
+    EXPECT_EQ(testutils::readFile(path("real/target.txt")), QByteArray("new"));
+    EXPECT_EQ(testutils::readFile(path("real/missing.txt")), QByteArray("made"));
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(path("real/target.txt")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    // Nothing staged is left beside the files.
+    EXPECT_EQ(QDir(path("real")).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList({QStringLiteral("missing.txt"), QStringLiteral("target.txt")}));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 3);
+}
+
+TEST_F(FileToolsTest, writingOverAFolderNamesTheFile)
+{
+    QDir().mkpath(path("folder"));
+    try {
+        FileTools::writeFileAtomically(path("folder"), "x");
+        FAIL() << "no error";
+    } catch (const Error &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Failed to write %1: ").arg(path("folder"))))
+            << e.message().toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(path("folder")).isDir());
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              QStringList({QStringLiteral("folder")}));
 }
 
 TEST_F(FileToolsTest, copyDirectoryCopiesEveryFile)

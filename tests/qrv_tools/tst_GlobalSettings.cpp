@@ -5,7 +5,9 @@
 #include <QBrush>
 #include <QColor>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -84,6 +86,28 @@ TEST_F(SettingsStore, iniFileReplacesPlatformStoreForNewObjects)
     QSettings raw(ini(), QSettings::IniFormat);
     EXPECT_EQ(raw.value(QStringLiteral("k")).toString(), QStringLiteral("ini"));
     EXPECT_EQ(platform.value(QStringLiteral("k")).toString(), QStringLiteral("native"));
+}
+
+// The store is replaced whole (a temporary file renamed over the old one), through a link.
+TEST_F(SettingsStore, fileBehindALinkIsReplacedWholeAndTheLinkKept)
+{
+    const QString real = tmp.path() + QStringLiteral("/real.ini");
+    {
+        QFile file(real);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nold=1\n");
+    }
+    ASSERT_TRUE(QFile::link(QStringLiteral("real.ini"), ini()));
+    {
+        GSettings s;
+        s.setValue(QStringLiteral("new"), 2);
+    }
+    EXPECT_TRUE(QFileInfo(ini()).isSymLink());
+    QSettings raw(real, QSettings::IniFormat);
+    EXPECT_EQ(raw.value(QStringLiteral("old")).toInt(), 1);
+    EXPECT_EQ(raw.value(QStringLiteral("new")).toInt(), 2);
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+              QStringList({QStringLiteral("real.ini"), QStringLiteral("s.ini")}));
 }
 
 TEST_F(SettingsStore, iniFileArgument)
