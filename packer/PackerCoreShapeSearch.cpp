@@ -1,0 +1,264 @@
+// The sheet-shape search of the Good and Best modes.
+//
+// The candidate table only offers sides that double, and the free-space trials shrink one
+// side at a time from the best of them, so a set that wants a sheet between two doublings
+// (a square of 3150 where 4096 x 2048 is the nearest candidate) ends far from it. This search
+// tries sheet widths in small steps around the square root of the sprite area, each packed at
+// the full height with one quick heuristic so that packing finds the height; the most
+// promising widths are packed again with the project's own heuristics at that height, and the
+// best of all is shrunk by the free-space trials like the candidates' best. A result only
+// ever replaces a strictly worse one, and every trial size follows from the sprites alone, so
+// the outcome does not depend on the number of threads.
+#include "packer/PackerCore.h"
+
+#include "packer/AbortJob.h"
+#include "packer/Algorithm.h"
+#include "packer/AlgorithmParameter.h"
+#include "packer/AlgorithmRegistry.h"
+#include "packer/SheetSizeCandidates.h"
+#include "packer/SpriteSizeWithPadding.h"
+#include "packer/TextureSizeConstraints.h"
+#include "qrv_tools/Error.h"
+#include "qrv_tools/ILogListener.h"
+#include "settings/AlgorithmSettings.h"
+#include "sprites/Sprite.h"
+
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace sheetshapes {
+
+// Ratio between neighbouring widths of the first pass, and of the second pass around the
+// best widths of the first. Widths are tried from half to twice the side of a square that
+// holds the sprite area.
+constexpr double CoarseRatio = 1.04;
+constexpr double FineRatio = 1.01;
+constexpr double SpanRatio = 2.0;
+// Best widths of the first pass looked at in fine steps, and best trials packed again with
+// the project's heuristics.
+constexpr int FineCentres = 2;
+constexpr int RefinedTrials = 3;
+
+void throwIfAborted(IAbortCheck *abortCheck)
+{
+    if (abortCheck && abortCheck->abortState() != 0)
+        throw AbortException();
+}
+
+// Distinct widths from lo to hi (both included) in geometric steps.
+QList<int> geometricWidths(qint64 lo, qint64 hi, double ratio)
+{
+    QList<int> widths;
+    if (lo < 1 || hi < lo)
+        return widths;
+    double w = double(lo);
+    while (qint64(w) < hi) {
+        if (widths.isEmpty() || widths.last() != int(w))
+            widths.append(int(w));
+        w *= ratio;
+    }
+    if (widths.isEmpty() || widths.last() != int(hi))
+        widths.append(int(hi));
+    return widths;
+}
+
+struct ShapeTrial
+{
+    QSize size;
+    PackedResult result;
+};
+
+// Indices of the trials from best to worst; equal results keep their order.
+QList<int> rankTrials(const QList<ShapeTrial> &trials)
+{
+    QList<int> order;
+    for (int i = 0; i < trials.size(); ++i)
+        order.append(i);
+    std::stable_sort(order.begin(), order.end(), [&trials](int a, int b) {
+        return trials[a].result.isBetterThan(trials[b].result);
+    });
+    return order;
+}
+
+bool isComplete(const PackedResult &result)
+{
+    return !result.isEmpty() && result.allSpritesFit() && result.textures().size() == 1;
+}
+
+} // namespace sheetshapes
+
+void PackerCore::setTrialThreadCount(int count)
+{
+    mTrialPool.setMaxThreadCount(qMax(1, count));
+    mSheetPool.setMaxThreadCount(qMax(1, count));
+}
+
+QList<PackedResult> PackerCore::packTrialsInParallel(IAbortCheck *abortCheck, const Algorithm *algorithm,
+                                                     const AlgorithmParameter &parameter, const QList<QSize> &sizes)
+{
+    struct Slot
+    {
+        QSize size;
+        PackedResult result;
+        std::exception_ptr failure;
+    };
+    QList<Slot> pending;
+    for (const QSize &size : sizes)
+        pending.append(Slot{size, PackedResult(), nullptr});
+    DummyLogListener silent(false);
+    QtConcurrent::blockingMap(&mTrialPool, pending, [&](Slot &slot) {
+        try {
+            AlgorithmParameter trial = parameter;
+            trial.setTextureSize(slot.size);
+            slot.result = packTrial(abortCheck, algorithm, trial, &silent);
+        } catch (const Error &) {
+            // a size the rules refuse loses like a trial that placed nothing; an abort is
+            // raised below
+        } catch (...) {
+            slot.failure = std::current_exception();
+        }
+    });
+    sheetshapes::throwIfAborted(abortCheck);
+    QList<PackedResult> results;
+    for (const Slot &slot : std::as_const(pending)) {
+        if (slot.failure)
+            std::rethrow_exception(slot.failure);
+        results.append(slot.result);
+    }
+    return results;
+}
+
+PackedResult PackerCore::searchSheetShapes(IAbortCheck *abortCheck, ILogListener *listener,
+                                           AlgorithmParameter parameter, const PackedResult &start)
+{
+    using namespace sheetshapes;
+    const QSharedPointer<AlgorithmSettings> settings = parameter.algoSettings();
+    if (!settings || settings->freeSizeMode() == AlgorithmSettingsEnums::Fast
+        || parameter.sizeConstraints() == AlgorithmSettingsEnums::POT || !isComplete(start))
+        return start;
+    const QSize fixed = parameter.fixedTextureSize();
+    if (fixed.width() > 0 && fixed.height() > 0)
+        return start;
+    const int algorithmId = parameter.algorithm();
+    if (algorithmId == AlgorithmSettingsEnums::Grid || algorithmId == AlgorithmSettingsEnums::Polygon)
+        return start;
+    const Algorithm *algorithm = findAlgorithm(AlgorithmRegistry::instance(), algorithmId);
+    parameter.setMultiPack(SettingsBaseEnums::MultiPackOff);
+    parameter.setTakeFirstFit(false);
+
+    // Sheet sides against the sides the padded sprites use: a sheet offers its size plus one
+    // shape padding minus both borders.
+    const qint64 grow = qint64(parameter.shapePadding()) - 2 * qint64(parameter.borderPadding());
+    const QSize maxSize = parameter.maxTextureSize();
+    const qint64 area = totalSpriteArea(parameter);
+    const SpriteSizeWithPadding padded(parameter.shapePadding());
+    qint64 widest = 1;
+    for (const QSharedPointer<Sprite> &sprite : parameter.sprites()) {
+        const QSize size = padded(sprite);
+        widest = qMax<qint64>(widest, parameter.allowRotation() ? qMin(size.width(), size.height()) : size.width());
+    }
+    const qint64 side = qint64(std::ceil(std::sqrt(double(qMax<qint64>(area, 1)))));
+    const qint64 fullHeight = qMax<qint64>(1, maxSize.height() + grow);
+    qint64 lo = std::max<qint64>({1, widest - grow, (area + fullHeight - 1) / fullHeight - grow,
+                                  qint64(double(side) / SpanRatio) - grow});
+    qint64 hi = qMin<qint64>(maxSize.width(), qint64(double(side) * SpanRatio) - grow);
+    if (fixed.width() > 0)
+        lo = hi = fixed.width();
+    if (hi < lo)
+        hi = qMin<qint64>(maxSize.width(), lo);
+    if (hi < lo)
+        return start;
+
+    const bool squared = parameter.forceSquared();
+    const int height = fixed.height() > 0 ? fixed.height() : maxSize.height();
+    const auto sizeFor = [&](int width) {
+        return validateFixedTextureSize(squared ? QSize(width, width) : QSize(width, height), parameter);
+    };
+    const auto sizesFor = [&](const QList<int> &widths, QList<ShapeTrial> &trials) {
+        QList<QSize> sizes;
+        for (int width : widths) {
+            QSize size;
+            try {
+                size = sizeFor(width);
+            } catch (const Error &) {
+                continue;
+            }
+            if (size.isEmpty())
+                continue;
+            const bool known = std::any_of(trials.cbegin(), trials.cend(),
+                                           [&size](const ShapeTrial &t) { return t.size == size; })
+                               || sizes.contains(size);
+            if (!known)
+                sizes.append(size);
+        }
+        return sizes;
+    };
+
+    // The quick pass: one heuristic that fills from the top, so the sheet it leaves is as low
+    // as the width allows. Other algorithms run as the project sets them.
+    AlgorithmParameter quick = parameter;
+    if (algorithmId == AlgorithmSettingsEnums::MaxRects) {
+        const QSharedPointer<AlgorithmSettings> bottomLeft = settings->deepCopy();
+        bottomLeft->maxRects()->setHeuristic(AlgorithmMaxRectsSettingsEnums::BottomLeft);
+        quick.setAlgoSettings(bottomLeft);
+    }
+    QList<ShapeTrial> trials;
+    const auto runQuick = [&](const QList<int> &widths) {
+        const QList<QSize> sizes = sizesFor(widths, trials);
+        const QList<PackedResult> results = packTrialsInParallel(abortCheck, algorithm, quick, sizes);
+        for (qsizetype i = 0; i < sizes.size(); ++i)
+            trials.append(ShapeTrial{sizes[i], results[i]});
+    };
+    throwIfAborted(abortCheck);
+    runQuick(geometricWidths(lo, hi, CoarseRatio));
+    QList<int> fine;
+    const QList<int> coarseOrder = rankTrials(trials);
+    for (int k = 0; k < qMin<int>(FineCentres, coarseOrder.size()); ++k) {
+        const ShapeTrial &centre = trials[coarseOrder[k]];
+        if (!isComplete(centre.result))
+            break;
+        const qint64 w = centre.size.width();
+        fine += geometricWidths(qMax<qint64>(lo, qint64(double(w) / CoarseRatio)),
+                                qMin<qint64>(hi, qint64(double(w) * CoarseRatio)), FineRatio);
+    }
+    runQuick(fine);
+
+    // The best quick trials again with the project's heuristics, each at the height its quick
+    // trial needed, so every heuristic that fits all sprites there competes.
+    const QList<int> order = rankTrials(trials);
+    QList<QSize> refineSizes;
+    for (int k = 0; k < qMin<int>(RefinedTrials, order.size()); ++k) {
+        const PackedResult &quickResult = trials[order[k]].result;
+        if (!isComplete(quickResult))
+            break;
+        const QSize found = quickResult.textures().first().size();
+        QSize size;
+        try {
+            size = validateFixedTextureSize(squared ? QSize(found.width(), found.width()) : found, parameter);
+        } catch (const Error &) {
+            continue;
+        }
+        if (!size.isEmpty() && !refineSizes.contains(size))
+            refineSizes.append(size);
+    }
+    PackedResult shaped;
+    for (int k : order) {
+        if (!isComplete(trials[k].result))
+            break;
+        shaped = trials[k].result;
+        break;
+    }
+    const QList<PackedResult> refined = packTrialsInParallel(abortCheck, algorithm, parameter, refineSizes);
+    for (const PackedResult &result : refined) {
+        if (isComplete(result) && result.isBetterThan(shaped))
+            shaped = result;
+    }
+    if (!shaped.isBetterThan(start))
+        return start;
+    reportBestResult(listener, shaped);
+    const PackedResult optimized = optimizeFreeSpace(abortCheck, listener, algorithm, parameter, shaped);
+    return optimized.isBetterThan(start) ? optimized : start;
+}
