@@ -4,17 +4,18 @@
 // side at a time from the best of them, so a set that wants a sheet between two doublings
 // (a square of 3150 where 4096 x 2048 is the nearest candidate) ends far from it. This search
 // tries sheet widths in small steps around the square root of the sprite area, each packed at
-// the full height with one quick heuristic so that packing finds the height; the most
-// promising widths are packed again with the project's own heuristics at that height, and the
-// best of all is shrunk by the free-space trials like the candidates' best. A result only
-// ever replaces a strictly worse one, and every trial size follows from the sprites alone, so
-// the outcome does not depend on the number of threads.
+// the full height by the cheap skyline packer so that packing finds the height; the most
+// promising shapes are packed again with the project's algorithm at that height, and the best
+// of all is shrunk by the free-space trials like the candidates' best. A result only ever
+// replaces a strictly worse one, and every trial size follows from the sprites alone, so the
+// outcome does not depend on the number of threads.
 #include "packer/PackerCore.h"
 
 #include "packer/AbortJob.h"
 #include "packer/Algorithm.h"
 #include "packer/AlgorithmParameter.h"
 #include "packer/AlgorithmRegistry.h"
+#include "packer/AlgorithmSkyline.h"
 #include "packer/SheetSizeCandidates.h"
 #include "packer/SpriteSizeWithPadding.h"
 #include "packer/TextureSizeConstraints.h"
@@ -31,15 +32,11 @@
 
 namespace sheetshapes {
 
-// Ratio between neighbouring widths of the first pass, and of the second pass around the
-// best widths of the first. Widths are tried from half to twice the side of a square that
-// holds the sprite area.
-constexpr double CoarseRatio = 1.04;
-constexpr double FineRatio = 1.01;
+// Ratio between neighbouring widths of the quick pass, which tries widths from half to twice
+// the side of a square that holds the sprite area, and the number of its best shapes packed
+// again with the project's algorithm.
+constexpr double QuickRatio = 1.01;
 constexpr double SpanRatio = 2.0;
-// Best widths of the first pass looked at in fine steps, and best trials packed again with
-// the project's heuristics.
-constexpr int FineCentres = 2;
 constexpr int RefinedTrials = 3;
 
 void throwIfAborted(IAbortCheck *abortCheck)
@@ -69,7 +66,14 @@ struct ShapeTrial
 {
     QSize size;
     PackedResult result;
+    const Algorithm *algorithm = nullptr;
 };
+
+const Algorithm *skylineAlgorithm()
+{
+    static const AlgorithmSkyline skyline;
+    return &skyline;
+}
 
 // Indices of the trials from best to worst; equal results keep their order.
 QList<int> rankTrials(const QList<ShapeTrial> &trials)
@@ -197,37 +201,20 @@ PackedResult PackerCore::searchSheetShapes(IAbortCheck *abortCheck, ILogListener
         return sizes;
     };
 
-    // The quick pass: one heuristic that fills from the top, so the sheet it leaves is as low
-    // as the width allows. Other algorithms run as the project sets them.
-    AlgorithmParameter quick = parameter;
-    if (algorithmId == AlgorithmSettingsEnums::MaxRects) {
-        const QSharedPointer<AlgorithmSettings> bottomLeft = settings->deepCopy();
-        bottomLeft->maxRects()->setHeuristic(AlgorithmMaxRectsSettingsEnums::BottomLeft);
-        quick.setAlgoSettings(bottomLeft);
-    }
+    // The quick pass: the skyline packer at the full height, so packing finds the height each
+    // width needs. It is cheap enough to try every width in fine steps.
+    const Algorithm *skyline = skylineAlgorithm();
     QList<ShapeTrial> trials;
-    const auto runQuick = [&](const QList<int> &widths) {
-        const QList<QSize> sizes = sizesFor(widths, trials);
-        const QList<PackedResult> results = packTrialsInParallel(abortCheck, algorithm, quick, sizes);
+    {
+        throwIfAborted(abortCheck);
+        const QList<QSize> sizes = sizesFor(geometricWidths(lo, hi, QuickRatio), trials);
+        const QList<PackedResult> results = packTrialsInParallel(abortCheck, skyline, parameter, sizes);
         for (qsizetype i = 0; i < sizes.size(); ++i)
-            trials.append(ShapeTrial{sizes[i], results[i]});
-    };
-    throwIfAborted(abortCheck);
-    runQuick(geometricWidths(lo, hi, CoarseRatio));
-    QList<int> fine;
-    const QList<int> coarseOrder = rankTrials(trials);
-    for (int k = 0; k < qMin<int>(FineCentres, coarseOrder.size()); ++k) {
-        const ShapeTrial &centre = trials[coarseOrder[k]];
-        if (!isComplete(centre.result))
-            break;
-        const qint64 w = centre.size.width();
-        fine += geometricWidths(qMax<qint64>(lo, qint64(double(w) / CoarseRatio)),
-                                qMin<qint64>(hi, qint64(double(w) * CoarseRatio)), FineRatio);
+            trials.append(ShapeTrial{sizes[i], results[i], skyline});
     }
-    runQuick(fine);
 
-    // The best quick trials again with the project's heuristics, each at the height its quick
-    // trial needed, so every heuristic that fits all sprites there competes.
+    // The best quick shapes again with the project's algorithm and heuristics, each at the
+    // height the skyline needed, so every heuristic that fits all sprites there competes.
     const QList<int> order = rankTrials(trials);
     QList<QSize> refineSizes;
     for (int k = 0; k < qMin<int>(RefinedTrials, order.size()); ++k) {
@@ -244,21 +231,18 @@ PackedResult PackerCore::searchSheetShapes(IAbortCheck *abortCheck, ILogListener
         if (!size.isEmpty() && !refineSizes.contains(size))
             refineSizes.append(size);
     }
-    PackedResult shaped;
-    for (int k : order) {
-        if (!isComplete(trials[k].result))
-            break;
-        shaped = trials[k].result;
-        break;
-    }
     const QList<PackedResult> refined = packTrialsInParallel(abortCheck, algorithm, parameter, refineSizes);
-    for (const PackedResult &result : refined) {
-        if (isComplete(result) && result.isBetterThan(shaped))
-            shaped = result;
-    }
-    if (!shaped.isBetterThan(start))
+    for (qsizetype i = 0; i < refineSizes.size(); ++i)
+        trials.append(ShapeTrial{refineSizes[i], refined[i], algorithm});
+
+    // The best shape is shrunk by the free-space trials with the algorithm that made it.
+    const QList<int> finalOrder = rankTrials(trials);
+    if (finalOrder.isEmpty() || !isComplete(trials[finalOrder.first()].result))
         return start;
-    reportBestResult(listener, shaped);
-    const PackedResult optimized = optimizeFreeSpace(abortCheck, listener, algorithm, parameter, shaped);
-    return optimized.isBetterThan(start) ? optimized : start;
+    const ShapeTrial &shaped = trials[finalOrder.first()];
+    if (!shaped.result.isBetterThan(start))
+        return start;
+    reportBestResult(listener, shaped.result);
+    const PackedResult optimized = optimizeFreeSpace(abortCheck, listener, shaped.algorithm, parameter, shaped.result);
+    return optimized.isBetterThan(shaped.result) ? optimized : shaped.result;
 }
