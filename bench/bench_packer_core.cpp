@@ -4,7 +4,9 @@
 // the area of all sheets.
 //
 // The real sprites are read from MOSAICRY_CORPUS (default: the temporary folder's
-// mosaicry-dev-corpus, built by make-corpus.sh). With MOSAICRY_PEER_SIZES set, the sprite
+// mosaicry-dev-corpus, built by make-corpus.sh) and from the sets "few-large" and "many-small"
+// under MOSAICRY_SPRITE_SETS (default: mosaicry-sprite-sets there, built by
+// bench/make-sprite-sets.sh). Every figure carries the core count it was measured on. With MOSAICRY_PEER_SIZES set, the sprite
 // sizes of every set are written there as JSON for bench/peers/run-peers.js, which runs the
 // pinned npm packers on them: (cd bench/peers && npm ci && node run-peers.js SIZES.json).
 #include "packer/AbortJob.h"
@@ -26,6 +28,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -62,11 +65,8 @@ QRect opaqueBounds(const QImage &image)
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-QList<QSize> corpusSizes()
+QList<QSize> trimmedSizesIn(const QString &dir)
 {
-    QString dir = qEnvironmentVariable("MOSAICRY_CORPUS");
-    if (dir.isEmpty())
-        dir = QDir::temp().filePath(QStringLiteral("mosaicry-dev-corpus"));
     QStringList files;
     QDirIterator it(dir, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
@@ -79,6 +79,22 @@ QList<QSize> corpusSizes()
             sizes.append(bounds.size());
     }
     return sizes;
+}
+
+QList<QSize> corpusSizes()
+{
+    QString dir = qEnvironmentVariable("MOSAICRY_CORPUS");
+    if (dir.isEmpty())
+        dir = QDir::temp().filePath(QStringLiteral("mosaicry-dev-corpus"));
+    return trimmedSizesIn(dir);
+}
+
+QList<QSize> spriteSetSizes(const QString &name)
+{
+    QString dir = qEnvironmentVariable("MOSAICRY_SPRITE_SETS");
+    if (dir.isEmpty())
+        dir = QDir::temp().filePath(QStringLiteral("mosaicry-sprite-sets"));
+    return trimmedSizesIn(QDir(dir).filePath(name));
 }
 
 QList<QSize> seededSizes(unsigned seed, int count, int minSide, int maxSide)
@@ -98,6 +114,10 @@ const std::map<std::string, SpriteSet> &spriteSets()
     static const std::map<std::string, SpriteSet> sets = [] {
         std::map<std::string, SpriteSet> s;
         s["corpus"] = {QStringLiteral("corpus"), corpusSizes(), SettingsBaseEnums::MultiPackOff};
+        s["few-large"] = {QStringLiteral("few-large"), spriteSetSizes(QStringLiteral("few-large")),
+                          SettingsBaseEnums::MultiPackOff};
+        s["many-small"] = {QStringLiteral("many-small"), spriteSetSizes(QStringLiteral("many-small")),
+                           SettingsBaseEnums::MultiPackOff};
         s["seeded100"] = {QStringLiteral("seeded100"), seededSizes(100, 100, 8, 128), SettingsBaseEnums::MultiPackOff};
         s["seeded1000"] = {QStringLiteral("seeded1000"), seededSizes(1000, 1000, 8, 128),
                            SettingsBaseEnums::MultiPackOff};
@@ -143,11 +163,11 @@ QList<QSharedPointer<Sprite>> makeSprites(const QList<QSize> &sizes, const QShar
     return sprites;
 }
 
-void packSet(benchmark::State &state, const std::string &setName, bool powerOfTwo)
+void packSet(benchmark::State &state, const std::string &setName, bool powerOfTwo, int freeSizeMode)
 {
     const SpriteSet &set = spriteSets().at(setName);
     if (set.sizes.isEmpty()) {
-        state.SkipWithError("no sprites (build the corpus with make-corpus.sh)");
+        state.SkipWithError("no sprites (build them with make-corpus.sh or bench/make-sprite-sets.sh)");
         return;
     }
     VariationSettings variationSettings;
@@ -164,7 +184,7 @@ void packSet(benchmark::State &state, const std::string &setName, bool powerOfTw
     const auto algo = settings->algorithmSettings();
     algo->setAlgorithm(AlgorithmSettingsEnums::MaxRects);
     algo->maxRects()->setHeuristic(AlgorithmMaxRectsSettingsEnums::Best);
-    algo->setFreeSizeMode(AlgorithmSettingsEnums::Good);
+    algo->setFreeSizeMode(AlgorithmSettingsEnums::AlgorithmFreeSizeMode(freeSizeMode));
     algo->setSizeConstraints(powerOfTwo ? AlgorithmSettingsEnums::POT : AlgorithmSettingsEnums::AnySize);
 
     qint64 spriteArea = 0;
@@ -184,7 +204,12 @@ void packSet(benchmark::State &state, const std::string &setName, bool powerOfTw
     qint64 sheetArea = 0;
     for (const PackedTexture &texture : result.textures())
         sheetArea += qint64(texture.size().width()) * texture.size().height();
+    state.counters["cores"] = double(QThread::idealThreadCount());
     state.counters["sprites"] = double(set.sizes.size());
+    if (!result.textures().isEmpty()) {
+        state.counters["width"] = double(result.textures().first().size().width());
+        state.counters["height"] = double(result.textures().first().size().height());
+    }
     state.counters["sheets"] = double(result.textures().size());
     state.counters["nonFitting"] = double(result.nonFittingSprites().size());
     state.counters["occupancy"] = sheetArea > 0 ? double(spriteArea) / double(sheetArea) : 0.0;
@@ -192,10 +217,17 @@ void packSet(benchmark::State &state, const std::string &setName, bool powerOfTw
 
 void registerAll()
 {
-    for (const char *set : {"corpus", "seeded100", "seeded1000", "seeded5000", "seeded4000x180"}) {
-        for (const bool pot : {false, true}) {
-            const std::string name = std::string("PackerCore/") + set + (pot ? "/POT" : "/AnySizeGood");
-            benchmark::RegisterBenchmark(name.c_str(), [set, pot](benchmark::State &s) { packSet(s, set, pot); })
+    const std::pair<const char *, int> modes[] = {{"/AnySizeFast", AlgorithmSettingsEnums::Fast},
+                                                  {"/AnySizeGood", AlgorithmSettingsEnums::Good},
+                                                  {"/AnySizeBest", AlgorithmSettingsEnums::Best},
+                                                  {"/POT", AlgorithmSettingsEnums::Good}};
+    for (const char *set :
+         {"corpus", "few-large", "many-small", "seeded100", "seeded1000", "seeded5000", "seeded4000x180"}) {
+        for (const auto &[suffix, mode] : modes) {
+            const bool pot = std::string(suffix) == "/POT";
+            const std::string name = std::string("PackerCore/") + set + suffix;
+            benchmark::RegisterBenchmark(name.c_str(),
+                                         [set, pot, mode = mode](benchmark::State &s) { packSet(s, set, pot, mode); })
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1)
                 ->UseRealTime();

@@ -1,6 +1,7 @@
 #include "packer/LayoutCacheKey.h"
 
 #include "packer/AlgorithmParameter.h"
+#include "packer/AlgorithmSkyline.h"
 #include "polygon/PolygonHash.h"
 #include "settings/AlgorithmSettings.h"
 #include "sprites/Sprite.h"
@@ -133,6 +134,9 @@ LayoutCacheKeyPtr createLayoutCacheKey(int algorithmId, const AlgorithmParameter
                 key->rotationDirection = parameter.rotationDirection();
             key->untrimmedSizes = collectUntrimmedSizes(sprites);
         }
+        break;
+    case AlgorithmSkyline::Id:
+        key->algorithmKey = QStringLiteral("Skyline");
         break;
     default:
         key->algorithmKey = QStringLiteral("MaxRects,%1").arg(settings->maxRects()->heuristicName());

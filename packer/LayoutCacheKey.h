@@ -46,7 +46,8 @@ struct LayoutCacheKey
 
 using LayoutCacheKeyPtr = QSharedPointer<LayoutCacheKey>;
 
-// algorithmId: the algorithm about to run (Basic 0, Grid 1, MaxRects 2, Polygon 3).
+// algorithmId: the algorithm about to run (Basic 0, Grid 1, MaxRects 2, Polygon 3, the shape
+// search's skyline AlgorithmSkyline::Id).
 LayoutCacheKeyPtr createLayoutCacheKey(int algorithmId, const AlgorithmParameter &parameter);
 // Each sprite's untrimmed size followed by those of its aliases.
 QList<QSize> collectUntrimmedSizes(const QList<QSharedPointer<Sprite>> &sprites);

@@ -316,6 +316,13 @@ void PackerCore::reportBestResult(ILogListener *listener, const PackedResult &re
 
 PackedResult PackerCore::searchBestSize(IAbortCheck *abortCheck, ILogListener *listener, AlgorithmParameter parameter)
 {
+    const PackedResult best = searchCandidateSizes(abortCheck, listener, parameter);
+    return searchSheetShapes(abortCheck, listener, parameter, best);
+}
+
+PackedResult PackerCore::searchCandidateSizes(IAbortCheck *abortCheck, ILogListener *listener,
+                                              AlgorithmParameter parameter)
+{
     const Algorithm *algorithm = findAlgorithm(AlgorithmRegistry::instance(), parameter.algorithm());
     const QMultiHash<int, QSize> candidates = candidateSheetSizes(parameter);
     QList<int> areas = candidates.uniqueKeys();

@@ -56,7 +56,14 @@ public:
     PackedResult scaledResult(const PackedResult &result, const QSharedPointer<VariationParameters> &variation) const;
 
     // Drivers and trials; each works on its own copy of the parameter record.
+    // searchBestSize: the candidate search, then for Good and Best the sheet-shape search.
     PackedResult searchBestSize(IAbortCheck *abortCheck, ILogListener *listener, AlgorithmParameter parameter);
+    // The candidate table's sizes, then the free-space trials unless the sheet must be POT.
+    PackedResult searchCandidateSizes(IAbortCheck *abortCheck, ILogListener *listener, AlgorithmParameter parameter);
+    // Sheet widths in small steps, their heights found by packing, for Good and Best and sizes
+    // that are neither POT nor fixed on both sides; returns start unless a shape beats it.
+    PackedResult searchSheetShapes(IAbortCheck *abortCheck, ILogListener *listener, AlgorithmParameter parameter,
+                                   const PackedResult &start);
     PackedResult packTrial(IAbortCheck *abortCheck, const Algorithm *algorithm, const AlgorithmParameter &parameter,
                            ILogListener *listener);
     PackedResult shrinkWidth(IAbortCheck *abortCheck, ILogListener *listener, const Algorithm *algorithm,
@@ -79,7 +86,14 @@ public:
     void prefetchTrials(IAbortCheck *abortCheck, const Algorithm *algorithm, const AlgorithmParameter &parameter,
                         const QList<QSize> &sizes);
 
+    // Threads of the core's own pools (trials and multipack sheets); results do not depend on it.
+    void setTrialThreadCount(int count);
+
 private:
+    // One trial per size side by side; a size that raises Error gives an empty result.
+    // Throws AbortException after the batch when an abort was requested.
+    QList<PackedResult> packTrialsInParallel(IAbortCheck *abortCheck, const Algorithm *algorithm,
+                                             const AlgorithmParameter &parameter, const QList<QSize> &sizes);
     PackedResult shrink(IAbortCheck *abortCheck, ILogListener *listener, const Algorithm *algorithm,
                         AlgorithmParameter parameter, const PackedResult &start, float freeAreaTolerance,
                         bool shrinkHeight);

@@ -1,9 +1,10 @@
 // Runs the open-source packers on the sprite sizes the packer core benchmark writes (JSON:
 // {"sets":[{"name":..,"sizes":[[w,h],..]}]}) with its settings: trimmed sizes, 2 px between
 // sprites, no rotation, sheets of at most 4096 x 4096. Prints one JSON line per packer and set:
-// time in ms and occupancy (sprite area / sheet area).
+// time in ms and occupancy (sprite area / sheet area), with the core count of the machine.
 'use strict';
 const fs = require('fs');
+const os = require('os');
 // The package's main file is a UMD script inside an ES-module package: load its module build.
 let MaxRectsPacker = null;
 const potpack = require('potpack').default || require('potpack');
@@ -68,7 +69,8 @@ async function main() {
             const sheets = await run();
             const ms = Number(process.hrtime.bigint() - t0) / 1e6;
             const sheetArea = sheets.reduce((a, [w, h]) => a + w * h, 0);
-            console.log(JSON.stringify({ packer: name, set: set.name, ms: Math.round(ms), sheets: sheets.length,
+            console.log(JSON.stringify({ packer: name, set: set.name, cores: os.cpus().length, ms: Math.round(ms),
+                                         sheets: sheets.length,
                                          sizes: sheets, occupancy: +(area / sheetArea).toFixed(4) }));
         }
     }

@@ -1,0 +1,186 @@
+// The sheet-shape search that Good and Best add to the candidate search: never worse than the
+// candidate search alone on the same sprites, sound layouts, the size rules kept, and the
+// same layout whatever the number of threads.
+#include "ResultValidator.h"
+#include "TestSprites.h"
+
+#include "packer/AbortJob.h"
+#include "packer/AlgorithmParameter.h"
+#include "packer/PackerCore.h"
+#include "qrv_tools/ILogListener.h"
+#include "settings/SettingsBase.h"
+
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ShapeCase
+{
+    const char *name;
+    unsigned seed;
+    int count;
+    int minSide;
+    int maxSide;
+    int algorithm;
+    int heuristic;
+    int freeSizeMode;
+    int sizeConstraints;
+    int shapePadding;
+    int borderPadding;
+    bool allowRotation;
+    QSize maxSize;
+};
+
+void PrintTo(const ShapeCase &c, std::ostream *os) { *os << c.name; }
+
+QSharedPointer<SettingsBase> shapeProject(const ShapeCase &c)
+{
+    auto settings = QSharedPointer<SettingsBase>::create();
+    settings->setAllowRotation(c.allowRotation);
+    settings->setOutputFormat(SettingsBaseEnums::RGBA8888);
+    const auto algo = settings->algorithmSettings();
+    algo->setAlgorithm(AlgorithmSettingsEnums::AlgorithmId(c.algorithm));
+    algo->maxRects()->setHeuristic(AlgorithmMaxRectsSettingsEnums::Heuristic(c.heuristic));
+    algo->setSizeConstraints(AlgorithmSettingsEnums::SizeConstraints(c.sizeConstraints));
+    algo->setFreeSizeMode(AlgorithmSettingsEnums::AlgorithmFreeSizeMode(c.freeSizeMode));
+    return settings;
+}
+
+AlgorithmParameter shapeParameter(const ShapeCase &c, const QList<QSharedPointer<Sprite>> &sprites)
+{
+    VariationSettings variation;
+    variation.maxTextureSize = c.maxSize;
+    variation.shapePadding = c.shapePadding;
+    variation.borderPadding = c.borderPadding;
+    variation.variants.append(ScalingVariant());
+    return createAlgorithmParameter(shapeProject(c), QSharedPointer<VariationParameters>::create(variation, 0),
+                                    sprites, 0);
+}
+
+// Everything the writers take from a layout: sheet sizes and every sprite's place and turn.
+QStringList layoutOf(const PackedResult &result)
+{
+    QStringList lines;
+    for (const PackedTexture &texture : result.textures()) {
+        lines << QStringLiteral("sheet %1x%2").arg(texture.size().width()).arg(texture.size().height());
+        for (const PackedSprite &sprite : texture.sprites())
+            lines << QStringLiteral("%1 %2,%3 %4").arg(sprite.fullName()).arg(sprite.x()).arg(sprite.y()).arg(sprite.rotation());
+    }
+    for (const PackedSprite &sprite : result.nonFittingSprites())
+        lines << QStringLiteral("unplaced %1").arg(sprite.fullName());
+    return lines;
+}
+
+QString sheetText(const PackedResult &result)
+{
+    if (result.textures().isEmpty())
+        return QStringLiteral("no sheet");
+    const QSize size = result.textures().first().size();
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+class ShapeSearchFixture : public ::testing::Test
+{
+protected:
+    void TearDown() override { QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount()); }
+
+    AbortJob abortJob;
+    DummyLogListener silent{false};
+};
+
+class SheetShapeSearch : public ShapeSearchFixture, public ::testing::WithParamInterface<ShapeCase>
+{
+};
+
+} // namespace
+
+TEST_P(SheetShapeSearch, isNeverWorseThanTheCandidateSearchAndKeepsTheRules)
+{
+    const ShapeCase &c = GetParam();
+    const QList<QSharedPointer<Sprite>> sprites = testsprites::randomSprites(c.seed, c.count, c.minSide, c.maxSide);
+    const AlgorithmParameter parameter = shapeParameter(c, sprites);
+
+    PackerCore candidatesOnly;
+    const PackedResult candidates = candidatesOnly.searchCandidateSizes(&abortJob, &silent, parameter);
+    PackerCore core;
+    const PackedResult searched = core.searchBestSize(&abortJob, &silent, parameter);
+
+    EXPECT_FALSE(candidates.isBetterThan(searched))
+        << "candidate search " << sheetText(candidates).toStdString() << " beats the shape search "
+        << sheetText(searched).toStdString();
+    EXPECT_EQ(validateResult(searched, parameter), QStringList());
+    for (const PackedTexture &texture : searched.textures()) {
+        const QSize size = texture.size();
+        EXPECT_LE(size.width(), c.maxSize.width());
+        EXPECT_LE(size.height(), c.maxSize.height());
+        if (c.sizeConstraints == AlgorithmSettingsEnums::MultipleOf4) {
+            EXPECT_EQ(size.width() % 4, 0) << sheetText(searched).toStdString();
+            EXPECT_EQ(size.height() % 4, 0) << sheetText(searched).toStdString();
+        }
+    }
+}
+
+TEST_P(SheetShapeSearch, layoutDoesNotDependOnTheThreadCount)
+{
+    const ShapeCase &c = GetParam();
+    const QList<QSharedPointer<Sprite>> sprites = testsprites::randomSprites(c.seed, c.count, c.minSide, c.maxSide);
+    const AlgorithmParameter parameter = shapeParameter(c, sprites);
+
+    PackerCore manyThreads;
+    manyThreads.setTrialThreadCount(8);
+    QThreadPool::globalInstance()->setMaxThreadCount(8);
+    const QStringList wide = layoutOf(manyThreads.searchBestSize(&abortJob, &silent, parameter));
+
+    PackerCore oneThread;
+    oneThread.setTrialThreadCount(1);
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    const QStringList narrow = layoutOf(oneThread.searchBestSize(&abortJob, &silent, parameter));
+
+    EXPECT_EQ(wide, narrow);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SeededSets, SheetShapeSearch,
+    ::testing::Values(
+        ShapeCase{"FewLargeBestGood", 11, 40, 20, 220, AlgorithmSettingsEnums::MaxRects,
+                  AlgorithmMaxRectsSettingsEnums::Best, AlgorithmSettingsEnums::Good, AlgorithmSettingsEnums::AnySize,
+                  2, 0, false, QSize(4096, 4096)},
+        ShapeCase{"FewLargeBestBest", 12, 30, 30, 250, AlgorithmSettingsEnums::MaxRects,
+                  AlgorithmMaxRectsSettingsEnums::Best, AlgorithmSettingsEnums::Best, AlgorithmSettingsEnums::AnySize,
+                  2, 0, false, QSize(4096, 4096)},
+        ShapeCase{"ManySmallBestGood", 13, 400, 6, 40, AlgorithmSettingsEnums::MaxRects,
+                  AlgorithmMaxRectsSettingsEnums::Best, AlgorithmSettingsEnums::Good, AlgorithmSettingsEnums::AnySize,
+                  2, 0, false, QSize(4096, 4096)},
+        ShapeCase{"ShortSideFitBestRotated", 14, 120, 8, 90, AlgorithmSettingsEnums::MaxRects,
+                  AlgorithmMaxRectsSettingsEnums::ShortSideFit, AlgorithmSettingsEnums::Best,
+                  AlgorithmSettingsEnums::AnySize, 1, 0, true, QSize(2048, 2048)},
+        ShapeCase{"MultipleOf4WithBorder", 15, 80, 10, 120, AlgorithmSettingsEnums::MaxRects,
+                  AlgorithmMaxRectsSettingsEnums::Best, AlgorithmSettingsEnums::Good,
+                  AlgorithmSettingsEnums::MultipleOf4, 2, 3, false, QSize(2048, 2048)},
+        ShapeCase{"BasicGood", 16, 100, 8, 80, AlgorithmSettingsEnums::Basic, AlgorithmMaxRectsSettingsEnums::Best,
+                  AlgorithmSettingsEnums::Good, AlgorithmSettingsEnums::AnySize, 2, 0, false, QSize(4096, 4096)},
+        ShapeCase{"TightMaximum", 17, 60, 20, 100, AlgorithmSettingsEnums::MaxRects,
+                  AlgorithmMaxRectsSettingsEnums::Best, AlgorithmSettingsEnums::Good, AlgorithmSettingsEnums::AnySize,
+                  2, 0, false, QSize(520, 900)}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Fast keeps the candidate search as it is, and a power-of-two sheet gains nothing from
+// other widths: both leave the candidate search's result untouched.
+TEST_F(ShapeSearchFixture, fastAndPowerOfTwoKeepTheCandidateResult)
+{
+    const QList<QSharedPointer<Sprite>> sprites = testsprites::randomSprites(21, 60, 10, 150);
+    for (const int mode : {int(AlgorithmSettingsEnums::Fast), int(AlgorithmSettingsEnums::Good)}) {
+        ShapeCase c{"", 0, 0, 0, 0, AlgorithmSettingsEnums::MaxRects, AlgorithmMaxRectsSettingsEnums::Best, mode,
+                    mode == AlgorithmSettingsEnums::Fast ? int(AlgorithmSettingsEnums::AnySize)
+                                                         : int(AlgorithmSettingsEnums::POT),
+                    2, 0, false, QSize(4096, 4096)};
+        const AlgorithmParameter parameter = shapeParameter(c, sprites);
+        PackerCore candidatesOnly;
+        PackerCore core;
+        EXPECT_EQ(layoutOf(core.searchBestSize(&abortJob, &silent, parameter)),
+                  layoutOf(candidatesOnly.searchCandidateSizes(&abortJob, &silent, parameter)))
+            << "free size mode " << mode;
+    }
+}
