@@ -59,6 +59,9 @@ QImage TGALoaderPlugin::read(const QString &fileName, const QString &, ReadInfo 
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw Error(QStringLiteral("%1: Failed to open file for reading").arg(fileName));
+    // Qt's reader hands out alpha for every TGA; the header knows whether there is any.
+    const QByteArray header = file.peek(18);
+    const bool alpha = header.size() == 18 && (quint8(header.at(17)) & 0x0F) != 0;
     QImageReader reader(&file, "tga");
     const QSize size = reader.size();
     if (size.width() > 0xFFFF || size.height() > 0xFFFF)
@@ -66,7 +69,7 @@ QImage TGALoaderPlugin::read(const QString &fileName, const QString &, ReadInfo 
     QImage image = reader.read();
     if (image.isNull())
         throw Error(QStringLiteral("%1: Failed to decode TGA data").arg(fileName));
-    image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    image = image.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull())
         throw Error(QStringLiteral("Out of memory while loading tga file"));
     return image;
