@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextureCase{"pvr3gz", "RGB565", "pvr.gz"}, TextureCase{"pvr3ccz", "RGBA8888", "pvr.ccz"},
                       TextureCase{"ktx", "ASTC_4x4", "ktx"}, TextureCase{"ktx2", "DXT1", "ktx2"},
                       TextureCase{"zktx", "RGBA8888", "zktx"}, TextureCase{"astc", "ASTC_6x6", "astc"},
-                      TextureCase{"dds", "DXT5", "dds"}),
+                      TextureCase{"dds", "DXT5", "dds"}, TextureCase{"tga", "RGBA8888", "tga"}),
     [](const auto &info) {
         return std::string(info.param.textureFormat) + "_" + info.param.pixelFormat;
     });
