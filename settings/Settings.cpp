@@ -48,12 +48,6 @@ using TF = SettingsBaseEnums::TextureFormat;
 using OF = SettingsBaseEnums::OutputFormat;
 using DT = SettingsBaseEnums::DitherType;
 
-void appendRange(QList<OF> &list, OF first, OF last)
-{
-    for (int f = first; f <= last; ++f)
-        list.append(OF(f));
-}
-
 bool isReducedColourFormat(OF format)
 {
     return format == SettingsBaseEnums::RGBA4444 || format == SettingsBaseEnums::RGBA5551
@@ -396,47 +390,7 @@ void Settings::setOutputFormat(SettingsBaseEnums::OutputFormat format)
 
 QList<SettingsBaseEnums::OutputFormat> Settings::availableOutputFormats() const
 {
-    QList<OF> result;
-    switch (textureFormat()) {
-    case png8:
-        result = {RGBA8888, RGB888, ALPHA, ALPHA_INTENSITY};
-        break;
-    case pkm:
-        appendRange(result, ETC1_RGB, ETC2_RGBA);
-        break;
-    case ktx:
-    case zktx:
-        result = {RGBA8888};
-        appendRange(result, PVRTCI_2BPP_RGBA, ASTC_12x12);
-        break;
-    case ktx2:
-        result = {RGBA8888};
-        appendRange(result, PVRTCI_2BPP_RGBA, PVRTCII_4BPP);
-        appendRange(result, ETC2_RGB, BASISU_UASTC);
-        break;
-    case astc:
-        appendRange(result, ASTC_4x4, ASTC_12x12);
-        break;
-    case basis:
-        result = {BASISU_ETC1S, BASISU_UASTC};
-        break;
-    case dds:
-        result = {RGBA8888, DXT1, DXT5};
-        break;
-    default: {
-        const bool alpha = textureFormatSupportsAlpha();
-        if (alpha)
-            appendRange(result, RGBA8888, BGRA8888);
-        result += QList<OF>{RGB888, RGB565, ALPHA};
-        if (isPvrTextureFormat())
-            appendRange(result, PVRTCI_2BPP_RGBA, BASISU_UASTC);
-        if (alpha)
-            result.append(ALPHA_INTENSITY);
-        break;
-    }
-    }
-    std::sort(result.begin(), result.end());
-    return result;
+    return ::availableOutputFormats(textureFormat());
 }
 
 QList<SettingsBaseEnums::DitherType> Settings::availableDitherTypes() const

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -140,6 +141,60 @@ bool isTextureContainerFormat(SettingsBaseEnums::TextureFormat format)
     default:
         return false;
     }
+}
+
+QList<SettingsBaseEnums::OutputFormat> availableOutputFormats(SettingsBaseEnums::TextureFormat format)
+{
+    using OF = SettingsBaseEnums::OutputFormat;
+    QList<OF> result;
+    auto appendRange = [&result](OF first, OF last) {
+        for (int value = first; value <= last; ++value)
+            result.append(OF(value));
+    };
+    switch (format) {
+    case TF::png8:
+        result = {TF::RGBA8888, TF::RGB888, TF::ALPHA, TF::ALPHA_INTENSITY};
+        break;
+    case TF::pkm:
+        appendRange(TF::ETC1_RGB, TF::ETC2_RGBA);
+        break;
+    case TF::ktx:
+    case TF::zktx:
+        result = {TF::RGBA8888};
+        appendRange(TF::PVRTCI_2BPP_RGBA, TF::ASTC_12x12);
+        break;
+    case TF::ktx2:
+        result = {TF::RGBA8888};
+        appendRange(TF::PVRTCI_2BPP_RGBA, TF::PVRTCII_4BPP);
+        appendRange(TF::ETC2_RGB, TF::BASISU_UASTC);
+        break;
+    case TF::astc:
+        appendRange(TF::ASTC_4x4, TF::ASTC_12x12);
+        break;
+    case TF::basis:
+        result = {TF::BASISU_ETC1S, TF::BASISU_UASTC};
+        break;
+    case TF::dds:
+        result = {TF::RGBA8888, TF::DXT1, TF::DXT5};
+        break;
+    default: {
+        const bool alpha = format != TF::jpg && format != TF::bmp;
+        const bool pvr = format == TF::pvr3 || format == TF::pvr3gz || format == TF::pvr3ccz;
+        if (alpha)
+            appendRange(TF::RGBA8888, TF::BGRA8888);
+        // RGBA5555 has no texture pixel format: the PVR containers cannot hold it.
+        if (pvr)
+            result.removeAll(TF::RGBA5555);
+        result += QList<OF>{TF::RGB888, TF::RGB565, TF::ALPHA};
+        if (pvr)
+            appendRange(TF::PVRTCI_2BPP_RGBA, TF::BASISU_UASTC);
+        if (alpha)
+            result.append(TF::ALPHA_INTENSITY);
+        break;
+    }
+    }
+    std::sort(result.begin(), result.end());
+    return result;
 }
 
 QSize textureFormatBlockSize(SettingsBaseEnums::OutputFormat format)

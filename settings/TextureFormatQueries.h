@@ -4,6 +4,7 @@
 
 #include "settings/SettingsEnums.h"
 
+#include <QList>
 #include <QSize>
 #include <QString>
 
@@ -14,6 +15,9 @@ QString imageFormatLabel(SettingsBaseEnums::TextureFormat format);
 // The name with the format's extension in place of any known image extensions at its end.
 QString textureFileNameForFormat(const QString &fileName, SettingsBaseEnums::TextureFormat format);
 bool isTextureContainerFormat(SettingsBaseEnums::TextureFormat format);
+// The pixel formats offered for a texture format, ascending; never empty for a value of the
+// enumeration. The settings rules and the sheet writers both ask here, so they cannot disagree.
+QList<SettingsBaseEnums::OutputFormat> availableOutputFormats(SettingsBaseEnums::TextureFormat format);
 
 // Width and height of a compression block; 1 x 1 for uncompressed pixel formats.
 QSize textureFormatBlockSize(SettingsBaseEnums::OutputFormat format);

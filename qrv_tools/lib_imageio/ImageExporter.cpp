@@ -2,6 +2,7 @@
 
 #include "qrv_tools/Error.h"
 #include "qrv_tools/ILogListener.h"
+#include "qrv_tools/lib_imageio/ImageExporterPvrTexLib.h"
 #include "qrv_tools/lib_imageio/ImageExporterUniversal.h"
 #include "settings/SettingsBase.h"
 
@@ -26,8 +27,16 @@ void writeSheetImage(const QString &fileName, const SettingsBase &settings,
     case SettingsBaseEnums::webp:
         writer = std::make_unique<ImageExporterUniversal>(listener);
         break;
-    default:
-        // The GPU texture writer is not available here.
+    case SettingsBaseEnums::pvr3:
+    case SettingsBaseEnums::pvr3gz:
+    case SettingsBaseEnums::pvr3ccz:
+    case SettingsBaseEnums::ktx:
+    case SettingsBaseEnums::ktx2:
+    case SettingsBaseEnums::zktx:
+    case SettingsBaseEnums::astc:
+    case SettingsBaseEnums::basis:
+    case SettingsBaseEnums::dds:
+        writer = std::make_unique<ImageExporterPvrTexLib>(listener);
         break;
     }
     // Writers throw on every failure, so success is never judged by a file that may be an

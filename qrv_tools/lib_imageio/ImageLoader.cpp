@@ -1,8 +1,13 @@
 #include "qrv_tools/lib_imageio/ImageLoader.h"
 
 #include "qrv_tools/Error.h"
+#include "qrv_tools/lib_imageio/KtxLoaderPlugin.h"
+#include "qrv_tools/lib_imageio/PKMLoaderPlugin.h"
 #include "qrv_tools/lib_imageio/PNGLoaderPlugin.h"
+#include "qrv_tools/lib_imageio/PSDLoaderPlugin.h"
+#include "qrv_tools/lib_imageio/PVRLoaderPlugin.h"
 #include "qrv_tools/lib_imageio/QtFallbackLoaderPlugin.h"
+#include "qrv_tools/lib_imageio/TGALoaderPlugin.h"
 #include "qrv_tools/lib_imageio/WebpLoaderPlugin.h"
 
 #include <QMutex>
@@ -33,9 +38,13 @@ ImageLoader *ImageLoader::instance(bool destroy)
 
 ImageLoader::ImageLoader()
 {
-    // The order decides every lookup. The TGA, PSD, KTX, PKM and PVR plug-ins take their places
-    // before PNG when they exist; the fall-back comes last because it claims what the others
-    // leave open.
+    // The order decides every lookup; the fall-back comes last because it claims what the
+    // others leave open.
+    addPlugin(new TGALoaderPlugin(this));
+    addPlugin(new PSDLoaderPlugin(this));
+    addPlugin(new KtxLoaderPlugin(this));
+    addPlugin(new PKMLoaderPlugin(this));
+    addPlugin(new PVRLoaderPlugin(this));
     addPlugin(new PNGLoaderPlugin(this));
     addPlugin(new WebpLoaderPlugin(this));
     addPlugin(new QtFallbackLoaderPlugin(this));
@@ -71,7 +80,8 @@ ImageLoaderPlugin *ImageLoader::findPlugin(const QString &text, bool needsReadin
             if (lower.size() <= suffix.size() || !lower.endsWith(suffix)
                 || lower.at(lower.size() - suffix.size() - 1) != QLatin1Char('.'))
                 continue;
-            if ((!needsReading || plugin->canRead()) && (!needsWriting || plugin->canWrite())) {
+            if ((!needsReading || plugin->canRead())
+                && (!needsWriting || plugin->canWriteSuffix(suffix))) {
                 if (chosen)
                     *chosen = true;
                 return plugin;
@@ -127,7 +137,8 @@ QMap<QString, QString> ImageLoader::formatDescriptions(bool forReading) const
             continue;
         const QMap<QString, QString> own = plugin->formats();
         for (auto it = own.cbegin(); it != own.cend(); ++it)
-            descriptions.insert(it.key(), it.value());
+            if (forReading || plugin->canWriteSuffix(it.key()))
+                descriptions.insert(it.key(), it.value());
     }
     return descriptions;
 }

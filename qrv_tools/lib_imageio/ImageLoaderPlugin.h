@@ -51,6 +51,12 @@ public:
     virtual QImage read(const QString &fileName, const QString &key, ReadInfo *info) const = 0;
     virtual bool canRead() const = 0;
     virtual bool canWrite() const = 0;
+    // A plug-in that writes may still list a suffix that it only reads.
+    virtual bool canWriteSuffix(const QString &suffix) const
+    {
+        Q_UNUSED(suffix);
+        return canWrite();
+    }
     // Suffix to description, for file dialogs.
     virtual QMap<QString, QString> formats() const = 0;
 

@@ -128,7 +128,9 @@ TEST(PixelFormatRules, availableFormatsAndDitherTypes)
     EXPECT_TRUE(settings.availableDitherTypes().isEmpty());
     EXPECT_FALSE(settings.supportsDithering());
     settings.setTextureFormat(SettingsBase::pvr3);
-    EXPECT_EQ(settings.availableOutputFormats().size(), 37);
+    // Every pixel format but RGBA5555, which no texture container can hold.
+    EXPECT_EQ(settings.availableOutputFormats().size(), 36);
+    EXPECT_FALSE(settings.availableOutputFormats().contains(OF::RGBA5555));
     settings.setOutputFormat(SettingsBase::ETC2_RGBA);
     EXPECT_FALSE(settings.supportsDithering());
     for (const TF format : {TF::ktx, TF::ktx2}) {

@@ -230,8 +230,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "This texture format can not be used with png/jpg/bmp/tiff."},
         RefusalCase{"pkmWithRgba", SettingsBaseEnums::pkm, SettingsBaseEnums::RGBA8888,
                     "Pixel format not supported by PKM"},
-        RefusalCase{"gpuFormatWithoutWriter", SettingsBaseEnums::pvr3, SettingsBaseEnums::RGBA8888,
-                    "Failed to write file %1"}),
+        RefusalCase{"pvrWithRgba5555", SettingsBaseEnums::pvr3, SettingsBaseEnums::RGBA5555,
+                    "Pixel format not supported for selected texture format"},
+        RefusalCase{"astcWithRgba", SettingsBaseEnums::astc, SettingsBaseEnums::RGBA8888,
+                    "Pixel format not supported for selected texture format"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

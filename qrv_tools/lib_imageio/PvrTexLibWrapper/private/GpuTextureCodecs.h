@@ -1,0 +1,30 @@
+#pragma once
+// Pixel encoders and decoders of the GPU texture layer, dispatched by pixel format: the packed
+// uncompressed formats are ours, DXT goes through libsquish and ASTC through libastcenc. ETC,
+// PVRTC and Basis Universal have no codec yet: they are refused with an Error naming the format,
+// and their encoders plug in at encodePixels / decodePixels.
+// Pixels travel as RGBA8: R, G, B, A bytes per pixel, rows top to bottom, no padding.
+
+#include "qrv_tools/lib_imageio/PvrTexLibWrapper/private/GpuTextureFormat.h"
+
+#include <QByteArray>
+
+namespace GpuTexture {
+
+// quality: effort of the format's encoder (ASTC: index into the ASTC quality table, DXT and
+// uncompressed: unused). Returns exactly levelByteSize bytes. Throws Error.
+QByteArray encodePixels(const FormatInfo &format, const uchar *rgba, int width, int height,
+                        unsigned quality, bool srgb);
+// data must hold at least levelByteSize bytes (the caller checks); returns width * height * 4
+// RGBA8 bytes. Throws Error.
+QByteArray decodePixels(const FormatInfo &format, const QByteArray &data, int width, int height,
+                        bool srgb);
+
+// ASTC effort for a quality level 0..4 (fastest .. exhaustive); any other level is medium.
+float astcEffort(unsigned quality);
+
+// Throws the translated "CPU does not support" Error when ASTC cannot run here, or when the
+// test hook QRV_ASTC_SIMULATE_UNSUPPORTED_CPU holds a non-zero integer.
+void requireAstcCpuSupport();
+
+} // namespace GpuTexture
