@@ -5,6 +5,7 @@
 #include "png_optimiser/PngChunkUtils.h"
 #include "png_optimiser/ZopfliPng.h"
 #include "png_optimiser/codec/KestrinFilter.h"
+#include "png_optimiser/codec/KestrinVector.h"
 #include "png_optimiser/codec/KestrinZlib.h"
 
 #include <QThreadPool>
@@ -144,7 +145,72 @@ int zopfliTestCancelAlways(const KestrinDeflateSettings *)
 {
     return 1;
 }
+int zopfliTestCancelCalls = 0;
+int zopfliTestCancelSecondOnly(const KestrinDeflateSettings *)
+{
+    return ++zopfliTestCancelCalls == 2;
+}
+
+// A file whose image data is split by an ancillary chunk with a zero byte in its type: the
+// decoder reads it, but the row filters cannot be read back, so the predefined trial fails.
+pt::Bytes zopfliTestSplitIdat()
+{
+    pt::Bytes rows;
+    for (int y = 0; y < 16; ++y) {
+        rows.push_back(static_cast<unsigned char>(y % 5));
+        for (int x = 0; x < 16 * 4; ++x)
+            rows.push_back(static_cast<unsigned char>((x * 7 + y * 13) & 255));
+    }
+    const pt::Bytes z = pt::zlibCompress(rows);
+    const size_t half = z.size() / 2;
+    pt::Bytes file = pt::signature();
+    for (const pt::Bytes &part :
+         {pt::ihdr(16, 16, 8, 6), pt::chunk("IDAT", pt::Bytes(z.begin(), z.begin() + long(half))),
+          pt::chunk(std::string("a\0bc", 4).c_str(), {1}),
+          pt::chunk("IDAT", pt::Bytes(z.begin() + long(half), z.end())), pt::chunk("IEND", {})})
+        file.insert(file.end(), part.begin(), part.end());
+    return file;
+}
 } // namespace
+
+// libpng refuses the odd chunk type, so these pixels come from the codec.
+pt::Bytes zopfliTestPixels(const pt::Bytes &file)
+{
+    pt::Bytes pixels;
+    unsigned w = 0, h = 0;
+    EXPECT_EQ(kestrinDecodeToVector(pixels, w, h, file.data(), file.size(), 6, 8), 0u);
+    return pixels;
+}
+
+TEST(ZopfliPng, aFailedTrialDoesNotFailTheCall)
+{
+    const pt::Bytes input = zopfliTestSplitIdat();
+    pt::Bytes filters;
+    ASSERT_NE(ReadRowFilters(filters, input), 0u);
+    QThreadPool pool;
+    for (QThreadPool *p : {static_cast<QThreadPool *>(nullptr), &pool}) {
+        pt::Bytes out;
+        ASSERT_EQ(OptimizePng(input, zopfliTestLevel(3, p), false, &out), 0u);
+        EXPECT_EQ(zopfliTestPixels(out), zopfliTestPixels(input));
+    }
+    ZopfliPNGOptions finalOnly = zopfliTestLevel(3, nullptr);
+    finalOnly.autoFilterStrategy = false;
+    finalOnly.filterStrategies = {kStrategyZero, kStrategyPredefined};
+    pt::Bytes out;
+    EXPECT_EQ(OptimizePng(input, finalOnly, false, &out), 0u);
+    EXPECT_EQ(zopfliTestPixels(out), zopfliTestPixels(input));
+    finalOnly.filterStrategies = {kStrategyPredefined};
+    out.clear();
+    EXPECT_EQ(OptimizePng(input, finalOnly, false, &out), 1u);
+}
+
+TEST(ZopfliPng, exhaustedMemoryIsReportedNotFatal)
+{
+    // A header claiming a million by a million pixels: reserving the image data fails.
+    const pt::Bytes input = pt::png(1000000, 1000000, 8, 6, {0, 1, 2, 3, 4});
+    pt::Bytes out;
+    EXPECT_EQ(OptimizePng(input, zopfliTestLevel(3, nullptr), false, &out), kOptimizePngOutOfMemory);
+}
 
 TEST(KestrinFilter, strategiesChooseTheirRows)
 {
@@ -183,6 +249,12 @@ TEST(KestrinFilter, strategiesChooseTheirRows)
     ASSERT_EQ(kestrinFilterScanlines(two.data(), rows.data(), 2, 2, &rgba, &settings), 0u);
     EXPECT_EQ(two[0], 0);
     EXPECT_EQ(two[9], 0);
+
+    // Only the Sub trial of the first row fails: it must not win as if it compressed to nothing.
+    zopfliTestCancelCalls = 0;
+    settings.deflate.cancel_check = zopfliTestCancelSecondOnly;
+    ASSERT_EQ(kestrinFilterScanlines(two.data(), rows.data(), 2, 2, &rgba, &settings), 0u);
+    EXPECT_NE(two[0], 1);
 }
 
 TEST(PngChunkUtils, placesReinsertionAndRowFilters)
