@@ -180,8 +180,9 @@ TEST_P(KestrinDeflateRoundTrip, zlibAndOurInflaterReadItBack)
     KestrinInflateSettings inflate;
     ASSERT_EQ(kestrinZlibDecompress(back, 0, stream.data(), stream.size(), &inflate), 0u);
     EXPECT_EQ(back, data);
-    if (c.blockType != 0 && c.lz77 && c.size > 1000)
+    if (c.blockType != 0 && c.lz77 && c.size > 1000) {
         EXPECT_LT(stream.size(), data.size());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, KestrinDeflateRoundTrip,

@@ -54,8 +54,9 @@ TEST(ZopfliPng, levelsTwoAndThreeAreLosslessSmallerAndKeepPhys)
             pt::Bytes out;
             ASSERT_EQ(OptimizePng(input, zopfliTestLevel(level, &pool), false, &out), 0u);
             EXPECT_EQ(pt::qtDecode(out), pt::qtDecode(input)) << level << few;
-            if (level == 3)  // the automatic choice beats one fixed filter; the writer keeps the smaller
+            if (level == 3) {  // the automatic choice beats one fixed filter; the writer keeps the smaller
                 EXPECT_LT(out.size(), input.size()) << few;
+            }
             std::vector<std::string> names[3];
             std::vector<pt::Bytes> chunks[3];
             ASSERT_EQ(CollectChunks(names, chunks, out), 0u);
