@@ -64,6 +64,8 @@ QImage pngWriterLevelsCorpusSheet(int count)
     return sheet;
 }
 
+} // namespace
+
 class PngWriterLevels : public ::testing::Test
 {
 protected:
@@ -116,8 +118,6 @@ protected:
 
     QTemporaryDir dir;
 };
-
-} // namespace
 
 TEST_F(PngWriterLevels, syntheticSheets)
 {
