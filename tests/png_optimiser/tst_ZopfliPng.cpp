@@ -124,6 +124,12 @@ TEST(ZopfliPng, sixteenBitInputStaysSixteenBitUnlessLossy)
     pt::Bytes out;
     ASSERT_EQ(OptimizePng(input, options, false, &out), 0u);
     EXPECT_EQ(out[24], 16);
+    // True 16-bit colour must stay colour (not collapse to grey).
+    pt::Bytes before, after;
+    unsigned w = 0, h = 0;
+    ASSERT_EQ(kestrinDecodeToVector(before, w, h, input.data(), input.size(), 6, 16), 0u);
+    ASSERT_EQ(kestrinDecodeToVector(after, w, h, out.data(), out.size(), 6, 16), 0u);
+    EXPECT_EQ(after, before);
     options.lossy8bit = true;
     out.clear();
     ASSERT_EQ(OptimizePng(input, options, false, &out), 0u);
