@@ -40,7 +40,13 @@ int colourTypeOf(const QByteArray &png)
 class PngPlugin : public ::testing::Test
 {
 protected:
-    void TearDown() override { setPngOptimizer({}); }
+    // The library installs the real optimiser at load; these cases run without it and put it back.
+    void SetUp() override
+    {
+        installedOptimizer = pngOptimizer();
+        setPngOptimizer({});
+    }
+    void TearDown() override { setPngOptimizer(installedOptimizer); }
 
     QByteArray writeAt(int level, const QImage &image, const IAbortCheck *abort = nullptr)
     {
@@ -68,6 +74,7 @@ protected:
     QByteArray seenInput;
     PngOptimizerSettings seen;
     bool cancelled = false;
+    PngOptimizerFunction installedOptimizer;
 };
 
 TEST_F(PngPlugin, levelZeroKeepsPixelFormatLevelOneMakesPalette)
