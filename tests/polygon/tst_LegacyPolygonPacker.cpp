@@ -206,9 +206,6 @@ PolygonWithHoles rectangleShape(int w, int h)
     return PolygonWithHoles(QPolygon({QPoint(0, 0), QPoint(w, 0), QPoint(w, h), QPoint(0, h)}), {}, QSize(w, h));
 }
 
-} // namespace legacypackertest
-
-using namespace legacypackertest;
 
 TEST(PolygonMerge, CancelsSharedEdgesAndChainsLoops)
 {
@@ -610,3 +607,5 @@ TEST(LegacyPolygonSheetPacker, RealSpritesDoNotOverlap)
     EXPECT_EQ(packer.packedSprites().size(), qsizetype(sprites.size()));
     expectDisjointPlacement(packer.packedSprites(), packer.sheetSize(), 2, 2);
 }
+
+} // namespace legacypackertest
