@@ -1,6 +1,6 @@
 #include "polygon/ClipperInterop.h"
 
-#include <QtConcurrent/QtConcurrentMap>
+#include "polygon/NoFitPolygon.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,13 +50,6 @@ void doOffset(const Paths64 &in, Paths64 &out, double delta, JoinType join, doub
     Paths64 result;
     offset.Execute(result, delta);
     out.swap(result);
-}
-
-constexpr int kMinkowskiChunk = 128;
-
-void uniteChunk(Paths64 &chunk)
-{
-    unionInPlace(chunk, FillRule::NonZero);
 }
 
 } // namespace ClipperInteropDetail
@@ -350,46 +343,7 @@ void closingOffset(const Paths64 &in, Paths64 &out, int distance)
 
 Paths64 minkowskiDiffParallel(const Path64 &pattern, const Path64 &path, int mode)
 {
-    Paths64 result;
-    if (pattern.empty() || path.empty())
-        return result;
-    const size_t m = path.size();
-    const size_t n = pattern.size();
-    Paths64 quads;
-    quads.reserve(m * n);
-    for (size_t i = 0; i < m; ++i) {
-        const size_t ip = i == 0 ? m - 1 : i - 1;
-        for (size_t j = 0; j < n; ++j) {
-            const size_t jp = j == 0 ? n - 1 : j - 1;
-            const auto t = [&](size_t a, size_t b) {
-                return Point64(path[a].X - pattern[b].X, path[a].Y - pattern[b].Y);
-            };
-            Path64 quad{t(ip, jp), t(i, jp), t(i, j), t(ip, j)};
-            if (ClipperLib::Area(quad) < 0)
-                std::reverse(quad.begin(), quad.end());
-            quads.push_back(std::move(quad));
-        }
-    }
-    QList<Paths64> chunks;
-    for (size_t start = 0; start < quads.size(); start += ClipperInteropDetail::kMinkowskiChunk) {
-        const size_t end = std::min(quads.size(), start + ClipperInteropDetail::kMinkowskiChunk);
-        chunks.append(Paths64(quads.begin() + qsizetype(start), quads.begin() + qsizetype(end)));
-    }
-    // The blocking map lets the calling thread take part, so a caller on a pool thread cannot
-    // wait for merges that no free thread would start.
-    if (mode == 1 && chunks.size() >= 4)
-        QtConcurrent::blockingMap(chunks, ClipperInteropDetail::uniteChunk);
-    else
-        for (Paths64 &chunk : chunks)
-            ClipperInteropDetail::uniteChunk(chunk);
-    size_t total = 0;
-    for (const Paths64 &chunk : std::as_const(chunks))
-        total += chunk.size();
-    result.reserve(total);
-    for (const Paths64 &chunk : std::as_const(chunks))
-        result.insert(result.end(), chunk.begin(), chunk.end());
-    unionInPlace(result, FillRule::NonZero);
-    return result;
+    return parallelMinkowskiDiff(pattern, path, mode == 1);
 }
 
 void reversedNegativePaths(const Paths64 &in, Paths64 &out)
