@@ -82,7 +82,11 @@ TEST_F(InputFileWatchStateTest, ChangesOnDiskBelowInputFolders)
     write(QStringLiteral("in/.hidden.png"), "h");
     QDir(path(QStringLiteral("in"))).mkpath(QStringLiteral(".hiddenDir"));
     ASSERT_TRUE(QFile::link(path(QStringLiteral("in/sub")), path(QStringLiteral("in/linkToSub"))));
-    EXPECT_FALSE(watch.refresh()) << "hidden entries and folder links get no line";
+    // The folder's own time may move on with the new entries, so look at the lines themselves.
+    const QString lines = InputFileWatchState::describePaths({path(QStringLiteral("in"))}).join(u'\n');
+    EXPECT_FALSE(lines.contains(QLatin1String(".hidden"))) << lines.toStdString();
+    EXPECT_FALSE(lines.contains(QLatin1String("linkToSub"))) << "a folder link gets no line and is not entered";
+    watch.refresh();
 
     QFile::remove(path(QStringLiteral("in/c.png")));
     EXPECT_TRUE(watch.refresh()) << "file removed";
