@@ -1,0 +1,82 @@
+#include "packer/InputFileWatchState.h"
+
+#include "qrv_tools/DirectoryScanner.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
+
+void InputFileWatchState::updatePaths(const SheetPaths &sheetPaths)
+{
+    if (sheetPaths == mSheetPaths)
+        return;
+    // A marker never equals a walked list (empty or starting with a heading), so the next
+    // refresh reports the change.
+    if (sheetPaths.keys() == mSheetPaths.keys())
+        mLines = QStringList{QStringLiteral("[[ file names changed ]]")};
+    else
+        mLines = QStringList{QStringLiteral("[[ sheets changed ]]")};
+    mSheetPaths = sheetPaths;
+}
+
+bool InputFileWatchState::refresh()
+{
+    return adoptScan(Scan{mSheetPaths, describeSheets(mSheetPaths)});
+}
+
+QFuture<InputFileWatchState::Scan> InputFileWatchState::scanInBackground() const
+{
+    return QtConcurrent::run([paths = mSheetPaths]() { return Scan{paths, describeSheets(paths)}; });
+}
+
+bool InputFileWatchState::adoptScan(const Scan &scan)
+{
+    if (scan.sheetPaths != mSheetPaths)
+        return false;
+    const bool changed = scan.lines != mLines;
+    mLines = scan.lines;
+    return changed;
+}
+
+QStringList InputFileWatchState::describeSheets(const SheetPaths &sheetPaths)
+{
+    QStringList lines;
+    for (auto it = sheetPaths.cbegin(); it != sheetPaths.cend(); ++it) {
+        lines.append(QStringLiteral("*** ") + it.key() + QStringLiteral(" ***"));
+        lines.append(describePaths(it.value()));
+    }
+    return lines;
+}
+
+QStringList InputFileWatchState::describePaths(const QStringList &paths)
+{
+    QStringList lines;
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        const QString absolute = info.absoluteFilePath();
+        if (!info.exists())
+            lines.append(QStringLiteral("%1: file not found").arg(absolute));
+        if (info.isFile() && !info.isHidden()) {
+            // The size first, then the rest in one go: a '%' in a path is never taken for a
+            // placeholder.
+            lines.append(QStringLiteral("%2: size %1, created %3, modified %4")
+                             .arg(info.size())
+                             .arg(absolute, info.metadataChangeTime().toString(Qt::TextDate),
+                                  info.lastModified().toString(Qt::TextDate)));
+        } else if (info.isDir() && !info.isHidden() && !info.isSymLink()) {
+            lines.append(QStringLiteral("%1: directory, created %2, modified %3")
+                             .arg(absolute, info.metadataChangeTime().toString(Qt::TextDate),
+                                  info.lastModified().toString(Qt::TextDate)));
+            const DirectoryScanner scanner;
+            const QDir dir(absolute);
+            QStringList entries;
+            for (const QFileInfo &entry : scanner.subFolders(dir))
+                entries.append(entry.absoluteFilePath());
+            for (const QFileInfo &entry : scanner.matchingFiles(dir))
+                entries.append(entry.absoluteFilePath());
+            lines.append(describePaths(entries));
+        }
+    }
+    return lines;
+}
