@@ -67,3 +67,55 @@ TEST(DependencyRegistryTest, readyInstanceIsShared)
 }
 
 } // namespace
+
+namespace {
+
+struct RegistryFallbackCase
+{
+    const char *name;
+    // Puts whatever the case needs under the key before the look-up.
+    void (*prepare)(const QString &key);
+};
+
+void PrintTo(const RegistryFallbackCase &c, std::ostream *os) { *os << c.name; }
+
+class DependencyRegistryFallbackTest : public ::testing::TestWithParam<RegistryFallbackCase>
+{
+};
+
+TEST_P(DependencyRegistryFallbackTest, buildsTheBaseClassWhenNothingFits)
+{
+    const QString key = QStringLiteral("test::fallback::") + QString::fromUtf8(GetParam().name);
+    GetParam().prepare(key);
+    const QSharedPointer<Provider> made =
+        DependencyRegistry::instance().create<Provider>(key, QStringLiteral("GApplication"));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->kind(), "plain");
+    EXPECT_EQ(made->name, "GApplication");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DependencyRegistryFallbackTest,
+    ::testing::Values(
+        RegistryFallbackCase{"nothingRegistered", [](const QString &) {}},
+        RegistryFallbackCase{"emptyRecord", [](const QString &key) { DependencyRegistry::instance().add(key, nullptr); }},
+        RegistryFallbackCase{"otherInterface",
+                             [](const QString &key) {
+                                 DependencyRegistry::instance().registerConstructor<OtherInterface, OtherImpl, QString>(key);
+                             }},
+        RegistryFallbackCase{"otherArgumentType",
+                             [](const QString &key) {
+                                 DependencyRegistry::instance().add(
+                                     key, std::make_unique<ConcreteConstructorP1<Provider, ProductProvider, const char *>>(
+                                              DependencyRegistry::keyFor<ProductProvider>()));
+                             }},
+        RegistryFallbackCase{"instanceOfOtherInterface",
+                             [](const QString &key) {
+                                 DependencyRegistry::instance().add(
+                                     key, std::make_unique<ConcreteInstance<OtherInterface>>(
+                                              DependencyRegistry::keyFor<OtherImpl>(),
+                                              QSharedPointer<OtherInterface>(new OtherImpl(QString()))));
+                             }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
