@@ -57,6 +57,12 @@ TEST(DependencyRegistryTest, recordForAnotherInterfaceIsIgnored)
     EXPECT_EQ(reg.create<Provider>(QStringLiteral("test::mixed"), QStringLiteral("x"))->kind(), "product");
 }
 
+TEST(DependencyRegistryTest, recordNamesTheConcreteClass)
+{
+    EXPECT_TRUE(DependencyRegistry::keyFor<ProductProvider>().endsWith(QLatin1String("ProductProvider")));
+    EXPECT_FALSE(DependencyRegistry::keyFor<ProductProvider>().front().isDigit());
+}
+
 TEST(DependencyRegistryTest, readyInstanceIsShared)
 {
     auto &reg = DependencyRegistry::instance();
