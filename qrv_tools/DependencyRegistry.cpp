@@ -1,5 +1,8 @@
 #include "qrv_tools/DependencyRegistry.h"
 
+#include <cstdlib>
+#include <cxxabi.h>
+
 DependencyRegistry &DependencyRegistry::instance()
 {
     static DependencyRegistry registry;
@@ -21,4 +24,13 @@ void DependencyRegistry::add(const QString &key, std::unique_ptr<ConstructorBase
 const ConstructorBase *DependencyRegistry::find(const QString &key) const
 {
     return mRecords.value(key, nullptr);
+}
+
+QString DependencyRegistry::typeName(const char *rttiName)
+{
+    int status = 0;
+    char *demangled = abi::__cxa_demangle(rttiName, nullptr, nullptr, &status);
+    const QString name = QString::fromLatin1(status == 0 && demangled ? demangled : rttiName);
+    std::free(demangled);
+    return name;
 }

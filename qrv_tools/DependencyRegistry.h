@@ -56,11 +56,14 @@ public:
     static DependencyRegistry &instance();
     virtual ~DependencyRegistry();
 
+    // The type's name as run-time type information spells it, demangled where the compiler
+    // mangles it (so a record names "UrlProvider", not "11UrlProvider").
     template<typename T>
     static QString keyFor()
     {
-        return QString::fromLatin1(typeid(T).name());
+        return typeName(typeid(T).name());
     }
+    static QString typeName(const char *rttiName);
 
     // Replaces an entry under the same key.
     void add(const QString &key, std::unique_ptr<ConstructorBase> record);

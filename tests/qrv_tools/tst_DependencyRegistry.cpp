@@ -57,6 +57,12 @@ TEST(DependencyRegistryTest, recordForAnotherInterfaceIsIgnored)
     EXPECT_EQ(reg.create<Provider>(QStringLiteral("test::mixed"), QStringLiteral("x"))->kind(), "product");
 }
 
+TEST(DependencyRegistryTest, recordNamesTheConcreteClass)
+{
+    EXPECT_TRUE(DependencyRegistry::keyFor<ProductProvider>().endsWith(QLatin1String("ProductProvider")));
+    EXPECT_FALSE(DependencyRegistry::keyFor<ProductProvider>().front().isDigit());
+}
+
 TEST(DependencyRegistryTest, readyInstanceIsShared)
 {
     auto &reg = DependencyRegistry::instance();
@@ -65,5 +71,57 @@ TEST(DependencyRegistryTest, readyInstanceIsShared)
             std::make_unique<ConcreteInstance<Provider>>(DependencyRegistry::keyFor<ProductProvider>(), ready));
     EXPECT_EQ(reg.create<Provider>(QStringLiteral("test::instance"), QStringLiteral("ignored")).data(), ready.data());
 }
+
+} // namespace
+
+namespace {
+
+struct RegistryFallbackCase
+{
+    const char *name;
+    // Puts whatever the case needs under the key before the look-up.
+    void (*prepare)(const QString &key);
+};
+
+void PrintTo(const RegistryFallbackCase &c, std::ostream *os) { *os << c.name; }
+
+class DependencyRegistryFallbackTest : public ::testing::TestWithParam<RegistryFallbackCase>
+{
+};
+
+TEST_P(DependencyRegistryFallbackTest, buildsTheBaseClassWhenNothingFits)
+{
+    const QString key = QStringLiteral("test::fallback::") + QString::fromUtf8(GetParam().name);
+    GetParam().prepare(key);
+    const QSharedPointer<Provider> made =
+        DependencyRegistry::instance().create<Provider>(key, QStringLiteral("GApplication"));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->kind(), "plain");
+    EXPECT_EQ(made->name, "GApplication");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DependencyRegistryFallbackTest,
+    ::testing::Values(
+        RegistryFallbackCase{"nothingRegistered", [](const QString &) {}},
+        RegistryFallbackCase{"emptyRecord", [](const QString &key) { DependencyRegistry::instance().add(key, nullptr); }},
+        RegistryFallbackCase{"otherInterface",
+                             [](const QString &key) {
+                                 DependencyRegistry::instance().registerConstructor<OtherInterface, OtherImpl, QString>(key);
+                             }},
+        RegistryFallbackCase{"otherArgumentType",
+                             [](const QString &key) {
+                                 DependencyRegistry::instance().add(
+                                     key, std::make_unique<ConcreteConstructorP1<Provider, ProductProvider, const char *>>(
+                                              DependencyRegistry::keyFor<ProductProvider>()));
+                             }},
+        RegistryFallbackCase{"instanceOfOtherInterface",
+                             [](const QString &key) {
+                                 DependencyRegistry::instance().add(
+                                     key, std::make_unique<ConcreteInstance<OtherInterface>>(
+                                              DependencyRegistry::keyFor<OtherImpl>(),
+                                              QSharedPointer<OtherInterface>(new OtherImpl(QString()))));
+                             }}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
