@@ -62,8 +62,8 @@ void maskRow(quint64 *row, int width, int words)
 }
 
 // Maximal runs of set cells of one row of `words` words, limited to `width` columns.
-template<typename Emit>
-void forEachRun(const quint64 *row, int width, Emit emit)
+template<typename RunHandler>
+void forEachRun(const quint64 *row, int width, RunHandler onRun)
 {
     int x = 0;
     while (x < width) {
@@ -78,7 +78,7 @@ void forEachRun(const quint64 *row, int width, Emit emit)
         int end = x;
         while (end < width && ((row[end >> 6] >> (end & 63)) & 1u))
             ++end;
-        emit(x, end - x);
+        onRun(x, end - x);
         x = end;
     }
 }

@@ -10,8 +10,9 @@ int SystemInquiry::installedMemoryMB()
     QFile file(QStringLiteral("/proc/meminfo"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return 0;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine();
+    // /proc files report no size, so read them whole instead of testing for their end.
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines) {
         if (!line.startsWith("MemTotal:"))
             continue;
         const QList<QByteArray> fields = line.mid(9).simplified().split(' ');
