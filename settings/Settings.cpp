@@ -44,7 +44,6 @@ QString normalisedPath(const QString &path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
-using TF = SettingsBaseEnums::TextureFormat;
 using OF = SettingsBaseEnums::OutputFormat;
 using DT = SettingsBaseEnums::DitherType;
 
