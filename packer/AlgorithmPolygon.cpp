@@ -1,9 +1,12 @@
 #include "packer/AlgorithmPolygon.h"
 
-#include "qrv_tools/Error.h"
+#include "packer/AlgorithmParameter.h"
+#include "polygon/PolygonPackingRun.h"
+#include "polygon/PolygonSheetPacker.h"
+#include "qrv_tools/ILogListener.h"
+#include "settings/AlgorithmPolygonSettings.h"
+#include "settings/AlgorithmSettings.h"
 #include "settings/SettingsEnums.h"
-
-#include <QObject>
 
 AlgorithmPolygon::AlgorithmPolygon()
     : Algorithm(AlgorithmSettingsEnums::Polygon, QStringLiteral("Polygon"), QStringLiteral("Polygon"),
@@ -14,8 +17,11 @@ AlgorithmPolygon::AlgorithmPolygon()
 PackedResult AlgorithmPolygon::pack(IAbortCheck *abortCheck, const AlgorithmParameter &parameter,
                                     ILogListener *listener) const
 {
-    Q_UNUSED(abortCheck);
-    Q_UNUSED(parameter);
-    Q_UNUSED(listener);
-    throw Error(QObject::tr("Polygon packing is not available in this version."));
+    const QSharedPointer<AlgorithmSettings> settings = parameter.algoSettings();
+    const bool legacy = settings && settings->polygon() && settings->polygon()->legacyPacker();
+    DummyLogListener quiet(false);
+    ILogListener *log = listener ? listener : &quiet;
+    const std::unique_ptr<PolygonSheetPacker> sheetPacker = createPolygonSheetPacker(legacy, abortCheck, parameter, log);
+    PolygonPackingRun run(parameter, abortCheck, log);
+    return run.run(*sheetPacker);
 }

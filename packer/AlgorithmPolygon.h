@@ -1,6 +1,5 @@
 #pragma once
-// Packing by polygon outlines. The polygon sheet packers are not part of this build yet, so
-// the algorithm is listed with its identity but packing with it reports an error.
+// Packing by polygon outlines: one sheet packer and one polygon packing run per call.
 
 #include "packer/Algorithm.h"
 

@@ -90,12 +90,17 @@ protected:
     QMap<QString, QImage> mSprites;
 };
 
-TEST_F(ConsolePolygonTrim, publishWritesVerticesAndTrianglesThatCoverTheSprites)
+// Rectangle packing and polygon packing both place traced sprites.
+class ConsolePolygonTrimByAlgorithm : public ConsolePolygonTrim, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(ConsolePolygonTrimByAlgorithm, publishWritesVerticesAndTrianglesThatCoverTheSprites)
 {
     const auto r = testutils::runProgram(
         testutils::binPath("Mosaicry"),
         {"sprites", "--format", "cocos2d-x", "--data", "out/sheet.plist", "--sheet", "out/sheet.png", "--trim-mode",
-         "Polygon", "--algorithm", "MaxRects"},
+         "Polygon", "--algorithm", GetParam()},
         QStringList{"HOME=" + mDir.path(), "XDG_CONFIG_HOME=" + path("config")}, mDir.path());
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
     const QImage sheet(path("out/sheet.png"));
@@ -150,5 +155,7 @@ TEST_F(ConsolePolygonTrim, publishWritesVerticesAndTrianglesThatCoverTheSprites)
                                     vertices.at(triangles.at(t + 2)), QPointF(50, 50));
     EXPECT_FALSE(centreCovered);
 }
+
+INSTANTIATE_TEST_SUITE_P(Algorithms, ConsolePolygonTrimByAlgorithm, ::testing::Values("MaxRects", "Polygon"));
 
 } // namespace

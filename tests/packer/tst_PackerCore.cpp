@@ -299,11 +299,21 @@ TEST_F(PackerCoreTest, abortRaisesAborting)
     }
 }
 
-TEST_F(PackerCoreTest, polygonPackingIsRefusedWithAnError)
+TEST_F(PackerCoreTest, polygonPackingPlacesEverySpriteAndReportsTrials)
 {
     ProjectOptions options;
     options.algorithm = AlgorithmSettingsEnums::Polygon;
-    EXPECT_THROW(pack(randomSprites(9, 5, 4, 30), options), Error);
+    QList<QSharedPointer<Sprite>> sprites = randomSprites(9, 5, 4, 30);
+    for (const QSharedPointer<Sprite> &s : sprites)
+        s->setRectangleShape(s->trimRect());
+    const PackedResult result = pack(sprites, options);
+    EXPECT_EQ(validateResult(result, parameterOf(sprites)), QStringList());
+    ASSERT_EQ(result.textures().size(), 1);
+    EXPECT_EQ(result.textures().front().sprites().size(), 5);
+    const bool reported = std::any_of(listener.activities.begin(), listener.activities.end(), [](const auto &a) {
+        return a.first == 3 && a.second.startsWith(QStringLiteral("Packing: trial "));
+    });
+    EXPECT_TRUE(reported);
 }
 
 namespace {
