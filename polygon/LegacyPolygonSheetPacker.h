@@ -6,6 +6,7 @@
 #include "packer/AlgorithmParameter.h"
 #include "polygon/PlacedPolySprite.h"
 #include "polygon/PolyPacker.h"
+#include "polygon/PolygonSheetPacker.h"
 
 #include <QList>
 #include <QSize>
@@ -14,7 +15,7 @@ class IAbortCheck;
 class ILogListener;
 class PolySprite;
 
-class LegacyPolygonSheetPacker
+class LegacyPolygonSheetPacker : public PolygonSheetPacker
 {
 public:
     class ProgressListener : public PolyPacker::ProgressListener
@@ -32,14 +33,14 @@ public:
 
     // abortCheck and listener may be null; both must outlive the packer.
     LegacyPolygonSheetPacker(IAbortCheck *abortCheck, const AlgorithmParameter &parameter, ILogListener *listener);
-    virtual ~LegacyPolygonSheetPacker();
+    ~LegacyPolygonSheetPacker() override;
 
     // Starts a new, empty sheet of at most sheetSize (fixed sides win). Every sprite must have
     // at least one shape.
-    virtual void pack(const QList<const PolySprite *> &sprites, QSize sheetSize);
-    virtual QList<PlacedPolySprite> packedSprites() const;
-    virtual QList<const PolySprite *> unpackedSprites() const;
-    virtual QSize sheetSize() const;
+    void pack(const QList<const PolySprite *> &sprites, QSize sheetSize) override;
+    QList<PlacedPolySprite> packedSprites() const override;
+    QList<const PolySprite *> unpackedSprites() const override;
+    QSize sheetSize() const override;
 
     const PolyPacker &packer() const { return mPacker; }
 

@@ -2,6 +2,8 @@
 // One sheet at a time, by polygon shapes: what a polygon packing run needs of a packer.
 // PixelPolygonSheetPacker is the default; createPolygonSheetPacker picks the implementation.
 
+#include "polygon/PlacedPolySprite.h"
+
 #include <QList>
 #include <QPoint>
 #include <QSize>
@@ -13,15 +15,6 @@ class IAbortCheck;
 class ILogListener;
 class PolySprite;
 
-struct PlacedPolySprite
-{
-    const PolySprite *sprite = nullptr;
-    // Sheet position of the sprite's frame, border padding included.
-    QPoint position;
-    // 0, or 90 / 270 for a turned sprite.
-    int rotation = 0;
-};
-
 class PolygonSheetPacker
 {
 public:
@@ -32,8 +25,7 @@ public:
     virtual QSize sheetSize() const = 0;
 };
 
-// The legacy free-list packer when `legacy` is set, the pixel packer otherwise. Throws Error
-// when the chosen packer is not part of this build.
+// The legacy free-list packer when `legacy` is set, the pixel packer otherwise.
 std::unique_ptr<PolygonSheetPacker> createPolygonSheetPacker(bool legacy, IAbortCheck *abortCheck,
                                                              const AlgorithmParameter &parameter,
                                                              ILogListener *listener);

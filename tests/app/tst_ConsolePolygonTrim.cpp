@@ -97,10 +97,13 @@ class ConsolePolygonTrimByAlgorithm : public ConsolePolygonTrim, public ::testin
 
 TEST_P(ConsolePolygonTrimByAlgorithm, publishWritesVerticesAndTrianglesThatCoverTheSprites)
 {
+    const QString algorithm = QString::fromLatin1(GetParam());
+    QStringList args{"sprites", "--format", "cocos2d-x", "--data", "out/sheet.plist", "--sheet", "out/sheet.png",
+                     "--trim-mode", "Polygon", "--algorithm", algorithm.section('-', 0, 0)};
+    if (algorithm.endsWith("-legacy"))
+        args << "--polygon-legacy-packer";
     const auto r = testutils::runProgram(
-        testutils::binPath("Mosaicry"),
-        {"sprites", "--format", "cocos2d-x", "--data", "out/sheet.plist", "--sheet", "out/sheet.png", "--trim-mode",
-         "Polygon", "--algorithm", GetParam()},
+        testutils::binPath("Mosaicry"), args,
         QStringList{"HOME=" + mDir.path(), "XDG_CONFIG_HOME=" + path("config")}, mDir.path());
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
     const QImage sheet(path("out/sheet.png"));
@@ -156,6 +159,6 @@ TEST_P(ConsolePolygonTrimByAlgorithm, publishWritesVerticesAndTrianglesThatCover
     EXPECT_FALSE(centreCovered);
 }
 
-INSTANTIATE_TEST_SUITE_P(Algorithms, ConsolePolygonTrimByAlgorithm, ::testing::Values("MaxRects", "Polygon"));
+INSTANTIATE_TEST_SUITE_P(Algorithms, ConsolePolygonTrimByAlgorithm, ::testing::Values("MaxRects", "Polygon", "Polygon-legacy"));
 
 } // namespace

@@ -358,16 +358,24 @@ TEST(PixelPolygonPacker, paddingLimitsAreChecked)
     EXPECT_EQ(PixelPolygonSheetPacker::optionsFor(parameter, 1024).shapePadding, 2147483647);
 }
 
-TEST(PixelPolygonPacker, legacyPackerIsRefusedWithAClearError)
+// The same run with the legacy free-list packer chosen: every sprite placed, none turned, no
+// opaque pixels shared.
+TEST(PixelPolygonPacker, legacyPackerRunPlacesSpritesWithoutOverlapOrTurning)
 {
-    AlgorithmParameter parameter = testsprites::parameter(interlockingSet(3, 2), polygonOptions());
+    const QList<QSharedPointer<Sprite>> sprites = interlockingSet(3, 12);
+    AlgorithmParameter parameter = testsprites::parameter(sprites, polygonOptions(2, 2));
     parameter.algoSettings()->polygon()->setLegacyPacker(true);
-    try {
-        packPolygon(parameter);
-        FAIL() << "no error";
-    } catch (const Error &e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("legacy polygon packer")));
-    }
+    const PackedResult result = packPolygon(parameter);
+    EXPECT_TRUE(result.nonFittingSprites().isEmpty());
+    int placed = 0;
+    for (const PackedTexture &texture : result.textures())
+        for (const PackedSprite &sprite : texture.sprites()) {
+            EXPECT_FALSE(sprite.isRotated()) << sprite.fullName().toStdString();
+            ++placed;
+        }
+    EXPECT_EQ(placed, sprites.size());
+    const SheetCheck check = checkSheets(result, 2, 2, 1);
+    EXPECT_TRUE(check.faults.isEmpty()) << check.faults.mid(0, 5).join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(PixelPolygonPacker, abortEndsTheRunWithAbortException)
