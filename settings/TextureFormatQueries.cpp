@@ -11,7 +11,7 @@
 
 namespace {
 
-using TF = SettingsBaseEnums;
+using TexQueryEnums = SettingsBaseEnums;
 
 constexpr std::array<const char *, 17> kExtensions = {
     "png", "png", "pvr", "pvr.gz", "pvr.ccz", "jpg", "bmp", "tga", "tiff",
@@ -66,13 +66,13 @@ constexpr std::array<PixelFormatInfo, 37> kPixelFormats = {{
     {true, true, 1, 1},    // ALPHA_INTENSITY
 }};
 
-const PixelFormatInfo *pixelFormatInfo(TF::OutputFormat format)
+const PixelFormatInfo *pixelFormatInfo(TexQueryEnums::OutputFormat format)
 {
     const auto index = static_cast<size_t>(format);
     return index < kPixelFormats.size() ? &kPixelFormats[index] : nullptr;
 }
 
-bool inRange(TF::OutputFormat format, TF::OutputFormat first, TF::OutputFormat last)
+bool inRange(TexQueryEnums::OutputFormat format, TexQueryEnums::OutputFormat first, TexQueryEnums::OutputFormat last)
 {
     return format >= first && format <= last;
 }
@@ -111,7 +111,7 @@ QString textureFileNameForFormat(const QString &fileName, SettingsBaseEnums::Tex
         return QString();
     const QString extension = QLatin1Char('.') + textureFormatExtensions(format);
     if (fileName.endsWith(extension)
-        || (format == TF::jpg && fileName.endsWith(QLatin1String(".jpeg"))))
+        || (format == TexQueryEnums::jpg && fileName.endsWith(QLatin1String(".jpeg"))))
         return fileName;
 
     // One pass in list order, so "sheet.png.pvr" loses ".pvr" and then ".png".
@@ -127,16 +127,16 @@ QString textureFileNameForFormat(const QString &fileName, SettingsBaseEnums::Tex
 bool isTextureContainerFormat(SettingsBaseEnums::TextureFormat format)
 {
     switch (format) {
-    case TF::pvr3:
-    case TF::pvr3gz:
-    case TF::pvr3ccz:
-    case TF::pkm:
-    case TF::ktx:
-    case TF::ktx2:
-    case TF::zktx:
-    case TF::astc:
-    case TF::basis:
-    case TF::dds:
+    case TexQueryEnums::pvr3:
+    case TexQueryEnums::pvr3gz:
+    case TexQueryEnums::pvr3ccz:
+    case TexQueryEnums::pkm:
+    case TexQueryEnums::ktx:
+    case TexQueryEnums::ktx2:
+    case TexQueryEnums::zktx:
+    case TexQueryEnums::astc:
+    case TexQueryEnums::basis:
+    case TexQueryEnums::dds:
         return true;
     default:
         return false;
@@ -152,44 +152,44 @@ QList<SettingsBaseEnums::OutputFormat> availableOutputFormats(SettingsBaseEnums:
             result.append(OF(value));
     };
     switch (format) {
-    case TF::png8:
-        result = {TF::RGBA8888, TF::RGB888, TF::ALPHA, TF::ALPHA_INTENSITY};
+    case TexQueryEnums::png8:
+        result = {TexQueryEnums::RGBA8888, TexQueryEnums::RGB888, TexQueryEnums::ALPHA, TexQueryEnums::ALPHA_INTENSITY};
         break;
-    case TF::pkm:
-        appendRange(TF::ETC1_RGB, TF::ETC2_RGBA);
+    case TexQueryEnums::pkm:
+        appendRange(TexQueryEnums::ETC1_RGB, TexQueryEnums::ETC2_RGBA);
         break;
-    case TF::ktx:
-    case TF::zktx:
-        result = {TF::RGBA8888};
-        appendRange(TF::PVRTCI_2BPP_RGBA, TF::ASTC_12x12);
+    case TexQueryEnums::ktx:
+    case TexQueryEnums::zktx:
+        result = {TexQueryEnums::RGBA8888};
+        appendRange(TexQueryEnums::PVRTCI_2BPP_RGBA, TexQueryEnums::ASTC_12x12);
         break;
-    case TF::ktx2:
-        result = {TF::RGBA8888};
-        appendRange(TF::PVRTCI_2BPP_RGBA, TF::PVRTCII_4BPP);
-        appendRange(TF::ETC2_RGB, TF::BASISU_UASTC);
+    case TexQueryEnums::ktx2:
+        result = {TexQueryEnums::RGBA8888};
+        appendRange(TexQueryEnums::PVRTCI_2BPP_RGBA, TexQueryEnums::PVRTCII_4BPP);
+        appendRange(TexQueryEnums::ETC2_RGB, TexQueryEnums::BASISU_UASTC);
         break;
-    case TF::astc:
-        appendRange(TF::ASTC_4x4, TF::ASTC_12x12);
+    case TexQueryEnums::astc:
+        appendRange(TexQueryEnums::ASTC_4x4, TexQueryEnums::ASTC_12x12);
         break;
-    case TF::basis:
-        result = {TF::BASISU_ETC1S, TF::BASISU_UASTC};
+    case TexQueryEnums::basis:
+        result = {TexQueryEnums::BASISU_ETC1S, TexQueryEnums::BASISU_UASTC};
         break;
-    case TF::dds:
-        result = {TF::RGBA8888, TF::DXT1, TF::DXT5};
+    case TexQueryEnums::dds:
+        result = {TexQueryEnums::RGBA8888, TexQueryEnums::DXT1, TexQueryEnums::DXT5};
         break;
     default: {
-        const bool alpha = format != TF::jpg && format != TF::bmp;
-        const bool pvr = format == TF::pvr3 || format == TF::pvr3gz || format == TF::pvr3ccz;
+        const bool alpha = format != TexQueryEnums::jpg && format != TexQueryEnums::bmp;
+        const bool pvr = format == TexQueryEnums::pvr3 || format == TexQueryEnums::pvr3gz || format == TexQueryEnums::pvr3ccz;
         if (alpha)
-            appendRange(TF::RGBA8888, TF::BGRA8888);
+            appendRange(TexQueryEnums::RGBA8888, TexQueryEnums::BGRA8888);
         // RGBA5555 has no texture pixel format: the PVR containers cannot hold it.
         if (pvr)
-            result.removeAll(TF::RGBA5555);
-        result += QList<OF>{TF::RGB888, TF::RGB565, TF::ALPHA};
+            result.removeAll(TexQueryEnums::RGBA5555);
+        result += QList<OF>{TexQueryEnums::RGB888, TexQueryEnums::RGB565, TexQueryEnums::ALPHA};
         if (pvr)
-            appendRange(TF::PVRTCI_2BPP_RGBA, TF::BASISU_UASTC);
+            appendRange(TexQueryEnums::PVRTCI_2BPP_RGBA, TexQueryEnums::BASISU_UASTC);
         if (alpha)
-            result.append(TF::ALPHA_INTENSITY);
+            result.append(TexQueryEnums::ALPHA_INTENSITY);
         break;
     }
     }
@@ -217,17 +217,17 @@ bool is16BitOutputFormat(SettingsBaseEnums::OutputFormat format)
 
 bool isDxtFormat(SettingsBaseEnums::OutputFormat format)
 {
-    return format == TF::DXT1 || format == TF::DXT5;
+    return format == TexQueryEnums::DXT1 || format == TexQueryEnums::DXT5;
 }
 
 bool isCompressedOutputFormat(SettingsBaseEnums::OutputFormat format)
 {
-    return inRange(format, TF::PVRTCI_2BPP_RGBA, TF::BASISU_UASTC);
+    return inRange(format, TexQueryEnums::PVRTCI_2BPP_RGBA, TexQueryEnums::BASISU_UASTC);
 }
 
 bool isPvrtcOutputFormat(SettingsBaseEnums::OutputFormat format)
 {
-    return inRange(format, TF::PVRTCI_2BPP_RGBA, TF::PVRTCII_4BPP);
+    return inRange(format, TexQueryEnums::PVRTCI_2BPP_RGBA, TexQueryEnums::PVRTCII_4BPP);
 }
 
 bool isPvrtcFormat(SettingsBaseEnums::OutputFormat format)

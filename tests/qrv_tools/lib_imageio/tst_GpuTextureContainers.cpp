@@ -188,10 +188,6 @@ TEST_F(GpuTextureFiles, unknownAndMissingCodecsFailClearly)
     const QImage image = imagetest::noiseImage(8, 8, 1, QImage::Format_ARGB32);
     EXPECT_EQ(errorMessage([&] { write("x.pvr", "pvr", image, optionsFor(TexturePixelFormat(99))); }),
               "Unknown texture pixel format 99");
-    EXPECT_EQ(errorMessage([&] { write("x.pvr", "pvr", image, optionsFor(TexturePixelFormat::PVRTCI_4BPP_RGBA)); }),
-              "Encoding PVRTCI_4BPP_RGBA textures is not supported.");
-    EXPECT_EQ(errorMessage([&] { write("x.ktx", "ktx", image, optionsFor(TexturePixelFormat::ETC2_RGBA)); }),
-              "Encoding ETC2_RGBA textures is not supported.");
     EXPECT_EQ(errorMessage([&] { write("x.ktx2", "ktx2", image, optionsFor(TexturePixelFormat::ETC1)); }),
               "ETC1 compression is not supported in KTX2 format");
     EXPECT_EQ(errorMessage([&] { write("x.zktx", "zktx", image, optionsFor(TexturePixelFormat::BASISU_ETC1S)); }),

@@ -128,17 +128,18 @@ TEST_F(SmallPlugins, pkmHeaders)
               path("long.pkm") + ": Invalid pkm header size");
 }
 
-TEST_F(SmallPlugins, pkmWaitsForTheEtcCodec)
+TEST_F(SmallPlugins, pkmEtc2RgbaRoundTrip)
 {
     WriteOptions options;
     options.pixelFormat = TexturePixelFormat::ETC2_RGBA;
-    const QImage image = imagetest::noiseImage(8, 8, 1, QImage::Format_ARGB32);
-    EXPECT_EQ(errorMessage([&] { ImageLoader::instance()->write(path("a.pkm"), "pkm", image, options); }),
-              "Encoding ETC2_RGBA textures is not supported.");
-    EXPECT_FALSE(QFile::exists(path("a.pkm")));
-    testutils::writeFile(path("b.pkm"), QByteArray("PKM 20\0\3\0\x08\0\x08\0\x08\0\x08", 16) + QByteArray(64, '\0'));
-    EXPECT_EQ(errorMessage([&] { ImageLoader::instance()->read(path("b.pkm"), QString()); }),
-              "Decoding ETC2_RGBA textures is not supported.");
+    options.quality = 50;
+    const QImage image = imagetest::noiseImage(30, 17, 1, QImage::Format_ARGB32);
+    ImageLoader::instance()->write(path("a.pkm"), "pkm", image, options);
+    const QByteArray file = testutils::readFile(path("a.pkm"));
+    EXPECT_EQ(file.left(16), QByteArray("PKM 20\0\3\0\x20\0\x14\0\x1E\0\x11", 16));
+    EXPECT_EQ(file.size(), 16 + 8 * 5 * 16);
+    const QImage back = ImageLoader::instance()->read(path("a.pkm"), QString());
+    EXPECT_EQ(back.size(), image.size());
 }
 
 } // namespace smallplugin_tests

@@ -1,6 +1,8 @@
 #include "qrv_tools/lib_imageio/PvrTexLibWrapper/private/GpuTextureCodecs.h"
 
 #include "qrv_tools/Error.h"
+#include "qrv_tools/lib_imageio/PvrTexLibWrapper/private/EtcCodec.h"
+#include "qrv_tools/lib_imageio/PvrTexLibWrapper/private/PvrtcCodec.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -38,6 +40,18 @@ void runBlockTasks(int count, int maxThreads, Work work)
     loop();
     for (std::thread &helper : helpers)
         helper.join();
+}
+
+int etcFormatOf(const FormatInfo &format)
+{
+    switch (format.pvr) {
+    case PvrETC1:
+        return EtcFormatEtc1;
+    case PvrETC2_RGB:
+        return EtcFormatRgb8;
+    default:
+        return EtcFormatRgba8;
+    }
 }
 
 [[noreturn]] void throwNoCodec(const FormatInfo &format, bool encoding)
@@ -316,7 +330,10 @@ QByteArray encodePixels(const FormatInfo &format, const uchar *rgba, int width, 
     case Codec::Astc:
         return texturecodecs::encodeAstc(format, rgba, width, height, quality, srgb);
     case Codec::Etc:
+        return encodeEtcImage(rgba, width, height, texturecodecs::etcFormatOf(format),
+                              int(qMin(quality, 100u)));
     case Codec::Pvrtc:
+        return encodePvrtcImage(format.pvr, rgba, width, height, quality);
     case Codec::Basis:
         break;
     }
@@ -335,7 +352,11 @@ QByteArray decodePixels(const FormatInfo &format, const QByteArray &data, int wi
     case Codec::Astc:
         return texturecodecs::decodeAstc(format, data, width, height, srgb);
     case Codec::Etc:
+        return decodeEtcImage(reinterpret_cast<const uchar *>(data.constData()), width, height,
+                              texturecodecs::etcFormatOf(format));
     case Codec::Pvrtc:
+        return decodePvrtcImage(format.pvr, reinterpret_cast<const uchar *>(data.constData()),
+                                width, height);
     case Codec::Basis:
         break;
     }

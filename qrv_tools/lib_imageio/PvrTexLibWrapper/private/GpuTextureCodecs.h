@@ -1,8 +1,8 @@
 #pragma once
 // Pixel encoders and decoders of the GPU texture layer, dispatched by pixel format: the packed
-// uncompressed formats are ours, DXT goes through libsquish and ASTC through libastcenc. ETC,
-// PVRTC and Basis Universal have no codec yet: they are refused with an Error naming the format,
-// and their encoders plug in at encodePixels / decodePixels.
+// uncompressed formats are ours, DXT goes through libsquish and ASTC through libastcenc, ETC and
+// PVRTC through our own EtcCodec and PvrtcCodec. Basis Universal has no codec here: it is
+// refused with an Error naming the format.
 // Pixels travel as RGBA8: R, G, B, A bytes per pixel, rows top to bottom, no padding.
 
 #include "qrv_tools/lib_imageio/PvrTexLibWrapper/private/GpuTextureFormat.h"
@@ -12,7 +12,7 @@
 namespace GpuTexture {
 
 // quality: effort of the format's encoder (ASTC: index into the ASTC quality table, DXT and
-// uncompressed: unused). Returns exactly levelByteSize bytes. Throws Error.
+// uncompressed: unused; ETC: effort 0..100; PVRTC: 0..7). Returns exactly levelByteSize bytes. Throws Error.
 QByteArray encodePixels(const FormatInfo &format, const uchar *rgba, int width, int height,
                         unsigned quality, bool srgb);
 // data must hold at least levelByteSize bytes (the caller checks); returns width * height * 4
