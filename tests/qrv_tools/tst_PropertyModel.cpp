@@ -310,15 +310,17 @@ TEST_F(PresetCollectionFixture, presetsStayUniqueWithUndoableAddAndRemove)
     EXPECT_EQ(collection->names(), (QList<QString>{QStringLiteral("grass"), QStringLiteral("Grass")}));
 
     PropertyPreset *grass = collection->find(QStringLiteral("grass")).data();
-    const int before = stack->count();
     collection->removePreset(QStringLiteral("grass"), QString());
     EXPECT_EQ(stack->text(stack->count() - 1), QStringLiteral("Remove Tileset grass"));
     EXPECT_FALSE(collection->contains(QStringLiteral("grass")));
     stack->undo();
     EXPECT_EQ(collection->at(0), grass) << "undo must bring back the very same preset";
     EXPECT_EQ(grass->parent(), collection);
+    const int before = stack->count();
+    const int index = stack->index();
     EXPECT_THROW(collection->removePreset(QStringLiteral("stone"), QString()), ErrorDoesNotExist);
     EXPECT_EQ(stack->count(), before);
+    EXPECT_EQ(stack->index(), index);
     EXPECT_EQ(project.presetCollections()->itemTag(collection), QStringLiteral("Tileset_list"));
 }
 
