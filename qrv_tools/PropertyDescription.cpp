@@ -1,0 +1,34 @@
+#include "PropertyDescription.h"
+
+#include "Error.h"
+
+PropertyEnumElement PropertyDescriptionEnum::element(const QString &name) const
+{
+    for (const PropertyEnumElement &e : mElements)
+        if (e.name == name)
+            return e;
+    throw ErrorDoesNotExist(QStringLiteral("Enumeration type '%1' does not have '%2' element").arg(this->name(), name));
+}
+
+PropertyDescriptionPreset::~PropertyDescriptionPreset()
+{
+    qDeleteAll(mDescriptions);
+}
+
+void PropertyDescriptionPreset::addDescription(PropertyDescription *description)
+{
+    if (mDescriptionsByName.contains(description->name()))
+        throw ErrorAlreadyExists(QCoreApplication::translate("PropertyDescription",
+                                                             "property '%1' already exists in preset '%2'")
+                                     .arg(description->name(), mType));
+    mDescriptions.append(description);
+    mDescriptionsByName.insert(description->name(), description);
+}
+
+PropertyDescription *PropertyDescriptionPreset::description(const QString &name) const
+{
+    PropertyDescription *found = mDescriptionsByName.value(name);
+    if (!found)
+        throw ErrorDoesNotExist(QCoreApplication::translate("QObject", "requested undefined property '%1'").arg(name));
+    return found;
+}

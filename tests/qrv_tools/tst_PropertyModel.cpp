@@ -1,0 +1,416 @@
+#include "qrv_tools/ChangeManager.h"
+#include "qrv_tools/GProject.h"
+#include "qrv_tools/PropertyDescription.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace PropertyModelTest {
+
+class RecordingObserver : public Observer
+{
+public:
+    void observableChanged(Observable *o) override { changes.append(o); }
+    void observableDeleted(Observable *o) override { deletions.append(o); }
+    QList<Observable *> changes;
+    QList<Observable *> deletions;
+};
+
+// Changes the object it is told about on every notification.
+class EchoingObserver : public Observer
+{
+public:
+    void observableChanged(Observable *o) override
+    {
+        ++calls;
+        auto *p = static_cast<PropertyInt *>(o);
+        p->setValue(p->value() + 1);
+    }
+    int calls = 0;
+};
+
+class PropertyModelFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override { ChangeManager::instance()->reset(); }
+    void TearDown() override { ChangeManager::instance()->reset(); }
+    GProject project;
+};
+
+TEST_F(PropertyModelFixture, consecutiveEditsOfOnePropertyMakeOneUndoStep)
+{
+    auto *a = project.addProperty(QStringLiteral("a"), new PropertyInt(&project, 1));
+    auto *b = project.addProperty(QStringLiteral("b"), new PropertyInt(&project, 1));
+    QUndoStack *stack = project.undoStack();
+
+    a->setValue(2, QStringLiteral("first"));
+    a->setValue(3, QStringLiteral("second"));
+    ASSERT_EQ(stack->count(), 1);
+    EXPECT_EQ(stack->text(0), QStringLiteral("second"));
+    stack->undo();
+    EXPECT_EQ(a->value(), 1);
+    stack->redo();
+
+    a->setValue(3, QStringLiteral("equal"));
+    EXPECT_EQ(stack->count(), 1) << "an equal value must not push";
+
+    b->setValue(5, QStringLiteral("b"));
+    a->setValue(4, QStringLiteral("a again"));
+    EXPECT_EQ(stack->count(), 3) << "A, B, A must not merge";
+
+    stack->setClean();
+    a->setValue(5, QStringLiteral("after save"));
+    EXPECT_EQ(stack->count(), 4) << "the saved state must not be merged over";
+}
+
+TEST_F(PropertyModelFixture, nanDoubleNeverMergesAndAlwaysNotifies)
+{
+    auto *d = project.addProperty(QStringLiteral("d"), new PropertyDouble(&project, 0.0));
+    RecordingObserver observer;
+    d->addObserver(&observer);
+    d->setValue(std::nan(""), QStringLiteral("x"));
+    d->setValue(std::nan(""), QStringLiteral("x"));
+    EXPECT_EQ(project.undoStack()->count(), 2);
+    EXPECT_EQ(observer.changes.size(), 2);
+}
+
+struct PointEqualityCase
+{
+    const char *name;
+    QPointF from, to;
+    bool changes;
+};
+
+class PropertyPointEqualityTest : public ::testing::TestWithParam<PointEqualityCase>
+{
+};
+
+TEST_P(PropertyPointEqualityTest, fuzzyComparisonDecidesWhetherItIsAChange)
+{
+    GProject project;
+    PropertyPointF p(&project, GetParam().from);
+    p.setValue(GetParam().to, QStringLiteral("move"));
+    EXPECT_EQ(project.undoStack()->count(), GetParam().changes ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, PropertyPointEqualityTest,
+                         ::testing::Values(PointEqualityCase{"tinyRelative", {1.0, 2.0}, {1.0 + 1e-13, 2.0}, false},
+                                           PointEqualityCase{"offZero", {0.0, 0.0}, {1e-11, 0.0}, true},
+                                           PointEqualityCase{"nearZero", {0.0, 0.0}, {1e-13, 0.0}, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(PropertyModelFixture, bulkScopeNotifiesOncePerObjectAfterTheLastChange)
+{
+    auto *a = project.addProperty(QStringLiteral("a"), new PropertyInt(&project, 0));
+    auto *b = project.addProperty(QStringLiteral("b"), new PropertyInt(&project, 0));
+    RecordingObserver observer;
+    a->addObserver(&observer);
+    b->addObserver(&observer);
+    {
+        UndoMacroScope outer(project.undoStack(), QStringLiteral("outer"), true);
+        {
+            UndoMacroScope inner(project.undoStack(), QStringLiteral("inner"), true);
+            a->setValue(1, QStringLiteral("a"));
+            b->setValue(1, QStringLiteral("b"));
+            a->setValue(2, QStringLiteral("a"));
+        }
+        EXPECT_TRUE(observer.changes.isEmpty()) << "the inner scope must not deliver";
+    }
+    EXPECT_EQ(observer.changes, (QList<Observable *>{b, a}));
+    ASSERT_EQ(project.undoStack()->count(), 1);
+
+    observer.changes.clear();
+    project.undoStack()->undo();
+    EXPECT_EQ(a->value(), 0);
+    EXPECT_EQ(observer.changes.size(), 2);
+    observer.changes.clear();
+    project.undoStack()->redo();
+    EXPECT_EQ(observer.changes.size(), 2);
+    EXPECT_EQ(ChangeManager::instance()->bulkDepth(), 0);
+}
+
+TEST_F(PropertyModelFixture, emptyAndCancelledScopesLeaveNoStep)
+{
+    auto *a = project.addProperty(QStringLiteral("a"), new PropertyInt(&project, 0));
+    {
+        UndoMacroScope scope(project.undoStack(), QStringLiteral("empty"), true);
+        scope.setDiscardIfEmpty();
+    }
+    EXPECT_EQ(project.undoStack()->count(), 0);
+    {
+        UndoMacroScope scope(project.undoStack(), QStringLiteral("kept"), true);
+    }
+    EXPECT_EQ(project.undoStack()->count(), 1) << "an empty bulk step stays without discard";
+    {
+        UndoMacroScope scope(project.undoStack(), QStringLiteral("cancelled"), false);
+        a->setValue(7, QStringLiteral("a"));
+        scope.cancel();
+    }
+    EXPECT_EQ(project.undoStack()->count(), 1);
+    EXPECT_EQ(a->value(), 0);
+    EXPECT_FALSE(project.undoStack()->canRedo());
+}
+
+TEST_F(PropertyModelFixture, exceptionInsideScopeLeavesNoPartialStep)
+{
+    auto *a = project.addProperty(QStringLiteral("a"), new PropertyInt(&project, 0));
+    RecordingObserver observer;
+    a->addObserver(&observer);
+    try {
+        UndoMacroScope scope(project.undoStack(), QStringLiteral("failing"), true);
+        a->setValue(3, QStringLiteral("a"));
+        throw Error(QStringLiteral("boom"));
+    } catch (const Error &) {
+    }
+    EXPECT_EQ(project.undoStack()->count(), 0);
+    EXPECT_EQ(a->value(), 0);
+    EXPECT_EQ(ChangeManager::instance()->bulkDepth(), 0);
+}
+
+TEST_F(PropertyModelFixture, observerOrderAndDuplicates)
+{
+    PropertyInt p(&project, 0);
+    RecordingObserver first, second;
+    QList<Observer *> order;
+    struct Tracking : Observer
+    {
+        QList<Observer *> *log;
+        void observableChanged(Observable *) override { log->append(this); }
+    } t1, t2;
+    t1.log = &order;
+    t2.log = &order;
+    p.addObserver(&t1);
+    p.addObserver(&t2);
+    p.addObserver(&t1);
+    p.setValue(1);
+    EXPECT_EQ(order, (QList<Observer *>{&t2, &t1}));
+    p.removeObserver(&t1);
+    order.clear();
+    p.setValue(2);
+    EXPECT_EQ(order, (QList<Observer *>{&t2}));
+}
+
+TEST_F(PropertyModelFixture, observableDestroyedInsideBulkIsNotNotifiedOfChange)
+{
+    RecordingObserver observer;
+    auto p = std::make_unique<PropertyInt>(&project, 0);
+    Observable *id = p.get();
+    p->addObserver(&observer);
+    ChangeManager::instance()->beginBulkOperation();
+    p->setValue(1);
+    p.reset();
+    ChangeManager::instance()->endBulkOperation();
+    EXPECT_EQ(observer.deletions, (QList<Observable *>{id}));
+    EXPECT_TRUE(observer.changes.isEmpty());
+}
+
+TEST_F(PropertyModelFixture, handlerChangingItsOwnObjectDoesNotRecurseWithoutBound)
+{
+    PropertyInt p(&project, 0);
+    EchoingObserver echo;
+    p.addObserver(&echo);
+    p.setValue(1);
+    EXPECT_EQ(echo.calls, ChangeManager::MaxRenotifications + 1);
+    EXPECT_GT(p.value(), 1);
+}
+
+TEST_F(PropertyModelFixture, purgeHappensOnlyAboveTheThreshold)
+{
+    RecordingObserver observer;
+    PropertyInt p(&project, 0);
+    for (int i = 0; i < ChangeManager::PurgeThreshold; ++i)
+        ChangeManager::instance()->removeObservation(&observer, &p);
+    p.addObserver(&observer);
+    p.removeObserver(&observer);
+    const int before = ChangeManager::instance()->indexEntryCount();
+    ASSERT_EQ(before, 2);
+    ChangeManager::instance()->beginBulkOperation();
+    ChangeManager::instance()->endBulkOperation();
+    EXPECT_EQ(ChangeManager::instance()->indexEntryCount(), 0);
+    EXPECT_EQ(ChangeManager::instance()->deletedEntryCount(), 0);
+}
+
+struct LookupErrorCase
+{
+    const char *name;
+    std::function<void(GProject &)> call;
+    QString message;
+};
+
+class PropertyLookupErrorTest : public ::testing::TestWithParam<LookupErrorCase>
+{
+};
+
+TEST_P(PropertyLookupErrorTest, wrongNamesAndTypesGiveTheFixedTexts)
+{
+    GProject project;
+    project.addProperty(QStringLiteral("count"), new PropertyInt(&project, 0));
+    try {
+        GetParam().call(project);
+        FAIL() << "expected an error";
+    } catch (const Error &e) {
+        EXPECT_EQ(e.message(), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, PropertyLookupErrorTest,
+    ::testing::Values(
+        LookupErrorCase{"missing", [](GProject &p) { p.property(QStringLiteral("nope")); },
+                        QStringLiteral("requested undefined property 'nope'")},
+        LookupErrorCase{"wrongType", [](GProject &p) { p.property<PropertyString>(QStringLiteral("count")); },
+                        QStringLiteral("requested property 'count' has wrong type")},
+        LookupErrorCase{"duplicate",
+                        [](GProject &p) {
+                            auto extra = std::make_unique<PropertyInt>(&p, 0);
+                            p.addProperty(QStringLiteral("count"), extra.get());
+                        },
+                        QStringLiteral("property 'count' already exists in struct '%1'")
+                            .arg(QString::fromLatin1(typeid(GProject).name()))},
+        LookupErrorCase{"noCollection", [](GProject &p) { p.presetCollection(QStringLiteral("Tileset")); },
+                        QStringLiteral("preset collection of type 'Tileset' does not exist")}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+class PresetCollectionFixture : public PropertyModelFixture
+{
+protected:
+    PresetCollectionFixture() : description(QStringLiteral("Tileset"))
+    {
+        description.addDescription(new PropertyDescriptionInt(QStringLiteral("size"), QStringLiteral("Size"), 16));
+        collection = new PropertyPresetCollection(&project, &description);
+        project.presetCollections()->appendNoUndo(collection);
+    }
+    PropertyPreset *named(const QString &name)
+    {
+        auto *preset = new PropertyPreset(&project, &description);
+        preset->nameProperty()->setValue(name);
+        return preset;
+    }
+    PropertyDescriptionPreset description;
+    PropertyPresetCollection *collection = nullptr;
+};
+
+TEST_F(PresetCollectionFixture, presetsStayUniqueWithUndoableAddAndRemove)
+{
+    QUndoStack *stack = project.undoStack();
+    collection->addPreset(named(QStringLiteral("grass")), QString());
+    EXPECT_EQ(stack->text(stack->count() - 1), QStringLiteral("Add Tileset grass"));
+    std::unique_ptr<PropertyPreset> duplicate(named(QStringLiteral("grass")));
+    EXPECT_THROW(collection->addPreset(duplicate.get(), QString()), ErrorAlreadyExists);
+    std::unique_ptr<PropertyPreset> unnamed(new PropertyPreset(&project, nullptr));
+    try {
+        collection->addPreset(unnamed.get(), QString());
+        FAIL();
+    } catch (const Error &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("cannot add unnamed property preset to collection 'Tileset'"));
+    }
+    collection->addPreset(named(QStringLiteral("Grass")), QString());
+    EXPECT_EQ(collection->names(), (QList<QString>{QStringLiteral("grass"), QStringLiteral("Grass")}));
+
+    PropertyPreset *grass = collection->find(QStringLiteral("grass")).data();
+    collection->removePreset(QStringLiteral("grass"), QString());
+    EXPECT_EQ(stack->text(stack->count() - 1), QStringLiteral("Remove Tileset grass"));
+    EXPECT_FALSE(collection->contains(QStringLiteral("grass")));
+    stack->undo();
+    EXPECT_EQ(collection->at(0), grass) << "undo must bring back the very same preset";
+    EXPECT_EQ(grass->parent(), collection);
+    const int before = stack->count();
+    const int index = stack->index();
+    EXPECT_THROW(collection->removePreset(QStringLiteral("stone"), QString()), ErrorDoesNotExist);
+    EXPECT_EQ(stack->count(), before);
+    EXPECT_EQ(stack->index(), index);
+    EXPECT_EQ(project.presetCollections()->itemTag(collection), QStringLiteral("Tileset_list"));
+}
+
+TEST_F(PresetCollectionFixture, emptyCollectionIsReplacedButOneWithPresetsIsNot)
+{
+    auto *replacement = new PropertyPresetCollection(&project, &description);
+    project.presetCollections()->appendNoUndo(replacement);
+    EXPECT_EQ(project.presetCollection(QStringLiteral("Tileset")), replacement);
+    replacement->addPreset(named(QStringLiteral("grass")), QString());
+    auto third = std::make_unique<PropertyPresetCollection>(&project, &description);
+    EXPECT_THROW(project.presetCollections()->appendNoUndo(third.get()), ErrorAlreadyExists);
+    EXPECT_EQ(project.presetCollections()->count(), 1);
+}
+
+TEST_F(PresetCollectionFixture, referenceChecksPresetType)
+{
+    PropertyDescriptionReference refDescription(QStringLiteral("tiles"), QStringLiteral("Tiles"), &description);
+    PropertyReference reference(&project, &refDescription);
+    EXPECT_FALSE(reference.isComparable());
+    EXPECT_THROW(reference.setValue(PropertyPresetPtr(), QStringLiteral("x")), Error);
+    PropertyDescriptionPreset other(QStringLiteral("Font"));
+    try {
+        reference.setValue(PropertyPresetPtr(new PropertyPreset(&project, &other)), QStringLiteral("x"));
+        FAIL();
+    } catch (const ErrorTypeConflict &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("cannot assign type 'Font' to reference property of type 'Tileset'"));
+    }
+    PropertyPresetPtr fine(new PropertyPreset(&project, &description));
+    reference.setValue(fine, QStringLiteral("x"));
+    EXPECT_EQ(reference.value(), fine);
+}
+
+TEST_F(PropertyModelFixture, enumAcceptsOnlyListedElements)
+{
+    PropertyDescriptionEnum description(QStringLiteral("anchor"), QStringLiteral("Anchor"));
+    description.addElement(QStringLiteral("Top left"), QStringLiteral("top_left"));
+    description.addElement(QStringLiteral("Centre"), QStringLiteral("centre"));
+    description.setDefaultValue(QStringLiteral("top_left"));
+    PropertyEnum e(&project, &description);
+    e.setValue(PropertyEnumElement(QStringLiteral("Centre"), QStringLiteral("centre"), 7), QStringLiteral("x"));
+    EXPECT_EQ(e.value().value, 7);
+    try {
+        e.setValue(PropertyEnumElement(QStringLiteral("Middle"), QStringLiteral("centre")), QStringLiteral("x"));
+        FAIL();
+    } catch (const ErrorTypeConflict &err) {
+        EXPECT_EQ(err.message(), QStringLiteral("centre (Middle) is not an element of enum anchor"));
+    }
+    EXPECT_THROW(description.element(QStringLiteral("Top left")), ErrorDoesNotExist);
+}
+
+TEST_F(PropertyModelFixture, structComparisonIgnoresOrderButNotClass)
+{
+    PropertyStructDynamic x(&project), y(&project);
+    x.addProperty(QStringLiteral("b"), new PropertyInt(&project, 1));
+    x.addProperty(QStringLiteral("a"), new PropertyString(&project, QStringLiteral("s")));
+    y.addProperty(QStringLiteral("a"), new PropertyString(&project, QStringLiteral("s")));
+    EXPECT_FALSE(x.valueEquals(&y));
+    y.addProperty(QStringLiteral("b"), new PropertyInt(&project, 1));
+    EXPECT_TRUE(x.valueEquals(&y));
+    EXPECT_EQ(x.memberNames(), (QStringList{QStringLiteral("b"), QStringLiteral("a")}));
+    PropertyPreset preset(&project, nullptr);
+    PropertyStructDynamic plain(&project);
+    plain.addProperty(QStringLiteral("name"), new PropertyString(&project, QString()));
+    plain.addProperty(QStringLiteral("data"), new PropertyStructDynamic(&project));
+    EXPECT_FALSE(preset.valueEquals(&plain));
+    PropertyInt i(&project, 5);
+    PropertyUnsignedInt u(&project, 5);
+    EXPECT_FALSE(i.valueEquals(&u));
+}
+
+TEST_F(PropertyModelFixture, listUndoKeepsItemsAliveAndSortPushesOnlyOnChange)
+{
+    PropertyList list(&project, false, QStringLiteral("item"));
+    RecordingObserver observer;
+    list.addObserver(&observer);
+    auto item = QSharedPointer<Property>(new PropertyInt(&project, 1));
+    list.append(item, QStringLiteral("add"));
+    list.append(item, QStringLiteral("add again"));
+    EXPECT_EQ(list.count(), 2);
+    list.remove(item.data(), QStringLiteral("remove"));
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(item->parent(), nullptr);
+    const int commands = project.undoStack()->count();
+    list.clear(QStringLiteral("clear"));
+    list.sort();
+    EXPECT_EQ(project.undoStack()->count(), commands);
+    project.undoStack()->undo();
+    EXPECT_EQ(list.count(), 2);
+    EXPECT_EQ(item->parent(), &list);
+    EXPECT_EQ(observer.changes.size(), 4);
+}
+
+} // namespace PropertyModelTest
