@@ -76,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TextureCase{"pvr3gz", "RGB565", "pvr.gz"}, TextureCase{"pvr3ccz", "RGBA8888", "pvr.ccz"},
                       TextureCase{"ktx", "ASTC_4x4", "ktx"}, TextureCase{"ktx2", "DXT1", "ktx2"},
                       TextureCase{"zktx", "RGBA8888", "zktx"}, TextureCase{"astc", "ASTC_6x6", "astc"},
-                      TextureCase{"dds", "DXT5", "dds"}, TextureCase{"tga", "RGBA8888", "tga"}),
+                      TextureCase{"dds", "DXT5", "dds"}, TextureCase{"tga", "RGBA8888", "tga"},
+                      TextureCase{"pvr3", "PVRTCI_4BPP_RGBA", "pvr"}, TextureCase{"pkm", "ETC1_RGB", "pkm"},
+                      TextureCase{"ktx", "ETC2_RGBA", "ktx"}),
     [](const auto &info) {
         return std::string(info.param.textureFormat) + "_" + info.param.pixelFormat;
     });
@@ -95,8 +97,6 @@ TEST_F(ConsoleTextureRefusals, missingEncodersAndBadKeysEndWithExitCodeTen)
     };
     const Refusal refusals[] = {
         {{"basis", "BASISU_ETC1S", "basis"}, {}, "Encoding BASISU_ETC1S textures is not supported."},
-        {{"pvr3", "PVRTCI_4BPP_RGBA", "pvr"}, {}, "Encoding PVRTCI_4BPP_RGBA textures is not supported."},
-        {{"pkm", "ETC1_RGB", "pkm"}, {}, "Encoding ETC1 textures is not supported."},
         {{"pvr3ccz", "RGBA8888", "pvr.ccz"}, {"--content-protection", "1234"},
          "32 hex digits"},
     };

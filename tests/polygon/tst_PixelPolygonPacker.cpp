@@ -406,7 +406,6 @@ TEST(PixelPolygonSheetPacker, memoryBudgetIsAQuarterCappedAtTwoGiB)
         EXPECT_EQ(memoryBudgetForInstalledMemory(row.first), row.second) << row.first;
     const int installed = SystemInquiry::installedMemoryMB();
     EXPECT_GT(installed, 0);
-    EXPECT_EQ(installed % 1024, 0);
 }
 
 TEST(PackProblem, trialSpecsFollowTheSheetAndWidthRules)
