@@ -14,6 +14,8 @@
 #include "sprites/SpriteSource.h"
 #include "sprites/VariationParameters.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -123,6 +125,29 @@ void WriterTest::SetUp()
 void WriterTest::TearDown()
 {
     DataExporter::setSheetImageWriter({});
+}
+
+QString installNpmConsumer(const QString &name, const QStringList &files, const QString &installedMarker)
+{
+    const QString node = QStandardPaths::findExecutable("node");
+    const QString npm = QStandardPaths::findExecutable("npm");
+    if (node.isEmpty() || npm.isEmpty())
+        return QString();
+    const QString source = QStringLiteral(MOSAICRY_TEST_DATA_DIR "/exporters/") + name;
+    const QString target = QStringLiteral(MOSAICRY_BIN_DIR "/../") + name;
+    QDir().mkpath(target);
+    for (const QString &file : files) {
+        QFile::remove(target + "/" + file);
+        QFile::copy(source + "/" + file, target + "/" + file);
+    }
+    if (!QFile::exists(target + "/node_modules/" + installedMarker)) {
+        QProcess install;
+        install.setWorkingDirectory(target);
+        install.start(npm, {"ci", "--no-audit", "--no-fund", "--ignore-scripts"});
+        if (!install.waitForFinished(180000) || install.exitCode() != 0)
+            return QString();
+    }
+    return target;
 }
 
 } // namespace exporttest

@@ -91,4 +91,9 @@ protected:
     QTemporaryDir mDir;
 };
 
+// Copies the files of the npm consumer in tests/exporters/<name> (its pinned lock file among
+// them) into the build tree and installs its packages with `npm ci` unless `installedMarker`
+// (a path below node_modules) is there. Empty when node or npm is missing or the install fails.
+QString installNpmConsumer(const QString &name, const QStringList &files, const QString &installedMarker);
+
 } // namespace exporttest

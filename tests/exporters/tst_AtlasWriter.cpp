@@ -31,27 +31,8 @@ namespace {
 // Empty when node or npm is missing or the package cannot be fetched.
 QString atlasConsumerFolder()
 {
-    static const QString folder = [] {
-        const QString node = QStandardPaths::findExecutable("node");
-        const QString npm = QStandardPaths::findExecutable("npm");
-        if (node.isEmpty() || npm.isEmpty())
-            return QString();
-        const QString source = QStringLiteral(MOSAICRY_TEST_DATA_DIR "/exporters/atlas-consumer");
-        const QString target = QStringLiteral(MOSAICRY_BIN_DIR "/../atlas-consumer");
-        QDir().mkpath(target);
-        for (const char *file : {"package.json", "package-lock.json", "atlas-read.mjs"}) {
-            QFile::remove(target + "/" + file);
-            QFile::copy(source + "/" + file, target + "/" + file);
-        }
-        if (!QFile::exists(target + "/node_modules/@esotericsoftware/spine-core/package.json")) {
-            QProcess install;
-            install.setWorkingDirectory(target);
-            install.start(npm, {"ci", "--no-audit", "--no-fund", "--ignore-scripts"});
-            if (!install.waitForFinished(180000) || install.exitCode() != 0)
-                return QString();
-        }
-        return target;
-    }();
+    static const QString folder =
+        installNpmConsumer("atlas-consumer", {"package.json", "package-lock.json", "atlas-read.mjs"}, "@esotericsoftware/spine-core/package.json");
     return folder;
 }
 

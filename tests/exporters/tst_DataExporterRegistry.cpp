@@ -198,20 +198,15 @@ TEST_F(DataExporterRegistryTest, destroyThenInstanceHoldsBuiltInsOnly)
     EXPECT_EQ(DataExporterRegistry::instance()->ids(), kBuiltInIds);
 }
 
-TEST_F(DataExporterRegistryTest, pendingFormatRefusesToCreateWriterByName)
+TEST_F(DataExporterRegistryTest, everyBuiltInFormatCreatesItsWriter)
 {
-    // Whichever built-in formats still lack a writer name themselves when asked for one.
-    bool anyPending = false;
     for (DataExporterInfo *info : DataExporterRegistry::instance()->sortedByName()) {
         try {
-            info->createExporter();
+            EXPECT_FALSE(info->createExporter().isNull()) << info->id().toStdString();
         } catch (const Error &e) {
-            anyPending = true;
-            EXPECT_TRUE(e.message().contains(info->id())) << e.message().toStdString();
+            ADD_FAILURE() << info->id().toStdString() << ": " << e.message().toStdString();
         }
     }
-    if (!anyPending)
-        GTEST_SKIP() << "every built-in format has its writer";
 }
 
 } // namespace

@@ -252,27 +252,8 @@ TEST_F(FormatWriterTest, monogameFrameLayoutAndDefaults)
 // Installs the pinned css-tree parser (lock file beside this test) into the build tree once.
 QString cssConsumerFolder()
 {
-    static const QString folder = [] {
-        const QString node = QStandardPaths::findExecutable("node");
-        const QString npm = QStandardPaths::findExecutable("npm");
-        if (node.isEmpty() || npm.isEmpty())
-            return QString();
-        const QString source = QStringLiteral(MOSAICRY_TEST_DATA_DIR "/exporters/css-consumer");
-        const QString target = QStringLiteral(MOSAICRY_BIN_DIR "/../css-consumer");
-        QDir().mkpath(target);
-        for (const char *file : {"package.json", "package-lock.json", "css-check.mjs"}) {
-            QFile::remove(target + "/" + file);
-            QFile::copy(source + "/" + file, target + "/" + file);
-        }
-        if (!QFile::exists(target + "/node_modules/css-tree/package.json")) {
-            QProcess install;
-            install.setWorkingDirectory(target);
-            install.start(npm, {"ci", "--no-audit", "--no-fund", "--ignore-scripts"});
-            if (!install.waitForFinished(180000) || install.exitCode() != 0)
-                return QString();
-        }
-        return target;
-    }();
+    static const QString folder =
+        installNpmConsumer("css-consumer", {"package.json", "package-lock.json", "css-check.mjs"}, "css-tree/package.json");
     return folder;
 }
 

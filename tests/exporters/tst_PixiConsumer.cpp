@@ -24,27 +24,8 @@ namespace {
 // Empty when node or npm is missing or the packages cannot be fetched.
 QString pixiConsumerFolder()
 {
-    static const QString folder = [] {
-        const QString node = QStandardPaths::findExecutable("node");
-        const QString npm = QStandardPaths::findExecutable("npm");
-        if (node.isEmpty() || npm.isEmpty())
-            return QString();
-        const QString source = QStringLiteral(MOSAICRY_TEST_DATA_DIR "/exporters/consumer");
-        const QString target = QStringLiteral(MOSAICRY_BIN_DIR "/../pixi-consumer");
-        QDir().mkpath(target);
-        for (const char *file : {"package.json", "package-lock.json", "pixi-sheet.mjs"}) {
-            QFile::remove(target + "/" + file);
-            QFile::copy(source + "/" + file, target + "/" + file);
-        }
-        if (!QFile::exists(target + "/node_modules/@pixi/spritesheet/package.json")) {
-            QProcess install;
-            install.setWorkingDirectory(target);
-            install.start(npm, {"ci", "--no-audit", "--no-fund", "--ignore-scripts"});
-            if (!install.waitForFinished(180000) || install.exitCode() != 0)
-                return QString();
-        }
-        return target;
-    }();
+    static const QString folder =
+        installNpmConsumer("consumer", {"package.json", "package-lock.json", "pixi-sheet.mjs"}, "@pixi/spritesheet/package.json");
     return folder;
 }
 
