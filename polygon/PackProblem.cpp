@@ -137,16 +137,16 @@ namespace pack_problem_detail {
 
 TrialSpec specFor(const PackerOptions &options, const PackProblem &problem, int width, int ordering)
 {
-    TrialSpec spec;
-    spec.width = width;
-    spec.maxHeight = problem.maxHeight;
-    spec.height = int(qMin<double>(std::ceil(problem.totalArea * 1.1 / width), problem.maxHeight));
-    spec.shapePadding = options.shapePadding;
-    spec.gridSize = qMax(options.gridSize, 1);
-    spec.borderPadding = options.borderPadding;
-    spec.stopAtFirstMiss = options.stopAtFirstMiss;
-    spec.ordering = ordering;
-    return spec;
+    TrialSpec trial;
+    trial.width = width;
+    trial.maxHeight = problem.maxHeight;
+    trial.height = int(qMin<double>(std::ceil(problem.totalArea * 1.1 / width), problem.maxHeight));
+    trial.shapePadding = options.shapePadding;
+    trial.gridSize = qMax(options.gridSize, 1);
+    trial.borderPadding = options.borderPadding;
+    trial.stopAtFirstMiss = options.stopAtFirstMiss;
+    trial.ordering = ordering;
+    return trial;
 }
 
 } // namespace pack_problem_detail

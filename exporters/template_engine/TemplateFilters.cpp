@@ -70,10 +70,10 @@ QVariant addValues(const QVariant &input, const QVariant &arg)
 }
 
 // Python's "%" formatting of one value: "s", "d", "05d", ".2f", "x", ...
-QString pythonFormat(const QString &spec, const QVariant &value)
+QString pythonFormat(const QString &formatText, const QVariant &value)
 {
     static const QRegularExpression pattern(QStringLiteral("^%?([-+ 0#]*)(\\d*)(?:\\.(\\d+))?([sdifFeEgGxXocr])$"));
-    const QRegularExpressionMatch m = pattern.match(spec);
+    const QRegularExpressionMatch m = pattern.match(formatText);
     if (!m.hasMatch())
         return QString();
     const QString flags = m.captured(1);
@@ -188,12 +188,12 @@ QVariant floatFormat(const QVariant &input, const QVariant &arg)
     return QString::number(rounded, 'f', digits);
 }
 
-QVariant sliceOf(const QVariant &input, const QString &spec)
+QVariant sliceOf(const QVariant &input, const QString &rangeText)
 {
     const bool text = input.metaType().id() == QMetaType::QString || isSafe(input);
     const QVariantList list = text ? QVariantList() : toList(input);
     const qsizetype size = text ? toText(input).size() : list.size();
-    const QStringList parts = spec.split(QLatin1Char(':'));
+    const QStringList parts = rangeText.split(QLatin1Char(':'));
     auto bound = [&](const QString &s, qsizetype fallback) {
         if (s.trimmed().isEmpty())
             return fallback;
