@@ -100,7 +100,16 @@ Engine::Engine(const QString &templateDir)
 {
 }
 
-Engine::~Engine() = default;
+Engine::~Engine()
+{
+    // Nodes kept by one library may hold script values of another: drop every node before any
+    // script engine goes.
+    mTemplates.clear();
+    for (auto &library : mLibraries) {
+        if (library.second)
+            library.second->releaseObjects();
+    }
+}
 
 QString Engine::resolveFile(const QString &name, const QString &requestingTemplate, int line) const
 {
@@ -186,7 +195,8 @@ ScriptLibrary *Engine::scriptLibrary(const QString &name, const QString &request
         }
     }
     const QString path = resolveFile(fileName, requestingTemplate, line);
-    auto library = std::make_unique<ScriptLibrary>(path, name, requestingTemplate, line);
+    auto library = std::make_unique<ScriptLibrary>(this, path, fileName, name, mScriptTimeLimit, requestingTemplate,
+                                                   line);
     ScriptLibrary *raw = library.get();
     mLibraries[name] = std::move(library);
     return raw;

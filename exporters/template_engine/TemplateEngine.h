@@ -11,6 +11,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <chrono>
 #include <exception>
 #include <map>
 #include <memory>
@@ -130,8 +131,14 @@ public:
     // A script library "<name>.qs" of the folder, loaded once per engine; null when none.
     ScriptLibrary *scriptLibrary(const QString &name, const QString &requestingTemplate, int line);
 
+    // How long one call into a script library may run before it is stopped with an error;
+    // applies to libraries loaded afterwards.
+    static constexpr std::chrono::milliseconds kDefaultScriptTimeLimit{5000};
+    void setScriptTimeLimit(std::chrono::milliseconds limit) { mScriptTimeLimit = limit; }
+
 private:
     QString mDir;
+    std::chrono::milliseconds mScriptTimeLimit = kDefaultScriptTimeLimit;
     QString mCanonicalDir;
     // Before the templates: their script nodes hold values of the libraries' script engines.
     std::map<QString, std::unique_ptr<ScriptLibrary>> mLibraries;

@@ -95,10 +95,15 @@ private:
     };
     Variable mVariable;
     std::vector<Applied> mFilters;
+    // Where the expression stands, for errors of filters that do not know it.
+    QString mTemplateName;
+    int mLine = 0;
 };
 
 using TagFactory = std::function<std::unique_ptr<Node>(Parser &parser, const Token &token)>;
 const QHash<QString, TagFactory> &builtinTags();
+// The tags of "{% load i18n %}".
+const QHash<QString, TagFactory> &i18nTags();
 
 class Parser
 {

@@ -194,6 +194,7 @@ QVariant Variable::resolve(const Context &context) const
 }
 
 FilterExpression::FilterExpression(const QString &text, Parser &parser, int line)
+    : mTemplateName(parser.templateName()), mLine(line)
 {
     // Split at "|" outside quotes, then each filter at its first ":" outside quotes.
     QStringList parts;
@@ -256,7 +257,14 @@ QVariant FilterExpression::resolve(Context &context) const
     for (const Applied &applied : mFilters) {
         const QVariant arg = applied.hasArg ? applied.arg.resolve(context) : QVariant();
         const bool wasSafe = isSafe(value);
-        QVariant result = applied.filter.apply(value, arg, context.autoescape(), context);
+        QVariant result;
+        try {
+            result = applied.filter.apply(value, arg, context.autoescape(), context);
+        } catch (const TemplateError &e) {
+            if (e.line() != 0 || e.templateName() != mTemplateName)
+                throw;
+            throw TemplateError(e.message(), mTemplateName, mLine);
+        }
         if (applied.filter.isSafe && wasSafe && !isSafe(result)
             && (result.metaType().id() == QMetaType::QString))
             result = markSafe(result.toString());

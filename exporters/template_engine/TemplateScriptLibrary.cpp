@@ -3,9 +3,13 @@
 // Library.addFilter("fn") (the function's filterName and isSafe properties name and flag
 // the filter) and Library.addFactory("factory", "tag") (the factory gets the tag's text and
 // the parser and returns a node built with Node("Type", args...) whose render(context)
-// returns the output). mark_safe(text) marks a filter result as safe.
+// returns the output). mark_safe(text) marks a filter result as safe. FilterExpression,
+// Template and AbstractNodeFactory are the helpers of TemplateScriptObjects.
 
 #include "exporters/template_engine/TemplateScriptLibrary.h"
+
+#include "exporters/template_engine/TemplateScriptObjects.h"
+#include "exporters/template_engine/TemplateScriptWatchdog.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -34,9 +38,21 @@ var Node = function(typeName) {
         throw new Error('Unknown node type ' + typeName);
     var o = Object.create(C.prototype);
     C.apply(o, Array.prototype.slice.call(arguments, 1));
+    if (typeof o.setNodeList !== 'function')
+        o.setNodeList = function(name, list) { this[name] = list; };
     return o;
 };
 var mark_safe = function(text) { return { __mosaicrySafe: String(text) }; };
+var FilterExpression = function(text, parser) {
+    return __mosaicryObjects.filterExpression(String(text), parser === undefined ? null : parser);
+};
+var Template = function(text, name) {
+    return __mosaicryObjects.makeTemplate(String(text), name === undefined ? "" : String(name));
+};
+var AbstractNodeFactory = {
+    smartSplit: function(text) { return __mosaicryObjects.smartSplit(String(text)); },
+    getSmartSplit: function(text) { return __mosaicryObjects.smartSplit(String(text)); }
+};
 )JS";
 
 class ScriptTagNode : public Node
@@ -53,9 +69,8 @@ public:
         QJSValue renderFn = mNode.property(QStringLiteral("render"));
         if (!renderFn.isCallable())
             fail(scriptTr("Script node of library %1 has no render function").arg(mLibrary->name()));
-        const QJSValue result = renderFn.callWithInstance(mNode, {mLibrary->engine()->newQObject(&proxy)});
-        if (result.isError())
-            mLibrary->failFromScript(result, templateName(), line());
+        const QJSValue result =
+            mLibrary->call(renderFn, mNode, {mLibrary->engine()->newQObject(&proxy)}, templateName(), line());
         if (!result.isUndefined() && !result.isNull())
             out += toText(mLibrary->fromScript(result));
     }
@@ -107,22 +122,40 @@ QString ScriptNodeList::render(QObject *context) const
     auto *proxy = qobject_cast<ScriptContextProxy *>(context);
     if (!proxy)
         return QString();
-    QString out;
-    renderNodes(mNodes, out, *proxy->context());
-    return out;
+    return mLibrary->guarded(
+        [&] {
+            QString out;
+            renderNodes(mNodes, out, *proxy->context());
+            return out;
+        },
+        QString());
 }
 
 QVariantMap ScriptParserProxy::takeNextToken()
 {
-    const Token token = mParser->takeNextToken();
-    static const char *const kTypes[] = {"TextToken", "VariableToken", "BlockToken", "CommentToken"};
-    return {{QStringLiteral("tokenType"), QString::fromLatin1(kTypes[token.type])},
-            {QStringLiteral("content"), token.content}};
+    return mLibrary->guarded(
+        [&] {
+            const Token token = mParser->takeNextToken();
+            static const char *const kTypes[] = {"TextToken", "VariableToken", "BlockToken", "CommentToken"};
+            return QVariantMap{{QStringLiteral("tokenType"), QString::fromLatin1(kTypes[token.type])},
+                               {QStringLiteral("content"), token.content}};
+        },
+        QVariantMap());
+}
+
+bool ScriptParserProxy::hasNextToken() const
+{
+    return mParser->hasMoreTokens();
 }
 
 void ScriptParserProxy::skipPast(const QString &tag)
 {
-    mParser->skipPast(tag, line);
+    mLibrary->guarded(
+        [&] {
+            mParser->skipPast(tag, line);
+            return true;
+        },
+        false);
 }
 
 QObject *ScriptParserProxy::parse(const QJSValue &, const QJSValue &endTags)
@@ -132,47 +165,99 @@ QObject *ScriptParserProxy::parse(const QJSValue &, const QJSValue &endTags)
         const int n = endTags.property(QStringLiteral("length")).toInt();
         for (int i = 0; i < n; ++i)
             tags.append(endTags.property(quint32(i)).toString());
-    } else if (!endTags.isUndefined()) {
+    } else if (!endTags.isUndefined() && !endTags.isNull()) {
         tags.append(endTags.toString());
     }
-    return mLibrary->keep(std::make_unique<ScriptNodeList>(mParser->parse(tags)));
+    return mLibrary->guarded(
+        [&]() -> QObject * {
+            return mLibrary->keep(std::make_unique<ScriptNodeList>(mLibrary, mParser->parse(tags)));
+        },
+        nullptr);
 }
 
 void ScriptParserProxy::removeNextToken()
 {
-    mParser->deleteNextToken();
+    if (mParser->hasMoreTokens())
+        mParser->deleteNextToken();
 }
 
-ScriptLibrary::ScriptLibrary(const QString &path, const QString &name, const QString &requestingTemplate, int line)
-    : mName(name), mEngine(std::make_unique<QJSEngine>()), mRegistrar(std::make_unique<ScriptLibraryRegistrar>(this))
+ScriptLibrary::ScriptLibrary(Engine *engine, const QString &path, const QString &fileName, const QString &name,
+                             std::chrono::milliseconds timeLimit, const QString &requestingTemplate, int line)
+    : mTemplateEngine(engine), mName(name), mFileName(fileName), mTimeLimit(timeLimit),
+      mEngine(std::make_unique<QJSEngine>()), mWatchdog(std::make_unique<ScriptWatchdog>(mEngine.get())),
+      mRegistrar(std::make_unique<ScriptLibraryRegistrar>(this)),
+      mObjectFactory(std::make_unique<ScriptObjectFactory>(this))
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw TemplateError(scriptlib::scriptTr("Can't read script library %1: %2").arg(name, file.errorString()),
+        throw TemplateError(scriptlib::scriptTr("Can't read script library %1: %2").arg(fileName, file.errorString()),
                             requestingTemplate, line);
     if (file.size() > scriptlib::kMaxScriptBytes)
-        throw TemplateError(scriptlib::scriptTr("Script library %1 is too large").arg(name), requestingTemplate, line);
+        throw TemplateError(scriptlib::scriptTr("Script library %1 is too large").arg(fileName), requestingTemplate,
+                            line);
     const QString source = QString::fromUtf8(file.readAll());
     QJSEngine::setObjectOwnership(mRegistrar.get(), QJSEngine::CppOwnership);
+    QJSEngine::setObjectOwnership(mObjectFactory.get(), QJSEngine::CppOwnership);
     QJSValue global = mEngine->globalObject();
     global.setProperty(QStringLiteral("Library"), mEngine->newQObject(mRegistrar.get()));
+    global.setProperty(QStringLiteral("__mosaicryObjects"), mEngine->newQObject(mObjectFactory.get()));
     mEngine->evaluate(QString::fromLatin1(scriptlib::kPrelude));
-    const QJSValue result = mEngine->evaluate(source, path);
-    if (result.isError())
-        failFromScript(result, requestingTemplate, line);
+    run([&] { return mEngine->evaluate(source, fileName); }, requestingTemplate, line);
 }
 
 ScriptLibrary::~ScriptLibrary()
 {
-    mFilters.clear();
-    mFactories.clear();
-    mKept.clear();
+    releaseObjects();
+    // Stopped before the script engine it watches goes.
+    mWatchdog.reset();
+}
+
+QJSValue ScriptLibrary::run(const std::function<QJSValue()> &script, const QString &templateName, int line)
+{
+    const bool outermost = mCallDepth == 0;
+    if (outermost) {
+        mPendingError.reset();
+        mWatchdog->arm(mTimeLimit);
+    }
+    ++mCallDepth;
+    const QJSValue result = script();
+    --mCallDepth;
+    const bool stopped = outermost && mWatchdog->disarm();
+    if (mPendingError) {
+        // The program's own error, raised while the script ran, says more than the script's;
+        // also the timeout of another library that this script was waiting for.
+        const TemplateError error = *mPendingError;
+        mPendingError.reset();
+        throw error;
+    }
+    if (stopped) {
+        throw TemplateError(scriptlib::scriptTr("Script %1 ran longer than %2 ms and was stopped")
+                                .arg(mFileName)
+                                .arg(qint64(mTimeLimit.count())),
+                            templateName, line);
+    }
+    if (result.isError())
+        failFromScript(result, templateName, line);
+    return result;
+}
+
+QJSValue ScriptLibrary::call(const QJSValue &function, const QJSValue &instance, const QJSValueList &args,
+                             const QString &templateName, int line)
+{
+    return run([&] { return QJSValue(function).callWithInstance(instance, args); }, templateName, line);
+}
+
+void ScriptLibrary::raiseInScript(const TemplateError &error)
+{
+    if (!mPendingError)
+        mPendingError = error;
+    mEngine->throwError(error.message());
 }
 
 void ScriptLibrary::failFromScript(const QJSValue &error, const QString &templateName, int line) const
 {
     throw TemplateError(scriptlib::scriptTr("Script library %1: %2 (script line %3)")
-                            .arg(mName, error.toString())
+                            .arg(mFileName, error.toString())
                             .arg(error.property(QStringLiteral("lineNumber")).toInt()),
                         templateName, line);
 }
@@ -195,6 +280,14 @@ void ScriptLibrary::addFactory(const QString &factoryName, const QString &tagNam
     const QJSValue factory = mEngine->globalObject().property(factoryName);
     if (factory.isCallable())
         mFactories.emplace_back(tagName, factory);
+}
+
+void ScriptLibrary::releaseObjects()
+{
+    mObjectFactory->forgetTemplates();
+    mKept.clear();
+    mFilters.clear();
+    mFactories.clear();
 }
 
 QObject *ScriptLibrary::keep(std::unique_ptr<QObject> object)
@@ -277,10 +370,7 @@ void ScriptLibrary::registerInto(Parser &parser)
             QJSValueList args{toScript(in)};
             if (arg.isValid())
                 args.append(toScript(arg));
-            const QJSValue result = QJSValue(function).call(args);
-            if (result.isError())
-                failFromScript(result, templateName, 0);
-            return fromScript(result);
+            return fromScript(call(function, QJSValue(), args, templateName, 0));
         };
         parser.filters().insert(filter.name, info);
     }
@@ -290,9 +380,8 @@ void ScriptLibrary::registerInto(Parser &parser)
             ScriptParserProxy proxy(this, &p);
             proxy.line = token.line;
             QJSEngine::setObjectOwnership(&proxy, QJSEngine::CppOwnership);
-            const QJSValue node = QJSValue(function).call({QJSValue(token.content), mEngine->newQObject(&proxy)});
-            if (node.isError())
-                failFromScript(node, p.templateName(), token.line);
+            const QJSValue node = call(function, QJSValue(), {QJSValue(token.content), mEngine->newQObject(&proxy)},
+                                       p.templateName(), token.line);
             if (!node.isObject())
                 return nullptr;
             return std::make_unique<scriptlib::ScriptTagNode>(p.templateName(), token.line, this, node);

@@ -792,12 +792,17 @@ std::unique_ptr<Node> makeLoad(Parser &parser, const Token &token)
 {
     // The engine's own libraries are always loaded; naming them is allowed and does nothing.
     static const QStringList builtIn{"grantlee_defaulttags", "grantlee_loadertags", "grantlee_defaultfilters",
-                                     "grantlee_scriptabletags", "grantlee_i18ntags", "i18n", "l10n"};
+                                     "grantlee_scriptabletags", "l10n"};
+    static const QStringList i18nNames{"i18n", "i18ntags", "grantlee_i18ntags"};
     const QStringList bits = smartSplit(token.content);
     for (qsizetype i = 1; i < bits.size(); ++i) {
         const QString name = bits.at(i);
         if (builtIn.contains(name))
             continue;
+        if (i18nNames.contains(name)) {
+            parser.tags().insert(i18nTags());
+            continue;
+        }
         ScriptLibrary *library = parser.engine()->scriptLibrary(name, parser.templateName(), token.line);
         if (!library)
             parser.fail(tagTr("Plugin library '%1' not found.").arg(name), token.line);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 
 struct EngineCase
@@ -51,6 +53,73 @@ Sneaky.filterName = "sneaky";
 Library.addFilter("Sneaky");
 )JS");
 
+        writeFile("objects.qs", R"JS(
+function UpperOfNode(expression) { this.expression = expression; }
+UpperOfNode.prototype.render = function(context) {
+    return String(this.expression.resolve(context)).toUpperCase() + "/" + this.expression.toString();
+};
+Library.addFactory("UpperOfFactory", "upperof");
+function UpperOfFactory(content, parser) {
+    return Node("UpperOfNode", new FilterExpression(AbstractNodeFactory.smartSplit(content)[1], parser));
+}
+function IfSameNode(a, b) { this.a = a; this.b = b; }
+IfSameNode.prototype.render = function(context) {
+    var same = this.a.equals(this.b, context);
+    return (same ? this.yes : this.no).render(context);
+};
+function IfSameFactory(content, parser) {
+    var bits = AbstractNodeFactory.getSmartSplit(content);
+    var node = Node("IfSameNode", new FilterExpression(bits[1], parser), new FilterExpression(bits[2], parser));
+    node.setNodeList("yes", parser.parse(node, ["else", "endifsame"]));
+    if (parser.takeNextToken().content == "else") {
+        node.setNodeList("no", parser.parse(node, "endifsame"));
+        parser.removeNextToken();
+    } else {
+        node.setNodeList("no", parser.parse(node, []));
+    }
+    return node;
+}
+Library.addFactory("IfSameFactory", "ifsame");
+function TruthNode(e) { this.e = e; }
+TruthNode.prototype.render = function(context) { return this.e.isTrue(context) ? "T" : "F"; };
+Library.addFactory("TruthFactory", "truth");
+function TruthFactory(content, parser) { return Node("TruthNode", new FilterExpression(content.split(" ")[1], parser)); }
+function GreetNode(shared) { this.shared = shared; }
+GreetNode.prototype.render = function(context) {
+    if (this.shared) {
+        context.push();
+        context.insert("who", "shared " + context.lookup("name"));
+        var text = new Template("Hi {{ who }} {{ obj.count }}").render(context);
+        context.pop();
+        return text;
+    }
+    return new Template("Hi {{ who|upper }}{{ obj.count }}").render({ who: context.lookup("name") });
+};
+Library.addFactory("GreetFactory", "greet");
+function GreetFactory(content, parser) { return Node("GreetNode", content.indexOf("shared") > 0); }
+function CountArgsNode(n) { this.n = n; }
+CountArgsNode.prototype.render = function(context) { return this.n; };
+Library.addFactory("CountArgsFactory", "countargs");
+function CountArgsFactory(content, parser) { return Node("CountArgsNode", AbstractNodeFactory.smartSplit(content).length - 1); }
+function BrokenTemplateNode() {}
+BrokenTemplateNode.prototype.render = function(context) { return new Template("a\n{% if %}").render(context); };
+Library.addFactory("BrokenTemplateFactory", "brokentemplate");
+function BrokenTemplateFactory(content, parser) { return Node("BrokenTemplateNode"); }
+function ThrowingNode() {}
+ThrowingNode.prototype.render = function(context) { throw new Error("node gave up"); };
+Library.addFactory("ThrowingFactory", "throwing");
+function ThrowingFactory(content, parser) { return Node("ThrowingNode"); }
+function CatchingNode(body) { this.body = body; }
+CatchingNode.prototype.render = function(context) {
+    try { return this.body.render(context); } catch (e) { return "swallowed"; }
+};
+Library.addFactory("CatchingFactory", "catching");
+function CatchingFactory(content, parser) {
+    var body = parser.parse(null, ["endcatching"]);
+    parser.removeNextToken();
+    return Node("CatchingNode", body);
+}
+)JS");
         QDir(mDir.path()).mkpath("grantlee/5.3");
         QDir(mDir.path()).mkpath("grantlee/5.10");
         writeFile("grantlee/5.3/versioned.qs", "var Old = function(i) { return 'old'; }; Old.filterName = 'which'; Library.addFilter('Old');");
@@ -189,6 +258,40 @@ const EngineCase kEngineCases[] = {
     {"scriptTag", "{% load lib %}{% hello name %}", "hello world", nullptr, 0},
     {"scriptLibraryInVersionFolder", "{% load versioned %}{{ name|which }}", "new", nullptr, 0},
     {"scriptSandboxHasNoHostObjects", "{% load lib %}{{ name|sneaky }}", "undefined,undefined,undefined", nullptr, 0},
+    // Script objects: filter expressions, sub-templates and tag splitting.
+    {"scriptFilterExpression", "{% load lib objects %}{% upperof name|shout:\"?\" %} {% upperof obj.title %}",
+     "WORLD?/name|shout:\"?\" HERO & <CO>/obj.title", nullptr, 0},
+    {"scriptFilterExpressionEquals", "{% load objects %}{% ifsame obj.count 3 %}y{% else %}n{% endifsame %}{% ifsame name \"x\" %}y{% else %}n{% endifsame %}",
+     "yn", nullptr, 0},
+    {"scriptFilterExpressionIsTrue", "{% load objects %}{% truth flag %}{% truth zero %}{% truth empty %}{% truth items|length %}",
+     "TFFT", nullptr, 0},
+    {"scriptTemplateWithOwnValues", "{% load objects %}{% greet %}", "Hi WORLD", nullptr, 0},
+    {"scriptTemplateWithSharedContext", "{% load objects %}{% greet shared %}[{{ who }}]", "Hi shared world 3[]", nullptr, 0},
+    {"scriptSmartSplitKeepsQuotes", "{% load objects %}{% countargs a \"b c\" 'd e' f %}", "4", nullptr, 0},
+    {"scriptFilterExpressionUnknownFilter", "{% load objects %}\n\n{% upperof name|nofilter %}", nullptr,
+     "Unknown filter: nofilter", 3},
+    {"scriptTemplateSyntaxError", "{% load objects %}{% brokentemplate %}", nullptr, "Missing condition", 2},
+    {"scriptRenderThrows", "{% load objects %}\n{% throwing %}", nullptr, "node gave up", 2},
+    // A template error inside script-rendered nodes stays the template's, even if the script catches it.
+    {"scriptRenderedBodyErrorKeepsItsLine", "{% load objects %}{% catching %}\n\n{% include \"nope.txt\" %}{% endcatching %}",
+     nullptr, "Template not found", 3},
+    // Translation tags, with no catalogue: arguments substituted into the source text.
+    {"i18n", "{% load i18n %}{% i18n \"Hello %1 and %2\" name obj.count %}", "Hello world and 3", nullptr, 0},
+    {"i18nEscapesArgumentsNotText", "{% load i18n %}{% i18n \"<i>%1</i>\" html %}",
+     "<i>&lt;b&gt;&quot;x&quot; &amp; &#39;y&#39;&lt;/b&gt;</i>", nullptr, 0},
+    {"i18nArgumentNotSubstitutedTwice", "{% load i18n %}{% i18n \"%1-%2\" \"%2\" \"x\" %}", "%2-x", nullptr, 0},
+    {"i18nc", "{% load i18n %}{% i18nc \"menu\" \"Open %1\" name %}", "Open world", nullptr, 0},
+    {"i18npForms", "{% load i18n %}{% i18np \"%1 item\" \"%1 items\" numbers|length %}|{% i18np \"One file\" \"%1 files\" 1 %}|{% i18np \"%n sheet of %2\" \"%n sheets of %2\" zero name %}",
+     "4 items|One file|0 sheets of world", nullptr, 0},
+    {"i18ncp", "{% load i18n %}{% i18ncp \"ctx\" \"%1 sprite\" \"%1 sprites\" items %}", "3 sprites", nullptr, 0},
+    {"i18nVarForms", "{% load i18n %}{% i18n_var \"Hi %1\" html as g %}{% i18np_var \"%1 a\" \"%1 b\" 1 as p %}[{{ g }}][{{ p }}]",
+     "[Hi &lt;b&gt;&quot;x&quot; &amp; &#39;y&#39;&lt;/b&gt;][1 a]", nullptr, 0},
+    {"i18nAsOnPlainTag", "{% load i18n %}{% i18nc \"c\" \"T%1\" name as t %}<{{ t }}>", "<Tworld>", nullptr, 0},
+    {"translationMarker", "{{ _(\"Hello\") }} {{ _(\"a<b\")|upper }}", "Hello A&lt;B", nullptr, 0},
+    {"i18nNeedsLoad", "\n{% i18n \"x\" %}", nullptr, "Unknown tag: i18n", 2},
+    {"i18nTextMustBeQuoted", "{% load i18n %}\n{% i18n name %}", nullptr, "is not a quoted text", 2},
+    {"i18npNeedsCount", "{% load i18n %}{% i18np \"a\" \"b\" %}", nullptr, "quoted texts and a count", 1},
+    {"i18nVarNeedsAs", "{% load i18n %}\n\n{% i18n_var \"x\" %}", nullptr, "needs 'as name'", 3},
     // Errors carry the line.
     {"unknownTag", "a\nb\n{% frobnicate %}", nullptr, "Unknown tag: frobnicate", 3},
     {"unknownFilter", "\n{{ name|nofilter }}", nullptr, "Unknown filter: nofilter", 2},
@@ -245,6 +348,70 @@ TEST_F(TemplateEngineCases, randomIsTheSameForTheSameInput)
     tmpl::Context first = mContext;
     tmpl::Context second = mContext;
     EXPECT_EQ(engine.loadByName("case.txt")->render(first), engine.loadByName("case.txt")->render(second));
+}
+
+// A script that never returns must not hang the rendering: every call into a library runs under
+// a time limit, wherever the loop sits.
+TEST_F(TemplateEngineCases, endlessScriptIsStoppedWithAnErrorNamingTheScript)
+{
+    writeFile("spin.qs", R"JS(
+var Spin = function(input) { while (true) {} };
+Spin.filterName = "spin";
+Library.addFilter("Spin");
+function SpinNode() {}
+SpinNode.prototype.render = function(context) { for (;;) {} };
+function SpinFactory(content, parser) { return Node("SpinNode"); }
+Library.addFactory("SpinFactory", "spin");
+function ParseSpinFactory(content, parser) { while (true) {} }
+Library.addFactory("ParseSpinFactory", "parsespin");
+)JS");
+    writeFile("spinload.qs", "var x = 0;\nwhile (true) { x++; }\n");
+    struct SpinCase
+    {
+        const char *name;
+        const char *templateText;
+        const char *script;
+        int line;
+    };
+    const SpinCase cases[] = {
+        {"whileLoading", "\n{% load spinload %}", "spinload.qs", 2},
+        {"inFilter", "{% load spin %}\n\n{{ name|spin }}", "spin.qs", 3},
+        {"inRender", "{% load spin %}\n{% spin %}", "spin.qs", 2},
+        {"inFactory", "{% load spin %}{% parsespin %}", "spin.qs", 1},
+        // The endless filter runs inside another library's render call.
+        {"inFilterUnderScriptTag", "{% load objects spin %}{% catching %}\n{{ name|spin }}{% endcatching %}", "spin.qs", 2},
+    };
+    for (const SpinCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile("case.txt", c.templateText);
+        tmpl::Engine engine(mDir.path());
+        engine.setScriptTimeLimit(std::chrono::milliseconds(200));
+        try {
+            const QString out = engine.loadByName("case.txt")->render(mContext);
+            ADD_FAILURE() << "no error, got: " << out.toStdString();
+        } catch (const tmpl::TemplateError &e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("Script %1 ran longer than 200 ms").arg(c.script)))
+                << e.fullMessage().toStdString();
+            EXPECT_EQ(e.templateName(), QStringLiteral("case.txt"));
+            EXPECT_EQ(e.line(), c.line) << e.fullMessage().toStdString();
+        }
+    }
+}
+
+// After a stopped call the library runs normally again within the same rendering engine.
+TEST_F(TemplateEngineCases, libraryWorksAgainAfterAStoppedCall)
+{
+    writeFile("maybe.qs", R"JS(
+var Maybe = function(input) { if (input == "spin") { while (true) {} } return "ok:" + input; };
+Maybe.filterName = "maybe";
+Library.addFilter("Maybe");
+)JS");
+    tmpl::Engine engine(mDir.path());
+    engine.setScriptTimeLimit(std::chrono::milliseconds(200));
+    writeFile("spin.txt", "{% load maybe %}{{ \"spin\"|maybe }}");
+    writeFile("fine.txt", "{% load maybe %}{{ name|maybe }}");
+    EXPECT_THROW(engine.loadByName("spin.txt")->render(mContext), tmpl::TemplateError);
+    EXPECT_EQ(engine.loadByName("fine.txt")->render(mContext), QStringLiteral("ok:world"));
 }
 
 } // namespace
