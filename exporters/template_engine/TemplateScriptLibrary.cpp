@@ -29,6 +29,9 @@ QString scriptTr(const char *text)
 
 // Scripts larger than this are refused; a library is a few functions.
 constexpr qint64 kMaxScriptBytes = 4 * 1024 * 1024;
+// Script tags rendering script tags (or templates made by scripts holding them) nest through
+// the native stack; deeper than this is a runaway recursion, not a template.
+constexpr int kMaxCallDepth = 32;
 
 const char *const kPrelude = R"JS(
 var __mosaicryGlobal = this;
@@ -214,6 +217,8 @@ ScriptLibrary::~ScriptLibrary()
 
 QJSValue ScriptLibrary::run(const std::function<QJSValue()> &script, const QString &templateName, int line)
 {
+    if (mCallDepth >= scriptlib::kMaxCallDepth)
+        throw TemplateError(scriptlib::scriptTr("Script %1 calls itself too deeply").arg(mFileName), templateName, line);
     const bool outermost = mCallDepth == 0;
     if (outermost) {
         mPendingError.reset();

@@ -120,6 +120,17 @@ function CatchingFactory(content, parser) {
     return Node("CatchingNode", body);
 }
 )JS");
+        writeFile("rec.qs", R"JS(
+var made = 0;
+function RecNode() {}
+RecNode.prototype.render = function(context) { return ""; };
+function RecFactory(content, parser) { made++; new Template("{% load rec %}{% rec %}", "made" + made); return Node("RecNode"); }
+Library.addFactory("RecFactory", "rec");
+function DeepNode() {}
+DeepNode.prototype.render = function(context) { return new Template("{% load rec %}{% deep %}").render(context); };
+function DeepFactory(content, parser) { return Node("DeepNode"); }
+Library.addFactory("DeepFactory", "deep");
+)JS");
         QDir(mDir.path()).mkpath("grantlee/5.3");
         QDir(mDir.path()).mkpath("grantlee/5.10");
         writeFile("grantlee/5.3/versioned.qs", "var Old = function(i) { return 'old'; }; Old.filterName = 'which'; Library.addFilter('Old');");
@@ -275,6 +286,9 @@ const EngineCase kEngineCases[] = {
     // A template error inside script-rendered nodes stays the template's, even if the script catches it.
     {"scriptRenderedBodyErrorKeepsItsLine", "{% load objects %}{% catching %}\n\n{% include \"nope.txt\" %}{% endcatching %}",
      nullptr, "Template not found", 3},
+    // Runaway recursion through script-made templates stops with an error, not a crash.
+    {"scriptRecursionWhileParsing", "{% load rec %}{% rec %}", nullptr, "calls itself too deeply", 1},
+    {"scriptRecursionWhileRendering", "{% load rec %}{% deep %}", nullptr, "too deeply", 1},
     // Translation tags, with no catalogue: arguments substituted into the source text.
     {"i18n", "{% load i18n %}{% i18n \"Hello %1 and %2\" name obj.count %}", "Hello world and 3", nullptr, 0},
     {"i18nEscapesArgumentsNotText", "{% load i18n %}{% i18n \"<i>%1</i>\" html %}",
