@@ -18,6 +18,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -176,6 +177,40 @@ TEST_F(TemplateExporterTest, multipackWritesOneFilePerSheetOrOneForAll)
     EXPECT_FALSE(all.value("meta").toObject().value("hasTexture").toBool());
     EXPECT_FALSE(all.value("meta").toObject().value("rootHasTexture").toBool());
     EXPECT_EQ(all.value("frames").toObject().size(), 3);
+}
+
+// A script library of the folder reads the sprite views through a tag of its own, next to the
+// translation tags.
+TEST_F(TemplateExporterTest, scriptTagsAndTranslationTagsReadTheViews)
+{
+    const QByteArray page = R"({% load i18n frames %}{% autoescape off %}{"count": "{% i18np "%1 sprite" "%1 sprites" allSprites %}",
+"frames": [{% for s in allSprites %}{% frame s %}{% if not forloop.last %},{% endif %}{% endfor %}]}{% endautoescape %})";
+    const QByteArray script = R"JS(
+function FrameNode(sprite) { this.sprite = sprite; }
+FrameNode.prototype.render = function(context) {
+    var s = this.sprite.resolve(context);
+    return JSON.stringify({ name: s.name, w: s.frameRectWithoutRotation.width, rotated: s.rotated });
+};
+function FrameFactory(content, parser) {
+    return Node("FrameNode", new FilterExpression(AbstractNodeFactory.smartSplit(content)[1], parser));
+}
+Library.addFactory("FrameFactory", "frame");
+)JS";
+    makeExporter("scripted", minimalXml("scripted"), {{"data.txt", page}, {"frames.qs", script}});
+    DataExporterRegistry::instance()->scanFolder(mExporters.path());
+    ASSERT_TRUE(DataExporterRegistry::instance()->loadErrors().isEmpty());
+    const QByteArray rendered = publish("scripted", sampleSheets());
+    QJsonParseError error;
+    const QJsonObject doc = QJsonDocument::fromJson(rendered, &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << rendered.toStdString();
+    EXPECT_EQ(doc.value("count").toString(), "5 sprites");
+    QMap<QString, QJsonObject> frames;
+    for (const QJsonValue &frame : doc.value("frames").toArray())
+        frames.insert(frame.toObject().value("name").toString(), frame.toObject());
+    EXPECT_EQ(frames.size(), 5);
+    EXPECT_EQ(frames.value("plain.png").value("w").toInt(), 10);
+    EXPECT_TRUE(frames.value("turned.png").value("rotated").toBool());
+    EXPECT_TRUE(frames.contains(QString::fromUtf8("odd \"q\" \\ <&> \u00e4.png"))) << rendered.toStdString();
 }
 
 TEST_F(TemplateExporterTest, renderErrorLeavesTheExistingFileAsItWas)
