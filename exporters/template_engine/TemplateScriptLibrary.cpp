@@ -225,7 +225,15 @@ QJSValue ScriptLibrary::run(const std::function<QJSValue()> &script, const QStri
         mWatchdog->arm(mTimeLimit);
     }
     ++mCallDepth;
-    const QJSValue result = script();
+    QJSValue result;
+    try {
+        result = script();
+    } catch (...) {
+        --mCallDepth;
+        if (outermost)
+            mWatchdog->disarm();
+        throw;
+    }
     --mCallDepth;
     const bool stopped = outermost && mWatchdog->disarm();
     if (mPendingError) {
