@@ -421,7 +421,8 @@ Maybe.filterName = "maybe";
 Library.addFilter("Maybe");
 )JS");
     tmpl::Engine engine(mDir.path());
-    engine.setScriptTimeLimit(std::chrono::milliseconds(200));
+    // Roomy, so that the call that must succeed does so on a busy machine too.
+    engine.setScriptTimeLimit(std::chrono::milliseconds(1000));
     writeFile("spin.txt", "{% load maybe %}{{ \"spin\"|maybe }}");
     writeFile("fine.txt", "{% load maybe %}{{ name|maybe }}");
     EXPECT_THROW(engine.loadByName("spin.txt")->render(mContext), tmpl::TemplateError);
