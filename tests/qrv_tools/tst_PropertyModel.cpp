@@ -203,6 +203,81 @@ TEST_F(PropertyModelFixture, bulkScopeNotifiesOncePerObjectAfterTheLastChange)
     EXPECT_EQ(ChangeManager::instance()->bulkDepth(), 0);
 }
 
+// One bulk macro over three properties (a, b, c, then a again), travelled in each direction:
+// every property is announced once, when all of them already hold their final values, in the
+// order of their last change.
+enum class Travel { Build, Undo, Redo };
+
+struct BulkTravelCase
+{
+    const char *name;
+    Travel travel;
+    QList<int> announcedOrder; // indices into a, b, c
+    QList<int> finalValues;
+};
+
+class ValueSnapshotObserver : public Observer
+{
+public:
+    void observableChanged(Observable *o) override
+    {
+        QList<int> values;
+        for (PropertyInt *p : std::as_const(watched))
+            values.append(p->value());
+        announced.append(watched.indexOf(static_cast<PropertyInt *>(o)));
+        snapshots.append(values);
+    }
+    QList<PropertyInt *> watched;
+    QList<int> announced;
+    QList<QList<int>> snapshots;
+};
+
+class BulkTravelTest : public ::testing::TestWithParam<BulkTravelCase>
+{
+protected:
+    void SetUp() override { ChangeManager::instance()->reset(); }
+    void TearDown() override { ChangeManager::instance()->reset(); }
+};
+
+TEST_P(BulkTravelTest, announcesEachPropertyOnceAfterTheLastChange)
+{
+    GProject project;
+    ValueSnapshotObserver observer;
+    for (const char *name : {"a", "b", "c"}) {
+        auto *p = project.addProperty(QString::fromLatin1(name), new PropertyInt(&project, 0));
+        p->addObserver(&observer);
+        observer.watched.append(p);
+    }
+    {
+        UndoMacroScope scope(project.undoStack(), QStringLiteral("three"), true);
+        observer.watched[0]->setValue(1, QStringLiteral("a"));
+        observer.watched[1]->setValue(1, QStringLiteral("b"));
+        observer.watched[2]->setValue(1, QStringLiteral("c"));
+        observer.watched[0]->setValue(2, QStringLiteral("a again"));
+        EXPECT_TRUE(observer.announced.isEmpty());
+    }
+    if (GetParam().travel != Travel::Build) {
+        observer.announced.clear();
+        observer.snapshots.clear();
+        project.undoStack()->undo();
+    }
+    if (GetParam().travel == Travel::Redo) {
+        observer.announced.clear();
+        observer.snapshots.clear();
+        project.undoStack()->redo();
+    }
+    EXPECT_EQ(observer.announced, GetParam().announcedOrder);
+    for (const QList<int> &snapshot : std::as_const(observer.snapshots))
+        EXPECT_EQ(snapshot, GetParam().finalValues);
+    EXPECT_EQ(ChangeManager::instance()->bulkDepth(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, BulkTravelTest,
+                         ::testing::Values(BulkTravelCase{"build", Travel::Build, {1, 2, 0}, {2, 1, 1}},
+                                           BulkTravelCase{"undo", Travel::Undo, {2, 1, 0}, {0, 0, 0}},
+                                           BulkTravelCase{"redo", Travel::Redo, {1, 2, 0}, {2, 1, 1}}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(PropertyModelFixture, emptyAndCancelledScopesLeaveNoStep)
 {
     auto *a = project.addProperty(QStringLiteral("a"), new PropertyInt(&project, 0));
