@@ -4,7 +4,10 @@
 
 #include "PropertyVisitor.h"
 
+#include <QString>
+
 class GProject;
+class Property;
 class PropertyStructDynamic;
 
 class PropertyStructFactory : public PropertyDescriptionVisitor
