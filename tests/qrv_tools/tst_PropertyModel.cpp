@@ -3,6 +3,10 @@
 #include "qrv_tools/GProject.h"
 #include "qrv_tools/PropertyByteArray.h"
 #include "qrv_tools/PropertyDescription.h"
+#include "qrv_tools/GLogServer.h"
+#include "common/TestUtils.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -740,6 +744,65 @@ TEST(PropertyStructFactory, oneMemberPerDescriptionInListOrderAtTheDefaults)
     EXPECT_EQ(s.property<PropertyUnsignedLongLong>(QStringLiteral("big"))->value(), quint64(1) << 40);
     EXPECT_EQ(s.member(QStringLiteral("solid"))->parent(), &s);
     EXPECT_EQ(project.undoStack()->count(), 0);
+}
+
+// The diagnostic dumps write one log message per line; the messages are read back from a
+// temporary log file.
+class DiagnosticDumpTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mDir.isValid());
+        ChangeManager::instance()->reset();
+        mSavedGlobal = GLogServer::globalLevels;
+        GLogServer::setGlobalLevels(GLogServer::AllLevels);
+        GLogServer::instance()->setLogFile(mDir.filePath(QStringLiteral("log.txt")));
+    }
+    void TearDown() override
+    {
+        GLogServer::instance()->setLogFile(QString());
+        GLogServer::setGlobalLevels(mSavedGlobal);
+    }
+    // Each message without its header and trailing blank.
+    QStringList messages() const
+    {
+        QStringList result;
+        const QString text = QString::fromUtf8(testutils::readFile(mDir.filePath(QStringLiteral("log.txt"))));
+        for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            result.append(line.mid(line.indexOf(QStringLiteral(" | "), 40) + 3).trimmed());
+        return result;
+    }
+    QTemporaryDir mDir;
+    int mSavedGlobal = 0;
+};
+
+TEST_F(DiagnosticDumpTest, undoStackListsTheDoneCommandsAndTheCleanIndex)
+{
+    GProject project;
+    auto *a = project.addProperty(QStringLiteral("a"), new PropertyInt(&project, 0));
+    auto *b = project.addProperty(QStringLiteral("b"), new PropertyInt(&project, 0));
+    a->setValue(1, QStringLiteral("first"));
+    b->setValue(1, QStringLiteral("second"));
+    project.undoStack()->undo();
+    static_cast<GUndoStack *>(project.undoStack())->dump();
+    EXPECT_EQ(messages(), (QStringList{QStringLiteral("-----"), QStringLiteral("0 \"first\""),
+                                       QStringLiteral("clean index: 0")}));
+}
+
+TEST_F(DiagnosticDumpTest, emptyRegistryStatisticsCountNothing)
+{
+    ChangeManager::instance()->dumpStatistics();
+    QStringList expected;
+    for (const auto &[plural, other] : {std::pair{"observables", "observers"}, std::pair{"observers", "observables"}}) {
+        expected.append(QStringLiteral("0 %1").arg(QLatin1String(plural)));
+        for (int t : {2, 10, 1000, 10000, 50000, 100000})
+            expected.append(QStringLiteral("0 %1 with at least %2 %3").arg(QLatin1String(plural)).arg(t).arg(QLatin1String(other)));
+        expected.append(QStringLiteral("large %1: \"\"").arg(QLatin1String(plural)));
+        expected.append(QStringLiteral("deleted entries: 0"));
+    }
+    expected.append(QStringLiteral("\"\""));
+    EXPECT_EQ(messages(), expected);
 }
 
 } // namespace PropertyModelTest
