@@ -226,10 +226,10 @@ void dumpSide(const QMultiHash<K, V> &index, const QSet<K> &keys, PairOf pairOf,
     GLogStream("ChangeManager", GLogServer::WARN) << int(keys.size()) << plural;
     for (int i = 0; i < 6; ++i)
         GLogStream("ChangeManager", GLogServer::WARN)
-            << counters[i] << QStringLiteral("%1 with at least").arg(QLatin1String(plural)) << thresholds[i]
-            << otherPlural;
+            << counters[i] << QStringLiteral("%1 with at least").arg(QLatin1String(plural)).toUtf8().constData()
+            << thresholds[i] << otherPlural;
     GLogStream("ChangeManager", GLogServer::WARN)
-        << largeLabel << QStringLiteral("\"%1\"").arg(QStringList(names.begin(), names.end()).join(QStringLiteral(", ")));
+        << largeLabel << QStringList(names.begin(), names.end()).join(QStringLiteral(", "));
     GLogStream("ChangeManager", GLogServer::WARN) << "deleted entries:" << stale;
 }
 } // namespace ChangeManagerStats

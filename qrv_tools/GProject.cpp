@@ -11,7 +11,18 @@ QString PresetCollectionList::itemTag(Property *item) const
 
 void PresetCollectionList::appendNoUndo(Property *item)
 {
-    auto *c = static_cast<PropertyPresetCollection *>(checked(item));
+    makeRoomFor(static_cast<PropertyPresetCollection *>(checked(item)));
+    PropertyList::appendNoUndo(item);
+}
+
+void PresetCollectionList::appendUnique(Property *item, const QString &undoText)
+{
+    makeRoomFor(static_cast<PropertyPresetCollection *>(checked(item)));
+    PropertyListT<PropertyPresetCollection>::append(item, undoText);
+}
+
+void PresetCollectionList::makeRoomFor(PropertyPresetCollection *c)
+{
     for (int i = 0; i < count();) {
         PropertyPresetCollection *d = at(i);
         if (d->type() != c->type()) {
@@ -25,7 +36,6 @@ void PresetCollectionList::appendNoUndo(Property *item)
         throw ErrorAlreadyExists(
             QCoreApplication::translate("QObject", "preset collection of type '%1' already exists").arg(c->type()));
     }
-    PropertyList::appendNoUndo(item);
 }
 
 GProject::GProject(const QList<PropertyDescription *> &descriptions) : PropertyStructDynamic(this, descriptions)

@@ -14,6 +14,13 @@ public:
     // An empty collection of the same type is replaced; one holding presets is not.
     void appendNoUndo(Property *item) override;
     using PropertyListT<PropertyPresetCollection>::appendNoUndo;
+    // The same rule in front of the undoable append: an empty collection of the type goes
+    // without undo, then the new one is appended with undo.
+    void appendUnique(Property *item, const QString &undoText);
+
+private:
+    // Removes empty collections of item's type; throws when one holds presets or is item.
+    void makeRoomFor(PropertyPresetCollection *item);
 };
 
 class GProject : public PropertyStructDynamic

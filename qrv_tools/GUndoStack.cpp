@@ -42,7 +42,7 @@ void GUndoStack::dump() const
     for (int i = 0; i < index(); ++i) {
         const QUndoCommand *cmd = command(i);
         GLogStream("GUndoStack", GLogServer::WARN)
-            << i << QStringLiteral("\"%1\"").arg(cmd ? cmd->text() : QStringLiteral("<nullptr>"));
+            << i << (cmd ? cmd->text() : QStringLiteral("<nullptr>"));
     }
     GLogStream("GUndoStack", GLogServer::WARN) << "clean index:" << cleanIndex();
 }

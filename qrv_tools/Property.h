@@ -3,13 +3,16 @@
 // value types. A change is made either plainly (observers are told) or undoably (a command on
 // the owner project's undo stack, merged with the next change of the same property).
 
+#include "GCircle.h"
 #include "GFileName.h"
+#include "GPolygonF.h"
 #include "GUndoStack.h"
 #include "Observer.h"
 
 #include <QColor>
 #include <QCoreApplication>
 #include <QPointF>
+#include <QRectF>
 #include <QSharedPointer>
 #include <QSizeF>
 #include <QString>
@@ -71,6 +74,23 @@ inline bool equal(const QSizeF &a, const QSizeF &b)
 }
 template<>
 inline bool equal(const QVector3D &a, const QVector3D &b) { return a.x() == b.x() && a.y() == b.y() && a.z() == b.z(); }
+template<>
+inline bool equal(const QRectF &a, const QRectF &b)
+{
+    return equal(a.topLeft(), b.topLeft()) && equal(a.size(), b.size());
+}
+template<>
+inline bool equal(const GCircle &a, const GCircle &b) { return a.radius() == b.radius() && equal(a.center(), b.center()); }
+template<>
+inline bool equal(const GPolygonF &a, const GPolygonF &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (!equal(a.at(i), b.at(i)))
+            return false;
+    return true;
+}
 } // namespace PropertyValues
 
 // One value change. Commands on the same target share an id, so Qt's stack offers a new one
@@ -111,6 +131,7 @@ public:
         return true;
     }
 
+    Target *target() const { return mTarget; }
     const Value &oldValue() const { return mOldValue; }
     const Value &newValue() const { return mNewValue; }
 
@@ -171,8 +192,25 @@ QRV_SIMPLE_PROPERTY(PropertyPointF, QPointF)
 QRV_SIMPLE_PROPERTY(PropertySizeF, QSizeF)
 QRV_SIMPLE_PROPERTY(PropertyVector3D, QVector3D)
 QRV_SIMPLE_PROPERTY(PropertyColor, QColor)
-QRV_SIMPLE_PROPERTY(PropertyStringList, QList<QString>)
-QRV_SIMPLE_PROPERTY(PropertyIntList, QList<int>)
+QRV_SIMPLE_PROPERTY(PropertyRect, QRectF)
+QRV_SIMPLE_PROPERTY(PropertyCircle, GCircle)
+QRV_SIMPLE_PROPERTY(PropertyPolygon, GPolygonF)
+
+class PropertyStringList : public PropertyT<QList<QString>>
+{
+public:
+    PropertyStringList(GProject *project, const QList<QString> &value) : PropertyT<QList<QString>>(project, value) {}
+    void accept(PropertyVisitor &visitor) override;
+    int size() const { return int(value().size()); }
+};
+
+class PropertyIntList : public PropertyT<QList<int>>
+{
+public:
+    PropertyIntList(GProject *project, const QList<int> &value) : PropertyT<QList<int>>(project, value) {}
+    void accept(PropertyVisitor &visitor) override;
+    int size() const { return int(value().size()); }
+};
 
 // Equal when names and texts are equal; the number takes no part.
 struct PropertyEnumElement

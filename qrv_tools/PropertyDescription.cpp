@@ -29,6 +29,7 @@ PropertyDescription *PropertyDescriptionPreset::description(const QString &name)
 {
     PropertyDescription *found = mDescriptionsByName.value(name);
     if (!found)
-        throw ErrorDoesNotExist(QCoreApplication::translate("QObject", "requested undefined property '%1'").arg(name));
+        throw ErrorDoesNotExist(
+            QCoreApplication::translate("PropertyDescription", "property '%1' does not exist in preset '%2'").arg(name, mType));
     return found;
 }

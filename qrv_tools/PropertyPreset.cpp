@@ -1,5 +1,7 @@
 #include "PropertyPreset.h"
 
+#include "ClonePropertyVisitor.h"
+#include "GProject.h"
 #include "PropertyDescription.h"
 #include "PropertyVisitor.h"
 
@@ -19,6 +21,20 @@ PropertyPreset::~PropertyPreset() = default;
 void PropertyPreset::accept(PropertyVisitor &visitor)
 {
     visitor.visit(this);
+}
+
+Property *PropertyPreset::clone()
+{
+    QUndoStack *stack = project() ? project()->undoStack() : nullptr;
+    const int indexAtStart = stack ? stack->index() : 0;
+    ClonePropertyVisitor visitor;
+    try {
+        accept(visitor);
+    } catch (...) {
+        visitor.disposeFailedCopy(stack, indexAtStart);
+        throw;
+    }
+    return visitor.result();
 }
 
 PropertyPresetCollection::PropertyPresetCollection(GProject *project, PropertyDescriptionPreset *description)

@@ -19,6 +19,9 @@ public:
     PropertyString *nameProperty() const { return property<PropertyString>(QStringLiteral("name")); }
     bool hasName() const { return !nameProperty()->value().isEmpty(); }
     PropertyStruct *data() const { return property<PropertyStruct>(QStringLiteral("data")); }
+    // A deep copy (a PropertyPreset) owned by the caller: same name and description, copied
+    // data. A failed copy leaves no command on the stack pointing at a destroyed property.
+    Property *clone();
 
 private:
     PropertyDescriptionPreset *mDescription;

@@ -1,42 +1,48 @@
 #include "PropertyStructFactory.h"
 
+#include "Error.h"
 #include "PropertyDescription.h"
-#include "PropertyPreset.h"
 #include "PropertyStruct.h"
 
 #include <memory>
 
-template<class P, class D>
-void PropertyStructFactory::addSimple(D *description)
+void PropertyStructFactory::add(const QString &name, Property *made)
 {
-    std::unique_ptr<P> made(new P(mProject, description->defaultValue()));
-    mTarget->addProperty(description->name(), made.get());
-    made.release();
+    // addProperty refuses a repeated name without taking the property over.
+    std::unique_ptr<Property> owned(made);
+    mTarget->addProperty(name, owned.get());
+    owned.release();
 }
 
-void PropertyStructFactory::visit(PropertyDescriptionInt *d) { addSimple<PropertyInt>(d); }
-void PropertyStructFactory::visit(PropertyDescriptionUnsignedInt *d) { addSimple<PropertyUnsignedInt>(d); }
-void PropertyStructFactory::visit(PropertyDescriptionDouble *d) { addSimple<PropertyDouble>(d); }
-void PropertyStructFactory::visit(PropertyDescriptionBool *d) { addSimple<PropertyBool>(d); }
-void PropertyStructFactory::visit(PropertyDescriptionString *d) { addSimple<PropertyString>(d); }
+template<class P, class D>
+void PropertyStructFactory::addDefault(D *description)
+{
+    add(description->name(), new P(mProject, description->defaultValue()));
+}
+
+void PropertyStructFactory::visit(PropertyDescriptionColor *d) { addDefault<PropertyColor>(d); }
+void PropertyStructFactory::visit(PropertyDescriptionVector3D *d) { addDefault<PropertyVector3D>(d); }
+void PropertyStructFactory::visit(PropertyDescriptionSizeF *d) { addDefault<PropertySizeF>(d); }
+void PropertyStructFactory::visit(PropertyDescriptionPointF *d) { addDefault<PropertyPointF>(d); }
+void PropertyStructFactory::visit(PropertyDescriptionFilename *d) { addDefault<PropertyFilename>(d); }
+void PropertyStructFactory::visit(PropertyDescriptionBool *d) { addDefault<PropertyBool>(d); }
+void PropertyStructFactory::visit(PropertyDescriptionString *d) { addDefault<PropertyString>(d); }
+void PropertyStructFactory::visit(PropertyDescriptionDouble *d) { addDefault<PropertyDouble>(d); }
+void PropertyStructFactory::visit(PropertyDescriptionUnsignedLongLong *d) { addDefault<PropertyUnsignedLongLong>(d); }
+void PropertyStructFactory::visit(PropertyDescriptionUnsignedInt *d) { addDefault<PropertyUnsignedInt>(d); }
+void PropertyStructFactory::visit(PropertyDescriptionInt *d) { addDefault<PropertyInt>(d); }
 
 void PropertyStructFactory::visit(PropertyDescriptionEnum *d)
 {
-    std::unique_ptr<PropertyEnum> made(new PropertyEnum(mProject, d));
-    mTarget->addProperty(d->name(), made.get());
-    made.release();
+    add(d->name(), new PropertyEnum(mProject, d));
 }
 
 void PropertyStructFactory::visit(PropertyDescriptionReference *d)
 {
-    std::unique_ptr<PropertyReference> made(new PropertyReference(mProject, d));
-    mTarget->addProperty(d->name(), made.get());
-    made.release();
+    add(d->name(), new PropertyReference(mProject, d));
 }
 
-void PropertyStructFactory::visit(PropertyDescriptionPreset *d)
+void PropertyStructFactory::visit(PropertyDescriptionPreset *)
 {
-    std::unique_ptr<PropertyPreset> made(new PropertyPreset(mProject, d));
-    mTarget->addProperty(d->name(), made.get());
-    made.release();
+    throw Error(QStringLiteral("PropertyStruct may not contain a preset property"));
 }

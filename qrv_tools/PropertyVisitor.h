@@ -1,6 +1,7 @@
 #pragma once
-// Visitors over properties and over property descriptions. Every operation does nothing by
-// default, so a visitor overrides only the classes it handles.
+// Double dispatch over property trees and over property descriptions. A property visitor must
+// handle every value class; containers default to walking their members or items, so a
+// visitor that only cares about values sees every value of a document, depth first.
 
 class Property;
 class PropertyInt;
@@ -14,8 +15,12 @@ class PropertyPointF;
 class PropertySizeF;
 class PropertyVector3D;
 class PropertyColor;
+class PropertyRect;
+class PropertyCircle;
+class PropertyPolygon;
 class PropertyStringList;
 class PropertyIntList;
+class PropertyByteArray;
 class PropertyEnum;
 class PropertyReference;
 class PropertyStruct;
@@ -27,48 +32,70 @@ class GProject;
 class PropertyVisitor
 {
 public:
-    virtual ~PropertyVisitor() = default;
-    virtual void visit(PropertyInt *) {}
-    virtual void visit(PropertyUnsignedInt *) {}
-    virtual void visit(PropertyUnsignedLongLong *) {}
-    virtual void visit(PropertyDouble *) {}
-    virtual void visit(PropertyBool *) {}
-    virtual void visit(PropertyString *) {}
-    virtual void visit(PropertyFilename *) {}
-    virtual void visit(PropertyPointF *) {}
-    virtual void visit(PropertySizeF *) {}
-    virtual void visit(PropertyVector3D *) {}
-    virtual void visit(PropertyColor *) {}
-    virtual void visit(PropertyStringList *) {}
-    virtual void visit(PropertyIntList *) {}
-    virtual void visit(PropertyEnum *) {}
-    virtual void visit(PropertyReference *) {}
-    virtual void visit(PropertyStruct *) {}
-    virtual void visit(PropertyPreset *) {}
-    virtual void visit(PropertyPresetCollection *) {}
-    virtual void visit(PropertyList *) {}
-    virtual void visit(GProject *) {}
+    virtual ~PropertyVisitor();
+
+    virtual void visit(GProject *project);
+    virtual void visit(PropertyPreset *preset);
+    virtual void visit(PropertyPresetCollection *collection);
+    virtual void visit(PropertyStruct *propertyStruct);
+    virtual void visit(PropertyList *list);
+    virtual void visit(PropertyIntList *property) = 0;
+    virtual void visit(PropertyStringList *property) = 0;
+    virtual void visit(PropertyReference *property) = 0;
+    virtual void visit(PropertyByteArray *property) = 0;
+    virtual void visit(PropertyRect *property) = 0;
+    virtual void visit(PropertyPolygon *property) = 0;
+    virtual void visit(PropertyCircle *property) = 0;
+    virtual void visit(PropertyFilename *property) = 0;
+    virtual void visit(PropertyEnum *property) = 0;
+    virtual void visit(PropertyColor *property) = 0;
+    virtual void visit(PropertyVector3D *property) = 0;
+    virtual void visit(PropertySizeF *property) = 0;
+    virtual void visit(PropertyPointF *property) = 0;
+    virtual void visit(PropertyDouble *property) = 0;
+    virtual void visit(PropertyUnsignedLongLong *property) = 0;
+    virtual void visit(PropertyUnsignedInt *property) = 0;
+    virtual void visit(PropertyInt *property) = 0;
+    virtual void visit(PropertyString *property) = 0;
+    virtual void visit(PropertyBool *property) = 0;
+    // Members in member order; members added during the walk are not visited.
+    virtual void visitStruct(PropertyStruct *propertyStruct);
+    // The items present when the walk starts, in index order.
+    virtual void visitList(PropertyList *list);
 };
 
-class PropertyDescriptionInt;
-class PropertyDescriptionUnsignedInt;
-class PropertyDescriptionDouble;
+class PropertyDescriptionColor;
+class PropertyDescriptionVector3D;
+class PropertyDescriptionSizeF;
+class PropertyDescriptionPointF;
+class PropertyDescriptionPreset;
+class PropertyDescriptionFilename;
+class PropertyDescriptionReference;
+class PropertyDescriptionEnum;
 class PropertyDescriptionBool;
 class PropertyDescriptionString;
-class PropertyDescriptionEnum;
-class PropertyDescriptionReference;
-class PropertyDescriptionPreset;
+class PropertyDescriptionDouble;
+class PropertyDescriptionUnsignedLongLong;
+class PropertyDescriptionUnsignedInt;
+class PropertyDescriptionInt;
 
+// Every operation does nothing here, so a visitor overrides only the classes it handles.
 class PropertyDescriptionVisitor
 {
 public:
     virtual ~PropertyDescriptionVisitor() = default;
-    virtual void visit(PropertyDescriptionInt *) {}
-    virtual void visit(PropertyDescriptionUnsignedInt *) {}
-    virtual void visit(PropertyDescriptionDouble *) {}
+    virtual void visit(PropertyDescriptionColor *) {}
+    virtual void visit(PropertyDescriptionVector3D *) {}
+    virtual void visit(PropertyDescriptionSizeF *) {}
+    virtual void visit(PropertyDescriptionPointF *) {}
+    virtual void visit(PropertyDescriptionPreset *) {}
+    virtual void visit(PropertyDescriptionFilename *) {}
+    virtual void visit(PropertyDescriptionReference *) {}
+    virtual void visit(PropertyDescriptionEnum *) {}
     virtual void visit(PropertyDescriptionBool *) {}
     virtual void visit(PropertyDescriptionString *) {}
-    virtual void visit(PropertyDescriptionEnum *) {}
-    virtual void visit(PropertyDescriptionReference *) {}
-    virtual void visit(PropertyDescriptionPreset *) {}
+    virtual void visit(PropertyDescriptionDouble *) {}
+    virtual void visit(PropertyDescriptionUnsignedLongLong *) {}
+    virtual void visit(PropertyDescriptionUnsignedInt *) {}
+    virtual void visit(PropertyDescriptionInt *) {}
 };
