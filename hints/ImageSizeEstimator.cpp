@@ -102,6 +102,12 @@ qint64 ImageSizeEstimator::cachedSize(const QImage &image, ImageFormat format)
     return mSizeCache.value(key, 0);
 }
 
+int ImageSizeEstimator::cachedSizeCount()
+{
+    QMutexLocker lock(&mCacheMutex);
+    return int(mSizeCache.size());
+}
+
 void ImageSizeEstimator::storeSize(quint64 key, qint64 bytes)
 {
     QMutexLocker lock(&mCacheMutex);

@@ -34,6 +34,9 @@ public:
     // (then before this returns) or the estimate failed. Call on the estimator's thread.
     void estimate(const PackedResult &result, const QSharedPointer<Settings> &settings, ImageFormat format);
 
+    // Sizes remembered now; at most CacheCapacity.
+    int cachedSizeCount();
+
     void activity(int level, const QString &text) override;
     void info(const QString &text) override;
     void warning(const QString &text) override;

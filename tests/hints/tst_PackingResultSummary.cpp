@@ -23,8 +23,6 @@ PackedTexture summarySheet(const QSize &size, const QList<QSize> &sprites, int r
     return sheet;
 }
 
-} // namespace
-
 TEST(PackingResultSummaryTest, emptyResultHasOnlyTheAlwaysPresentKeys)
 {
     const QMap<QString, QString> summary = packingResultSummary(PackedResult());
@@ -76,3 +74,5 @@ INSTANTIATE_TEST_SUITE_P(Ratios, PackingResultWaste,
                          ::testing::Values(WasteCase{{8, 100}, {7, 100}, "13"},     // 0.125
                                            WasteCase{{1000, 1}, {996, 1}, "0"},     // 0.004
                                            WasteCase{{10, 10}, {0, 0}, "100"}));
+
+} // namespace

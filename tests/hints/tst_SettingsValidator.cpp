@@ -273,8 +273,9 @@ TEST_P(ValidatorSolutions, itemOffersItsFixesAndAFixRemovesIt)
     ASSERT_NE(item, nullptr) << ids(items).join(QLatin1Char(',')).toStdString();
     EXPECT_EQ(item->type(), c.kind);
     EXPECT_EQ(item->flags(), int(GHelpItem::IgnoreGloballyOrInProject));
-    if (!c.text.isNull())
+    if (!c.text.isNull()) {
         EXPECT_EQ(item->text(), c.text);
+    }
     EXPECT_EQ(labels(*item), c.labels);
     if (c.pick < 0)
         return;
@@ -437,8 +438,6 @@ INSTANTIATE_TEST_SUITE_P(
                      }}),
     [](const ::testing::TestParamInfo<SolutionCase> &info) { return std::string(info.param.name); });
 
-} // namespace
-
 TEST_F(SettingsValidatorTest, spinePlaceholderNotRequiredIsRemovedWhole)
 {
     if (!DataExporterRegistry::instance()->contains(QStringLiteral("spine")))
@@ -503,3 +502,5 @@ TEST(CocosFormatIds, exactIdsOnly)
     EXPECT_EQ(previousPowerOfTwo(300), 256);
     EXPECT_EQ(previousPowerOfTwo(512), 512);
 }
+
+} // namespace

@@ -48,8 +48,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(UnityScanTest, markersForOtherFormatsAndPathsOutsideAProject)
 {
     putPlugin(QStringLiteral("Editor"), pluginBytes(QStringLiteral("7.1.0")));
@@ -99,8 +97,9 @@ TEST_P(UnityPluginPlacement, onlyAnEditorFolderCounts)
 {
     putPlugin(GetParam().folder, pluginBytes(QStringLiteral("7.1.0")));
     EXPECT_EQ(scan(), GetParam().expected);
-    if (GetParam().expected == QVersionNumber(-3))
+    if (GetParam().expected == QVersionNumber(-3)) {
         EXPECT_TRUE(GlobalSettings().unityImporterSubPaths().isEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, UnityPluginPlacement,
@@ -149,8 +148,6 @@ TEST_F(UnityScanTest, unreadablePluginCountsAsMissing)
 
 // ---- The check ----
 
-namespace {
-
 class UnityCheckTest : public UnityScanTest
 {
 protected:
@@ -184,8 +181,6 @@ protected:
     std::unique_ptr<UnityImporterCheck> check;
     std::unique_ptr<PublishedLists> published;
 };
-
-} // namespace
 
 TEST_F(UnityCheckTest, olderPluginShowsTheFeedItemAndTakesItFromTheFeed)
 {
@@ -251,3 +246,5 @@ TEST_F(UnityCheckTest, feedWithoutImporterItemPassesUnchanged)
     EXPECT_EQ(items.size(), 2);
     EXPECT_TRUE(published->lists.isEmpty());
 }
+
+} // namespace

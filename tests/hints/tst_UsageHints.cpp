@@ -67,11 +67,9 @@ protected:
     std::unique_ptr<PublishedLists> published;
 };
 
-} // namespace
-
 TEST_F(UsageHintsTest, jsonFormatsOfferTheFrameworkRefinement)
 {
-    for (const QString format : {QStringLiteral("json"), QStringLiteral("json-array")}) {
+    for (const QString &format : {QStringLiteral("json"), QStringLiteral("json-array")}) {
         const QList<GHelpItem> items = update(format, PackedResult());
         ASSERT_EQ(ids(items), QStringList{"usage-hint-json-framework-refinement"}) << format.toStdString();
         EXPECT_EQ(labels(items.first()), (QStringList{"Use PixiJS", "Use Phaser 2", "Use Phaser >=3"}));
@@ -134,8 +132,9 @@ TEST_P(UsageHintsFit, nonFittingSpritesGetTheMatchingAdvice)
     }
     ASSERT_EQ(ids(items), QStringList{c.id});
     EXPECT_EQ(items.first().type(), int(GHelpItem::Warning));
-    if (c.id == QLatin1String("sprites-too-big"))
+    if (c.id == QLatin1String("sprites-too-big")) {
         EXPECT_EQ(items.first().text().contains(QLatin1String("enable trim")), c.longText);
+    }
     if (c.id == QLatin1String("extrude-0")) {
         EXPECT_EQ(labels(items.first()), QStringList{"Set extrude=0"});
         items.first().solutions().first().trigger();
@@ -259,17 +258,32 @@ TEST_F(UsageHintsTest, resultsDuringAnEstimateAreHeldAndOnlyTheLatestIsEstimated
     EXPECT_EQ(ids(published->last()), (QStringList{"usage-hint-json-framework-refinement", "enable-multipack"}));
 }
 
-// ---- The estimator ----
+TEST_F(UsageHintsTest, aPairWithoutSizesStillRunsTheHeldResultSoItIsNeverReplayedLater)
+{
+    GSettings().setValue(QStringLiteral("publishCount"), 3);
+    PackedResult oversized;
+    PackedTexture sheet = PackedTexture::create(0, 0);
+    sheet.setSize(QSize(16384, 16385));
+    oversized.addTexture(sheet);
+    update(QStringLiteral("xml"), oversized);      // its estimates answer 0
+    hints->update(nonFitting(QSize(300, 100)));    // held while they run
+    ASSERT_EQ(published->lists.size(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return published->lists.size() == 3; }, 60000));
+    EXPECT_EQ(ids(published->last()), QStringList{"enable-multipack"});
 
-namespace {
+    // A later result gets its own PNG-8 hint, not the old held result's hints.
+    hints->update(noisyResult());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return published->lists.size() == 5; }, 60000));
+    EXPECT_EQ(ids(published->last()), QStringList{"usage-hint-pngquant"});
+}
+
+// ---- The estimator ----
 
 class EstimatorTest : public IsolatedSettingsTest
 {
 protected:
     QSharedPointer<Settings> settings = QSharedPointer<Settings>::create();
 };
-
-} // namespace
 
 TEST_F(EstimatorTest, nothingToEstimateAnswersZeroBeforeReturning)
 {
@@ -331,6 +345,17 @@ TEST_F(EstimatorTest, runsOnItsPrivatePoolEvenWhenTheGlobalPoolIsBusy)
     EXPECT_TRUE(estimator.findChildren<QObject *>().isEmpty()) << "finished watchers are released";
 }
 
+TEST_F(EstimatorTest, cacheKeepsTheNewestSizesOnly)
+{
+    ImageSizeEstimator estimator;
+    QSignalSpy spy(&estimator, &ImageSizeEstimator::estimatedSize);
+    const int sheets = ImageSizeEstimator::CacheCapacity + 6;
+    for (int i = 0; i < sheets; ++i)
+        estimator.estimate(noisyResult(QSize(4 + i, 4)), settings, ImageSizeEstimator::Png);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.size() == sheets; }, 60000));
+    EXPECT_EQ(estimator.cachedSizeCount(), ImageSizeEstimator::CacheCapacity);
+}
+
 TEST_F(EstimatorTest, destroyingWithQueuedEstimatesAnswersNothingLater)
 {
     const PackedResult result = noisyResult(QSize(256, 256));
@@ -345,3 +370,5 @@ TEST_F(EstimatorTest, destroyingWithQueuedEstimatesAnswersNothingLater)
     QCoreApplication::processEvents();
     EXPECT_EQ(answers, 0) << "answers belong to the event loop of a living estimator";
 }
+
+} // namespace
