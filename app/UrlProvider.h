@@ -7,4 +7,7 @@ class UrlProvider : public GUrlProvider
 {
 public:
     explicit UrlProvider(const QString &productName) : GUrlProvider(productName) {}
+
+    // The page about the game-engine importer plug-in.
+    QUrl unityImporterUrl() const { return redirectUrl(QStringLiteral("unity-importer")); }
 };
