@@ -36,12 +36,10 @@ constexpr Lz77LengthTables makeLz77LengthTables()
 
 constexpr Lz77LengthTables kLz77Lengths = makeLz77LengthTables();
 
-int lz77FloorLog2(unsigned v)
+// v > 0.
+inline int lz77FloorLog2(unsigned v)
 {
-    int l = 0;
-    while (v >>= 1)
-        ++l;
-    return l;
+    return 31 - __builtin_clz(v);
 }
 
 void lz77HistogramAt(const Lz77Store &store, size_t p, size_t *litLen, size_t *dist)
