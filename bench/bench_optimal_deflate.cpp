@@ -1,7 +1,9 @@
 // Size and wall time of the PNG writer's optimal-deflate levels 4 to 7 on a sheet of real
 // sprites (MOSAICRY_CORPUS), beside Debian's zopflipng (default settings) and optipng -o7 on the
 // same level-1 file. MOSAICRY_BENCH_SIDE sets the sheet's side (default 2048). Counters: bytes
-// of the written file, threads of the writer's pool, and for ours sameAs1Thread (1 when the
+// of the written file, threads of the writer's pool, cpuSeconds (all threads of the write, or
+// of the tool's process: on a shared machine it tells how much work was done, where the wall
+// time also tells how much of the machine was free), and for ours sameAs1Thread (1 when the
 // bytes equal those written with one thread; only measured where the level runs with 1 thread).
 #include "qrv_tools/lib_imageio/ImageLoader.h"
 #include "qrv_tools/lib_imageio/PngEncoder.h"
@@ -22,7 +24,17 @@
 
 #include <map>
 
+#include <sys/resource.h>
+
 namespace {
+
+double optimalBenchCpu(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
 
 int optimalBenchSide()
 {
@@ -123,8 +135,10 @@ void BM_OptimalLevel(benchmark::State &state)
     const int threads = int(state.range(1));
     optimalBenchLevel1();
     QByteArray bytes;
+    const double cpu = optimalBenchCpu(RUSAGE_SELF);
     for (auto _ : state)
         bytes = optimalBenchWrite(level, threads);
+    state.counters["cpuSeconds"] = optimalBenchCpu(RUSAGE_SELF) - cpu;
     if (threads == 1)
         optimalBenchOneThread()[level] = bytes;
     state.counters["bytes"] = double(bytes.size());
@@ -149,6 +163,7 @@ void optimalBenchTool(benchmark::State &state, const QString &program, const QSt
     const QString source = optimalBenchLevel1();
     const QString out = optimalBenchDir().filePath(program + QStringLiteral(".png"));
     qint64 size = 0;
+    const double cpu = optimalBenchCpu(RUSAGE_CHILDREN);
     for (auto _ : state) {
         QFile::remove(out);
         QStringList args = arguments;
@@ -162,6 +177,7 @@ void optimalBenchTool(benchmark::State &state, const QString &program, const QSt
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         size = QFileInfo(out).size();
     }
+    state.counters["cpuSeconds"] = optimalBenchCpu(RUSAGE_CHILDREN) - cpu;
     state.counters["bytes"] = double(size);
     state.counters["threads"] = 1;
     optimalBenchLabel(state, program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')));

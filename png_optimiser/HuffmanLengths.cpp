@@ -9,8 +9,8 @@ namespace {
 
 struct PackageMergeRun
 {
-    std::vector<PackageNode> leaves;
-    std::vector<PackageNode> pool;
+    std::vector<PackageNode> &leaves;
+    std::vector<PackageNode> &pool;
     size_t nextNode = 0;
     std::vector<PackageNode *> lists;  // two lookahead chains per list
     int numSymbols = 0;
@@ -62,7 +62,12 @@ struct PackageMergeRun
 int PackageMergeLengths(const size_t *frequencies, int n, int maxBits, unsigned *bitLengths)
 {
     std::fill_n(bitLengths, n, 0u);
-    PackageMergeRun run;
+    // Block-cost estimates call this thousands of times per block; reusing the per-thread
+    // storage saves clearing a fresh pool of several thousand nodes each time.
+    thread_local std::vector<PackageNode> leafStorage;
+    thread_local std::vector<PackageNode> poolStorage;
+    leafStorage.clear();
+    PackageMergeRun run{leafStorage, poolStorage};
     for (int i = 0; i < n; ++i)
         if (frequencies[i])
             run.leaves.push_back({frequencies[i], nullptr, i});
@@ -87,7 +92,8 @@ int PackageMergeLengths(const size_t *frequencies, int n, int maxBits, unsigned 
     if (numSymbols - 1 < maxBits)
         maxBits = numSymbols - 1;
 
-    run.pool.resize(size_t(maxBits) * 2 * size_t(numSymbols));
+    if (run.pool.size() < size_t(maxBits) * 2 * size_t(numSymbols))
+        run.pool.resize(size_t(maxBits) * 2 * size_t(numSymbols));
     run.lists.resize(size_t(maxBits) * 2);
     PackageNode *a = &run.pool[0];
     PackageNode *b = &run.pool[1];
