@@ -1,4 +1,4 @@
-// Size and wall time of the PNG writer's optimal-deflate levels 4 to 7 on a sheet of real
+// Size and wall time of the PNG writer's optimal-deflate levels 4 to 7 (and level 3) on a sheet of real
 // sprites (MOSAICRY_CORPUS), beside Debian's zopflipng (default settings) and optipng -o7 on the
 // same level-1 file. MOSAICRY_BENCH_SIDE sets the sheet's side (default 2048). Counters: bytes
 // of the written file, threads of the writer's pool, cpuSeconds (all threads of the write, or
@@ -204,8 +204,10 @@ void BM_OptipngO7(benchmark::State &state)
 }
 
 BENCHMARK(BM_Level1)->Iterations(1)->Unit(benchmark::kSecond);
-// One thread first, so the 8-thread runs can be compared with its bytes.
+// One thread first, so the 8-thread runs can be compared with its bytes. Level 3 (the same
+// filter search, the codec's own deflate) shows what the optimal deflate adds.
 BENCHMARK(BM_OptimalLevel)
+    ->Args({3, 8})
     ->Args({7, 1})
     ->ArgsProduct({{4, 5, 6, 7}, {8}})
     ->Iterations(1)

@@ -1,46 +1,11 @@
 #include "png_optimiser/Lz77Store.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 namespace ZopfliOnSteroids {
 
 namespace {
-
-constexpr int kLz77LengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
-                                     31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-constexpr int kLz77LengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
-                                      2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-
-struct Lz77LengthTables
-{
-    std::array<int16_t, 259> code{};
-    std::array<int8_t, 259> extra{};
-    std::array<int16_t, 259> value{};
-};
-
-constexpr Lz77LengthTables makeLz77LengthTables()
-{
-    Lz77LengthTables t{};
-    for (int length = 3; length <= 258; ++length) {
-        int c = 28;
-        while (kLz77LengthBase[c] > length)
-            --c;
-        t.code[size_t(length)] = int16_t(257 + c);
-        t.extra[size_t(length)] = int8_t(kLz77LengthExtra[c]);
-        t.value[size_t(length)] = int16_t(length - kLz77LengthBase[c]);
-    }
-    return t;
-}
-
-constexpr Lz77LengthTables kLz77Lengths = makeLz77LengthTables();
-
-// v > 0.
-inline int lz77FloorLog2(unsigned v)
-{
-    return 31 - __builtin_clz(v);
-}
 
 void lz77HistogramAt(const Lz77Store &store, size_t p, size_t *litLen, size_t *dist)
 {
@@ -58,40 +23,6 @@ void lz77HistogramAt(const Lz77Store &store, size_t p, size_t *litLen, size_t *d
 } // namespace
 
 void DefaultDeflateOptions(DeflateOptions *options) { *options = DeflateOptions(); }
-
-int LengthCode(int length) { return kLz77Lengths.code[size_t(length)]; }
-int LengthExtraCount(int length) { return kLz77Lengths.extra[size_t(length)]; }
-int LengthExtraValue(int length) { return kLz77Lengths.value[size_t(length)]; }
-
-int LengthCodeExtraCount(int symbol)
-{
-    if (symbol < 257 || symbol > 285)
-        return 0;
-    return kLz77LengthExtra[symbol - 257];
-}
-
-int DistanceCode(int dist)
-{
-    if (dist < 5)
-        return dist - 1;
-    const int l = lz77FloorLog2(unsigned(dist - 1));
-    return 2 * l + int(((dist - 1) >> (l - 1)) & 1);
-}
-
-int DistanceExtraCount(int dist)
-{
-    return dist < 5 ? 0 : lz77FloorLog2(unsigned(dist - 1)) - 1;
-}
-
-int DistanceExtraValue(int dist)
-{
-    if (dist < 5)
-        return 0;
-    const int l = lz77FloorLog2(unsigned(dist - 1));
-    return (dist - 1) & ((1 << (l - 1)) - 1);
-}
-
-int DistanceCodeExtraCount(int symbol) { return symbol < 4 ? 0 : symbol / 2 - 1; }
 
 void Lz77StoreInit(const unsigned char *input, Lz77Store *store)
 {

@@ -32,14 +32,68 @@ struct DeflateOptions
 
 void DefaultDeflateOptions(DeflateOptions *options);
 
-int LengthCode(int length);             // 3..258 -> 257..285
-int LengthExtraCount(int length);
-int LengthExtraValue(int length);
-int LengthCodeExtraCount(int symbol);   // 257..285
-int DistanceCode(int dist);             // 1..32768 -> 0..29
-int DistanceExtraCount(int dist);
-int DistanceExtraValue(int dist);
-int DistanceCodeExtraCount(int symbol);
+namespace lz77_symbols {
+
+constexpr int kLengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                 31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+constexpr int kLengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                  2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+
+struct LengthTables
+{
+    int16_t code[259] = {};
+    int8_t extra[259] = {};
+    int16_t value[259] = {};
+};
+
+constexpr LengthTables makeLengthTables()
+{
+    LengthTables t{};
+    for (int length = 3; length <= 258; ++length) {
+        int c = 28;
+        while (kLengthBase[c] > length)
+            --c;
+        t.code[length] = int16_t(257 + c);
+        t.extra[length] = int8_t(kLengthExtra[c]);
+        t.value[length] = int16_t(length - kLengthBase[c]);
+    }
+    return t;
+}
+
+inline constexpr LengthTables kLengths = makeLengthTables();
+
+// v > 0.
+inline int floorLog2(unsigned v) { return 31 - __builtin_clz(v); }
+
+} // namespace lz77_symbols
+
+// Inline: the parser's cost model asks these for every candidate match.
+inline int LengthCode(int length) { return lz77_symbols::kLengths.code[length]; }  // 3..258 -> 257..285
+inline int LengthExtraCount(int length) { return lz77_symbols::kLengths.extra[length]; }
+inline int LengthExtraValue(int length) { return lz77_symbols::kLengths.value[length]; }
+inline int LengthCodeExtraCount(int symbol)  // 257..285
+{
+    return symbol < 257 || symbol > 285 ? 0 : lz77_symbols::kLengthExtra[symbol - 257];
+}
+inline int DistanceCode(int dist)  // 1..32768 -> 0..29
+{
+    if (dist < 5)
+        return dist - 1;
+    const int l = lz77_symbols::floorLog2(unsigned(dist - 1));
+    return 2 * l + int(((dist - 1) >> (l - 1)) & 1);
+}
+inline int DistanceExtraCount(int dist)
+{
+    return dist < 5 ? 0 : lz77_symbols::floorLog2(unsigned(dist - 1)) - 1;
+}
+inline int DistanceExtraValue(int dist)
+{
+    if (dist < 5)
+        return 0;
+    const int l = lz77_symbols::floorLog2(unsigned(dist - 1));
+    return (dist - 1) & ((1 << (l - 1)) - 1);
+}
+inline int DistanceCodeExtraCount(int symbol) { return symbol < 4 ? 0 : symbol / 2 - 1; }
 
 struct Lz77Store
 {

@@ -12,6 +12,25 @@ namespace {
 
 constexpr double kOptimalParserInvLog2 = 1.4426950408889;
 
+inline double optimalParserFixedCost(unsigned litLen, unsigned dist, const void *)
+{
+    if (dist == 0)
+        return litLen <= 143 ? 8 : 9;
+    const int lsym = LengthCode(int(litLen));
+    double cost = lsym <= 279 ? 7 : 8;
+    cost += 5;
+    return cost + DistanceExtraCount(int(dist)) + LengthExtraCount(int(litLen));
+}
+
+inline double optimalParserStatisticalCost(unsigned litLen, unsigned dist, const void *context)
+{
+    const auto *s = static_cast<const SymbolStatistics *>(context);
+    if (dist == 0)
+        return s->litLenCosts[litLen];
+    const int extra = LengthExtraCount(int(litLen)) + DistanceExtraCount(int(dist));
+    return double(extra) + s->litLenCosts[LengthCode(int(litLen))] + s->distCosts[DistanceCode(int(dist))];
+}
+
 void optimalParserRecompute(SymbolStatistics *s)
 {
     EntropyBitLengths(s->litLenCounts, 288, s->litLenCosts);
@@ -76,23 +95,14 @@ void StatisticsFromStore(const Lz77Store &store, SymbolStatistics *statistics)
     optimalParserRecompute(statistics);
 }
 
-double FixedCostModel(unsigned litLen, unsigned dist, const void *)
+double FixedCostModel(unsigned litLen, unsigned dist, const void *context)
 {
-    if (dist == 0)
-        return litLen <= 143 ? 8 : 9;
-    const int lsym = LengthCode(int(litLen));
-    double cost = lsym <= 279 ? 7 : 8;
-    cost += 5;
-    return cost + DistanceExtraCount(int(dist)) + LengthExtraCount(int(litLen));
+    return optimalParserFixedCost(litLen, dist, context);
 }
 
 double StatisticalCostModel(unsigned litLen, unsigned dist, const void *context)
 {
-    const auto *s = static_cast<const SymbolStatistics *>(context);
-    if (dist == 0)
-        return s->litLenCosts[litLen];
-    const int extra = LengthExtraCount(int(litLen)) + DistanceExtraCount(int(dist));
-    return double(extra) + s->litLenCosts[LengthCode(int(litLen))] + s->distCosts[DistanceCode(int(dist))];
+    return optimalParserStatisticalCost(litLen, dist, context);
 }
 
 double MinimumModelCost(CostModel model, const void *context)
@@ -121,14 +131,16 @@ double MinimumModelCost(CostModel model, const void *context)
     return model(bestLength, bestDist, context);
 }
 
-double ShortestPathCosts(ParseState *state, const unsigned char *in, size_t inStart, size_t inEnd,
-                         CostModel model, const void *context, uint16_t *lastStep,
-                         MatchHash *hash, float *costs)
+// The model is a template argument so the per-candidate cost inlines into the search loop.
+template<typename Model>
+double optimalParserShortestPath(ParseState *state, const unsigned char *in, size_t inStart,
+                                 size_t inEnd, Model model, CostModel plainModel, const void *context,
+                                 uint16_t *lastStep, MatchHash *hash, float *costs)
 {
     const size_t blockSize = inEnd - inStart;
     if (blockSize == 0)
         return 0;
-    const double minCost = MinimumModelCost(model, context);
+    const double minCost = MinimumModelCost(plainModel, context);
     optimalParserPrefillHash(in, inStart, inEnd, hash);
     for (size_t i = 1; i < blockSize + 1; ++i)
         costs[i] = float(kDeflateLargeCost);
@@ -175,6 +187,23 @@ double ShortestPathCosts(ParseState *state, const unsigned char *in, size_t inSt
         }
     }
     return double(costs[blockSize]);
+}
+
+double ShortestPathCosts(ParseState *state, const unsigned char *in, size_t inStart, size_t inEnd,
+                         CostModel model, const void *context, uint16_t *lastStep,
+                         MatchHash *hash, float *costs)
+{
+    if (model == StatisticalCostModel)
+        return optimalParserShortestPath(
+            state, in, inStart, inEnd,
+            [](unsigned l, unsigned d, const void *c) { return optimalParserStatisticalCost(l, d, c); },
+            model, context, lastStep, hash, costs);
+    if (model == FixedCostModel)
+        return optimalParserShortestPath(
+            state, in, inStart, inEnd,
+            [](unsigned l, unsigned d, const void *c) { return optimalParserFixedCost(l, d, c); },
+            model, context, lastStep, hash, costs);
+    return optimalParserShortestPath(state, in, inStart, inEnd, model, model, context, lastStep, hash, costs);
 }
 
 void TracePath(size_t size, const uint16_t *lastStep, std::vector<uint16_t> *path)
