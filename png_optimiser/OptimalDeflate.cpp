@@ -236,11 +236,10 @@ void PlanMasterBlock(const DeflateJob *job, const unsigned char *in, size_t star
 
     std::vector<Lz77Store> stores(k + 1);
     SplitBlockTaskContext context{job, in, &bounds, &stores};
-    if (job->hasParallelFor() && k >= 1)
-        job->executor->parallelFor(job->executor->context, k + 1, OptimizeSplitBlockTask, &context);
+    if (k >= 1)
+        job->forEach(k + 1, OptimizeSplitBlockTask, &context);
     else
-        for (size_t b = 0; b <= k; ++b)
-            OptimizeSplitBlockTask(&context, b);
+        OptimizeSplitBlockTask(&context, 0);
 
     Lz77StoreInit(in, &plan->store);
     plan->splitPoints.assign(k, 0);
