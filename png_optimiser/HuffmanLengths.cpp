@@ -9,6 +9,10 @@ namespace {
 
 struct PackageMergeRun
 {
+    PackageMergeRun(std::vector<PackageNode> &leafStorage, std::vector<PackageNode> &poolStorage)
+        : leaves(leafStorage), pool(poolStorage)
+    {}
+
     std::vector<PackageNode> &leaves;
     std::vector<PackageNode> &pool;
     size_t nextNode = 0;
@@ -67,7 +71,7 @@ int PackageMergeLengths(const size_t *frequencies, int n, int maxBits, unsigned 
     thread_local std::vector<PackageNode> leafStorage;
     thread_local std::vector<PackageNode> poolStorage;
     leafStorage.clear();
-    PackageMergeRun run{leafStorage, poolStorage};
+    PackageMergeRun run(leafStorage, poolStorage);
     for (int i = 0; i < n; ++i)
         if (frequencies[i])
             run.leaves.push_back({frequencies[i], nullptr, i});

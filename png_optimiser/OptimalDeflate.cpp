@@ -5,6 +5,7 @@
 #include "png_optimiser/MatchFinder.h"
 #include "png_optimiser/OptimalParser.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
