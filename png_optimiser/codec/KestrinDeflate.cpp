@@ -544,6 +544,9 @@ unsigned kestrinDeflate(std::vector<unsigned char> &out, const unsigned char *in
             if (!rc && buffer)
                 out.insert(out.end(), buffer, buffer + size);
             free(buffer);
+            // Lack of memory keeps its own code, so the caller can tell it from a broken hook.
+            if (rc == kKestrinOutOfMemory)
+                return rc;
             return rc ? 111 : 0;
         }
         return kestrin_deflate::deflateBuiltIn(out, in, inSize, settings);

@@ -1,6 +1,7 @@
-// Levels 2 and 3 of the PNG writer through the installed optimiser, checked with independent
+// Levels 2 to 7 of the PNG writer through the installed optimiser, checked with independent
 // tools: pngcheck accepts the files, Pillow decodes them to the pixels of level 1, pHYs stays,
-// and a cancelled optimisation leaves the target untouched.
+// the optimal deflate of levels 4 to 7 is no larger than level 3, and a cancelled optimisation
+// leaves the target untouched.
 #include "PngOptimiserTestFiles.h"
 
 #include "common/TestUtils.h"
@@ -88,9 +89,15 @@ protected:
     {
         const QString level1 = write(tag + QStringLiteral("-1.png"), image, 1);
         const qint64 size1 = QFileInfo(level1).size();
-        for (int level : {2, 3}) {
+        qint64 size3 = 0;
+        for (int level : {2, 3, 4, 5, 6, 7}) {
             const QString path = write(tag + QStringLiteral("-%1.png").arg(level), image, level);
             EXPECT_LE(QFileInfo(path).size(), size1) << level;
+            if (level == 3)
+                size3 = QFileInfo(path).size();
+            if (level > 3) {
+                EXPECT_LE(QFileInfo(path).size(), size3) << level;
+            }
             const QByteArray bytes = testutils::readFile(path);
             EXPECT_TRUE(bytes.contains("pHYs")) << level;
             if (!QStandardPaths::findExecutable(QStringLiteral("pngcheck")).isEmpty()) {
@@ -142,9 +149,12 @@ TEST_F(PngWriterLevels, cancellingMidwayLeavesTheTargetUntouched)
     const QImage image = pngopt_testfiles::spriteSheet(300, 200, false, 22);
     const QString path = dir.filePath(QStringLiteral("kept.png"));
     testutils::writeFile(path, "previous sheet");
-    for (int questions : {0, 3, 20}) {
-        PngWriterLevelsAbortAfter abort(questions);
-        EXPECT_THROW(write(QStringLiteral("kept.png"), image, 3, &abort), AbortException) << questions;
-        EXPECT_EQ(testutils::readFile(path), QByteArray("previous sheet")) << questions;
+    for (int level : {3, 6}) {
+        for (int questions : {0, 3, 20}) {
+            PngWriterLevelsAbortAfter abort(questions);
+            EXPECT_THROW(write(QStringLiteral("kept.png"), image, level, &abort), AbortException)
+                << level << " " << questions;
+            EXPECT_EQ(testutils::readFile(path), QByteArray("previous sheet")) << questions;
+        }
     }
 }

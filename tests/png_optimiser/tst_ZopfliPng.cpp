@@ -82,6 +82,32 @@ TEST(ZopfliPng, outputDoesNotDependOnTheThreadCount)
     }
 }
 
+TEST(ZopfliPng, optimalDeflateLevelsAreLosslessSmallerAndThreadIndependent)
+{
+    const pt::Bytes input = zopfliTestSheet(false, 160, 90);
+    pt::Bytes level3;
+    ASSERT_EQ(OptimizePng(input, zopfliTestLevel(3, nullptr), false, &level3), 0u);
+    // The writer's levels 4 and 7: 3 and 12 iterations.
+    for (int iterations : {3, 12}) {
+        ZopfliPNGOptions options = zopfliTestLevel(3, nullptr);
+        options.useZopfli = true;
+        options.numIterations = iterations;
+        options.numIterationsLarge = iterations / 3;
+        pt::Bytes reference;
+        ASSERT_EQ(OptimizePng(input, options, false, &reference), 0u);
+        EXPECT_EQ(pt::qtDecode(reference), pt::qtDecode(input)) << iterations;
+        EXPECT_LT(reference.size(), level3.size()) << iterations;
+        for (int threads : {1, 8}) {
+            QThreadPool pool;
+            pool.setMaxThreadCount(threads);
+            options.threadPool = &pool;
+            pt::Bytes out;
+            ASSERT_EQ(OptimizePng(input, options, false, &out), 0u);
+            EXPECT_EQ(out, reference) << iterations << " " << threads;
+        }
+    }
+}
+
 TEST(ZopfliPng, cancellationLatchesAndEndsWith1000)
 {
     const pt::Bytes input = zopfliTestSheet(false);
