@@ -133,6 +133,15 @@ QPalette darkPalette()
     const float luminance = float(0.2126 * highlight.redF() + 0.7152 * highlight.greenF() + 0.0722 * highlight.blueF());
     p.setColor(QPalette::HighlightedText, luminance > 0.5f ? QColor(Qt::black) : QColor(Qt::white));
     p.setColor(QPalette::Link, QColor(42, 130, 218));
+    // A platform that offers no dark palette of its own (Qt 6.4 on Linux) starts this one from a
+    // light palette, whose black text would vanish on the dark bases above.
+    if (p.color(QPalette::Text).lightness() < 128) {
+        p.setColor(QPalette::Text, Qt::white);
+        p.setColor(QPalette::ButtonText, Qt::white);
+        p.setColor(QPalette::PlaceholderText, QColor(127, 127, 127));
+        p.setBrush(QPalette::Disabled, QPalette::Text, QBrush(QColor(127, 127, 127)));
+        p.setBrush(QPalette::Disabled, QPalette::ButtonText, QBrush(QColor(127, 127, 127)));
+    }
     return p;
 }
 

@@ -106,7 +106,7 @@ TEST_P(DarkPaletteTest, fixedRolesAndHighlightedTextByLuminance)
 {
     QPalette base = QApplication::palette();
     base.setColor(QPalette::Highlight, GetParam().highlight);
-    base.setColor(QPalette::Text, QColor(11, 22, 33));
+    base.setColor(QPalette::Text, QColor(211, 222, 233));
     QApplication::setPalette(base);
 
     const QPalette dark = darkPalette();
@@ -121,8 +121,20 @@ TEST_P(DarkPaletteTest, fixedRolesAndHighlightedTextByLuminance)
     EXPECT_EQ(dark.color(QPalette::Shadow), QColor(200, 200, 200));
     EXPECT_EQ(dark.color(QPalette::Link), QColor(42, 130, 218));
     // Roles the dark palette leaves alone keep the application's values.
-    EXPECT_EQ(dark.color(QPalette::Text), QColor(11, 22, 33));
+    EXPECT_EQ(dark.color(QPalette::Text), QColor(211, 222, 233));
     EXPECT_EQ(dark.color(QPalette::Highlight), GetParam().highlight);
+}
+
+TEST_F(DarkPaletteTest, lightStartingPaletteGetsReadableText)
+{
+    QPalette base = QApplication::palette();
+    base.setColor(QPalette::Text, Qt::black);
+    base.setColor(QPalette::ButtonText, Qt::black);
+    QApplication::setPalette(base);
+    const QPalette dark = darkPalette();
+    EXPECT_EQ(dark.color(QPalette::Text), QColor(Qt::white));
+    EXPECT_EQ(dark.color(QPalette::ButtonText), QColor(Qt::white));
+    EXPECT_EQ(dark.color(QPalette::Disabled, QPalette::Text), QColor(127, 127, 127));
 }
 
 INSTANTIATE_TEST_SUITE_P(Highlights, DarkPaletteTest,
