@@ -1,6 +1,7 @@
 #include "common/ThemeTestSupport.h"
 
 #include "qrv_tools/ApplicationTheme.h"
+#include "qrv_tools/GColorSchemeSource.h"
 #include "qrv_tools/ShellStyleSheets.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +209,18 @@ TEST_F(ApplicationThemeTest, switchingReappliesWithNewColoursAndDropsDeletedWidg
     EXPECT_FALSE(ThemeColors::dark);
     EXPECT_EQ(kept.styleSheet(), lightSheet);
     EXPECT_EQ(keptCalls, 3);
+}
+
+// On Qt 6.4 a desktop switch may come without any palette event; the scheme source alone must do.
+TEST_F(ApplicationThemeTest, schemeChangeAloneReappliesTheSheets)
+{
+    QLabel label;
+    setThemedStyleSheet(&label, [] { return helpBoxStyleSheet(2); });
+    qputenv("MOSAICRY_COLOR_SCHEME", "dark");
+    GColorSchemeSource::instance()->refresh();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(ThemeColors::dark);
+    EXPECT_TRUE(label.styleSheet().contains("#993d3d"));
 }
 
 TEST_F(ApplicationThemeTest, registeringAgainReplacesTheFunction)
