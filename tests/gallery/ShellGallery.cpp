@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCursor>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <exception>
 
 class GalleryApplicationSignals : public QObject
 {
@@ -137,7 +140,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no screenshot\n");
         return 1;
     }
-    FileTools::writeFileAtomically(screenshotPath, png);
+    try {
+        QDir().mkpath(QFileInfo(screenshotPath).absolutePath());
+        FileTools::writeFileAtomically(screenshotPath, png);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
     const QImage image = shot.toImage();
     std::printf("saved %s (%dx%d); window colour %s\n", qPrintable(screenshotPath), image.width(), image.height(),
                 qPrintable(QApplication::palette().color(QPalette::Window).name()));
