@@ -124,7 +124,11 @@ int main(int argc, char **argv)
     }
     auto *filter = selector->findChild<QLineEdit *>(QStringLiteral("filterLineEdit"));
     filter->setFocus();
-    QTest::keyClicks(filter, QStringLiteral("phaser"));
+    // MOSAICRY_GALLERY_SEARCH replaces the typed search; empty shows the group headers.
+    const QString search = qEnvironmentVariableIsSet("MOSAICRY_GALLERY_SEARCH")
+                               ? qEnvironmentVariable("MOSAICRY_GALLERY_SEARCH")
+                               : QStringLiteral("phaser");
+    QTest::keyClicks(filter, search);
 
     // Rest the pointer on the Open button long enough for a tool tip to appear, if one would.
     QWidget *openButton = toolBar.toolBar()->widgetForAction(actions.at(1));
