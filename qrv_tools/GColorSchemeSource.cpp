@@ -59,8 +59,7 @@ GColorSchemeSource::Scheme GColorSchemeSource::fromPortalValue(const QVariant &v
 {
     QVariant v = value;
     // Read answers a variant inside a variant; SettingChanged and ReadOne a plain one.
-    for (int depth = 0; depth < 3 && v.canConvert<QDBusVariant>() && v.userType() == qMetaTypeId<QDBusVariant>();
-         ++depth)
+    for (int depth = 0; depth < 3 && v.userType() == qMetaTypeId<QDBusVariant>(); ++depth)
         v = v.value<QDBusVariant>().variant();
     bool ok = false;
     const uint number = v.toUInt(&ok);
