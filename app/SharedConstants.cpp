@@ -126,6 +126,26 @@ const QStringList &iconDarkColors()
     return v;
 }
 
+namespace {
+QString &webSiteAddressOverride()
+{
+    static QString v;
+    return v;
+}
+} // namespace
+
+const QString &webSiteAddress()
+{
+    static const QString builtIn = QStringLiteral("https://www.mosaicry.app");
+    const QString &custom = webSiteAddressOverride();
+    return custom.isEmpty() ? builtIn : custom;
+}
+
+void setWebSiteAddressOverride(const QString &address)
+{
+    webSiteAddressOverride() = address;
+}
+
 const QString &urlProviderKey()
 {
     static const QString v = QStringLiteral("GApplication::UrlProvider");

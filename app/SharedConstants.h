@@ -32,6 +32,11 @@ const QStringList &iconSourceColors();
 const QStringList &iconLightColors();
 const QStringList &iconDarkColors();
 
+// Base of the web links (HTTPS, no trailing slash); tests point it at a server of their own.
+const QString &webSiteAddress();
+// An empty address restores the built-in one.
+void setWebSiteAddressOverride(const QString &address);
+
 const QString &urlProviderKey();
 const QString &outOfMemoryText();
 const QString &hardwareInfoEnvelopeKey();

@@ -29,6 +29,12 @@ QSharedPointer<GUrlProvider> createUrlProvider(const QString &key, const QString
     return DependencyRegistry::instance().create<GUrlProvider>(key, argument);
 }
 
+// Outside any namespace, as the resource macro requires. Registering twice changes nothing.
+static void registerShellIcons()
+{
+    Q_INIT_RESOURCE(qrv_icons);
+}
+
 void GApplicationAddons::prepareQtEnvironment()
 {
     qputenv("QT_BEARER_POLL_TIMEOUT", "864000000");
@@ -44,6 +50,7 @@ void GApplicationAddons::prepareQtEnvironment()
     server->addSuppressedMessage(QStringLiteral("libpng warning: iCCP: known incorrect sRGB profile"));
     server->addSuppressedMessage(QStringLiteral("Failed to load libssl/libcrypto."));
     qInstallMessageHandler(forwardQtMessage);
+    registerShellIcons();
 }
 
 QDir resourcesDir()

@@ -1,5 +1,6 @@
 #include "qrv_tools/GUrlProvider.h"
 
+#include "app/SharedConstants.h"
 #include "qrv_tools/TranslationManager.h"
 
 #include <QUrlQuery>
@@ -26,7 +27,7 @@ QUrl GUrlProvider::tutorialsUrl(bool gettingStarted, const QString &exporter) co
 
 QString GUrlProvider::webSiteAddress() const
 {
-    return QStringLiteral("https://www.mosaicry.app");
+    return constants::webSiteAddress();
 }
 
 void GUrlProvider::addCommonQueryItems(QUrlQuery &query) const

@@ -1,0 +1,41 @@
+#include "qrv_tools/MessageBoxes.h"
+
+#include "qrv_tools/GSvgPixmap.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+int runMessageBox(const char *iconFile, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+                  const QString &text, const QString &informativeText)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setIconPixmap(GSvgPixmap(QString::fromLatin1(iconFile)));
+    box.setStandardButtons(buttons);
+    box.setDefaultButton(defaultButton);
+    box.setText(text);
+    box.setInformativeText(informativeText + QLatin1Char('\n'));
+    return box.exec();
+}
+} // namespace
+
+int showCriticalMessage(const QString &text, const QString &informativeText)
+{
+    return runMessageBox(":qrv_icons/messagebox/critical.svg", QMessageBox::Ok, QMessageBox::Ok, text, informativeText);
+}
+
+int showWarningMessage(const QString &text, const QString &informativeText)
+{
+    return runMessageBox(":qrv_icons/messagebox/warning.svg", QMessageBox::Ok, QMessageBox::Ok, text, informativeText);
+}
+
+int showInformationMessage(const QString &text, const QString &informativeText)
+{
+    return runMessageBox(":qrv_icons/messagebox/info.svg", QMessageBox::Ok, QMessageBox::Ok, text, informativeText);
+}
+
+int showQuestionMessage(const QString &text, const QString &informativeText)
+{
+    return runMessageBox(":qrv_icons/messagebox/question.svg", QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+                         text, informativeText);
+}

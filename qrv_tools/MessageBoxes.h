@@ -1,0 +1,11 @@
+#pragma once
+// Modal message boxes with the shell's own icons. Each returns the QMessageBox::StandardButton
+// that closed the box: Ok for the first three, Yes or No for the question (Escape gives No).
+// The informative text gets a trailing line feed, which keeps it clear of the buttons.
+
+#include <QString>
+
+int showCriticalMessage(const QString &text, const QString &informativeText);
+int showWarningMessage(const QString &text, const QString &informativeText);
+int showInformationMessage(const QString &text, const QString &informativeText);
+int showQuestionMessage(const QString &text, const QString &informativeText);
