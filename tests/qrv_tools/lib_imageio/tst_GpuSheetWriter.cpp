@@ -160,9 +160,13 @@ TEST_F(GpuSheetWriting, everyContainerOfThisLayerIsWritten)
         const QImage back = QtUniversalImageLoader::ImageLoader::instance()->read(path(name), QString());
         EXPECT_EQ(back.size(), QSize(64, 48)) << name.toStdString();
     }
-    // Basis Universal comes with its encoder.
-    EXPECT_EQ(write(TF::basis, OF::BASISU_ETC1S, "sheet.basis"),
-              path("sheet.basis") + ": Encoding BASISU_ETC1S textures is not supported.");
+    // Basis Universal needs its encoder executable: without it, the error names what is missing.
+    const QString basis = write(TF::basis, OF::BASISU_ETC1S, "sheet.basis");
+    if (basis == "<no error>")
+        EXPECT_EQ(QtUniversalImageLoader::ImageLoader::instance()->read(path("sheet.basis"), QString()).size(),
+                  QSize(64, 48));
+    else
+        EXPECT_TRUE(basis.startsWith(path("sheet.basis") + ": Basis Universal is not available")) << basis.toStdString();
 }
 
 } // namespace gpusheet_tests
