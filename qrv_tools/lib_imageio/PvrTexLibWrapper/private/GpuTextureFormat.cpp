@@ -106,6 +106,10 @@ const FormatInfo *formatByGl(quint32 glInternal, quint32 glFormat, bool *srgb)
 const FormatInfo *formatByVk(quint32 vk, bool *srgb)
 {
     for (const FormatInfo &info : formattable::kFormats) {
+        // Vulkan has one code for PVRTC 1 with and without alpha; the blocks say which pixels
+        // are opaque, so reading as RGBA loses nothing, while reading as RGB would drop alpha.
+        if (info.pvr == PvrPVRTCI_2BPP_RGB || info.pvr == PvrPVRTCI_4BPP_RGB)
+            continue;
         if (info.vk != 0 && info.vk == vk) {
             *srgb = false;
             return &info;
