@@ -96,6 +96,21 @@ TEST(EtcCodec, flatBlocksAndPunchThroughAlphaAreExact)
     EXPECT_THROW(GpuTexture::encodeEtcImage(flat.data(), 4, 4, 7, 50), std::exception);
 }
 
+// The block search at top effort against trying every base colour of both ETC1 modes.
+TEST(EtcCodec, topEffortIsWithinOneDecibelOfTheExhaustiveSearch)
+{
+    const int w = 16, h = 8;
+    const std::vector<uchar> image = codecTestImage(w, h);
+    auto psnr = [&](const QByteArray &blocks) {
+        return codecPsnr(image, GpuTexture::decodeEtcImage(reinterpret_cast<const uchar *>(blocks.constData()), w, h,
+                                                           GpuTexture::EtcFormatEtc1),
+                         false);
+    };
+    const double exhaustive = psnr(GpuTexture::encodeEtc1Exhaustive(image.data(), w, h));
+    const double top = psnr(GpuTexture::encodeEtcImage(image.data(), w, h, GpuTexture::EtcFormatEtc1, 100));
+    EXPECT_GE(top, exhaustive - 1.0) << "exhaustive " << exhaustive;
+}
+
 struct PvrtcCodecCase
 {
     const char *name;
@@ -117,6 +132,42 @@ TEST_P(PvrtcCodecRoundTrip, decodesCloseToTheSource)
         c.pvr, reinterpret_cast<const uchar *>(blocks.constData()), w, h);
     ASSERT_EQ(decoded.size(), w * h * 4);
     EXPECT_GE(codecPsnr(image, decoded, c.alpha), c.minPsnr);
+    // The least-squares refit of the top effort is no worse than no refinement at all.
+    const QByteArray best = GpuTexture::encodePvrtcImage(c.pvr, image.data(), w, h, 7);
+    const QByteArray none = GpuTexture::encodePvrtcImage(c.pvr, image.data(), w, h, 0);
+    const auto decode = [&](const QByteArray &b) {
+        return GpuTexture::decodePvrtcImage(c.pvr, reinterpret_cast<const uchar *>(b.constData()), w, h);
+    };
+    EXPECT_GE(codecPsnr(image, decode(best), c.alpha), codecPsnr(image, decode(none), c.alpha));
+}
+
+// PVRTC 1 interpolates across at least 2 x 2 blocks, so a tiny image still stores four of them;
+// PVRTC 2 has no such minimum.
+TEST(PvrtcCodec, smallImagesKeepTheFormatsMinimumBlockCount)
+{
+    struct Row
+    {
+        quint64 pvr;
+        int bytes;
+    };
+    // One colour with a soft ramp: whatever the blocks beyond the image hold must not bleed in.
+    std::vector<uchar> image(4 * 4 * 4);
+    for (int i = 0; i < 16; ++i) {
+        image[size_t(i) * 4] = uchar(200 + i);
+        image[size_t(i) * 4 + 1] = 100;
+        image[size_t(i) * 4 + 2] = 50;
+        image[size_t(i) * 4 + 3] = 255;
+    }
+    for (const Row row : {Row{GpuTexture::PvrPVRTCI_4BPP_RGBA, 32}, Row{GpuTexture::PvrPVRTCI_2BPP_RGB, 32},
+                          Row{GpuTexture::PvrPVRTCII_4BPP, 8}}) {
+        const GpuTexture::FormatInfo &format = *GpuTexture::formatByPvr(row.pvr);
+        EXPECT_EQ(GpuTexture::levelByteSize(format, 4, 4), row.bytes) << format.name;
+        const QByteArray blocks = GpuTexture::encodePvrtcImage(row.pvr, image.data(), 4, 4, 7);
+        ASSERT_EQ(blocks.size(), row.bytes) << format.name;
+        const QByteArray decoded = GpuTexture::decodePvrtcImage(
+            row.pvr, reinterpret_cast<const uchar *>(blocks.constData()), 4, 4);
+        EXPECT_GE(codecPsnr(image, decoded, false), 30) << format.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -147,8 +147,13 @@ qint64 levelByteSize(const FormatInfo &format, quint32 width, quint32 height)
 {
     if (width == 0 || height == 0 || width > MaxDimension || height > MaxDimension)
         return -1;
-    const qint64 blocksX = (qint64(width) + format.blockWidth - 1) / format.blockWidth;
-    const qint64 blocksY = (qint64(height) + format.blockHeight - 1) / format.blockHeight;
+    qint64 blocksX = (qint64(width) + format.blockWidth - 1) / format.blockWidth;
+    qint64 blocksY = (qint64(height) + format.blockHeight - 1) / format.blockHeight;
+    // PVRTC 1 interpolates across at least 2 x 2 blocks: smaller images still store four.
+    if (format.pvr <= PvrPVRTCI_4BPP_RGBA) {
+        blocksX = qMax<qint64>(blocksX, 2);
+        blocksY = qMax<qint64>(blocksY, 2);
+    }
     const qint64 bytes = blocksX * blocksY * format.bytesPerBlock;
     return bytes > MaxDataBytes ? -1 : bytes;
 }
