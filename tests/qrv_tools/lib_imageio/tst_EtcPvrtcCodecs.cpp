@@ -1,3 +1,4 @@
+#include "MesaTextureDecoder.h"
 #include "qrv_tools/lib_imageio/PvrTexLibWrapper/private/EtcCodec.h"
 #include "qrv_tools/lib_imageio/PvrTexLibWrapper/private/GpuTextureFormat.h"
 #include "qrv_tools/lib_imageio/PvrTexLibWrapper/private/PvrtcCodec.h"
@@ -109,6 +110,48 @@ TEST(EtcCodec, topEffortIsWithinOneDecibelOfTheExhaustiveSearch)
     const double exhaustive = psnr(GpuTexture::encodeEtc1Exhaustive(image.data(), w, h));
     const double top = psnr(GpuTexture::encodeEtcImage(image.data(), w, h, GpuTexture::EtcFormatEtc1, 100));
     EXPECT_GE(top, exhaustive - 1.0) << "exhaustive " << exhaustive;
+}
+
+// Our decoder agrees with Mesa's to the byte, on our encoder's blocks at every effort and on
+// random blocks, which reach every mode of the format.
+TEST(EtcCodec, decodingMatchesAnOutsideDecoder)
+{
+    const MesaTextureDecoder mesa;
+    if (!mesa.isAvailable())
+        GTEST_SKIP() << "no Mesa software renderer through EGL";
+    struct Row
+    {
+        int format;
+        quint32 gl;
+    };
+    const int w = 32, h = 20;
+    const std::vector<uchar> image = codecTestImage(w, h);
+    quint32 seed = 12345;
+    for (const Row row : {Row{GpuTexture::EtcFormatEtc1, 0x9274}, Row{GpuTexture::EtcFormatRgb8, 0x9274},
+                          Row{GpuTexture::EtcFormatRgb8A1, 0x9276}, Row{GpuTexture::EtcFormatRgba8, 0x9278}}) {
+        std::vector<QByteArray> cases;
+        for (int effort : {0, 50, 100})
+            cases.push_back(GpuTexture::encodeEtcImage(image.data(), w, h, row.format, effort));
+        QByteArray random(cases.front().size(), '\0');
+        for (char &byte : random) {
+            seed = seed * 1664525u + 1013904223u;
+            byte = char(seed >> 24);
+        }
+        if (row.format == GpuTexture::EtcFormatRgba8)  // a zero alpha multiplier is reserved
+            for (qsizetype i = 1; i < random.size(); i += 16)
+                random[i] = char(random[i] | 0x10);
+        cases.push_back(random);
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const QByteArray ours = GpuTexture::decodeEtcImage(reinterpret_cast<const uchar *>(cases[i].constData()),
+                                                               w, h, row.format);
+            const QByteArray theirs = mesa.decode(row.gl, cases[i], w, h);
+            ASSERT_EQ(theirs.size(), ours.size()) << row.format;
+            int differing = 0;
+            for (qsizetype b = 0; b < ours.size(); ++b)
+                differing += ours[b] != theirs[b];
+            EXPECT_EQ(differing, 0) << "format " << row.format << (i == 3 ? " random blocks" : " encoded");
+        }
+    }
 }
 
 struct PvrtcCodecCase
