@@ -313,13 +313,13 @@ QByteArray encodePvrtcImage(quint64 pvr, const uchar *rgba, int width, int heigh
         }
     // Refinement, per block, over the pixels the block influences (its own and half of each
     // neighbour): pull its colours inwards from the box corners while that lowers the error, then
-    // refit them by least squares against the chosen modulation. More quality, more passes and
-    // more inset steps. Blocks of one parity class never read each other's colours, so a class
+    // refit them by least squares against the chosen modulation. More quality, more passes,
+    // more inset steps and more refits. Blocks of one parity class never read each other's colours, so a class
     // runs on many threads and the result does not depend on the thread count.
     quality = std::min(quality, 7u);
     const int passes = int(quality + 1) / 2;
     const int steps = 1 + int(quality) / 2;
-    const bool refit = quality >= 2;
+    const int refits = quality < 2 ? 0 : quality < 5 ? 1 : 3;
     auto refineBlock = [&](int bx, int by) {
         const size_t n = size_t(by) * layout.blocksX + bx;
         auto regionError = [&] {
@@ -362,10 +362,14 @@ QByteArray encodePvrtcImage(quint64 pvr, const uchar *rgba, int width, int heigh
             }
         grid.a[n] = bestA;
         grid.b[n] = bestB;
-        if (refit) {
+        // Each refit moves the modulation choice, which the next refit follows.
+        for (int round = 0; round < refits; ++round) {
             int a8[4], b8[4];
-            if (leastSquaresColours(grid, rgba, width, height, bx, by, a8, b8))
-                tryColours(a8, b8);
+            if (!leastSquaresColours(grid, rgba, width, height, bx, by, a8, b8))
+                break;
+            tryColours(a8, b8);
+            grid.a[n] = bestA;
+            grid.b[n] = bestB;
         }
         grid.a[n] = bestA;
         grid.b[n] = bestB;
