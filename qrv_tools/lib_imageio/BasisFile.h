@@ -1,6 +1,7 @@
 #pragma once
-// .basis files, the native files of Basis Universal. Its encoder and transcoder are not part of
-// this build yet: both directions fail with an Error that says so.
+// .basis files, the native files of Basis Universal, encoded and transcoded by its own
+// executable (BasisUniversalTool). Without it, both directions fail with an Error that names the
+// missing encoder.
 
 #include "qrv_tools/lib_imageio/ImageLoaderPlugin.h"
 

@@ -2,6 +2,7 @@
 
 #include "qrv_tools/Error.h"
 #include "qrv_tools/FileTools.h"
+#include "qrv_tools/lib_imageio/BasisUniversalTool.h"
 #include "qrv_tools/lib_imageio/PvrTexLibWrapper/private/GpuTextureCodecs.h"
 
 #include <QCoreApplication>
@@ -295,11 +296,44 @@ void GKtxTexture::compressBasis(TexturePixelFormat format, unsigned quality)
     if (!isVersion2())
         throw Error(QStringLiteral("Basis Universal compression requires KTX2 format"));
     const QByteArray pixels = imageData();
-    const quint64 pvr = format == TexturePixelFormat::BASISU_UASTC ? GpuTexture::PvrBASISU_UASTC
-                                                                    : GpuTexture::PvrBASISU_ETC1S;
-    GpuTexture::encodePixels(*GpuTexture::formatByPvr(pvr),
-                             reinterpret_cast<const uchar *>(pixels.constData()), int(mFile.width),
-                             int(mFile.height), quality, true);
+    const int width = int(mFile.width);
+    const int height = int(mFile.height);
+    if (pixels.size() < qint64(width) * height * 4)
+        throw Error(QStringLiteral("Failed to compress Basis Universal: %1").arg(QStringLiteral("texture is not RGBA8")));
+    static const int kEtc1sLevels[] = {1, 64, 128, 192, 255};
+    BasisUniversalTool::Encoding encoding;
+    encoding.uastc = format == TexturePixelFormat::BASISU_UASTC;
+    encoding.ktx2 = true;
+    encoding.multithreaded = true;
+    encoding.srgb = GpuTexture::dfdTransfer(mFile.dfd) == GpuTexture::DfdTransferSrgb;
+    if (encoding.uastc) {
+        encoding.level = quality <= 4 ? int(quality) : 2;
+        encoding.rdoQuality = 1.0;
+        encoding.rdoDictionary = 4096;
+        encoding.zstdLevel = 18;
+    } else {
+        encoding.level = quality <= 4 ? kEtc1sLevels[quality] : 128;
+        encoding.compressionLevel = 2;
+    }
+    // The rows go in as stored: a flipped texture stays flipped.
+    const QImage image(reinterpret_cast<const uchar *>(pixels.constData()), width, height, width * 4,
+                       QImage::Format_RGBA8888);
+    GpuTexture::KtxFile encoded;
+    try {
+        encoded = GpuTexture::parseKtx(BasisUniversalTool::encode(image, encoding),
+                                       QStringLiteral("Basis Universal output"));
+    } catch (const Error &error) {
+        throw Error(QStringLiteral("Failed to compress Basis Universal: %1").arg(error.message()));
+    }
+    if (encoded.width != mFile.width || encoded.height != mFile.height || encoded.levels.isEmpty())
+        throw Error(QStringLiteral("Failed to compress Basis Universal: %1").arg(QStringLiteral("unexpected encoder output")));
+    // Our writer and orientation keys and the premultiplied marking stay; the rest is the encoder's.
+    GpuTexture::setDfdFlags(encoded.dfd, GpuTexture::dfdFlags(mFile.dfd));
+    encoded.keyValues = mFile.keyValues;
+    encoded.levels = {encoded.levels.first()};
+    if (encoding.uastc)
+        encoded.zstdLevel = 18;
+    mFile = encoded;
 }
 
 void GKtxTexture::compressEtc(TexturePixelFormat format, unsigned quality)
@@ -380,9 +414,15 @@ QImage GKtxTexture::toImage() const
     if (mFile.version == 2
         && (mFile.supercompression == GpuTexture::KtxSupercompressionBasisLz
             || model == GpuTexture::DfdModelEtc1s || model == GpuTexture::DfdModelUastc)) {
-        const quint64 pvr = model == GpuTexture::DfdModelUastc ? GpuTexture::PvrBASISU_UASTC
-                                                               : GpuTexture::PvrBASISU_ETC1S;
-        pixels = GpuTexture::decodePixels(*GpuTexture::formatByPvr(pvr), pixels, width, height, true);
+        QImage decoded;
+        try {
+            decoded = BasisUniversalTool::decode(writeToMemory(), true);
+        } catch (const Error &error) {
+            throw Error(QStringLiteral("Failed to transcode KTX2 texture: %1").arg(error.message()));
+        }
+        if (decoded.width() != width || decoded.height() != height)
+            throw Error(QStringLiteral("Failed to transcode KTX2 texture: %1").arg(QStringLiteral("wrong image size")));
+        pixels = QByteArray(reinterpret_cast<const char *>(decoded.constBits()), decoded.sizeInBytes());
     } else if (model == GpuTexture::DfdModelAstc) {
         requireAstcCpuSupport();
         bool srgb = false;

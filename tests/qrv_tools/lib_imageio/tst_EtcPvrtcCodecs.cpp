@@ -1,3 +1,4 @@
+#include "MesaTextureDecoder.h"
 #include "qrv_tools/lib_imageio/PvrTexLibWrapper/private/EtcCodec.h"
 #include "qrv_tools/lib_imageio/PvrTexLibWrapper/private/GpuTextureFormat.h"
 #include "qrv_tools/lib_imageio/PvrTexLibWrapper/private/PvrtcCodec.h"
@@ -96,6 +97,63 @@ TEST(EtcCodec, flatBlocksAndPunchThroughAlphaAreExact)
     EXPECT_THROW(GpuTexture::encodeEtcImage(flat.data(), 4, 4, 7, 50), std::exception);
 }
 
+// The block search at top effort against trying every base colour of both ETC1 modes.
+TEST(EtcCodec, topEffortIsWithinOneDecibelOfTheExhaustiveSearch)
+{
+    const int w = 16, h = 8;
+    const std::vector<uchar> image = codecTestImage(w, h);
+    auto psnr = [&](const QByteArray &blocks) {
+        return codecPsnr(image, GpuTexture::decodeEtcImage(reinterpret_cast<const uchar *>(blocks.constData()), w, h,
+                                                           GpuTexture::EtcFormatEtc1),
+                         false);
+    };
+    const double exhaustive = psnr(GpuTexture::encodeEtc1Exhaustive(image.data(), w, h));
+    const double top = psnr(GpuTexture::encodeEtcImage(image.data(), w, h, GpuTexture::EtcFormatEtc1, 100));
+    EXPECT_GE(top, exhaustive - 1.0) << "exhaustive " << exhaustive;
+}
+
+// Our decoder agrees with Mesa's to the byte, on our encoder's blocks at every effort and on
+// random blocks, which reach every mode of the format.
+TEST(EtcCodec, decodingMatchesAnOutsideDecoder)
+{
+    const MesaTextureDecoder mesa;
+    if (!mesa.isAvailable())
+        GTEST_SKIP() << "no Mesa software renderer through EGL";
+    struct Row
+    {
+        int format;
+        quint32 gl;
+    };
+    const int w = 32, h = 20;
+    const std::vector<uchar> image = codecTestImage(w, h);
+    quint32 seed = 12345;
+    for (const Row row : {Row{GpuTexture::EtcFormatEtc1, 0x9274}, Row{GpuTexture::EtcFormatRgb8, 0x9274},
+                          Row{GpuTexture::EtcFormatRgb8A1, 0x9276}, Row{GpuTexture::EtcFormatRgba8, 0x9278}}) {
+        std::vector<QByteArray> cases;
+        for (int effort : {0, 50, 100})
+            cases.push_back(GpuTexture::encodeEtcImage(image.data(), w, h, row.format, effort));
+        QByteArray random(cases.front().size(), '\0');
+        for (char &byte : random) {
+            seed = seed * 1664525u + 1013904223u;
+            byte = char(seed >> 24);
+        }
+        if (row.format == GpuTexture::EtcFormatRgba8)  // a zero alpha multiplier is reserved
+            for (qsizetype i = 1; i < random.size(); i += 16)
+                random[i] = char(random[i] | 0x10);
+        cases.push_back(random);
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const QByteArray ours = GpuTexture::decodeEtcImage(reinterpret_cast<const uchar *>(cases[i].constData()),
+                                                               w, h, row.format);
+            const QByteArray theirs = mesa.decode(row.gl, cases[i], w, h);
+            ASSERT_EQ(theirs.size(), ours.size()) << row.format;
+            int differing = 0;
+            for (qsizetype b = 0; b < ours.size(); ++b)
+                differing += ours[b] != theirs[b];
+            EXPECT_EQ(differing, 0) << "format " << row.format << (i == 3 ? " random blocks" : " encoded");
+        }
+    }
+}
+
 struct PvrtcCodecCase
 {
     const char *name;
@@ -117,6 +175,42 @@ TEST_P(PvrtcCodecRoundTrip, decodesCloseToTheSource)
         c.pvr, reinterpret_cast<const uchar *>(blocks.constData()), w, h);
     ASSERT_EQ(decoded.size(), w * h * 4);
     EXPECT_GE(codecPsnr(image, decoded, c.alpha), c.minPsnr);
+    // The least-squares refit of the top effort is no worse than no refinement at all.
+    const QByteArray best = GpuTexture::encodePvrtcImage(c.pvr, image.data(), w, h, 7);
+    const QByteArray none = GpuTexture::encodePvrtcImage(c.pvr, image.data(), w, h, 0);
+    const auto decode = [&](const QByteArray &b) {
+        return GpuTexture::decodePvrtcImage(c.pvr, reinterpret_cast<const uchar *>(b.constData()), w, h);
+    };
+    EXPECT_GE(codecPsnr(image, decode(best), c.alpha), codecPsnr(image, decode(none), c.alpha));
+}
+
+// PVRTC 1 interpolates across at least 2 x 2 blocks, so a tiny image still stores four of them;
+// PVRTC 2 has no such minimum.
+TEST(PvrtcCodec, smallImagesKeepTheFormatsMinimumBlockCount)
+{
+    struct Row
+    {
+        quint64 pvr;
+        int bytes;
+    };
+    // One colour with a soft ramp: whatever the blocks beyond the image hold must not bleed in.
+    std::vector<uchar> image(4 * 4 * 4);
+    for (int i = 0; i < 16; ++i) {
+        image[size_t(i) * 4] = uchar(200 + i);
+        image[size_t(i) * 4 + 1] = 100;
+        image[size_t(i) * 4 + 2] = 50;
+        image[size_t(i) * 4 + 3] = 255;
+    }
+    for (const Row row : {Row{GpuTexture::PvrPVRTCI_4BPP_RGBA, 32}, Row{GpuTexture::PvrPVRTCI_2BPP_RGB, 32},
+                          Row{GpuTexture::PvrPVRTCII_4BPP, 8}}) {
+        const GpuTexture::FormatInfo &format = *GpuTexture::formatByPvr(row.pvr);
+        EXPECT_EQ(GpuTexture::levelByteSize(format, 4, 4), row.bytes) << format.name;
+        const QByteArray blocks = GpuTexture::encodePvrtcImage(row.pvr, image.data(), 4, 4, 7);
+        ASSERT_EQ(blocks.size(), row.bytes) << format.name;
+        const QByteArray decoded = GpuTexture::decodePvrtcImage(
+            row.pvr, reinterpret_cast<const uchar *>(blocks.constData()), 4, 4);
+        EXPECT_GE(codecPsnr(image, decoded, false), 30) << format.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

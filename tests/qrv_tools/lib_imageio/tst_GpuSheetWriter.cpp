@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace gpusheet_tests {
 
 using imagetest::errorMessage;
@@ -75,6 +77,58 @@ TEST_F(GpuSheetWriting, offeredPixelFormatsAgreeWithTheWriter)
     EXPECT_EQ(write(TF::dds, OF::ETC2_RGBA, "a.dds"), "Pixel format not supported for selected texture format");
     EXPECT_EQ(write(TF::ktx2, OF::ETC1_RGB, "a.ktx2"), "Pixel format not supported for selected texture format");
     EXPECT_FALSE(QFile::exists(path("a.dds")));
+}
+
+double sheetPsnr(const QImage &expected, const QImage &actual, bool alpha)
+{
+    const QImage a = expected.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = actual.convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    qint64 n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int d[4] = {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q), qAlpha(p) - qAlpha(q)};
+            for (int c = 0; c < (alpha ? 4 : 3); ++c, ++n)
+                sum += double(d[c]) * d[c];
+        }
+    return sum == 0 ? 99 : 10 * std::log10(255.0 * 255.0 * double(n) / sum);
+}
+
+// Every ETC and PVRTC pixel format that a container offers is written and decodes back close to
+// the sheet. The floors sit a few dB under what the codecs reach on this content.
+TEST_F(GpuSheetWriting, everyEtcAndPvrtcFormatReadsBackFromEveryContainerOfferingIt)
+{
+    settings.contentProtection()->setKey("00112233445566778899aabbccddeeff");
+    QImage expected(64, 64, QImage::Format_ARGB32);
+    expected.fill(Qt::transparent);
+    {
+        const QImage sprite = imagetest::noiseImage(40, 30, 3, QImage::Format_ARGB32, true);
+        for (int y = 0; y < sprite.height(); ++y)
+            for (int x = 0; x < sprite.width(); ++x)
+                expected.setPixel(x, y, sprite.pixel(x, y));
+    }
+    int written = 0;
+    for (TF texture : {TF::pvr3, TF::pvr3gz, TF::pvr3ccz, TF::ktx, TF::zktx, TF::ktx2, TF::pkm}) {
+        for (OF output : availableOutputFormats(texture)) {
+            if (output < OF::PVRTCI_2BPP_RGBA || output > OF::ETC2_RGBA)
+                continue;
+            const QString name = QString("sheet%1.%2").arg(int(output)).arg(textureFormatExtensions(texture));
+            ASSERT_EQ(write(texture, output, name, {64, 64}), "<no error>") << name.toStdString();
+            const QImage back = QtUniversalImageLoader::ImageLoader::instance()->read(
+                path(name), "00112233445566778899aabbccddeeff");
+            ASSERT_EQ(back.size(), QSize(64, 64)) << name.toStdString();
+            ++written;
+            if (output == OF::ETC1_A)
+                continue;  // the alpha plane only
+            const bool pvrtc = output <= OF::PVRTCII_4BPP;
+            const bool alpha = output != OF::ETC1_RGB && output != OF::ETC2_RGB && output != OF::PVRTCI_2BPP_RGB
+                               && output != OF::PVRTCI_4BPP_RGB;
+            const double psnr = sheetPsnr(expected, back, alpha);
+            EXPECT_GE(psnr, pvrtc ? 18.0 : 28.0) << name.toStdString();
+        }
+    }
+    EXPECT_GE(written, 40);
 }
 
 TEST_F(GpuSheetWriting, pvrtcNeedsPowerOfTwoAndWarnsWhenRectangular)
@@ -160,9 +214,13 @@ TEST_F(GpuSheetWriting, everyContainerOfThisLayerIsWritten)
         const QImage back = QtUniversalImageLoader::ImageLoader::instance()->read(path(name), QString());
         EXPECT_EQ(back.size(), QSize(64, 48)) << name.toStdString();
     }
-    // Basis Universal comes with its encoder.
-    EXPECT_EQ(write(TF::basis, OF::BASISU_ETC1S, "sheet.basis"),
-              path("sheet.basis") + ": Encoding BASISU_ETC1S textures is not supported.");
+    // Basis Universal needs its encoder executable: without it, the error names what is missing.
+    const QString basis = write(TF::basis, OF::BASISU_ETC1S, "sheet.basis");
+    if (basis == "<no error>")
+        EXPECT_EQ(QtUniversalImageLoader::ImageLoader::instance()->read(path("sheet.basis"), QString()).size(),
+                  QSize(64, 48));
+    else
+        EXPECT_TRUE(basis.startsWith(path("sheet.basis") + ": Basis Universal is not available")) << basis.toStdString();
 }
 
 } // namespace gpusheet_tests

@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <climits>
 #include <thread>
@@ -293,33 +294,133 @@ struct EtcCandidate
     EtcHalfFit fit;
 };
 
-// Quantised candidates around the half's average, radius steps in every channel.
+// A table's modifiers pull the best base colour away from the plain average (a half with a
+// bright and a dark group has its base between them, not at their mean). For every table,
+// give each pixel its nearest modifier and move the base to the mean of pixel minus modifier,
+// for a few rounds; the floor and ceiling of each channel of the result become candidates.
+void addRefitBases(const EtcBlock &block, const int *pixels, bool punch, int levels,
+                   const int *avg, std::vector<std::array<int, 3>> &bases)
+{
+    for (int t = 0; t < 8; ++t) {
+        const int small = kEtcModifiers[t][0], large = kEtcModifiers[t][1];
+        const int mods[4] = {punch ? 0 : small, large, -small, -large};
+        double base[3] = {double(avg[0]), double(avg[1]), double(avg[2])};
+        for (int round = 0; round < 3; ++round) {
+            const int b8[3] = {int(base[0] + 0.5), int(base[1] + 0.5), int(base[2] + 0.5)};
+            double sum[3] = {0, 0, 0};
+            int n[3] = {0, 0, 0};
+            for (int k = 0; k < 8; ++k) {
+                const int i = pixels[k];
+                if (punch && block.transparent[i])
+                    continue;
+                int best = INT_MAX, bestM = 0;
+                for (int m = 0; m < 4; ++m) {
+                    if (punch && m == 2)
+                        continue;
+                    const int e = sqDiff(block.rgb[i], clampByte(b8[0] + mods[m]),
+                                         clampByte(b8[1] + mods[m]), clampByte(b8[2] + mods[m]));
+                    if (e < best) {
+                        best = e;
+                        bestM = m;
+                    }
+                }
+                // A pixel that a clamped value meets exactly holds over a whole range of bases:
+                // it must not drag the mean.
+                for (int c = 0; c < 3; ++c) {
+                    const int v = b8[c] + mods[bestM];
+                    if ((v <= 0 && block.rgb[i][c] == 0) || (v >= 255 && block.rgb[i][c] == 255))
+                        continue;
+                    sum[c] += block.rgb[i][c] - mods[bestM];
+                    ++n[c];
+                }
+            }
+            for (int c = 0; c < 3; ++c)
+                if (n[c])
+                    base[c] = std::clamp(sum[c] / n[c], 0.0, 255.0);
+        }
+        int lo[3];
+        for (int c = 0; c < 3; ++c)
+            lo[c] = std::min(int(base[c] * levels / 255.0), levels - 1);
+        for (int corner = 0; corner < 8; ++corner)
+            bases.push_back({lo[0] + (corner & 1), lo[1] + (corner >> 1 & 1), lo[2] + (corner >> 2)});
+    }
+}
+
+// Quantised candidates around the half's average, radius steps in every channel; with refit,
+// the table-wise refitted bases of addRefitBases and their neighbours as well.
 std::vector<EtcCandidate> halfCandidates(const EtcBlock &block, const int *pixels, bool punch,
-                                         int levels, int radius)
+                                         int levels, int radius, bool refit)
 {
     int avg[3];
     halfAverage(block, pixels, punch, avg);
     int q[3];
     for (int c = 0; c < 3; ++c)
         q[c] = quantize(avg[c], levels);
-    std::vector<EtcCandidate> result;
+    std::vector<std::array<int, 3>> bases;
     for (int dr = -radius; dr <= radius; ++dr)
         for (int dg = -radius; dg <= radius; ++dg)
-            for (int db = -radius; db <= radius; ++db) {
-                EtcCandidate cand;
-                cand.c[0] = q[0] + dr;
-                cand.c[1] = q[1] + dg;
-                cand.c[2] = q[2] + db;
-                if (std::min({cand.c[0], cand.c[1], cand.c[2]}) < 0
-                    || std::max({cand.c[0], cand.c[1], cand.c[2]}) > levels)
-                    continue;
-                int c8[3];
-                for (int c = 0; c < 3; ++c)
-                    c8[c] = levels == 15 ? extend4(cand.c[c]) : extend5(cand.c[c]);
-                cand.fit = bestTable(block, pixels, c8, punch);
-                result.push_back(cand);
-            }
+            for (int db = -radius; db <= radius; ++db)
+                bases.push_back({q[0] + dr, q[1] + dg, q[2] + db});
+    if (refit)
+        addRefitBases(block, pixels, punch, levels, avg, bases);
+    // Stable order and no repeats, so ties resolve the same way on every run.
+    std::sort(bases.begin(), bases.end());
+    bases.erase(std::unique(bases.begin(), bases.end()), bases.end());
+    std::vector<EtcCandidate> result;
+    result.reserve(bases.size());
+    for (const auto &base : bases) {
+        if (std::min({base[0], base[1], base[2]}) < 0 || std::max({base[0], base[1], base[2]}) > levels)
+            continue;
+        EtcCandidate cand;
+        int c8[3];
+        for (int c = 0; c < 3; ++c) {
+            cand.c[c] = base[c];
+            c8[c] = levels == 15 ? extend4(base[c]) : extend5(base[c]);
+        }
+        cand.fit = bestTable(block, pixels, c8, punch);
+        result.push_back(cand);
+    }
     return result;
+}
+
+// The differential mode keeps the second base within -4..+3 of the first in every channel. Two
+// halves whose own best bases lie further apart need a pair where one half gives way: the
+// best few candidates of each half, moved into the reach of the other's best few.
+void addDifferentialPartners(const EtcBlock &block, const int *h0, const int *h1, bool punch,
+                             std::vector<EtcCandidate> &a, std::vector<EtcCandidate> &b)
+{
+    constexpr size_t kPartners = 6;
+    auto top = [&](const std::vector<EtcCandidate> &list) {
+        std::vector<EtcCandidate> sorted = list;
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const EtcCandidate &x, const EtcCandidate &y) { return x.fit.err < y.fit.err; });
+        sorted.resize(std::min(sorted.size(), kPartners));
+        return sorted;
+    };
+    const std::vector<EtcCandidate> topA = top(a), topB = top(b);
+    auto addTo = [&](std::vector<EtcCandidate> &list, const int *pixels, const int *c5) {
+        for (const EtcCandidate &have : list)
+            if (have.c[0] == c5[0] && have.c[1] == c5[1] && have.c[2] == c5[2])
+                return;
+        EtcCandidate cand;
+        int c8[3];
+        for (int c = 0; c < 3; ++c) {
+            cand.c[c] = c5[c];
+            c8[c] = extend5(c5[c]);
+        }
+        cand.fit = bestTable(block, pixels, c8, punch);
+        list.push_back(cand);
+    };
+    for (const EtcCandidate &x : topA)
+        for (const EtcCandidate &y : topB) {
+            int intoB[3], intoA[3];
+            for (int c = 0; c < 3; ++c) {
+                intoB[c] = std::clamp(y.c[c], std::max(0, x.c[c] - 4), std::min(31, x.c[c] + 3));
+                intoA[c] = std::clamp(x.c[c], std::max(0, y.c[c] - 3), std::min(31, y.c[c] + 4));
+            }
+            addTo(b, h1, intoB);
+            addTo(a, h0, intoA);
+        }
 }
 
 struct EtcChoice
@@ -342,15 +443,15 @@ quint64 finishHalves(const EtcBlock &block, quint64 bits, int flip, const int c8
 
 // punch: RGB8A1 block with transparent pixels (differential only, opaque bit clear).
 // allowIndividual: false for RGB8A1, whose individual-mode bit is the opaque flag.
-void searchEtc1Modes(const EtcBlock &block, int radius, bool allowIndividual, bool punch,
-                     bool setDiffBitWhenOpaque, EtcChoice &best)
+void searchEtc1Modes(const EtcBlock &block, int radius, bool refit, bool allowIndividual,
+                     bool punch, bool setDiffBitWhenOpaque, EtcChoice &best)
 {
     for (int flip = 0; flip < 2; ++flip) {
         const int *h0 = kEtcHalves.pixel[flip][0];
         const int *h1 = kEtcHalves.pixel[flip][1];
         if (allowIndividual) {
-            const auto a = halfCandidates(block, h0, false, 15, radius);
-            const auto b = halfCandidates(block, h1, false, 15, radius);
+            const auto a = halfCandidates(block, h0, false, 15, radius, refit);
+            const auto b = halfCandidates(block, h1, false, 15, radius, refit);
             const auto pickA = std::min_element(a.begin(), a.end(), [](auto &x, auto &y) {
                 return x.fit.err < y.fit.err;
             });
@@ -369,8 +470,10 @@ void searchEtc1Modes(const EtcBlock &block, int radius, bool allowIndividual, bo
                 best.err = err;
             }
         }
-        const auto a = halfCandidates(block, h0, punch, 31, radius);
-        const auto b = halfCandidates(block, h1, punch, 31, radius);
+        auto a = halfCandidates(block, h0, punch, 31, radius, refit);
+        auto b = halfCandidates(block, h1, punch, 31, radius, refit);
+        if (refit)
+            addDifferentialPartners(block, h0, h1, punch, a, b);
         const EtcCandidate *pickA = nullptr, *pickB = nullptr;
         EtcCandidate holdA, holdB;
         long long pairErr = LLONG_MAX;
@@ -696,7 +799,7 @@ quint64 encodeColourBlock(const EtcBlock &block, int etcFormat, int effort)
     const bool etc2 = etcFormat != EtcFormatEtc1;
     const bool punch = etcFormat == EtcFormatRgb8A1 && block.anyTransparent;
     EtcChoice best;
-    searchEtc1Modes(block, radius, etcFormat != EtcFormatRgb8A1, punch,
+    searchEtc1Modes(block, radius, effort >= 85, etcFormat != EtcFormatRgb8A1, punch,
                     etcFormat != EtcFormatRgb8A1 || !punch, best);
     if (etc2 && best.err > 0) {
         if (effort >= 20)

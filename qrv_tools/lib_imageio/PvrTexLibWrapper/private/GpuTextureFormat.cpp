@@ -106,6 +106,10 @@ const FormatInfo *formatByGl(quint32 glInternal, quint32 glFormat, bool *srgb)
 const FormatInfo *formatByVk(quint32 vk, bool *srgb)
 {
     for (const FormatInfo &info : formattable::kFormats) {
+        // Vulkan has one code for PVRTC 1 with and without alpha; the blocks say which pixels
+        // are opaque, so reading as RGBA loses nothing, while reading as RGB would drop alpha.
+        if (info.pvr == PvrPVRTCI_2BPP_RGB || info.pvr == PvrPVRTCI_4BPP_RGB)
+            continue;
         if (info.vk != 0 && info.vk == vk) {
             *srgb = false;
             return &info;
@@ -143,8 +147,13 @@ qint64 levelByteSize(const FormatInfo &format, quint32 width, quint32 height)
 {
     if (width == 0 || height == 0 || width > MaxDimension || height > MaxDimension)
         return -1;
-    const qint64 blocksX = (qint64(width) + format.blockWidth - 1) / format.blockWidth;
-    const qint64 blocksY = (qint64(height) + format.blockHeight - 1) / format.blockHeight;
+    qint64 blocksX = (qint64(width) + format.blockWidth - 1) / format.blockWidth;
+    qint64 blocksY = (qint64(height) + format.blockHeight - 1) / format.blockHeight;
+    // PVRTC 1 interpolates across at least 2 x 2 blocks: smaller images still store four.
+    if (format.pvr <= PvrPVRTCI_4BPP_RGBA) {
+        blocksX = qMax<qint64>(blocksX, 2);
+        blocksY = qMax<qint64>(blocksY, 2);
+    }
     const qint64 bytes = blocksX * blocksY * format.bytesPerBlock;
     return bytes > MaxDataBytes ? -1 : bytes;
 }

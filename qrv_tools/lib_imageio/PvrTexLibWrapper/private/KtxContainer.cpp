@@ -189,7 +189,7 @@ KtxFile parseKtx2(const QByteArray &file, const QString &name)
     if (out.dfd.size() < DfdSampleOffset || rd32(out.dfd, 0) != quint32(out.dfd.size()))
         throwIllegal(name, QStringLiteral("data format descriptor"));
     parseKeyValues(range(file, rd32(file, 56), rd32(file, 60), name, "key/value data"), out, name);
-    range(file, rd64(file, 64), rd64(file, 72), name, "supercompression data");
+    out.supercompressionData = range(file, rd64(file, 64), rd64(file, 72), name, "supercompression data");
 
     range(file, Ktx2HeaderSize, quint64(levels) * 24, name, "level index");
     for (quint32 level = 0; level < levels; ++level) {
@@ -359,14 +359,22 @@ QByteArray serializeKtx(const KtxFile &file)
     set32(out, indexOffset + 4, quint32(file.dfd.size()));
     set32(out, indexOffset + 8, kvd.isEmpty() ? 0 : quint32(kvdOffset));
     set32(out, indexOffset + 12, quint32(kvd.size()));
+    if (!file.supercompressionData.isEmpty()) {
+        padTo(out, 8);
+        set64(out, indexOffset + 16, quint64(out.size()));
+        set64(out, indexOffset + 24, quint64(file.supercompressionData.size()));
+        out.append(file.supercompressionData);
+    }
 
     // Levels go smallest first, each aligned to the texel block size and 4 bytes (1 when
     // supercompressed).
     const int blockBytes = file.dfd.size() > 20 ? qMax(1, int(quint8(file.dfd.at(20)))) : 4;
-    const qint64 alignment = zstd ? 1 : std::lcm(blockBytes, 4);
+    const bool basisLz = file.supercompression == KtxSupercompressionBasisLz;
+    const qint64 alignment = zstd || basisLz ? 1 : std::lcm(blockBytes, 4);
     for (qint64 level = levels - 1; level >= 0; --level) {
         QByteArray data = file.levels.at(level);
-        const quint64 inflated = quint64(data.size());
+        // BasisLZ levels have no byte length of their own once inflated.
+        const quint64 inflated = basisLz ? 0 : quint64(data.size());
         if (zstd) {
             QByteArray packed(qint64(ZSTD_compressBound(size_t(data.size()))), Qt::Uninitialized);
             const size_t size = ZSTD_compress(packed.data(), size_t(packed.size()), data.constData(),

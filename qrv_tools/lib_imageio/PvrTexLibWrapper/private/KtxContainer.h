@@ -42,6 +42,7 @@ struct KtxFile
     quint32 supercompression = KtxSupercompressionNone;
     int zstdLevel = 0;  // used when writing with Zstandard supercompression
     QByteArray dfd;     // the whole descriptor, its total size included
+    QByteArray supercompressionData;  // BasisLZ's global data, as stored
     // Keys without their terminating zero; values as stored.
     QList<QPair<QByteArray, QByteArray>> keyValues;
     // Level 0 first, inflated, rows without KTX 1 padding.

@@ -2,9 +2,14 @@
 
 #include "qrv_tools/lib_imageio/PvrTexLibWrapper/private/GpuTextureFormat.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <climits>
+#include <cmath>
+#include <thread>
 #include <vector>
 
 namespace GpuTexture {
@@ -37,6 +42,10 @@ struct PvrtcLayout
         blockH = 4;
         blocksX = (width + blockW - 1) / blockW;
         blocksY = (height + blockH - 1) / blockH;
+        if (!secondGeneration) {  // the format's minimum, as levelByteSize counts it
+            blocksX = std::max(blocksX, 2);
+            blocksY = std::max(blocksY, 2);
+        }
         morton = (blocksX & (blocksX - 1)) == 0 && (blocksY & (blocksY - 1)) == 0;
     }
 
@@ -185,6 +194,91 @@ void readPixel(const uchar *rgba, int width, int height, int x, int y, bool alph
     px[3] = alpha ? p[3] : 255;
 }
 
+// Bilinear weight (0..1) of block (bx, by) at pixel (x, y), as PvrtcGrid::interpolate uses it.
+double blockWeight(const PvrtcLayout &layout, int bx, int by, int x, int y)
+{
+    const int bw = layout.blockW, bh = layout.blockH;
+    const int fx = x - bw / 2, fy = y - bh / 2;
+    const int bx0 = fx >= 0 ? fx / bw : -((-fx + bw - 1) / bw);
+    const int by0 = fy >= 0 ? fy / bh : -((-fy + bh - 1) / bh);
+    const int tx = fx - bx0 * bw, ty = fy - by0 * bh;
+    double wx = 0, wy = 0;
+    if (wrapIndex(bx0, layout.blocksX) == bx)
+        wx += double(bw - tx) / bw;
+    if (wrapIndex(bx0 + 1, layout.blocksX) == bx)
+        wx += double(tx) / bw;
+    if (wrapIndex(by0, layout.blocksY) == by)
+        wy += double(bh - ty) / bh;
+    if (wrapIndex(by0 + 1, layout.blocksY) == by)
+        wy += double(ty) / bh;
+    return wx * wy;
+}
+
+// Colours A and B of block (bx, by), in 8 bits, that fit the pixels it influences best in the
+// least-squares sense, with every pixel's modulation and the other blocks' colours held.
+// False when the system is singular (all pixels on one colour).
+bool leastSquaresColours(const PvrtcGrid &grid, const uchar *rgba, int width, int height, int bx,
+                         int by, int *a8, int *b8)
+{
+    const PvrtcLayout &layout = grid.layout;
+    const int bw = layout.blockW, bh = layout.blockH;
+    const size_t n = size_t(by) * layout.blocksX + bx;
+    double saa = 0, sab = 0, sbb = 0, sar[4] = {0, 0, 0, 0}, sbr[4] = {0, 0, 0, 0};
+    for (int y = by * bh - bh / 2; y < by * bh + bh + bh / 2; ++y)
+        for (int x = bx * bw - bw / 2; x < bx * bw + bw + bw / 2; ++x) {
+            const int wx = wrapIndex(x, layout.blocksX * bw);
+            const int wy = wrapIndex(y, layout.blocksY * bh);
+            int px[4], value = 0;
+            readPixel(rgba, width, height, wx, wy, layout.alpha, px);
+            bestModulation(grid, px, wx, wy, &value);
+            const double w = (layout.twoBpp ? value * 8 : kWeights4[value]) / 8.0;
+            const double f = blockWeight(layout, bx, by, wx, wy);
+            if (f == 0)
+                continue;
+            int ia[4], ib[4];
+            grid.interpolate(wx, wy, ia, ib);
+            const double fa = f * (1 - w), fb = f * w;
+            for (int c = 0; c < 4; ++c) {
+                const double unit = 255.0 / (c == 3 ? 15 : 31);
+                // This block's share of the current value, taken out again.
+                const double current = (ia[c] * (1 - w) + ib[c] * w) / 16.0 * unit;
+                const double own = (grid.a[n].c[c] * fa + grid.b[n].c[c] * fb) * unit;
+                const double rest = px[c] - (current - own);
+                sar[c] += fa * rest;
+                sbr[c] += fb * rest;
+            }
+            saa += fa * fa;
+            sab += fa * fb;
+            sbb += fb * fb;
+        }
+    const double det = saa * sbb - sab * sab;
+    if (std::abs(det) < 1e-9)
+        return false;
+    for (int c = 0; c < 4; ++c) {
+        a8[c] = std::clamp(int(std::lround((sar[c] * sbb - sbr[c] * sab) / det)), 0, 255);
+        b8[c] = std::clamp(int(std::lround((sbr[c] * saa - sar[c] * sab) / det)), 0, 255);
+    }
+    return true;
+}
+
+// work(0 .. count-1) on up to idealThreadCount threads, the caller's included.
+template <typename Work>
+void runPvrtcTasks(int count, Work work)
+{
+    const int threads = qBound(1, qMin(count / 16, QThread::idealThreadCount()), 64);
+    std::atomic<int> next{0};
+    auto loop = [&] {
+        for (int i = next++; i < count; i = next++)
+            work(i);
+    };
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t)
+        helpers.emplace_back(loop);
+    loop();
+    for (std::thread &helper : helpers)
+        helper.join();
+}
+
 } // namespace pvrtccodec
 
 QByteArray encodePvrtcImage(quint64 pvr, const uchar *rgba, int width, int height, unsigned quality)
@@ -217,56 +311,86 @@ QByteArray encodePvrtcImage(quint64 pvr, const uchar *rgba, int width, int heigh
             grid.colourWords[n] = packColours(lo[n].data(), hi[n].data(), opaqueA[n], opaqueB[n],
                                               layout.secondGeneration, grid.a[n], grid.b[n]);
         }
-    // Refinement: pull each block's colours inwards while that lowers the error over the pixels
-    // the block influences (its own and half of each neighbour). More quality, more passes and
-    // more inset steps.
+    // Refinement, per block, over the pixels the block influences (its own and half of each
+    // neighbour): pull its colours inwards from the box corners while that lowers the error, then
+    // refit them by least squares against the chosen modulation. More quality, more passes,
+    // more inset steps and more refits. Blocks of one parity class never read each other's colours, so a class
+    // runs on many threads and the result does not depend on the thread count.
     quality = std::min(quality, 7u);
     const int passes = int(quality + 1) / 2;
     const int steps = 1 + int(quality) / 2;
-    for (int pass = 0; pass < passes; ++pass)
-        for (int by = 0; by < layout.blocksY; ++by)
-            for (int bx = 0; bx < layout.blocksX; ++bx) {
-                const size_t n = size_t(by) * layout.blocksX + bx;
-                auto regionError = [&] {
-                    long long err = 0;
-                    for (int y = by * bh - bh / 2; y < by * bh + bh + bh / 2; ++y)
-                        for (int x = bx * bw - bw / 2; x < bx * bw + bw + bw / 2; ++x) {
-                            const int wx = wrapIndex(x, layout.blocksX * bw);
-                            const int wy = wrapIndex(y, layout.blocksY * bh);
-                            int px[4], value;
-                            readPixel(rgba, width, height, wx, wy, layout.alpha, px);
-                            err += bestModulation(grid, px, wx, wy, &value);
-                        }
-                    return err;
-                };
-                long long bestErr = regionError();
-                const PvrtcColour keepA = grid.a[n], keepB = grid.b[n];
-                quint32 bestWord = grid.colourWords[n];
-                PvrtcColour bestA = keepA, bestB = keepB;
-                for (int inA = 0; inA <= steps; ++inA)
-                    for (int inB = 0; inB <= steps; ++inB) {
-                        if (inA == 0 && inB == 0)
-                            continue;
-                        int a8[4], b8[4];
-                        for (int c = 0; c < 4; ++c) {
-                            const int range = hi[n][c] - lo[n][c];
-                            a8[c] = lo[n][c] + range * inA / (4 * (steps + 1));
-                            b8[c] = hi[n][c] - range * inB / (4 * (steps + 1));
-                        }
-                        const quint32 word = packColours(a8, b8, opaqueA[n], opaqueB[n],
-                                                         layout.secondGeneration, grid.a[n], grid.b[n]);
-                        const long long err = regionError();
-                        if (err < bestErr) {
-                            bestErr = err;
-                            bestWord = word;
-                            bestA = grid.a[n];
-                            bestB = grid.b[n];
-                        }
-                    }
-                grid.a[n] = bestA;
-                grid.b[n] = bestB;
-                grid.colourWords[n] = bestWord;
+    const int refits = quality < 2 ? 0 : quality < 5 ? 1 : 3;
+    auto refineBlock = [&](int bx, int by) {
+        const size_t n = size_t(by) * layout.blocksX + bx;
+        auto regionError = [&] {
+            long long err = 0;
+            for (int y = by * bh - bh / 2; y < by * bh + bh + bh / 2; ++y)
+                for (int x = bx * bw - bw / 2; x < bx * bw + bw + bw / 2; ++x) {
+                    const int wx = wrapIndex(x, layout.blocksX * bw);
+                    const int wy = wrapIndex(y, layout.blocksY * bh);
+                    int px[4], value;
+                    readPixel(rgba, width, height, wx, wy, layout.alpha, px);
+                    err += bestModulation(grid, px, wx, wy, &value);
+                }
+            return err;
+        };
+        long long bestErr = regionError();
+        quint32 bestWord = grid.colourWords[n];
+        PvrtcColour bestA = grid.a[n], bestB = grid.b[n];
+        auto tryColours = [&](const int *a8, const int *b8) {
+            const quint32 word = packColours(a8, b8, opaqueA[n], opaqueB[n], layout.secondGeneration,
+                                             grid.a[n], grid.b[n]);
+            const long long err = regionError();
+            if (err < bestErr) {
+                bestErr = err;
+                bestWord = word;
+                bestA = grid.a[n];
+                bestB = grid.b[n];
             }
+        };
+        for (int inA = 0; inA <= steps; ++inA)
+            for (int inB = 0; inB <= steps; ++inB) {
+                if (inA == 0 && inB == 0)
+                    continue;
+                int a8[4], b8[4];
+                for (int c = 0; c < 4; ++c) {
+                    const int range = hi[n][c] - lo[n][c];
+                    a8[c] = lo[n][c] + range * inA / (4 * (steps + 1));
+                    b8[c] = hi[n][c] - range * inB / (4 * (steps + 1));
+                }
+                tryColours(a8, b8);
+            }
+        grid.a[n] = bestA;
+        grid.b[n] = bestB;
+        // Each refit moves the modulation choice, which the next refit follows.
+        for (int round = 0; round < refits; ++round) {
+            int a8[4], b8[4];
+            if (!leastSquaresColours(grid, rgba, width, height, bx, by, a8, b8))
+                break;
+            tryColours(a8, b8);
+            grid.a[n] = bestA;
+            grid.b[n] = bestB;
+        }
+        grid.a[n] = bestA;
+        grid.b[n] = bestB;
+        grid.colourWords[n] = bestWord;
+    };
+    for (int pass = 0; pass < passes; ++pass)
+        for (int phase = 0; phase < 4; ++phase) {
+            // An odd count leaves the last column (row) next to the first across the wrap: it
+            // gets phases of its own below.
+            const int evenX = layout.blocksX & ~1, evenY = layout.blocksY & ~1;
+            const int columns = (evenX - (phase & 1) + 1) / 2, rows = (evenY - (phase >> 1) + 1) / 2;
+            runPvrtcTasks(columns * rows, [&](int i) {
+                refineBlock((i % columns) * 2 + (phase & 1), (i / columns) * 2 + (phase >> 1));
+            });
+            if (phase == 3) {
+                for (int by = 0; by < layout.blocksY && evenX != layout.blocksX; ++by)
+                    refineBlock(layout.blocksX - 1, by);
+                for (int bx = 0; bx < evenX && evenY != layout.blocksY; ++bx)
+                    refineBlock(bx, layout.blocksY - 1);
+            }
+        }
     QByteArray out(qsizetype(layout.blocksX) * layout.blocksY * 8, '\0');
     uchar *dst = reinterpret_cast<uchar *>(out.data());
     for (int by = 0; by < layout.blocksY; ++by)
