@@ -1,14 +1,18 @@
-// Polygon sheet packers on the same few hundred traced sprites: time per pack and the area of
-// the sheet each packer needs. Sprites come from the game-sprite corpus (MOSAICRY_CORPUS, or
-// mosaicry-dev-corpus in the temporary folder); without a corpus, seeded synthetic blobs stand
-// in. Counters: sheet width, height and area, sprites placed and left over, and the fill ratio
-// (opaque shape area over sheet area).
+// The two polygon sheet packers side by side on the same traced sprites: the legacy free-list
+// packer and the pixel-grid packer, each asked for one sheet of at most 4096x4096 (any size,
+// no rotation, border and shape padding 2). Sprites are evenly spaced picks from the
+// game-sprite corpus (MOSAICRY_CORPUS, or mosaicry-dev-corpus in the temporary folder);
+// without a corpus, seeded synthetic blobs stand in. The argument is the number of sprites.
+// Counters: sheet width, height and area, sprites placed and left over, and the fill ratio
+// (opaque shape area of the placed sprites over sheet area).
 
 #include "packer/AlgorithmParameter.h"
 #include "polygon/LegacyPolygonSheetPacker.h"
 #include "polygon/OutlineTracer.h"
+#include "polygon/PixelPolygonSheetPacker.h"
 #include "polygon/SpritePolygons.h"
 #include "polygon/TracerError.h"
+#include "settings/AlgorithmSettings.h"
 #include "sprites/PolySprite.h"
 
 #include <QDir>
@@ -108,48 +112,75 @@ QList<const PolySprite *> firstSprites(int count)
     return list;
 }
 
-void reportSheet(benchmark::State &state, const QList<const PolySprite *> &sprites, QSize sheet, qsizetype placed,
-                 qsizetype unplaced)
+void reportSheet(benchmark::State &state, qsizetype spriteCount, const QList<PlacedPolySprite> &placed,
+                 QSize sheet, qsizetype unplaced)
 {
     double shapeArea = 0;
-    for (const PolySprite *s : sprites)
-        for (const PolygonWithHoles &p : s->shapes())
-            shapeArea += p.area();
+    for (const PlacedPolySprite &p : placed)
+        for (const PolygonWithHoles &shape : p.sprite->shapes())
+            shapeArea += shape.area();
     const double area = double(sheet.width()) * double(sheet.height());
-    state.counters["sprites"] = double(sprites.size());
+    state.counters["sprites"] = double(spriteCount);
     state.counters["sheet width"] = sheet.width();
     state.counters["sheet height"] = sheet.height();
     state.counters["sheet area"] = area;
-    state.counters["placed"] = double(placed);
+    state.counters["placed"] = double(placed.size());
     state.counters["unplaced"] = double(unplaced);
     state.counters["fill"] = area > 0 ? shapeArea / area : 0.0;
 }
 
-void BM_LegacyPolygonPacker(benchmark::State &state)
+AlgorithmParameter benchParameter()
 {
-    const QList<const PolySprite *> sprites = firstSprites(int(state.range(0)));
     AlgorithmParameter parameter;
     parameter.setBorderPadding(2);
     parameter.setShapePadding(2);
+    parameter.setAllowRotation(false);
+    parameter.setSizeConstraints(AlgorithmSettingsEnums::AnySize);
+    parameter.setCompressionBlockSize(QSize(1, 1));
+    parameter.setMaxTextureSize(kSheet);
+    return parameter;
+}
+
+// Both packers run through the interface the polygon packing run uses.
+template<typename Packer>
+void packOneSheet(benchmark::State &state)
+{
+    const QList<const PolySprite *> sprites = firstSprites(int(state.range(0)));
+    const AlgorithmParameter parameter = benchParameter();
     QSize sheet;
-    qsizetype placed = 0;
+    QList<PlacedPolySprite> placed;
     qsizetype unplaced = 0;
     for (auto _ : state) {
-        LegacyPolygonSheetPacker packer(nullptr, parameter, nullptr);
+        Packer packer(nullptr, parameter, nullptr);
         packer.pack(sprites, kSheet);
         sheet = packer.sheetSize();
-        placed = packer.packedSprites().size();
+        placed = packer.packedSprites();
         unplaced = packer.unpackedSprites().size();
         benchmark::DoNotOptimize(sheet);
     }
-    reportSheet(state, sprites, sheet, placed, unplaced);
+    reportSheet(state, sprites.size(), placed, sheet, unplaced);
 }
 
-// Pixel-grid polygon packer row: add BM_PixelPolygonPacker here with the same sprites
-// (firstSprites), sheet (kSheet), paddings and counters (reportSheet), driving
-// PixelPolygonSheetPacker through the same pack / sheetSize / packedSprites calls, and register
-// it below with the same arguments so both rows print side by side.
+void BM_LegacyPolygonPacker(benchmark::State &state)
+{
+    packOneSheet<LegacyPolygonSheetPacker>(state);
+}
+
+void BM_PixelPolygonPacker(benchmark::State &state)
+{
+    packOneSheet<PixelPolygonSheetPacker>(state);
+}
+
+// Registered size by size, so that each legacy row prints right above its pixel-grid row. Wall
+// time: the pixel-grid packer runs its trials on its own pool.
+[[maybe_unused]] const bool polygonPackersRegistered = [] {
+    for (const int count : {50, 100, 200, kSprites}) {
+        benchmark::RegisterBenchmark("BM_LegacyPolygonPacker", BM_LegacyPolygonPacker)
+            ->Arg(count)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_PixelPolygonPacker", BM_PixelPolygonPacker)
+            ->Arg(count)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 } // namespace
-
-BENCHMARK(BM_LegacyPolygonPacker)->Arg(100)->Arg(kSprites)->Iterations(1)->Unit(benchmark::kMillisecond);

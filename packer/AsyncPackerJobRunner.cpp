@@ -24,7 +24,17 @@ AsyncPackerJobRunner::AsyncPackerJobRunner() : mThread(std::make_unique<QThread>
     mWorker = new Mosaicry;
     mWorker->moveToThread(mThread.get());
     connect(this, &AsyncPackerJobRunner::startLoadingSprites, mWorker, &Mosaicry::startLoadingSprites);
-    connect(mThread.get(), &QThread::finished, mWorker, &QObject::deleteLater);
+    // The worker goes on its own thread as the thread ends, and says so through an atomic that
+    // shutdown() reads after the wait: the wait's own locking lives inside Qt, where a thread
+    // checker cannot see it order the worker's teardown before the runner's. The lambda holds
+    // no pointer to the runner, which a thread left behind after a timed-out wait outlives.
+    connect(
+        mThread.get(), &QThread::finished, mThread.get(),
+        [worker = mWorker, gone = mWorkerGone]() {
+            delete worker;
+            gone->store(true, std::memory_order_release);
+        },
+        Qt::DirectConnection);
     static const int registered = qRegisterMetaType<PackerJobProxyPtr>("QSharedPointer<PackerJobProxy>");
     Q_UNUSED(registered);
     mThread->setObjectName(QStringLiteral("AsyncPackerJobRunner-worker"));
@@ -108,6 +118,7 @@ void AsyncPackerJobRunner::startNextJob()
     mCurrentJob = mQueue.takeFirst();
     for (PackerJobListener *listener : std::as_const(mListeners))
         listener->jobStarted();
+    mCurrentJob->handOver();
     emit startLoadingSprites(mCurrentJob);
 }
 
@@ -132,5 +143,8 @@ bool AsyncPackerJobRunner::shutdown(QDeadlineTimer deadline)
     for (PackerJobListener *listener : std::as_const(mListeners))
         listener->packerIdle();
     mThread->quit();
-    return mThread->wait(deadline);
+    if (!mThread->wait(deadline))
+        return false;
+    (void)mWorkerGone->load(std::memory_order_acquire);
+    return true;
 }

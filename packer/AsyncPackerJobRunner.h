@@ -13,6 +13,7 @@
 #include <QSharedPointer>
 #include <QThread>
 
+#include <atomic>
 #include <memory>
 
 class Mosaicry;
@@ -53,6 +54,8 @@ private:
     void startNextJob();
 
     Mosaicry *mWorker = nullptr;
+    // Set on the worker thread once the worker is deleted; shared with that thread.
+    std::shared_ptr<std::atomic<bool>> mWorkerGone = std::make_shared<std::atomic<bool>>(false);
     // By pointer so that a thread still running after a bounded wait can be left behind
     // instead of being destroyed while it runs.
     std::unique_ptr<QThread> mThread;

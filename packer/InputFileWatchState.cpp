@@ -5,7 +5,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QPromise>
+#include <QRunnable>
+#include <QThreadPool>
+
+#include <atomic>
 
 void InputFileWatchState::updatePaths(const SheetPaths &sheetPaths)
 {
@@ -25,9 +29,43 @@ bool InputFileWatchState::refresh()
     return adoptScan(Scan{mSheetPaths, describeSheets(mSheetPaths)});
 }
 
+namespace {
+
+// One background walk. It is complete before the pool gets it and its run() acquires what
+// scanInBackground() released: the pool's queue orders the two as well, but inside Qt, where a
+// thread checker cannot see it.
+class InputFileWatchWalk : public QRunnable
+{
+public:
+    explicit InputFileWatchWalk(const InputFileWatchState::SheetPaths &sheetPaths) : mSheetPaths(sheetPaths)
+    {
+        mPromise.start();
+    }
+    QFuture<InputFileWatchState::Scan> future() { return mPromise.future(); }
+    void handOver() { mHandOver.store(true, std::memory_order_release); }
+
+    void run() override
+    {
+        (void)mHandOver.load(std::memory_order_acquire);
+        mPromise.addResult(InputFileWatchState::Scan{mSheetPaths, InputFileWatchState::describeSheets(mSheetPaths)});
+        mPromise.finish();
+    }
+
+private:
+    InputFileWatchState::SheetPaths mSheetPaths;
+    QPromise<InputFileWatchState::Scan> mPromise;
+    std::atomic<bool> mHandOver{false};
+};
+
+} // namespace
+
 QFuture<InputFileWatchState::Scan> InputFileWatchState::scanInBackground() const
 {
-    return QtConcurrent::run([paths = mSheetPaths]() { return Scan{paths, describeSheets(paths)}; });
+    auto *walk = new InputFileWatchWalk(mSheetPaths);
+    QFuture<Scan> future = walk->future();
+    walk->handOver();
+    QThreadPool::globalInstance()->start(walk);
+    return future;
 }
 
 bool InputFileWatchState::adoptScan(const Scan &scan)

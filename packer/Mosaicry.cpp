@@ -14,8 +14,9 @@ Mosaicry::~Mosaicry()
     delete core;
 }
 
-void Mosaicry::startLoadingSprites(QSharedPointer<PackerJobProxy> jobProxy)
+void Mosaicry::startLoadingSprites(const QSharedPointer<PackerJobProxy> &jobProxy)
 {
+    jobProxy->takeOver();
     auto *job = new PackerJob(jobProxy.data(), jobProxy->requestedVariant(), jobProxy->mode(),
                               jobProxy->settings(), jobProxy->forceRescan());
     currentJob = job;

@@ -27,7 +27,7 @@ public:
 public slots:
     // One job at a time: the runner sends the next request only after the previous job's
     // done has reached it.
-    void startLoadingSprites(QSharedPointer<PackerJobProxy> jobProxy);
+    void startLoadingSprites(const QSharedPointer<PackerJobProxy> &jobProxy);
 
 private slots:
     void jobDone();

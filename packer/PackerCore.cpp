@@ -11,6 +11,7 @@
 #include "packer/TextureSizeConstraints.h"
 #include "qrv_tools/Error.h"
 #include "qrv_tools/ILogListener.h"
+#include "qrv_tools/OrderedBlockingMap.h"
 #include "settings/AlgorithmSettings.h"
 #include "settings/SettingsBase.h"
 #include "settings/SpriteSheetMap.h"
@@ -21,11 +22,11 @@
 
 #include <QElapsedTimer>
 #include <QThread>
-#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -184,7 +185,7 @@ void PackerCore::prefetchTrials(IAbortCheck *abortCheck, const Algorithm *algori
         trial.setTextureSize(size);
         trials.append(trial);
     }
-    QtConcurrent::blockingMap(&mTrialPool, trials, [&](const AlgorithmParameter &trial) {
+    orderedBlockingMap(&mTrialPool, trials, [&](const AlgorithmParameter &trial) {
         try {
             packTrial(abortCheck, algorithm, trial, &silent);
         } catch (...) {
@@ -377,7 +378,10 @@ PackedResult PackerCore::optimizeFreeSpace(IAbortCheck *abortCheck, ILogListener
     QList<PackJob> jobs{job, job};
     jobs[1].shrinkHeightFirst = 1;
 
-    const QList<PackJobOutcome> outcomes = QtConcurrent::blockingMapped(jobs, runPackJob);
+    std::vector<PackJobOutcome> outcomes(size_t(jobs.size()));
+    std::vector<size_t> indices{0, 1};
+    orderedBlockingMap(QThreadPool::globalInstance(), indices,
+                       [&](size_t i) { outcomes[i] = runPackJob(jobs.at(qsizetype(i))); });
     for (const PackJobOutcome &outcome : outcomes) {
         if (outcome.failure)
             throw *outcome.failure;
@@ -582,7 +586,7 @@ PackedResult PackerCore::packAutoMultipack(IAbortCheck *abortCheck, ILogListener
         searches.append(SheetSearch{texture, sheetParameter, PackedResult(), nullptr});
     }
     checkAbort(abortCheck);
-    QtConcurrent::blockingMap(&mSheetPool, searches, [&](SheetSearch &search) {
+    orderedBlockingMap(&mSheetPool, searches, [&](SheetSearch &search) {
         try {
             search.result = searchBestSize(abortCheck, search.reports.data(), search.parameter);
         } catch (...) {

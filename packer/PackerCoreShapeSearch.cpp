@@ -21,10 +21,10 @@
 #include "packer/TextureSizeConstraints.h"
 #include "qrv_tools/Error.h"
 #include "qrv_tools/ILogListener.h"
+#include "qrv_tools/OrderedBlockingMap.h"
 #include "settings/AlgorithmSettings.h"
 #include "sprites/Sprite.h"
 
-#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <cmath>
@@ -113,7 +113,7 @@ QList<PackedResult> PackerCore::packTrialsInParallel(IAbortCheck *abortCheck, co
     for (const QSize &size : sizes)
         pending.append(Slot{size, PackedResult(), nullptr});
     DummyLogListener silent(false);
-    QtConcurrent::blockingMap(&mTrialPool, pending, [&](Slot &slot) {
+    orderedBlockingMap(&mTrialPool, pending, [&](Slot &slot) {
         try {
             AlgorithmParameter trial = parameter;
             trial.setTextureSize(slot.size);

@@ -13,6 +13,8 @@
 #include <QSharedPointer>
 #include <QString>
 
+#include <atomic>
+
 class PackerJob;
 class PackerJobListener;
 class Settings;
@@ -37,6 +39,12 @@ public:
     // job stays cancelled).
     int abort() override;
 
+    // The runner calls handOver() right before it sends the proxy to the worker thread, and the
+    // worker calls takeOver() before anything else: the queue between them lives inside Qt,
+    // where a thread checker cannot see it order the proxy's construction before its use.
+    void handOver() { mHandOver.store(true, std::memory_order_release); }
+    void takeOver() const { (void)mHandOver.load(std::memory_order_acquire); }
+
     // Called by the worker right after it created the job and before it starts it.
     void attachJob(PackerJob *job);
     // Hands the model to the listeners, then lets the job go on; startPacker is queued to
@@ -58,6 +66,7 @@ private:
     QSharedPointer<Settings> mSettings;
     int mRequestedVariant;
     bool mForceRescan;
+    std::atomic<bool> mHandOver{false};
 };
 
 // Proxies are deleted by the event loop of their (user-interface) thread once the last

@@ -6,6 +6,7 @@
 #include "packer/SpritePolygonCache.h"
 #include "packer/SpriteSorting.h"
 #include "qrv_tools/ILogListener.h"
+#include "qrv_tools/OrderedBlockingMap.h"
 #include "qrv_tools/lib_imageio/ErrorCollector.h"
 #include "settings/IndividualSpriteSettings.h"
 #include "settings/IndividualSpriteSettingsMap.h"
@@ -20,7 +21,6 @@
 #include <QMutexLocker>
 #include <QObject>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentMap>
 
 void PackerJobSprites::createSprites(SpriteFileTreeModel *model, const QSharedPointer<SettingsBase> &settings,
                                      SpritePolygonCache *spriteCache)
@@ -86,7 +86,8 @@ QList<QSharedPointer<Sprite>> PackerJobSprites::updateSprites(const QSharedPoint
     log->activity(2, QObject::tr("Optimizing sprites"));
     ErrorCollector errors;
     const ConcurrentSpriteUpdate update(mSettings, variant, mNormalMapsHaveAlpha, mSpriteCache, abortCheck, &errors);
-    QtConcurrent::map(QThreadPool::globalInstance(), sprites, update).waitForFinished();
+    orderedBlockingMap(QThreadPool::globalInstance(), sprites,
+                       [&update](const QSharedPointer<Sprite> &sprite) { update(sprite); });
     const QList<Error> collected = errors.takeErrors();
     if (!collected.isEmpty()) {
         const Error &first = collected.first();

@@ -1,11 +1,15 @@
 // A console publish with polygon trim: the cocos2d-x property list carries the traced
 // vertices, their sheet positions and the triangles. Python's plistlib reads the file back,
-// and every opaque pixel of each input sprite must lie in one of the written triangles.
+// and every opaque pixel of each input sprite must lie in one of the written triangles. With
+// the legacy polygon packer, the sprites' alphas drawn at their written positions must claim
+// no sheet pixel twice.
 
 #include "common/TestUtils.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
@@ -160,5 +164,85 @@ TEST_P(ConsolePolygonTrimByAlgorithm, publishWritesVerticesAndTrianglesThatCover
 }
 
 INSTANTIATE_TEST_SUITE_P(Algorithms, ConsolePolygonTrimByAlgorithm, ::testing::Values("MaxRects", "Polygon", "Polygon-legacy"));
+
+// Rings with room in their holes and bars that fit into them: shapes a polygon packer nests,
+// so a wrong offset or a missed collision shows as a shared pixel.
+TEST_F(ConsolePolygonTrim, legacyPackerPublishKeepsSpritesApartUnturnedAndReportsProgress)
+{
+    for (int i = 0; i < 4; ++i) {
+        QImage ring(70 + 10 * i, 70 + 10 * i, QImage::Format_ARGB32);
+        ring.fill(0);
+        QPainter p(&ring);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(60 * i, 180, 40), 5));
+        p.drawEllipse(QRectF(4, 4, ring.width() - 8, ring.height() - 8));
+        p.end();
+        mSprites.insert(QStringLiteral("ring%1.png").arg(i), ring);
+    }
+    for (int i = 0; i < 6; ++i) {
+        QImage bar(20 + 4 * i, 12 + 2 * i, QImage::Format_ARGB32);
+        bar.fill(0);
+        QPainter p(&bar);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(40, 40 * i, 200), 3));
+        p.drawLine(QPointF(2, bar.height() - 2), QPointF(bar.width() - 2, 2));
+        p.end();
+        mSprites.insert(QStringLiteral("bar%1.png").arg(i), bar);
+    }
+    for (auto it = mSprites.cbegin(); it != mSprites.cend(); ++it)
+        ASSERT_TRUE(it.value().save(path("sprites/" + it.key())));
+
+    const QStringList args{"sprites", "--format", "json", "--data", "out/sheet.json", "--sheet", "out/sheet.png",
+                           "--trim-mode", "Polygon", "--algorithm", "Polygon", "--polygon-legacy-packer",
+                           "--shape-padding", "1", "--verbose"};
+    const auto r = testutils::runProgram(
+        testutils::binPath("Mosaicry"), args,
+        QStringList{"HOME=" + mDir.path(), "XDG_CONFIG_HOME=" + path("config")}, mDir.path());
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
+
+    const qsizetype n = mSprites.size();
+    const QString log = r.out + r.err;
+    qsizetype from = 0;
+    for (qsizetype i = 1; i <= n; ++i) {
+        const QString line = QStringLiteral("Packing: %1 / %2").arg(i).arg(n);
+        const qsizetype at = log.indexOf(line, from);
+        ASSERT_GE(at, 0) << "no \"" << line.toStdString() << "\" in order:\n" << log.toStdString();
+        from = at + line.size();
+    }
+
+    const QImage sheet = QImage(path("out/sheet.png")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(sheet.isNull());
+    QFile data(path("out/sheet.json"));
+    ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+    const QJsonObject frames = QJsonDocument::fromJson(data.readAll()).object().value("frames").toObject();
+    ASSERT_EQ(frames.size(), n);
+
+    // Owner of each sheet pixel, drawn from the input sprites' alphas.
+    QList<int> owner(qsizetype(sheet.width()) * sheet.height(), -1);
+    int index = 0;
+    for (auto it = mSprites.cbegin(); it != mSprites.cend(); ++it, ++index) {
+        SCOPED_TRACE(it.key().toStdString());
+        const QJsonObject frame = frames.value(it.key()).toObject();
+        EXPECT_FALSE(frame.value("rotated").toBool(true));
+        const QJsonObject rect = frame.value("frame").toObject();
+        const QJsonObject source = frame.value("spriteSourceSize").toObject();
+        const QPoint origin(rect.value("x").toInt() - source.value("x").toInt(),
+                            rect.value("y").toInt() - source.value("y").toInt());
+        const QImage &image = it.value();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const int alpha = qAlpha(image.pixel(x, y));
+                if (alpha == 0)
+                    continue;
+                const QPoint at = origin + QPoint(x, y);
+                ASSERT_TRUE(sheet.rect().contains(at)) << "pixel " << x << "," << y << " off the sheet";
+                int &claimed = owner[qsizetype(at.y()) * sheet.width() + at.x()];
+                ASSERT_EQ(claimed, -1) << "pixel " << at.x() << "," << at.y() << " also belongs to sprite "
+                                       << claimed;
+                claimed = index;
+                ASSERT_EQ(qAlpha(sheet.pixel(at)), alpha) << "sheet pixel " << at.x() << "," << at.y();
+            }
+    }
+}
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "packer/SpritePolygonCache.h"
 #include "qrv_tools/Error.h"
 #include "qrv_tools/ILogListener.h"
+#include "qrv_tools/OrderedBlockingMap.h"
 #include "qrv_tools/lib_imageio/ErrorCollector.h"
 #include "settings/SettingsBase.h"
 #include "settings/SpriteSettings.h"
@@ -19,8 +20,6 @@
 #include "sprites/VariationParameters.h"
 
 #include <gtest/gtest.h>
-
-#include <QtConcurrent/QtConcurrentMap>
 
 namespace {
 
@@ -152,7 +151,7 @@ TEST(ConcurrentSpriteUpdate, FailuresAreCollectedAndTheOthersGoOn)
                                                       SpriteSettingsEnums::Polygon, false, variant));
     ErrorCollector errors;
     const ConcurrentSpriteUpdate update(settings, variant, false, nullptr, nullptr, &errors);
-    QtConcurrent::blockingMap(sprites, update);
+    orderedBlockingMap(QThreadPool::globalInstance(), sprites, update);
     const QList<Error> collected = errors.takeErrors();
     ASSERT_EQ(collected.size(), 2);
     EXPECT_EQ(collected.first().message(), QStringLiteral("Scaled sprite exceeds maximum texture size"));
