@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -213,17 +214,23 @@ QString DataExporterInfoGeneric::versionKey() const
 {
     // The files are read again only when a name, size or time in the folder changed, so an
     // edited template is seen by the next publish without reading the folder for every call.
+    // A file written within the file system's time resolution of the last look may have
+    // changed without changing its time, so such a signature is not trusted next time.
     QString signature;
-    exporterxml::walkFolder(mDir.absolutePath(), 0, [&signature](const QFileInfo &file) {
+    bool recentlyWritten = false;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    exporterxml::walkFolder(mDir.absolutePath(), 0, [&](const QFileInfo &file) {
+        const QDateTime modified = file.lastModified();
+        recentlyWritten = recentlyWritten || modified.msecsTo(now) < 2000;
         signature += QStringLiteral("%1|%2|%3\n")
                          .arg(file.absoluteFilePath())
                          .arg(file.size())
-                         .arg(file.lastModified().toMSecsSinceEpoch());
+                         .arg(modified.toMSecsSinceEpoch());
     });
     QMutexLocker lock(&mVersionKeyMutex);
     if (signature != mVersionKeySignature || mVersionKey.isEmpty()) {
         mVersionKey = folderDigest(mDir.absolutePath());
-        mVersionKeySignature = signature;
+        mVersionKeySignature = recentlyWritten ? QString() : signature;
     }
     return mVersionKey;
 }
