@@ -8,6 +8,7 @@
 #include "splitter/SheetSplitting.h"
 #include "sprites/ImageFileSuffix.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 
@@ -52,13 +53,33 @@ bool SplitController::setTexture(const QImage &image, const QString &dataFilePat
 {
     if (image.isNull())
         return false;
-    mImage = image.convertToFormat(QImage::Format_ARGB32);
-    mHasTransparency = hasTransparentPixels(mImage);
-    mBackgroundFound = !mHasTransparency && hasUniformBackground(mImage);
-    mImageWithoutBackground = mBackgroundFound ? applyHeuristicMask(mImage, true) : mImage.copy();
+    const QImage sheet = image.convertToFormat(QImage::Format_ARGB32);
+    const bool transparency = hasTransparentPixels(sheet);
+    const bool backgroundFound = !transparency && hasUniformBackground(sheet);
+    const QImage withoutBackground = backgroundFound ? applyHeuristicMask(sheet, true) : sheet.copy();
+    // The only step that can fail; it runs first so a failure leaves the previous sheet, its
+    // regions and its frames together.
+    try {
+        mRegionDetector.setImage(withoutBackground);
+    } catch (const Error &e) {
+        qWarning().noquote() << e.fullMessage();
+        return false;
+    }
+    mImage = sheet;
+    mHasTransparency = transparency;
+    mBackgroundFound = backgroundFound;
+    mImageWithoutBackground = withoutBackground;
+    mGridDetector.setImage(mImageWithoutBackground);
+    mGridDetector.detectGrid();
+    if (mBackgroundFound && !mRemoveBackground)
+        mGridDetector.setImage(mImage);
     loadDataFile(dataFilePath);
     if (mDataFileLoader && !mDataFileLoader->detectFrames().isEmpty())
         mCurrentDetector = mDataFileLoader.get();
+    else if (mGridDetector.isGridValid() || backgroundRemoval() == BackgroundRemoval::Declined)
+        mCurrentDetector = &mGridDetector;
+    else if (backgroundRemoval() != BackgroundRemoval::Off)
+        mCurrentDetector = &mRegionDetector;
     emit newTextureImage(currentImage());
     emit backgroundRemovalChanged(backgroundRemoval());
     updateFrames();
@@ -68,7 +89,7 @@ bool SplitController::setTexture(const QImage &image, const QString &dataFilePat
 void SplitController::loadDataFile(const QString &path)
 {
     if (mCurrentDetector == mDataFileLoader.get())
-        mCurrentDetector = nullptr;
+        mCurrentDetector = &mGridDetector;
     mDataFileLoader.reset();
     const QFileInfo info(path);
     track(QStringLiteral("TextureSplitter: Added sprite sheet"),
@@ -100,12 +121,33 @@ void SplitController::loadDataFile(const QString &path)
 
 void SplitController::setAlgorithm(AlgorithmType algorithm)
 {
-    mCurrentDetector = algorithm == DataFile ? mDataFileLoader.get() : nullptr;
+    if (algorithm == Grid)
+        mCurrentDetector = &mGridDetector;
+    else if (algorithm == Rectangular)
+        mCurrentDetector = &mRegionDetector;
+    else
+        mCurrentDetector = mDataFileLoader.get();
+    updateFrames();
+}
+
+void SplitController::setGridSettings(int spriteWidth, int spriteHeight, int shapePadding, int borderPadding)
+{
+    mGridDetector.setGridSettings(spriteWidth, spriteHeight, shapePadding, borderPadding);
+    updateFrames();
+}
+
+void SplitController::setRectSettings(int padding)
+{
+    mRegionDetector.setPadding(padding);
     updateFrames();
 }
 
 SplitController::AlgorithmType SplitController::algorithm() const
 {
+    if (mCurrentDetector == &mGridDetector)
+        return Grid;
+    if (mCurrentDetector == &mRegionDetector)
+        return Rectangular;
     return DataFile;
 }
 
@@ -142,15 +184,18 @@ void SplitController::setRemoveBackground(bool remove)
     mRemoveBackground = remove;
     if (mImage.isNull())
         return;
+    mGridDetector.setImage(currentImage());
     if (mBackgroundFound)
         emit newTextureImage(currentImage());
     emit backgroundRemovalChanged(backgroundRemoval());
+    if (mCurrentDetector == &mGridDetector)
+        updateFrames();
 }
 
 bool SplitController::saveSprites(const QString &outputDirectory, const QString &spriteNameTemplate)
 {
     FrameList frames = mSelection.isEmpty() ? mFrames : mSelection;
-    if (mCurrentDetector && mCurrentDetector != mDataFileLoader.get())
+    if (mCurrentDetector == &mGridDetector || mCurrentDetector == &mRegionDetector)
         setFrameNamesFromTemplate(frames, spriteNameTemplate);
     const SplitResult result = splitSheetIntoSprites(outputDirectory, frames, currentImage(), mImage);
     const BackgroundRemoval removal = backgroundRemoval();

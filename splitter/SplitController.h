@@ -5,6 +5,8 @@
 
 #include "splitter/DataFileLoader.h"
 #include "splitter/DetectedFrame.h"
+#include "splitter/FrameDetectorGrid.h"
+#include "splitter/FrameDetectorMaxRects.h"
 
 #include <QImage>
 #include <QObject>
@@ -28,17 +30,22 @@ public:
     SplitController();
     ~SplitController() override;
 
-    // False, changing nothing, when the image cannot be read.
+    // False, changing nothing, when the image cannot be read or its opaque areas cannot be
+    // traced.
     bool openTexture(const QString &path);
     bool setTexture(const QImage &image, const QString &dataFilePath);
     // The data file beside the sheet: same base name, a known data-file suffix; empty if none.
     static QString findDataFile(const QString &sheetPath);
 
     void setAlgorithm(AlgorithmType algorithm);
+    void setGridSettings(int spriteWidth, int spriteHeight, int shapePadding, int borderPadding);
+    void setRectSettings(int padding);
     void setSelection(const FrameList &selection) { mSelection = selection; }
     bool saveSprites(const QString &outputDirectory, const QString &spriteNameTemplate);
 
     AlgorithmType algorithm() const;
+    GridSettings gridSettings() const { return mGridDetector.gridSettings(); }
+    int rectPadding() const { return mRegionDetector.padding(); }
     QSize imageSize() const { return mImage.size(); }
     QString fileInfo() const { return mFileInfo; }
     FrameList frames() const { return mFrames; }
@@ -69,8 +76,10 @@ private:
     bool mBackgroundFound = false;
     bool mRemoveBackground = true;
     QString mFileInfo;
-    // Null: no frame source (no grid or region detector is built yet, or no usable data file).
-    FrameDetector *mCurrentDetector = nullptr;
+    FrameDetectorGrid mGridDetector;
+    FrameDetectorMaxRects mRegionDetector;
+    // Null in the data-file mode when the sheet has no usable data file.
+    FrameDetector *mCurrentDetector = &mGridDetector;
     std::unique_ptr<DataFileLoader> mDataFileLoader;
     FrameList mFrames;
     FrameList mSelection;
