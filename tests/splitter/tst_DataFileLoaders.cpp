@@ -289,6 +289,23 @@ TEST(UnityLoader, rowsCountFromTheBottomAndEscapesAreUndone)
     EXPECT_EQ(frames[2].name, "low%3a.png");
 }
 
+// Mended: editors that save UTF-8 with a byte-order mark do not break any reader.
+TEST(ByteOrderMark, everyKindStillLoads)
+{
+    const QList<QPair<const char *, QByteArray>> files{
+        {"plist", plist(3, "<key>a</key><dict><key>textureRect</key><string>{{0,0},{1,1}}</string>"
+                           "<key>spriteSourceSize</key><string>{1,1}</string>"
+                           "<key>spriteOffset</key><string>{0,0}</string></dict>")},
+        {"json", R"({"frames":{"a":{"frame":{"x":0,"y":0,"w":1,"h":1}}}})"},
+        {"atlas", "p.png\na\n bounds: 0,0,1,1\n"},
+        {"mwsheet", ":texture=p.png\na;0;0;1;1\n"}};
+    for (const auto &file : files) {
+        const FrameList frames = loadFrames(file.first, kBom + file.second);
+        ASSERT_EQ(frames.size(), 1) << file.first;
+        EXPECT_EQ(frames[0].name, "a.png") << file.first;
+    }
+}
+
 // Every fixed message of the loaders, from a malformed file of each kind.
 struct MalformedCase
 {
