@@ -10,52 +10,52 @@
 namespace {
 
 // Blanks around the numbers and between the braces are allowed: hand-edited files use them.
-float plistNumber(const QString &text)
+float plistLoaderNumber(const QString &text)
 {
     bool ok = false;
     const float value = text.trimmed().toFloat(&ok);
     return ok ? value : 0.0f;
 }
 
-QPointF plistPair(const QString &text, const char *kind)
+QPointF plistLoaderPair(const QString &text, const char *kind)
 {
     static const QRegularExpression pairExpr(QStringLiteral("\\{([^,]*),([^\\}]*)\\}"));
     const QRegularExpressionMatch m = pairExpr.match(text);
     if (!m.hasMatch())
         throw DataFileLoader::ParseError(QStringLiteral("failed to parse %1: %2").arg(QLatin1String(kind), text));
-    return QPointF(plistNumber(m.captured(1)), plistNumber(m.captured(2)));
+    return QPointF(plistLoaderNumber(m.captured(1)), plistLoaderNumber(m.captured(2)));
 }
 
-QRect plistRect(const QString &text)
+QRect plistLoaderRect(const QString &text)
 {
     static const QRegularExpression rectExpr(
         QStringLiteral("\\{\\s*\\{([^,]*),([^\\}]*)\\}\\s*,\\s*\\{([^,]*),([^\\}]*)\\}\\s*\\}"));
     const QRegularExpressionMatch m = rectExpr.match(text);
     if (!m.hasMatch())
         throw DataFileLoader::ParseError(QStringLiteral("failed to parse rect: %1").arg(text));
-    return QRect(qRound(plistNumber(m.captured(1))), qRound(plistNumber(m.captured(2))),
-                 qRound(plistNumber(m.captured(3))), qRound(plistNumber(m.captured(4))));
+    return QRect(qRound(plistLoaderNumber(m.captured(1))), qRound(plistLoaderNumber(m.captured(2))),
+                 qRound(plistLoaderNumber(m.captured(3))), qRound(plistLoaderNumber(m.captured(4))));
 }
 
-QSize plistSize(const QString &text)
+QSize plistLoaderSize(const QString &text)
 {
-    const QPointF p = plistPair(text, "size");
+    const QPointF p = plistLoaderPair(text, "size");
     return QSize(qRound(p.x()), qRound(p.y()));
 }
 
-DetectedFrame plistFrame(const QString &name, const QVariantHash &entry, int format)
+DetectedFrame plistLoaderFrame(const QString &name, const QVariantHash &entry, int format)
 {
     DetectedFrame frame;
     frame.name = name;
     const bool v2 = format == 2;
-    frame.rect = plistRect(entry.value(v2 ? "frame" : "textureRect").toString());
-    frame.sourceSize = plistSize(entry.value(v2 ? "sourceSize" : "spriteSourceSize").toString());
+    frame.rect = plistLoaderRect(entry.value(v2 ? "frame" : "textureRect").toString());
+    frame.sourceSize = plistLoaderSize(entry.value(v2 ? "sourceSize" : "spriteSourceSize").toString());
     frame.rotation = entry.value(v2 ? "rotated" : "textureRotated").toBool() ? 90 : 0;
     if (v2) {
-        frame.offset = plistRect(entry.value("sourceColorRect").toString()).topLeft();
+        frame.offset = plistLoaderRect(entry.value("sourceColorRect").toString()).topLeft();
     } else {
         // The offset measures the trimmed centre from the untrimmed centre, y pointing up.
-        const QPointF centre = plistPair(entry.value("spriteOffset").toString(), "point");
+        const QPointF centre = plistLoaderPair(entry.value("spriteOffset").toString(), "point");
         const double x = (frame.sourceSize.width() - frame.rect.width()) / 2.0 + centre.x();
         const double y = (frame.sourceSize.height() - frame.rect.height()) / 2.0 - centre.y();
         frame.offset = QPoint(int(std::round(x)), int(std::round(y)));
@@ -76,6 +76,6 @@ FrameList DataFileLoaderCocos2d::parse(const QByteArray &data)
     std::sort(names.begin(), names.end());
     FrameList frames;
     for (const QString &name : names)
-        frames.append(plistFrame(name, entries.value(name).toHash(), format));
+        frames.append(plistLoaderFrame(name, entries.value(name).toHash(), format));
     return frames;
 }

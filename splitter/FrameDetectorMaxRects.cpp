@@ -9,20 +9,24 @@ void FrameDetectorMaxRects::setImage(const QImage &image)
 {
     const QImage sheet = image.convertToFormat(QImage::Format_ARGB32);
     QList<QRect> regions;
-    if (!sheet.isNull()) {
-        OutlineTracer tracer;
-        for (const PolygonWithHoles &area : tracer.trace(sheet, 0, 0)) {
-            // The outline runs along pixel corners: its far edges lie one past the last pixel.
-            const QRect corners = area.outline().boundingRect();
-            regions.append(corners.adjusted(0, 0, -1, -1));
-        }
-        regions = sortReadingOrder(mergeRects(regions, sheet.rect()));
-    }
+    if (!sheet.isNull())
+        regions = sortReadingOrder(mergeRects(traceAreas(sheet), sheet.rect()));
     // Committed only now, so a failed trace leaves the previous state whole.
     FrameDetector::setImage(sheet);
     mRegions = regions;
     mPadding = 0;
     buildFrames();
+}
+
+QList<QRect> FrameDetectorMaxRects::traceAreas(const QImage &sheet) const
+{
+    QList<QRect> boxes;
+    OutlineTracer tracer;
+    for (const PolygonWithHoles &area : tracer.trace(sheet, 0, 0)) {
+        // The outline runs along pixel corners: its far edges lie one past the last pixel.
+        boxes.append(area.outline().boundingRect().adjusted(0, 0, -1, -1));
+    }
+    return boxes;
 }
 
 void FrameDetectorMaxRects::setPadding(int padding)

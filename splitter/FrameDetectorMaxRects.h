@@ -22,6 +22,10 @@ public:
     static QList<QRect> mergeRects(const QList<QRect> &rects, const QRect &area);
     static QList<QRect> sortReadingOrder(QList<QRect> rects);
 
+protected:
+    // One box per connected opaque area, in the tracer's order.
+    virtual QList<QRect> traceAreas(const QImage &sheet) const;
+
 private:
     void buildFrames();
 

@@ -22,7 +22,7 @@ QString splitNameSuffix(const QString &fileName)
     return dot > slash ? fileName.mid(dot + 1) : QString();
 }
 
-bool isInsideFolder(const QString &canonicalFolder, const QString &canonicalPath)
+bool splitTargetIsInside(const QString &canonicalFolder, const QString &canonicalPath)
 {
     return canonicalPath == canonicalFolder
         || canonicalPath.startsWith(canonicalFolder.endsWith(QLatin1Char('/')) ? canonicalFolder
@@ -58,7 +58,7 @@ QString unsafeFrameNameReason(const QString &outputDirectory, const QString &nam
         if (!info.exists() && !info.isSymLink())
             break;
         const QString resolved = info.canonicalFilePath();
-        if (resolved.isEmpty() || !isInsideFolder(folder, resolved))
+        if (resolved.isEmpty() || !splitTargetIsInside(folder, resolved))
             return QStringLiteral("resolves outside the output folder");
     }
     return QString();

@@ -1,6 +1,7 @@
 // Frames from the pixels: the guessed grid and its cells, and opaque areas merged into
 // rectangles in reading order.
 
+#include "polygon/TracerError.h"
 #include "splitter/FrameDetectorGrid.h"
 #include "splitter/FrameDetectorMaxRects.h"
 #include "splitter/RectQuadTree.h"
@@ -157,6 +158,34 @@ TEST(RegionDetector, paddingGrowsMergesClipsAndResets)
     regions.setImage(sheetWith({40, 20}, {QRect(1, 1, 3, 3)}));
     EXPECT_EQ(regions.padding(), 0);
     EXPECT_EQ(rectsOf(regions.detectFrames()), QList<QRect>{QRect(1, 1, 3, 3)});
+}
+
+class FailingTracerDetector : public FrameDetectorMaxRects
+{
+public:
+    bool fail = false;
+
+protected:
+    QList<QRect> traceAreas(const QImage &sheet) const override
+    {
+        if (fail)
+            throw TracerError("contour does not close");
+        return FrameDetectorMaxRects::traceAreas(sheet);
+    }
+};
+
+// Mended: a tracer error leaves the previous sheet, regions and frames together.
+TEST(RegionDetector, aTracerErrorKeepsThePreviousState)
+{
+    FailingTracerDetector regions;
+    regions.setImage(sheetWith({20, 20}, {QRect(1, 1, 4, 4)}));
+    regions.setPadding(1);
+    regions.fail = true;
+    EXPECT_THROW(regions.setImage(sheetWith({50, 50}, {QRect(30, 30, 4, 4)})), TracerError);
+    EXPECT_EQ(regions.padding(), 1);
+    EXPECT_EQ(rectsOf(regions.detectFrames()), QList<QRect>{QRect(0, 0, 6, 6)});
+    regions.setPadding(0);
+    EXPECT_EQ(rectsOf(regions.detectFrames()), QList<QRect>{QRect(1, 1, 4, 4)});
 }
 
 TEST(RegionDetector, readingOrderGroupsOverlappingRows)
