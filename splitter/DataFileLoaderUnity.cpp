@@ -1,5 +1,8 @@
 #include "DataFileLoaderUnity.h"
 
+#include <algorithm>
+#include <climits>
+
 FrameList DataFileLoaderUnity::parse(const QByteArray &data)
 {
     FrameList frames;
@@ -23,7 +26,9 @@ FrameList DataFileLoaderUnity::parse(const QByteArray &data)
         const int h = fields[4].trimmed().toInt();
         DetectedFrame frame;
         frame.name = name;
-        frame.rect = QRect(x, sheetHeight - y - h, w, h);
+        // Hostile numbers must not overflow; such a frame lies off the sheet and reads transparent.
+        const qint64 top = qint64(sheetHeight) - y - h;
+        frame.rect = QRect(x, int(std::clamp<qint64>(top, INT_MIN, INT_MAX)), w, h);
         frame.sourceSize = QSize(w, h);
         frames.append(frame);
     }

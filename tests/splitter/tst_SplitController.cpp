@@ -190,6 +190,25 @@ TEST_F(SplitControllerTest, hostileDataFileNamesFailTheSave)
     EXPECT_FALSE(QFile::exists(path("out/inner/ok.png")));
 }
 
+TEST_F(SplitControllerTest, hostileRectanglesAndSizesFromADataFile)
+{
+    ASSERT_TRUE(fourSprites(Qt::transparent).save(path("s.png")));
+    testutils::writeFile(path("s.json"), R"({"frames":{"far.png":{"frame":{"x":100000,"y":-50000,"w":8,"h":8}}}})");
+    ASSERT_TRUE(mController.openTexture(path("s.png")));
+    ASSERT_TRUE(mController.saveSprites(path("far"), QString()));
+    const QImage far = QImage(path("far/far.png")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(far.size(), QSize(8, 8));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            ASSERT_EQ(qAlpha(far.pixel(x, y)), 0);
+
+    testutils::writeFile(path("s.json"), R"({"frames":{"huge.png":{"frame":{"x":0,"y":0,"w":8,"h":8},
+        "sourceSize":{"w":100000,"h":100000},"spriteSourceSize":{"x":0,"y":0}}}})");
+    ASSERT_TRUE(mController.openTexture(path("s.png")));
+    EXPECT_FALSE(mController.saveSprites(path("huge"), QString()));
+    EXPECT_FALSE(QFile::exists(path("huge/huge.png")));
+}
+
 TEST_F(SplitControllerTest, regionsAreChosenWhenNoGridFits)
 {
     QImage sheet(50, 40, QImage::Format_ARGB32);
