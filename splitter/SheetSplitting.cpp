@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 
 Q_LOGGING_CATEGORY(lcSheetSplitting, "mosaicry.splitter")
 
@@ -35,8 +36,12 @@ QString unsafeFrameNameReason(const QString &outputDirectory, const QString &nam
 {
     if (name.isEmpty())
         return QStringLiteral("empty name");
-    if (QDir::isAbsolutePath(name) || name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\'))
-        || (name.size() >= 2 && name.at(1) == QLatin1Char(':')))
+    bool absolute = QDir::isAbsolutePath(name) || name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\'));
+#ifdef Q_OS_WIN
+    // "C:x.png" is relative to the drive's current folder, not to ours.
+    absolute = absolute || (name.size() >= 2 && name.at(1) == QLatin1Char(':'));
+#endif
+    if (absolute)
         return QStringLiteral("absolute path");
     const QStringList parts = name.split(QRegularExpression(QStringLiteral("[/\\\\]")));
     for (const QString &part : parts)
