@@ -22,10 +22,11 @@ public:
     void push(const T &value)
     {
         if (mTailIndex == mBlockSize) {
+            // Emptied blocks come back in the order they were emptied.
             if (mSpare.isEmpty())
                 mBlocks.append(newBlock());
             else
-                mBlocks.append(mSpare.takeLast());
+                mBlocks.append(mSpare.takeFirst());
             mTailIndex = 0;
         }
         mBlocks.last()[mTailIndex++] = value;
@@ -49,6 +50,9 @@ public:
         return mBlocks.size() == 2 && mHeadIndex == mBlockSize && mTailIndex == 0;
     }
 
+    // Blocks allocated so far; none is freed before the queue is destroyed.
+    int allocatedBlocks() const { return mAllocated; }
+
     void clear()
     {
         while (mBlocks.size() > 1)
@@ -59,11 +63,16 @@ public:
 
 private:
     using Block = std::shared_ptr<T[]>;
-    Block newBlock() const { return Block(new T[size_t(mBlockSize)]); }
+    Block newBlock()
+    {
+        ++mAllocated;
+        return Block(new T[size_t(mBlockSize)]());
+    }
 
     int mBlockSize;
     QList<Block> mBlocks;
     QList<Block> mSpare;
     int mHeadIndex = 0;
     int mTailIndex = 0;
+    int mAllocated = 0;
 };
