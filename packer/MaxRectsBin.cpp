@@ -80,6 +80,9 @@ void MaxRectsBin::init(int pageWidth, int pageHeight, int pageCount, bool allowR
     mNextSeq = 0;
     mFirstNew = 0;
     mTouching.clear();
+    // An aborted insert may have left contact tracking on.
+    mTrackTouching = false;
+    mProfiles.clear();
     mNeedFullPrune = pageCount > 1 && (pageWidth <= 0 || pageHeight <= 0);
 
     const qint64 maxX = qint64(qMax(pageCount, 0)) * qMax(pageWidth, 0);
@@ -101,6 +104,47 @@ void MaxRectsBin::appendFree(int x, int y, int w, int h)
     mFh.push_back(h);
     mFseq.push_back(mNextSeq++);
     mAlive.push_back(1);
+    if (mTrackTouching)
+        mProfiles.emplace_back();
+}
+
+void MaxRectsBin::updateProfile(size_t i)
+{
+    ContactProfile &p = mProfiles[i];
+    p.pieces.clear();
+    const int fx = mFx[i], fy = mFy[i], fw = mFw[i], fh = mFh[i];
+    size_t before = 0;
+    auto side = [&](int k, const EdgeIndex &edges, int key, int start, int length) {
+        edges.clip(key, start, start + length, p.pieces);
+        p.count[k] = int(p.pieces.size() - before);
+        before = p.pieces.size();
+    };
+    side(0, mRightEdges, fx, fy, fh);
+    side(1, mBottomEdges, fy, fx, fw);
+    side(2, mLeftEdges, fx + fw, fy, fh);
+    side(3, mTopEdges, fy + fh, fx, fw);
+}
+
+qint64 MaxRectsBin::profiledContact(size_t i, int width, int height) const
+{
+    const int x = mFx[i], y = mFy[i];
+    qint64 score = 0;
+    if (x == 0 || x + width == mPageWidth)
+        score += height;
+    if (y == 0 || y + height == mPageHeight)
+        score += width;
+    const ContactProfile &p = mProfiles[i];
+    const std::pair<int, int> *pieces = p.pieces.data();
+    score += profileLength(pieces, p.count[0], height);
+    pieces += p.count[0];
+    score += profileLength(pieces, p.count[1], width);
+    pieces += p.count[1];
+    if (width == mFw[i])
+        score += profileLength(pieces, p.count[2], height);
+    pieces += p.count[2];
+    if (height == mFh[i])
+        score += profileLength(pieces, p.count[3], width);
+    return score;
 }
 
 std::vector<BinRect> MaxRectsBin::freeRectangles() const
@@ -162,7 +206,7 @@ inline void MaxRectsBin::scores(size_t i, int cw, int ch, qint64 &s1, qint64 &s2
         s1 = qint64(mFy[i]) + ch;
         s2 = mFx[i];
     } else {
-        s1 = -contactPointScore(mFx[i], mFy[i], cw, ch);
+        s1 = mTrackTouching ? -profiledContact(i, cw, ch) : -contactPointScore(mFx[i], mFy[i], cw, ch);
         s2 = NoScore;
     }
 }
@@ -290,6 +334,8 @@ void MaxRectsBin::placeRect(const BinRect &u)
             mFw[write] = fw;
             mFh[write] = fh;
             mFseq[write] = mFseq[i];
+            if (mTrackTouching && write != i)
+                mProfiles[write] = std::move(mProfiles[i]);
             ++write;
             continue;
         }
@@ -308,6 +354,8 @@ void MaxRectsBin::placeRect(const BinRect &u)
     mFw.resize(write);
     mFh.resize(write);
     mFseq.resize(write);
+    if (mTrackTouching)
+        mProfiles.resize(write);
 
     if (mNeedFullPrune) {
         for (const R &r : pending)
@@ -369,6 +417,8 @@ void MaxRectsBin::pruneAll()
         mFw.erase(mFw.begin() + qsizetype(i));
         mFh.erase(mFh.begin() + qsizetype(i));
         mFseq.erase(mFseq.begin() + qsizetype(i));
+        if (mTrackTouching)
+            mProfiles.erase(mProfiles.begin() + qsizetype(i));
     };
     for (qsizetype i = 0; i < qsizetype(mFx.size()); ++i) {
         for (qsizetype j = i + 1; j < qsizetype(mFx.size()); ++j) {
@@ -546,6 +596,11 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
     }
 
     mTrackTouching = H == ContactPoint;
+    if constexpr (H == ContactPoint) {
+        mProfiles.assign(mFx.size(), ContactProfile());
+        for (size_t i = 0; i < mFx.size(); ++i)
+            updateProfile(i);
+    }
     std::vector<int> active;
     active.reserve(groups.size());
     for (size_t g = 0; g < groups.size(); ++g) {
@@ -619,6 +674,12 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
         placeRect(node);
         placed.push_back(node);
         ++winner.head;
+        if constexpr (H == ContactPoint) {
+            for (size_t i = mFirstNew; i < mFx.size(); ++i)
+                updateProfile(i);
+            for (size_t i : mTouching)
+                updateProfile(i);
+        }
 
         const size_t n = mFx.size();
         // A size whose shorter side exceeds every side of the new rectangles fits none.
@@ -661,4 +722,5 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
         }
     }
     mTrackTouching = false;
+    mProfiles.clear();
 }

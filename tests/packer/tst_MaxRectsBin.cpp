@@ -195,6 +195,8 @@ const BinCase binCases[] = {
     {"threePages", 4, 220, 10, 70, 80, 180, 180, 3},
     {"tinyPieces", 5, 300, 1, 12, 30, 64, 96, 1},
     {"narrowPages", 6, 80, 3, 50, 20, 40, 300, 2},
+    // Long runs of contact between neighbours, where placements keep touching older free space.
+    {"crowdedSmallSizes", 7, 260, 3, 22, 120, 200, 180, 1},
 };
 
 class BinMatchesReference : public ::testing::TestWithParam<std::tuple<BinCase, int, bool>>
