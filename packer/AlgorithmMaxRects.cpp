@@ -135,7 +135,8 @@ std::vector<BinRect> AlgorithmMaxRects::packWithHeuristic(int heuristic, const Q
                                                           int padding, const QSize &usableSize, bool allowRotation,
                                                           int startPages, int maxPages, int &pagesUsed,
                                                           IAbortCheck *abortCheck,
-                                                          const std::function<bool(int)> &giveUpAfter)
+                                                          const std::function<bool(int)> &giveUpAfter,
+                                                          bool completeOnly)
 {
     MaxRectsBin bin(0, 0, 1, allowRotation);
     std::vector<BinRect> placed;
@@ -147,6 +148,7 @@ std::vector<BinRect> AlgorithmMaxRects::packWithHeuristic(int heuristic, const Q
         placed.clear();
         placed.reserve(sizes.size());
         bin.init(usableSize.width(), usableSize.height(), pagesUsed, allowRotation);
+        bin.setStopAtFirstMiss(completeOnly && maxPages == 1);
         bin.insertSizes(abortCheck, sizes, placed, heuristic);
         if (placed.size() == sizes.size() || pagesUsed >= maxPages)
             return placed;
@@ -178,6 +180,7 @@ std::vector<BinRect> AlgorithmMaxRects::packBins(IAbortCheck *abortCheck, const 
     }
 
     const bool pot = parameter.sizeConstraints() == AlgorithmSettingsEnums::POT;
+    const bool completeOnly = parameter.completeOnly() && maxPages == 1;
     const QList<int> heuristics = heuristicsToTry(parameter);
 
     // Without an early stop the trials are run at once and judged in order. Run in turn, a
@@ -204,7 +207,7 @@ std::vector<BinRect> AlgorithmMaxRects::packBins(IAbortCheck *abortCheck, const 
                 int pagesUsed = 0;
                 std::vector<BinRect> placed = packWithHeuristic(heuristic, fitting, padding, usableSize, allowRotation,
                                                                 startPages, allPages, pagesUsed, abortCheck,
-                                                                earlierPlacedAll);
+                                                                earlierPlacedAll, completeOnly);
                 if (placed.size() == size_t(fitting.size()))
                     placedAllOn[size_t(k)].store(pagesUsed);
                 return std::make_pair(std::move(placed), pagesUsed);
@@ -219,7 +222,7 @@ std::vector<BinRect> AlgorithmMaxRects::packBins(IAbortCheck *abortCheck, const 
         std::vector<BinRect> placed;
         if (pending.empty()) {
             placed = packWithHeuristic(heuristics[k], fitting, padding, usableSize, allowRotation, startPages,
-                                       maxPages, pagesUsed, abortCheck);
+                                       maxPages, pagesUsed, abortCheck, {}, completeOnly);
         } else {
             auto trial = pending[size_t(k)].get();
             placed = std::move(trial.first);

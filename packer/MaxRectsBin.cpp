@@ -83,6 +83,7 @@ void MaxRectsBin::init(int pageWidth, int pageHeight, int pageCount, bool allowR
     // An aborted insert may have left contact tracking on.
     mTrackTouching = false;
     mProfiles.clear();
+    mStopAtFirstMiss = false;
     mNeedFullPrune = pageCount > 1 && (pageWidth <= 0 || pageHeight <= 0);
 
     const qint64 maxX = qint64(qMax(pageCount, 0)) * qMax(pageWidth, 0);
@@ -606,8 +607,12 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
     for (size_t g = 0; g < groups.size(); ++g) {
         rescan(groups[g]);
         // Free space only shrinks, so a size that fits nowhere now never fits again.
-        if (groups[g].count > 0)
+        if (groups[g].count > 0) {
             active.push_back(int(g));
+        } else if (mStopAtFirstMiss) {
+            active.clear();
+            break;
+        }
     }
     placed.reserve(placed.size() + sizes.size());
     if (!sizes.empty() && abortCheck && abortCheck->abortState() != 0)
@@ -643,9 +648,12 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
             return members[size_t(head)] < members[size_t(o.head)];
         };
         int chosen = -1;
+        bool missed = false;
         for (int index : active) {
             Group &g = groups[size_t(index)];
             isExact[size_t(index)] = exact(g) ? 1 : 0;
+            // An empty list without bound held every candidate: the size fits nowhere.
+            missed = missed || (g.count == 0 && !g.bound.valid);
             if (isExact[size_t(index)] && before(g.items[0], g.head, chosen))
                 chosen = index;
         }
@@ -656,6 +664,7 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
                 if (before(bound, g.head, chosen)) {
                     rescan(g);
                     if (g.count == 0) {
+                        missed = true;
                         removeActive(k);
                         continue;
                     }
@@ -665,7 +674,7 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
             }
             ++k;
         }
-        if (chosen < 0)
+        if (chosen < 0 || (missed && mStopAtFirstMiss))
             break;
 
         Group &winner = groups[size_t(chosen)];

@@ -64,6 +64,10 @@ public:
     void insertSizes(IAbortCheck *abortCheck, const std::vector<QSize> &sizes, std::vector<BinRect> &placed,
                      int heuristic);
 
+    // Ends an insert as soon as one of its sizes can no longer be placed anywhere (for trials
+    // whose partial placements are never used). Off after init.
+    void setStopAtFirstMiss(bool stop) { mStopAtFirstMiss = stop; }
+
     Score scoreRect(int width, int height, int heuristic) const;
     BinRect insertRect(int width, int height, int heuristic);
 
@@ -222,6 +226,7 @@ private:
     // The plain method prunes only after a placement; degenerate page setups can start with
     // duplicate pages, which the incremental prune would not see.
     bool mNeedFullPrune = false;
+    bool mStopAtFirstMiss = false;
 
     std::vector<BinRect> mUsed;
 

@@ -422,6 +422,9 @@ PackedResult PackerCore::shrink(IAbortCheck *abortCheck, ILogListener *listener,
     qint64 lo = q - 1;
     qint64 hi = shrinkHeight ? sheet.height() : sheet.width();
     PackedResult best = start;
+    // A trial here only counts when it beats a start that places every sprite on one sheet.
+    if (!start.isEmpty() && start.allSpritesFit() && textures.size() == 1)
+        parameter.setCompleteOnly(true);
     QList<qint64> tried;
     bool bisect = true;
     qint64 c = hi;

@@ -226,6 +226,31 @@ TEST_P(BinMatchesReference, samePlacementsInSameOrder)
         EXPECT_EQ(freeRects[i], reference.freeRects[i]) << "free rectangle " << i;
 }
 
+// Stopping at the first size that no longer fits keeps what was placed up to then, and
+// changes nothing when every size fits.
+TEST_P(BinMatchesReference, stopAtFirstMissGivesAPrefixOfTheFullRun)
+{
+    const auto &[c, heuristic, rotation] = GetParam();
+    const std::vector<QSize> sizes = randomSizes(c.seed, c.count, c.minSide, c.maxSide, c.distinct);
+
+    MaxRectsBin full(c.pageW, c.pageH, 1, rotation);
+    std::vector<BinRect> expected;
+    full.insertSizes(nullptr, sizes, expected, heuristic);
+
+    MaxRectsBin bin(c.pageW, c.pageH, 1, rotation);
+    bin.setStopAtFirstMiss(true);
+    std::vector<BinRect> placed;
+    bin.insertSizes(nullptr, sizes, placed, heuristic);
+
+    if (expected.size() == sizes.size())
+        ASSERT_EQ(placed.size(), expected.size());
+    else
+        ASSERT_LT(placed.size(), sizes.size());
+    ASSERT_LE(placed.size(), expected.size());
+    for (size_t i = 0; i < placed.size(); ++i)
+        ASSERT_EQ(placed[i], expected[i]) << "placement " << i;
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeded, BinMatchesReference,
                          ::testing::Combine(::testing::ValuesIn(binCases), ::testing::Range(1, 6),
                                             ::testing::Bool()),
