@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 enum HeuristicId { ShortSideFit = 1, LongSideFit = 2, AreaFit = 3, BottomLeft = 4, ContactPoint = 5 };
@@ -541,7 +545,25 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
         g.bound.valid = false;
         const int minSide = std::min(g.w, g.h);
         const size_t n = mFx.size();
-        for (size_t i = 0; i < n; ++i) {
+        size_t i = 0;
+#if defined(__SSE2__)
+        // Most free rectangles are too small for the size: reject four at a time.
+        const int *fw = mFw.data();
+        const int *fh = mFh.data();
+        const __m128i side = _mm_set1_epi32(minSide);
+        for (; i + 4 <= n; i += 4) {
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i *>(fw + i));
+            const __m128i h = _mm_loadu_si128(reinterpret_cast<const __m128i *>(fh + i));
+            const __m128i small = _mm_or_si128(_mm_cmplt_epi32(w, side), _mm_cmplt_epi32(h, side));
+            int fits = ~_mm_movemask_ps(_mm_castsi128_ps(small)) & 0xf;
+            while (fits) {
+                const int lane = __builtin_ctz(unsigned(fits));
+                fits &= fits - 1;
+                offerRect(g, i + size_t(lane));
+            }
+        }
+#endif
+        for (; i < n; ++i) {
             // Cheap reject before the orientation tests: most free rectangles are too small.
             if (mFw[i] < minSide || mFh[i] < minSide)
                 continue;
