@@ -385,7 +385,27 @@ void MaxRectsBin::placeRect(const BinRect &u)
                 const bool equal = ra.x == rb.x && ra.y == rb.y && ra.w == rb.w && ra.h == rb.h;
                 contained = !equal || b > a;
             }
-            for (size_t i = 0; i < write && !contained; ++i)
+            size_t i = 0;
+#if defined(__SSE2__)
+            if (!contained) {
+                // Four survivors at a time: a lane holds the remainder when none of its sides sticks out.
+                const __m128i x1 = _mm_set1_epi32(ra.x), y1 = _mm_set1_epi32(ra.y);
+                const __m128i x2 = _mm_set1_epi32(ra.x + ra.w), y2 = _mm_set1_epi32(ra.y + ra.h);
+                for (; i + 4 <= write; i += 4) {
+                    const __m128i fx = _mm_loadu_si128(reinterpret_cast<const __m128i *>(mFx.data() + i));
+                    const __m128i fy = _mm_loadu_si128(reinterpret_cast<const __m128i *>(mFy.data() + i));
+                    const __m128i fx2 = _mm_add_epi32(fx, _mm_loadu_si128(reinterpret_cast<const __m128i *>(mFw.data() + i)));
+                    const __m128i fy2 = _mm_add_epi32(fy, _mm_loadu_si128(reinterpret_cast<const __m128i *>(mFh.data() + i)));
+                    const __m128i out = _mm_or_si128(_mm_or_si128(_mm_cmplt_epi32(x1, fx), _mm_cmplt_epi32(y1, fy)),
+                                                     _mm_or_si128(_mm_cmpgt_epi32(x2, fx2), _mm_cmpgt_epi32(y2, fy2)));
+                    if (_mm_movemask_ps(_mm_castsi128_ps(out)) != 0xf) {
+                        contained = true;
+                        break;
+                    }
+                }
+            }
+#endif
+            for (; i < write && !contained; ++i)
                 contained = isInside(ra.x, ra.y, ra.w, ra.h, mFx[i], mFy[i], mFw[i], mFh[i]);
             if (!contained)
                 appendFree(ra.x, ra.y, ra.w, ra.h);
