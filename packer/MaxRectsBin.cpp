@@ -329,8 +329,26 @@ void MaxRectsBin::placeRect(const BinRect &u)
     };
     static thread_local std::vector<R> pending;
     pending.clear();
-    size_t write = 0;
-    for (size_t i = 0; i < n; ++i) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Survivors before the first overlapped rectangle stay where they are: skip them four at a time.
+    {
+        const __m128i nx1 = _mm_set1_epi32(u.x), ny1 = _mm_set1_epi32(u.y);
+        const __m128i nx2 = _mm_set1_epi32(ux2), ny2 = _mm_set1_epi32(uy2);
+        for (; i + 4 <= n; i += 4) {
+            const __m128i fx = _mm_loadu_si128(reinterpret_cast<const __m128i *>(mFx.data() + i));
+            const __m128i fy = _mm_loadu_si128(reinterpret_cast<const __m128i *>(mFy.data() + i));
+            const __m128i fx2 = _mm_add_epi32(fx, _mm_loadu_si128(reinterpret_cast<const __m128i *>(mFw.data() + i)));
+            const __m128i fy2 = _mm_add_epi32(fy, _mm_loadu_si128(reinterpret_cast<const __m128i *>(mFh.data() + i)));
+            const __m128i overlap = _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(fx2, nx1), _mm_cmpgt_epi32(nx2, fx)),
+                                                  _mm_and_si128(_mm_cmpgt_epi32(fy2, ny1), _mm_cmpgt_epi32(ny2, fy)));
+            if (_mm_movemask_ps(_mm_castsi128_ps(overlap)) != 0)
+                break;
+        }
+    }
+#endif
+    size_t write = i;
+    for (; i < n; ++i) {
         const int fx = mFx[i], fy = mFy[i], fw = mFw[i], fh = mFh[i];
         const int fx2 = fx + fw, fy2 = fy + fh;
         if (u.x >= fx2 || fx >= ux2 || u.y >= fy2 || fy >= uy2) {
