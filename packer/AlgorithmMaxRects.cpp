@@ -10,10 +10,36 @@
 #include <functional>
 #include <future>
 #include <limits>
+#include <optional>
 
 namespace {
 
 constexpr int MaxPages = 10000;
+
+// The job's abort, or an earlier heuristic of a first-fit trial that already placed all.
+class FirstFitCancel : public IAbortCheck
+{
+public:
+    FirstFitCancel(IAbortCheck *job, const std::vector<std::atomic<bool>> &placedAll, size_t index)
+        : mJob(job), mPlacedAll(placedAll), mIndex(index)
+    {
+    }
+    int abortState() const override
+    {
+        if (mJob && mJob->abortState() != 0)
+            return mJob->abortState();
+        for (size_t j = 0; j < mIndex; ++j) {
+            if (mPlacedAll[j].load(std::memory_order_relaxed))
+                return 1;
+        }
+        return 0;
+    }
+
+private:
+    IAbortCheck *mJob;
+    const std::vector<std::atomic<bool>> &mPlacedAll;
+    size_t mIndex;
+};
 
 std::vector<QSize> paddedSizes(const QList<QSharedPointer<Sprite>> &sprites, int padding)
 {
@@ -135,7 +161,8 @@ std::vector<BinRect> AlgorithmMaxRects::packWithHeuristic(int heuristic, const Q
                                                           int padding, const QSize &usableSize, bool allowRotation,
                                                           int startPages, int maxPages, int &pagesUsed,
                                                           IAbortCheck *abortCheck,
-                                                          const std::function<bool(int)> &giveUpAfter)
+                                                          const std::function<bool(int)> &giveUpAfter,
+                                                          bool completeOnly)
 {
     MaxRectsBin bin(0, 0, 1, allowRotation);
     std::vector<BinRect> placed;
@@ -147,6 +174,7 @@ std::vector<BinRect> AlgorithmMaxRects::packWithHeuristic(int heuristic, const Q
         placed.clear();
         placed.reserve(sizes.size());
         bin.init(usableSize.width(), usableSize.height(), pagesUsed, allowRotation);
+        bin.setStopAtFirstMiss(completeOnly && maxPages == 1);
         bin.insertSizes(abortCheck, sizes, placed, heuristic);
         if (placed.size() == sizes.size() || pagesUsed >= maxPages)
             return placed;
@@ -178,6 +206,7 @@ std::vector<BinRect> AlgorithmMaxRects::packBins(IAbortCheck *abortCheck, const 
     }
 
     const bool pot = parameter.sizeConstraints() == AlgorithmSettingsEnums::POT;
+    const bool completeOnly = parameter.completeOnly() && maxPages == 1;
     const QList<int> heuristics = heuristicsToTry(parameter);
 
     // Without an early stop the trials are run at once and judged in order. Run in turn, a
@@ -185,6 +214,65 @@ std::vector<BinRect> AlgorithmMaxRects::packBins(IAbortCheck *abortCheck, const 
     // that needs more loses then whatever it places. So a parallel trial is judged on the pages
     // it needed, skipped where it needed more than that, and may give up once an earlier trial
     // is known to have placed all on no more pages than it has tried.
+    // A first-fit trial on one sheet that only counts complete: the heuristics run side by
+    // side, the first in order that places all wins, and a later one stops once an earlier one
+    // did. None placing all means none was stopped, so the best of them is picked as in turn.
+    if (!pot && parameter.takeFirstFit() && completeOnly && heuristics.size() > 1) {
+        const size_t n = size_t(heuristics.size());
+        std::vector<std::atomic<bool>> placedAll(n);
+        for (std::atomic<bool> &flag : placedAll)
+            flag.store(false);
+        std::vector<std::future<std::optional<std::vector<BinRect>>>> runs;
+        for (size_t k = 0; k < n; ++k) {
+            const int heuristic = heuristics[qsizetype(k)];
+            runs.push_back(std::async(std::launch::async, [=, &fitting, &placedAll]()
+                                                              -> std::optional<std::vector<BinRect>> {
+                FirstFitCancel cancel(abortCheck, placedAll, k);
+                int pagesUsed = 0;
+                try {
+                    std::vector<BinRect> placed = packWithHeuristic(heuristic, fitting, padding, usableSize,
+                                                                    allowRotation, 1, 1, pagesUsed, &cancel, {}, true);
+                    if (placed.size() == size_t(fitting.size()))
+                        placedAll[k].store(true);
+                    return placed;
+                } catch (const AbortException &) {
+                    if (abortCheck && abortCheck->abortState() != 0)
+                        throw;
+                    return std::nullopt;
+                }
+            }));
+        }
+        std::vector<std::optional<std::vector<BinRect>>> outcomes;
+        std::exception_ptr failure;
+        for (auto &run : runs) {
+            try {
+                outcomes.push_back(run.get());
+            } catch (...) {
+                outcomes.emplace_back();
+                if (!failure)
+                    failure = std::current_exception();
+            }
+        }
+        if (failure)
+            std::rethrow_exception(failure);
+        std::vector<BinRect> best;
+        PlacementScore bestScore(false);
+        for (std::optional<std::vector<BinRect>> &outcome : outcomes) {
+            if (!outcome)
+                continue;
+            if (outcome->size() == size_t(fitting.size()))
+                return std::move(*outcome);
+            if (outcome->size() < best.size())
+                continue;
+            const PlacementScore score = scoreByPageBounds(*outcome, 1, usableSize);
+            if (score.isBetterThan(bestScore)) {
+                best = std::move(*outcome);
+                bestScore = score;
+            }
+        }
+        return best;
+    }
+
     const int allPages = maxPages;
     std::vector<std::atomic<int>> placedAllOn(size_t(heuristics.size()));
     for (std::atomic<int> &pages : placedAllOn)
@@ -204,7 +292,7 @@ std::vector<BinRect> AlgorithmMaxRects::packBins(IAbortCheck *abortCheck, const 
                 int pagesUsed = 0;
                 std::vector<BinRect> placed = packWithHeuristic(heuristic, fitting, padding, usableSize, allowRotation,
                                                                 startPages, allPages, pagesUsed, abortCheck,
-                                                                earlierPlacedAll);
+                                                                earlierPlacedAll, completeOnly);
                 if (placed.size() == size_t(fitting.size()))
                     placedAllOn[size_t(k)].store(pagesUsed);
                 return std::make_pair(std::move(placed), pagesUsed);
@@ -219,7 +307,7 @@ std::vector<BinRect> AlgorithmMaxRects::packBins(IAbortCheck *abortCheck, const 
         std::vector<BinRect> placed;
         if (pending.empty()) {
             placed = packWithHeuristic(heuristics[k], fitting, padding, usableSize, allowRotation, startPages,
-                                       maxPages, pagesUsed, abortCheck);
+                                       maxPages, pagesUsed, abortCheck, {}, completeOnly);
         } else {
             auto trial = pending[size_t(k)].get();
             placed = std::move(trial.first);

@@ -38,12 +38,14 @@ public:
 
     static QList<int> heuristicsToTry(const AlgorithmParameter &parameter);
     // pagesUsed: the page count of the returned attempt. giveUpAfter(pages) true ends the
-    // attempts after a failed one on that many pages. Throws AbortException.
+    // attempts after a failed one on that many pages. completeOnly: with one page, stop at the
+    // first sprite that can no longer be placed. Throws AbortException.
     static std::vector<BinRect> packWithHeuristic(int heuristic, const QList<QSharedPointer<Sprite>> &sprites,
                                                   int padding, const QSize &usableSize, bool allowRotation,
                                                   int startPages, int maxPages, int &pagesUsed,
                                                   IAbortCheck *abortCheck,
-                                                  const std::function<bool(int)> &giveUpAfter = {});
+                                                  const std::function<bool(int)> &giveUpAfter = {},
+                                                  bool completeOnly = false);
 };
 
 // The sprites that can be placed at all (an image, and fitting a page in an allowed

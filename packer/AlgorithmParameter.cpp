@@ -20,6 +20,7 @@ struct AlgorithmParameterData : QSharedData
     bool forceSquared = false;
     int sizeConstraints = AlgorithmSettingsEnums::POT;
     bool takeFirstFit = false;
+    bool completeOnly = false;
     QSharedPointer<AlgorithmSettings> algoSettings;
     quint32 shapePadding = 0;
     quint32 borderPadding = 0;
@@ -49,6 +50,7 @@ bool AlgorithmParameter::forceSquared() const { return d->forceSquared; }
 int AlgorithmParameter::sizeConstraints() const { return d->sizeConstraints; }
 bool AlgorithmParameter::powerOfTwo() const { return d->sizeConstraints == AlgorithmSettingsEnums::POT; }
 bool AlgorithmParameter::takeFirstFit() const { return d->takeFirstFit; }
+bool AlgorithmParameter::completeOnly() const { return d->completeOnly; }
 QSharedPointer<AlgorithmSettings> AlgorithmParameter::algoSettings() const { return d->algoSettings; }
 int AlgorithmParameter::algorithm() const { return d->algoSettings ? int(d->algoSettings->algorithm()) : -1; }
 int AlgorithmParameter::shapePadding() const { return int(d->shapePadding); }
@@ -72,6 +74,7 @@ void AlgorithmParameter::setSprites(const QList<QSharedPointer<Sprite>> &sprites
 void AlgorithmParameter::setTextureSize(QSize size) { d->textureSize = size; }
 void AlgorithmParameter::setMultiPack(int mode) { d->multiPack = mode; }
 void AlgorithmParameter::setTakeFirstFit(bool takeFirstFit) { d->takeFirstFit = takeFirstFit; }
+void AlgorithmParameter::setCompleteOnly(bool completeOnly) { d->completeOnly = completeOnly; }
 void AlgorithmParameter::setAllowRotation(bool allow) { d->allowRotation = allow; }
 void AlgorithmParameter::setForceSquared(bool forceSquared) { d->forceSquared = forceSquared; }
 void AlgorithmParameter::setSizeConstraints(int constraints) { d->sizeConstraints = constraints; }

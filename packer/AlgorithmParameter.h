@@ -29,6 +29,9 @@ public:
     int sizeConstraints() const;
     bool powerOfTwo() const;
     bool takeFirstFit() const;
+    // Only a result that places every sprite counts (the caller holds one already), so a trial
+    // may stop at the first sprite that can no longer be placed.
+    bool completeOnly() const;
     QSharedPointer<AlgorithmSettings> algoSettings() const;
     // -1 without algorithm settings.
     int algorithm() const;
@@ -48,6 +51,7 @@ public:
     void setTextureSize(QSize size);
     void setMultiPack(int mode);
     void setTakeFirstFit(bool takeFirstFit);
+    void setCompleteOnly(bool completeOnly);
     // The packing job builds the record from the project; these fill it field by field.
     void setAllowRotation(bool allow);
     void setForceSquared(bool forceSquared);

@@ -53,6 +53,7 @@ quint32 LayoutCacheKey::hash() const
     mix(h32(maxTextureSize.width()));
     mix(h32(maxTextureSize.height()));
     mix(h32(takeFirstFit));
+    mix(h32(completeOnly));
     mix(h32(textureSizeFactor));
     for (const SpriteDataFields &fields : spriteFields)
         mix(quint32(qHash(fields, 0)));
@@ -69,7 +70,7 @@ bool LayoutCacheKey::operator==(const LayoutCacheKey &other) const
     return allowRotation == other.allowRotation && borderPadding == other.borderPadding
            && shapePadding == other.shapePadding && baseFactor == other.baseFactor && textureSize == other.textureSize
            && fixedTextureSize == other.fixedTextureSize && maxTextureSize == other.maxTextureSize
-           && takeFirstFit == other.takeFirstFit && textureSizeFactor == other.textureSizeFactor
+           && takeFirstFit == other.takeFirstFit && completeOnly == other.completeOnly && textureSizeFactor == other.textureSizeFactor
            && algorithmKey == other.algorithmKey && sameFieldLists(spriteFields, other.spriteFields)
            && untrimmedSizes == other.untrimmedSizes && forceSquared == other.forceSquared
            && sizeConstraints == other.sizeConstraints && compressionBlockSize == other.compressionBlockSize
@@ -105,6 +106,7 @@ LayoutCacheKeyPtr createLayoutCacheKey(int algorithmId, const AlgorithmParameter
     key->polygonGridSize = quint32(parameter.polygonGridSize());
     key->maxTextureSize = parameter.maxTextureSize();
     key->takeFirstFit = parameter.takeFirstFit();
+    key->completeOnly = parameter.completeOnly();
     key->textureSizeFactor = parameter.textureSizeFactor();
 
     const QList<QSharedPointer<Sprite>> sprites = parameter.sprites();

@@ -35,6 +35,7 @@ struct LayoutCacheKey
     QSize compressionBlockSize;
     QSize maxTextureSize;
     bool takeFirstFit = false;
+    bool completeOnly = false;
     qint32 textureSizeFactor = 1;
     // 0 until computed; written by the thread that built the key or under the cache's lock.
     mutable quint32 hashValue = 0;

@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 enum HeuristicId { ShortSideFit = 1, LongSideFit = 2, AreaFit = 3, BottomLeft = 4, ContactPoint = 5 };
@@ -80,6 +84,10 @@ void MaxRectsBin::init(int pageWidth, int pageHeight, int pageCount, bool allowR
     mNextSeq = 0;
     mFirstNew = 0;
     mTouching.clear();
+    // An aborted insert may have left contact tracking on.
+    mTrackTouching = false;
+    mProfiles.clear();
+    mStopAtFirstMiss = false;
     mNeedFullPrune = pageCount > 1 && (pageWidth <= 0 || pageHeight <= 0);
 
     const qint64 maxX = qint64(qMax(pageCount, 0)) * qMax(pageWidth, 0);
@@ -101,6 +109,47 @@ void MaxRectsBin::appendFree(int x, int y, int w, int h)
     mFh.push_back(h);
     mFseq.push_back(mNextSeq++);
     mAlive.push_back(1);
+    if (mTrackTouching)
+        mProfiles.emplace_back();
+}
+
+void MaxRectsBin::updateProfile(size_t i)
+{
+    ContactProfile &p = mProfiles[i];
+    p.pieces.clear();
+    const int fx = mFx[i], fy = mFy[i], fw = mFw[i], fh = mFh[i];
+    size_t before = 0;
+    auto side = [&](int k, const EdgeIndex &edges, int key, int start, int length) {
+        edges.clip(key, start, start + length, p.pieces);
+        p.count[k] = int(p.pieces.size() - before);
+        before = p.pieces.size();
+    };
+    side(0, mRightEdges, fx, fy, fh);
+    side(1, mBottomEdges, fy, fx, fw);
+    side(2, mLeftEdges, fx + fw, fy, fh);
+    side(3, mTopEdges, fy + fh, fx, fw);
+}
+
+qint64 MaxRectsBin::profiledContact(size_t i, int width, int height) const
+{
+    const int x = mFx[i], y = mFy[i];
+    qint64 score = 0;
+    if (x == 0 || x + width == mPageWidth)
+        score += height;
+    if (y == 0 || y + height == mPageHeight)
+        score += width;
+    const ContactProfile &p = mProfiles[i];
+    const std::pair<int, int> *pieces = p.pieces.data();
+    score += profileLength(pieces, p.count[0], height);
+    pieces += p.count[0];
+    score += profileLength(pieces, p.count[1], width);
+    pieces += p.count[1];
+    if (width == mFw[i])
+        score += profileLength(pieces, p.count[2], height);
+    pieces += p.count[2];
+    if (height == mFh[i])
+        score += profileLength(pieces, p.count[3], width);
+    return score;
 }
 
 std::vector<BinRect> MaxRectsBin::freeRectangles() const
@@ -162,7 +211,7 @@ inline void MaxRectsBin::scores(size_t i, int cw, int ch, qint64 &s1, qint64 &s2
         s1 = qint64(mFy[i]) + ch;
         s2 = mFx[i];
     } else {
-        s1 = -contactPointScore(mFx[i], mFy[i], cw, ch);
+        s1 = mTrackTouching ? -profiledContact(i, cw, ch) : -contactPointScore(mFx[i], mFy[i], cw, ch);
         s2 = NoScore;
     }
 }
@@ -280,8 +329,26 @@ void MaxRectsBin::placeRect(const BinRect &u)
     };
     static thread_local std::vector<R> pending;
     pending.clear();
-    size_t write = 0;
-    for (size_t i = 0; i < n; ++i) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Survivors before the first overlapped rectangle stay where they are: skip them four at a time.
+    {
+        const __m128i nx1 = _mm_set1_epi32(u.x), ny1 = _mm_set1_epi32(u.y);
+        const __m128i nx2 = _mm_set1_epi32(ux2), ny2 = _mm_set1_epi32(uy2);
+        for (; i + 4 <= n; i += 4) {
+            const __m128i fx = _mm_loadu_si128(reinterpret_cast<const __m128i *>(mFx.data() + i));
+            const __m128i fy = _mm_loadu_si128(reinterpret_cast<const __m128i *>(mFy.data() + i));
+            const __m128i fx2 = _mm_add_epi32(fx, _mm_loadu_si128(reinterpret_cast<const __m128i *>(mFw.data() + i)));
+            const __m128i fy2 = _mm_add_epi32(fy, _mm_loadu_si128(reinterpret_cast<const __m128i *>(mFh.data() + i)));
+            const __m128i overlap = _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(fx2, nx1), _mm_cmpgt_epi32(nx2, fx)),
+                                                  _mm_and_si128(_mm_cmpgt_epi32(fy2, ny1), _mm_cmpgt_epi32(ny2, fy)));
+            if (_mm_movemask_ps(_mm_castsi128_ps(overlap)) != 0)
+                break;
+        }
+    }
+#endif
+    size_t write = i;
+    for (; i < n; ++i) {
         const int fx = mFx[i], fy = mFy[i], fw = mFw[i], fh = mFh[i];
         const int fx2 = fx + fw, fy2 = fy + fh;
         if (u.x >= fx2 || fx >= ux2 || u.y >= fy2 || fy >= uy2) {
@@ -290,6 +357,8 @@ void MaxRectsBin::placeRect(const BinRect &u)
             mFw[write] = fw;
             mFh[write] = fh;
             mFseq[write] = mFseq[i];
+            if (mTrackTouching && write != i)
+                mProfiles[write] = std::move(mProfiles[i]);
             ++write;
             continue;
         }
@@ -308,6 +377,8 @@ void MaxRectsBin::placeRect(const BinRect &u)
     mFw.resize(write);
     mFh.resize(write);
     mFseq.resize(write);
+    if (mTrackTouching)
+        mProfiles.resize(write);
 
     if (mNeedFullPrune) {
         for (const R &r : pending)
@@ -332,7 +403,27 @@ void MaxRectsBin::placeRect(const BinRect &u)
                 const bool equal = ra.x == rb.x && ra.y == rb.y && ra.w == rb.w && ra.h == rb.h;
                 contained = !equal || b > a;
             }
-            for (size_t i = 0; i < write && !contained; ++i)
+            size_t i = 0;
+#if defined(__SSE2__)
+            if (!contained) {
+                // Four survivors at a time: a lane holds the remainder when none of its sides sticks out.
+                const __m128i x1 = _mm_set1_epi32(ra.x), y1 = _mm_set1_epi32(ra.y);
+                const __m128i x2 = _mm_set1_epi32(ra.x + ra.w), y2 = _mm_set1_epi32(ra.y + ra.h);
+                for (; i + 4 <= write; i += 4) {
+                    const __m128i fx = _mm_loadu_si128(reinterpret_cast<const __m128i *>(mFx.data() + i));
+                    const __m128i fy = _mm_loadu_si128(reinterpret_cast<const __m128i *>(mFy.data() + i));
+                    const __m128i fx2 = _mm_add_epi32(fx, _mm_loadu_si128(reinterpret_cast<const __m128i *>(mFw.data() + i)));
+                    const __m128i fy2 = _mm_add_epi32(fy, _mm_loadu_si128(reinterpret_cast<const __m128i *>(mFh.data() + i)));
+                    const __m128i out = _mm_or_si128(_mm_or_si128(_mm_cmplt_epi32(x1, fx), _mm_cmplt_epi32(y1, fy)),
+                                                     _mm_or_si128(_mm_cmpgt_epi32(x2, fx2), _mm_cmpgt_epi32(y2, fy2)));
+                    if (_mm_movemask_ps(_mm_castsi128_ps(out)) != 0xf) {
+                        contained = true;
+                        break;
+                    }
+                }
+            }
+#endif
+            for (; i < write && !contained; ++i)
                 contained = isInside(ra.x, ra.y, ra.w, ra.h, mFx[i], mFy[i], mFw[i], mFh[i]);
             if (!contained)
                 appendFree(ra.x, ra.y, ra.w, ra.h);
@@ -369,6 +460,8 @@ void MaxRectsBin::pruneAll()
         mFw.erase(mFw.begin() + qsizetype(i));
         mFh.erase(mFh.begin() + qsizetype(i));
         mFseq.erase(mFseq.begin() + qsizetype(i));
+        if (mTrackTouching)
+            mProfiles.erase(mProfiles.begin() + qsizetype(i));
     };
     for (qsizetype i = 0; i < qsizetype(mFx.size()); ++i) {
         for (qsizetype j = i + 1; j < qsizetype(mFx.size()); ++j) {
@@ -490,7 +583,25 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
         g.bound.valid = false;
         const int minSide = std::min(g.w, g.h);
         const size_t n = mFx.size();
-        for (size_t i = 0; i < n; ++i) {
+        size_t i = 0;
+#if defined(__SSE2__)
+        // Most free rectangles are too small for the size: reject four at a time.
+        const int *fw = mFw.data();
+        const int *fh = mFh.data();
+        const __m128i side = _mm_set1_epi32(minSide);
+        for (; i + 4 <= n; i += 4) {
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i *>(fw + i));
+            const __m128i h = _mm_loadu_si128(reinterpret_cast<const __m128i *>(fh + i));
+            const __m128i small = _mm_or_si128(_mm_cmplt_epi32(w, side), _mm_cmplt_epi32(h, side));
+            int fits = ~_mm_movemask_ps(_mm_castsi128_ps(small)) & 0xf;
+            while (fits) {
+                const int lane = __builtin_ctz(unsigned(fits));
+                fits &= fits - 1;
+                offerRect(g, i + size_t(lane));
+            }
+        }
+#endif
+        for (; i < n; ++i) {
             // Cheap reject before the orientation tests: most free rectangles are too small.
             if (mFw[i] < minSide || mFh[i] < minSide)
                 continue;
@@ -546,13 +657,22 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
     }
 
     mTrackTouching = H == ContactPoint;
+    if constexpr (H == ContactPoint) {
+        mProfiles.assign(mFx.size(), ContactProfile());
+        for (size_t i = 0; i < mFx.size(); ++i)
+            updateProfile(i);
+    }
     std::vector<int> active;
     active.reserve(groups.size());
     for (size_t g = 0; g < groups.size(); ++g) {
         rescan(groups[g]);
         // Free space only shrinks, so a size that fits nowhere now never fits again.
-        if (groups[g].count > 0)
+        if (groups[g].count > 0) {
             active.push_back(int(g));
+        } else if (mStopAtFirstMiss) {
+            active.clear();
+            break;
+        }
     }
     placed.reserve(placed.size() + sizes.size());
     if (!sizes.empty() && abortCheck && abortCheck->abortState() != 0)
@@ -588,9 +708,12 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
             return members[size_t(head)] < members[size_t(o.head)];
         };
         int chosen = -1;
+        bool missed = false;
         for (int index : active) {
             Group &g = groups[size_t(index)];
             isExact[size_t(index)] = exact(g) ? 1 : 0;
+            // An empty list without bound held every candidate: the size fits nowhere.
+            missed = missed || (g.count == 0 && !g.bound.valid);
             if (isExact[size_t(index)] && before(g.items[0], g.head, chosen))
                 chosen = index;
         }
@@ -601,6 +724,7 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
                 if (before(bound, g.head, chosen)) {
                     rescan(g);
                     if (g.count == 0) {
+                        missed = true;
                         removeActive(k);
                         continue;
                     }
@@ -610,7 +734,7 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
             }
             ++k;
         }
-        if (chosen < 0)
+        if (chosen < 0 || (missed && mStopAtFirstMiss))
             break;
 
         Group &winner = groups[size_t(chosen)];
@@ -619,6 +743,12 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
         placeRect(node);
         placed.push_back(node);
         ++winner.head;
+        if constexpr (H == ContactPoint) {
+            for (size_t i = mFirstNew; i < mFx.size(); ++i)
+                updateProfile(i);
+            for (size_t i : mTouching)
+                updateProfile(i);
+        }
 
         const size_t n = mFx.size();
         // A size whose shorter side exceeds every side of the new rectangles fits none.
@@ -661,4 +791,5 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
         }
     }
     mTrackTouching = false;
+    mProfiles.clear();
 }

@@ -64,6 +64,10 @@ public:
     void insertSizes(IAbortCheck *abortCheck, const std::vector<QSize> &sizes, std::vector<BinRect> &placed,
                      int heuristic);
 
+    // Ends an insert as soon as one of its sizes can no longer be placed anywhere (for trials
+    // whose partial placements are never used). Off after init.
+    void setStopAtFirstMiss(bool stop) { mStopAtFirstMiss = stop; }
+
     Score scoreRect(int width, int height, int heuristic) const;
     BinRect insertRect(int width, int height, int heuristic);
 
@@ -135,6 +139,18 @@ private:
             return sum;
         }
 
+        // The key's intervals met by (start, end), clipped to it and taken relative to start.
+        void clip(int key, int start, int end, std::vector<std::pair<int, int>> &out) const
+        {
+            const std::vector<Interval> *list = find(key);
+            if (!list || list->empty())
+                return;
+            auto it = std::partition_point(list->begin(), list->end(),
+                                           [start](const Interval &i) { return i.end <= start; });
+            for (; it != list->end() && it->start < end; ++it)
+                out.emplace_back(std::max(it->start, start) - start, std::min(it->end, end) - start);
+        }
+
     private:
         struct Interval
         {
@@ -179,6 +195,25 @@ private:
     template<int H>
     void insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &sizes, std::vector<BinRect> &placed);
 
+    // Contact along each side of a free rectangle (left, top, right, bottom), as lengths from
+    // its top-left corner. A candidate sits in that corner and is disjoint from every placed
+    // rectangle, so it meets the right (bottom) side's edges only when as wide (high) as the
+    // free rectangle: its contact is a sum over these few pieces, with no index look-up.
+    struct ContactProfile
+    {
+        int count[4] = {0, 0, 0, 0};
+        std::vector<std::pair<int, int>> pieces;
+    };
+    void updateProfile(size_t index);
+    static qint64 profileLength(const std::pair<int, int> *pieces, int count, int length)
+    {
+        qint64 sum = 0;
+        for (int k = 0; k < count && pieces[k].first < length; ++k)
+            sum += std::min(pieces[k].second, length) - pieces[k].first;
+        return sum;
+    }
+    qint64 profiledContact(size_t index, int width, int height) const;
+
     void placeRect(const BinRect &node);
     void pruneAll();
     void appendFree(int x, int y, int w, int h);
@@ -191,6 +226,7 @@ private:
     // The plain method prunes only after a placement; degenerate page setups can start with
     // duplicate pages, which the incremental prune would not see.
     bool mNeedFullPrune = false;
+    bool mStopAtFirstMiss = false;
 
     std::vector<BinRect> mUsed;
 
@@ -208,6 +244,8 @@ private:
     // (high) as the free rectangle.
     std::vector<quint8> mTouchingEdges;
     bool mTrackTouching = false;
+    // Per free rectangle while contact scoring runs (parallel to the free list).
+    std::vector<ContactProfile> mProfiles;
 
     EdgeIndex mLeftEdges, mRightEdges, mTopEdges, mBottomEdges;
 };

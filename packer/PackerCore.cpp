@@ -426,6 +426,13 @@ PackedResult PackerCore::shrink(IAbortCheck *abortCheck, ILogListener *listener,
     qint64 lo = q - 1;
     qint64 hi = shrinkHeight ? sheet.height() : sheet.width();
     PackedResult best = start;
+    // A trial here only counts when it beats a start that places every sprite on one sheet.
+    if (!start.isEmpty() && start.allSpritesFit() && textures.size() == 1)
+        parameter.setCompleteOnly(true);
+    // A MaxRects trial that tries every heuristic already keeps the cores busy with them;
+    // guessing ahead would only crowd them.
+    const bool spreadsItself = parameter.algorithm() == AlgorithmSettingsEnums::MaxRects && parameter.algoSettings()
+                               && parameter.algoSettings()->maxRects()->heuristic() == AlgorithmMaxRectsSettingsEnums::Best;
     QList<qint64> tried;
     bool bisect = true;
     qint64 c = hi;
@@ -466,7 +473,8 @@ PackedResult PackerCore::shrink(IAbortCheck *abortCheck, ILogListener *listener,
         } else if (c - 1 > 0) {
             ahead.append(sizeOf(c - 1));
         }
-        prefetchTrials(abortCheck, algorithm, parameter, ahead);
+        if (!spreadsItself)
+            prefetchTrials(abortCheck, algorithm, parameter, ahead);
         parameter.setTextureSize(ahead.first());
         const PackedResult trial = packTrial(abortCheck, algorithm, parameter, listener);
         if (trial.isBetterThan(best)) {

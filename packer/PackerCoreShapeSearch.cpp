@@ -152,6 +152,8 @@ PackedResult PackerCore::searchSheetShapes(IAbortCheck *abortCheck, ILogListener
     const Algorithm *algorithm = findAlgorithm(AlgorithmRegistry::instance(), algorithmId);
     parameter.setMultiPack(SettingsBaseEnums::MultiPackOff);
     parameter.setTakeFirstFit(false);
+    // Only a shape that holds every sprite can replace the complete start.
+    parameter.setCompleteOnly(true);
 
     // Sheet sides against the sides the padded sprites use: a sheet offers its size plus one
     // shape padding minus both borders.

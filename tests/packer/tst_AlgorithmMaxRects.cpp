@@ -141,6 +141,40 @@ TEST(AlgorithmMaxRectsTest, takeFirstFitStopsAtTheFirstHeuristicThatPlacesAll)
     EXPECT_EQ(a, b);
 }
 
+// A trial that only counts complete may stop early and runs first-fit heuristics side by side:
+// wherever the plain trial places all, it must give the same layout; elsewhere it places not all.
+// The heights sweep from where no heuristic fits to where the first one does.
+TEST(AlgorithmMaxRectsTest, completeOnlyTrialsMatchPlainTrialsWhereAllArePlaced)
+{
+    const QList<QSharedPointer<Sprite>> sprites = testsprites::randomSprites(11, 90, 4, 36);
+    int complete = 0;
+    int incomplete = 0;
+    for (bool firstFit : {false, true}) {
+        for (int height = 150; height <= 260; height += 5) {
+            testsprites::ParameterOptions o;
+            o.textureSize = QSize(200, height);
+            o.takeFirstFit = firstFit;
+            o.allowRotation = height % 2 == 0;
+            const AlgorithmParameter plain = testsprites::parameter(sprites, o);
+            AlgorithmParameter completeOnly = plain;
+            completeOnly.setCompleteOnly(true);
+            const QSize usable = o.textureSize;
+            const std::vector<BinRect> expected = AlgorithmMaxRects().packBins(nullptr, plain, usable);
+            const std::vector<BinRect> placed = AlgorithmMaxRects().packBins(nullptr, completeOnly, usable);
+            if (expected.size() == size_t(sprites.size())) {
+                ++complete;
+                EXPECT_EQ(placed, expected) << "height " << height << (firstFit ? " first fit" : "");
+            } else {
+                ++incomplete;
+                EXPECT_LT(placed.size(), size_t(sprites.size())) << "height " << height;
+            }
+        }
+    }
+    // Both outcomes must occur, or the sweep tests nothing.
+    EXPECT_GT(complete, 0);
+    EXPECT_GT(incomplete, 0);
+}
+
 TEST(AlgorithmMaxRectsTest, bestKeepsTheSmallestUsedBounds)
 {
     const QList<QSharedPointer<Sprite>> sprites = testsprites::randomSprites(8, 60, 4, 60);

@@ -195,6 +195,8 @@ const BinCase binCases[] = {
     {"threePages", 4, 220, 10, 70, 80, 180, 180, 3},
     {"tinyPieces", 5, 300, 1, 12, 30, 64, 96, 1},
     {"narrowPages", 6, 80, 3, 50, 20, 40, 300, 2},
+    // Long runs of contact between neighbours, where placements keep touching older free space.
+    {"crowdedSmallSizes", 7, 260, 3, 22, 120, 200, 180, 1},
 };
 
 class BinMatchesReference : public ::testing::TestWithParam<std::tuple<BinCase, int, bool>>
@@ -222,6 +224,31 @@ TEST_P(BinMatchesReference, samePlacementsInSameOrder)
     ASSERT_EQ(freeRects.size(), reference.freeRects.size());
     for (size_t i = 0; i < freeRects.size(); ++i)
         EXPECT_EQ(freeRects[i], reference.freeRects[i]) << "free rectangle " << i;
+}
+
+// Stopping at the first size that no longer fits keeps what was placed up to then, and
+// changes nothing when every size fits.
+TEST_P(BinMatchesReference, stopAtFirstMissGivesAPrefixOfTheFullRun)
+{
+    const auto &[c, heuristic, rotation] = GetParam();
+    const std::vector<QSize> sizes = randomSizes(c.seed, c.count, c.minSide, c.maxSide, c.distinct);
+
+    MaxRectsBin full(c.pageW, c.pageH, 1, rotation);
+    std::vector<BinRect> expected;
+    full.insertSizes(nullptr, sizes, expected, heuristic);
+
+    MaxRectsBin bin(c.pageW, c.pageH, 1, rotation);
+    bin.setStopAtFirstMiss(true);
+    std::vector<BinRect> placed;
+    bin.insertSizes(nullptr, sizes, placed, heuristic);
+
+    if (expected.size() == sizes.size())
+        ASSERT_EQ(placed.size(), expected.size());
+    else
+        ASSERT_LT(placed.size(), sizes.size());
+    ASSERT_LE(placed.size(), expected.size());
+    for (size_t i = 0; i < placed.size(); ++i)
+        ASSERT_EQ(placed[i], expected[i]) << "placement " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeded, BinMatchesReference,
