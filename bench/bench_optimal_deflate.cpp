@@ -5,6 +5,8 @@
 // of the tool's process: on a shared machine it tells how much work was done, where the wall
 // time also tells how much of the machine was free), and for ours sameAs1Thread (1 when the
 // bytes equal those written with one thread; only measured where the level runs with 1 thread).
+#include "BenchSheets.h"
+
 #include "qrv_tools/lib_imageio/ImageLoader.h"
 #include "qrv_tools/lib_imageio/PngEncoder.h"
 
@@ -43,34 +45,10 @@ int optimalBenchSide()
     return ok && side >= 64 ? side : 2048;
 }
 
-// Shelf-packs every corpus sprite into a side x side sheet.
+// Every corpus sprite on one side x side sheet.
 const QImage &optimalBenchSheet()
 {
-    static const QImage sheet = [] {
-        const int side = optimalBenchSide();
-        QImage image(side, side, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        const QString corpus = qEnvironmentVariable("MOSAICRY_CORPUS");
-        const QStringList files = QDir(corpus).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
-        QPainter painter(&image);
-        int x = 0, y = 0, rowHeight = 0;
-        for (const QString &file : files) {
-            const QImage sprite(QDir(corpus).filePath(file));
-            if (sprite.isNull() || sprite.width() > side || sprite.height() > side)
-                continue;
-            if (x + sprite.width() > side) {
-                x = 0;
-                y += rowHeight + 2;
-                rowHeight = 0;
-            }
-            if (y + sprite.height() > side)
-                break;
-            painter.drawImage(x, y, sprite);
-            x += sprite.width() + 2;
-            rowHeight = std::max(rowHeight, sprite.height());
-        }
-        return image;
-    }();
+    static const QImage sheet = shelfPackedCorpusSheet(qEnvironmentVariable("MOSAICRY_CORPUS"), optimalBenchSide());
     return sheet;
 }
 

@@ -1,6 +1,8 @@
 // Size and speed of the PNG writer's optimisation levels 2 and 3 on sheets of real sprites
 // (MOSAICRY_CORPUS), beside Debian's optipng -o2 on the same level-1 file. Counters: kib is the
 // written file, vsLevel1 its size relative to level 1.
+#include "BenchSheets.h"
+
 #include "qrv_tools/lib_imageio/ImageLoader.h"
 
 #include <QDir>
@@ -15,34 +17,12 @@
 
 namespace {
 
-// Shelf-packs corpus sprites (every `stride`-th file) into a side x side sheet.
+// Corpus sprites (every `stride`-th file) on a side x side sheet with a resolution, so pHYs is written.
 QImage pngOptimiserBenchSheet(int side, int stride)
 {
-    const QString corpus = qEnvironmentVariable("MOSAICRY_CORPUS");
-    QImage sheet(side, side, QImage::Format_ARGB32);
-    sheet.fill(Qt::transparent);
+    QImage sheet = shelfPackedCorpusSheet(qEnvironmentVariable("MOSAICRY_CORPUS"), side, stride);
     sheet.setDotsPerMeterX(3780);
     sheet.setDotsPerMeterY(3780);
-    if (corpus.isEmpty())
-        return sheet;
-    const QStringList files = QDir(corpus).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
-    QPainter painter(&sheet);
-    int x = 0, y = 0, rowHeight = 0;
-    for (int i = 0; i < files.size(); i += stride) {
-        const QImage sprite(QDir(corpus).filePath(files[i]));
-        if (sprite.isNull() || sprite.width() > side || sprite.height() > side)
-            continue;
-        if (x + sprite.width() > side) {
-            x = 0;
-            y += rowHeight + 2;
-            rowHeight = 0;
-        }
-        if (y + sprite.height() > side)
-            break;
-        painter.drawImage(x, y, sprite);
-        x += sprite.width() + 2;
-        rowHeight = std::max(rowHeight, sprite.height());
-    }
     return sheet;
 }
 

@@ -1,6 +1,7 @@
 #include "qrv_tools/lib_imageio/PvrTexLibWrapper/private/EtcCodec.h"
 
 #include "qrv_tools/Error.h"
+#include "qrv_tools/lib_imageio/PvrTexLibWrapper/private/BlockTasks.h"
 
 #include <QThread>
 
@@ -877,23 +878,6 @@ void loadBlock(const uchar *rgba, int width, int height, int bx, int by, EtcBloc
     }
 }
 
-template <typename Work>
-void runEtcRows(int rows, Work work)
-{
-    const int threads = qBound(1, qMin(rows, QThread::idealThreadCount()), 64);
-    std::atomic<int> next{0};
-    auto loop = [&] {
-        for (int row = next++; row < rows; row = next++)
-            work(row);
-    };
-    std::vector<std::thread> helpers;
-    for (int t = 1; t < threads; ++t)
-        helpers.emplace_back(loop);
-    loop();
-    for (std::thread &helper : helpers)
-        helper.join();
-}
-
 // ---- exhaustive reference ----
 
 quint64 encodeEtc1BlockExhaustive(const EtcBlock &block)
@@ -995,7 +979,7 @@ QByteArray encodeEtcImage(const uchar *rgba, int width, int height, int etcForma
     const int blockBytes = etcBlockBytes(etcFormat);
     QByteArray out(qsizetype(blocksX) * blocksY * blockBytes, '\0');
     uchar *dst = reinterpret_cast<uchar *>(out.data());
-    runEtcRows(blocksY, [&](int by) {
+    runBlockTasks(blocksY, 1, [&](int by) {
         EtcBlock block;
         uchar alpha[16];
         for (int bx = 0; bx < blocksX; ++bx) {
@@ -1043,7 +1027,7 @@ QByteArray encodeEtc1Exhaustive(const uchar *rgba, int width, int height)
     const int blocksX = (width + 3) / 4, blocksY = (height + 3) / 4;
     QByteArray out(qsizetype(blocksX) * blocksY * 8, '\0');
     uchar *dst = reinterpret_cast<uchar *>(out.data());
-    runEtcRows(blocksX * blocksY, [&](int n) {
+    runBlockTasks(blocksX * blocksY, 1, [&](int n) {
         EtcBlock block;
         uchar alpha[16];
         loadBlock(rgba, width, height, n % blocksX, n / blocksX, block, alpha);

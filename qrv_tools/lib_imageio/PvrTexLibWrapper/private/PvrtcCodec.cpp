@@ -1,5 +1,6 @@
 #include "qrv_tools/lib_imageio/PvrTexLibWrapper/private/PvrtcCodec.h"
 
+#include "qrv_tools/lib_imageio/PvrTexLibWrapper/private/BlockTasks.h"
 #include "qrv_tools/lib_imageio/PvrTexLibWrapper/private/GpuTextureFormat.h"
 
 #include <QThread>
@@ -261,24 +262,6 @@ bool leastSquaresColours(const PvrtcGrid &grid, const uchar *rgba, int width, in
     return true;
 }
 
-// work(0 .. count-1) on up to idealThreadCount threads, the caller's included.
-template <typename Work>
-void runPvrtcTasks(int count, Work work)
-{
-    const int threads = qBound(1, qMin(count / 16, QThread::idealThreadCount()), 64);
-    std::atomic<int> next{0};
-    auto loop = [&] {
-        for (int i = next++; i < count; i = next++)
-            work(i);
-    };
-    std::vector<std::thread> helpers;
-    for (int t = 1; t < threads; ++t)
-        helpers.emplace_back(loop);
-    loop();
-    for (std::thread &helper : helpers)
-        helper.join();
-}
-
 } // namespace pvrtccodec
 
 QByteArray encodePvrtcImage(quint64 pvr, const uchar *rgba, int width, int height, unsigned quality)
@@ -381,7 +364,7 @@ QByteArray encodePvrtcImage(quint64 pvr, const uchar *rgba, int width, int heigh
             // gets phases of its own below.
             const int evenX = layout.blocksX & ~1, evenY = layout.blocksY & ~1;
             const int columns = (evenX - (phase & 1) + 1) / 2, rows = (evenY - (phase >> 1) + 1) / 2;
-            runPvrtcTasks(columns * rows, [&](int i) {
+            runBlockTasks(columns * rows, 16, [&](int i) {
                 refineBlock((i % columns) * 2 + (phase & 1), (i / columns) * 2 + (phase >> 1));
             });
             if (phase == 3) {
