@@ -17,9 +17,8 @@
 
 namespace {
 
-// The eaten wheel event leaves the value alone and comes back ignored, which is what lets Qt
-// offer it to the parent (the side bar's scroll area).
-TEST(WheelEaterTest, eatenWheelLeavesTheValueAndIsIgnored)
+// A field under the wheel must never change its value while the user scrolls the side bar.
+TEST(WheelEaterTest, eatenWheelLeavesTheValueAlone)
 {
     QWidget host;
     auto *layout = new QVBoxLayout(&host);
