@@ -1,7 +1,7 @@
 #include "qrv_tools/ApplicationTheme.h"
 
 #include "qrv_tools/GColorSchemeSource.h"
-#include "qrv_tools/WidgetUtils.h"
+#include "qrv_tools/widgets/WidgetUtils.h"
 
 #include <QApplication>
 #include <QHash>

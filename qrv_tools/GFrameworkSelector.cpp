@@ -4,7 +4,7 @@
 #include "exporters/GFrameworkDescription.h"
 #include "qrv_tools/DesktopLauncher.h"
 #include "qrv_tools/GApplicationAddons.h"
-#include "qrv_tools/GTextButton.h"
+#include "qrv_tools/widgets/GTextButton.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

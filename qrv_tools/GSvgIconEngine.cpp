@@ -2,7 +2,7 @@
 
 #include "app/SharedConstants.h"
 #include "qrv_tools/GColorSchemeSource.h"
-#include "qrv_tools/WidgetUtils.h"
+#include "qrv_tools/widgets/WidgetUtils.h"
 
 #include <QFile>
 #include <QPainter>

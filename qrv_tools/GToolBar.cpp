@@ -2,7 +2,7 @@
 
 #include "qrv_tools/ApplicationTheme.h"
 #include "qrv_tools/ShellStyleSheets.h"
-#include "qrv_tools/WidgetUtils.h"
+#include "qrv_tools/widgets/WidgetUtils.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #include "qrv_tools/GColorSchemeSource.h"
 
-#include "qrv_tools/WidgetUtils.h"
+#include "qrv_tools/widgets/WidgetUtils.h"
 
 #include <gtest/gtest.h>
 

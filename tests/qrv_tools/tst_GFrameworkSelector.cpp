@@ -5,7 +5,7 @@
 #include "exporters/DataExporterInfoGeneric.h"
 #include "exporters/DataExporterRegistry.h"
 #include "qrv_tools/GFrameworkSelector.h"
-#include "qrv_tools/GTextButton.h"
+#include "qrv_tools/widgets/GTextButton.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "qrv_tools/GTextButton.h"
+#include "qrv_tools/widgets/GTextButton.h"
 
-#include "qrv_tools/WidgetUtils.h"
+#include "qrv_tools/widgets/WidgetUtils.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "common/TestUtils.h"
-#include "qrv_tools/GTextButton.h"
+#include "qrv_tools/widgets/GTextButton.h"
 #include "qrv_tools/QrvWindows11Style.h"
-#include "qrv_tools/WidgetUtils.h"
+#include "qrv_tools/widgets/WidgetUtils.h"
 
 #include <gtest/gtest.h>
 

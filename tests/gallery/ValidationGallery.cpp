@@ -1,0 +1,90 @@
+// Shows the widget kit's validation page on a real X display with the invalid field's popup
+// open and saves a screenshot of the whole screen. Run under xvfb-run; pass the screenshot
+// path. Settings go to a temporary INI file. An artefact to look at; the exit code only says
+// whether a picture was saved.
+
+#include "ValidationGalleryPage.h"
+
+#include "qrv_tools/ApplicationTheme.h"
+#include "qrv_tools/FileTools.h"
+#include "qrv_tools/GApplicationAddons.h"
+#include "qrv_tools/GSettingsBase.h"
+#include "qrv_tools/GSvgIconEngine.h"
+#include "qrv_tools/widgets/GLineEdit.h"
+#include "qrv_tools/widgets/GPopupIcon.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <exception>
+
+class ValidationGallerySignals : public QObject
+{
+    Q_OBJECT
+signals:
+    void paletteChanged();
+};
+
+int main(int argc, char **argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: validation_gallery <screenshot.png>\n");
+        return 2;
+    }
+    QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.filePath(QStringLiteral("native")));
+    GSettingsBase::setIniFilePath(settingsDir.filePath(QStringLiteral("gallery.ini")));
+    GApplicationAddons::prepareQtEnvironment();
+    QApplication app(argc, argv);
+    const QString screenshotPath = QString::fromLocal8Bit(argv[1]);
+    ValidationGallerySignals signalSource;
+    installApplicationTheme(&signalSource, applicationStyleSheet);
+    GSvgIconEngine::setAccentColor("#003d7b");
+
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Widget kit gallery: validation"));
+    const ValidationGalleryPage page = buildValidationGalleryPage(&window);
+    window.setCentralWidget(page.page);
+    window.setGeometry(20, 20, 760, 420);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "the window was never shown\n");
+        return 1;
+    }
+    QTest::qWait(200);
+    GPopupIcon *icon = page.invalid->popupIcon();
+    QCursor::setPos(icon->mapToGlobal(icon->rect().center()));
+    QTest::mouseMove(icon, icon->rect().center());
+    icon->showPopup();
+    QTest::qWait(1200);
+
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (shot.isNull() || !shot.save(&buffer, "PNG")) {
+        std::fprintf(stderr, "no screenshot\n");
+        return 1;
+    }
+    try {
+        QDir().mkpath(QFileInfo(screenshotPath).absolutePath());
+        FileTools::writeFileAtomically(screenshotPath, png);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    std::printf("saved %s; popup %s\n", qPrintable(screenshotPath), icon->popup() ? "open" : "closed");
+    return icon->popup() ? 0 : 1;
+}
+
+#include "ValidationGallery.moc"
