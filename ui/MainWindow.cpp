@@ -148,6 +148,12 @@ QString MainWindow::dataFormat() const
     return mController->settings()->dataFormat();
 }
 
+void MainWindow::setCurrentFileName(const QString &fileName)
+{
+    GMainWindow::setCurrentFileName(fileName);
+    refreshView();
+}
+
 bool MainWindow::readDocument(const QString &fileName)
 {
     try {

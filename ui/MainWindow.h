@@ -26,6 +26,7 @@ public:
     void newProject();
     ProjectController *projectController() const { return mController; }
     QString dataFormat() const override;
+    void setCurrentFileName(const QString &fileName) override;
 
     bool readDocument(const QString &fileName) override;
     bool writeDocument(const QString &fileName) override;
