@@ -219,7 +219,9 @@ void GApplication::queueOpenFile(const QString &filename)
 void GApplication::openQueuedFiles()
 {
     mStartupQueueing = false;
+    // Opened once: a later look at the queue must not find files that are long handled.
     const QStringList queue = mOpenQueue;
+    mOpenQueue.clear();
     for (const QString &file : queue)
         openFile(file);
 }

@@ -76,6 +76,23 @@ QMessageBox *visibleMessageBox()
     return nullptr;
 }
 
+// Calls action with the first visible top-level widget that found accepts, polling while the
+// window system catches up; gives up (a failed check) after ten seconds.
+void whenShown(const QString &what, std::function<QWidget *()> found, std::function<void(QWidget *)> action,
+               int attempts = 100)
+{
+    QTimer::singleShot(100, qApp, [=] {
+        if (QWidget *widget = found(); widget && widget->isVisible()) {
+            QTimer::singleShot(300, qApp, [=] { action(widget); });
+        } else if (attempts > 0) {
+            whenShown(what, found, action, attempts - 1);
+        } else {
+            check(false, what + " appeared");
+            QCoreApplication::exit(4);
+        }
+    });
+}
+
 void drive()
 {
     runSteps({
@@ -114,8 +131,8 @@ void drive()
         },
         [] {
             // The format change goes through the selector, as the "Change..." button runs it.
-            QTimer::singleShot(600, qApp, [] {
-                auto *selector = qobject_cast<GFrameworkSelector *>(QApplication::activeModalWidget());
+            whenShown("the data-format selector", [] { return QApplication::activeModalWidget(); }, [](QWidget *w) {
+                auto *selector = qobject_cast<GFrameworkSelector *>(w);
                 check(selector != nullptr, "the data-format selector is open");
                 if (!selector)
                     return;
@@ -138,7 +155,7 @@ void drive()
             check(projectWindow()->isModified(), "the format change modified the project");
             shoot("windowed-modified.png");
             // Exit, then Cancel: the program keeps running.
-            QTimer::singleShot(500, qApp, [] {
+            whenShown("the save prompt", [] { return visibleMessageBox(); }, [](QWidget *) {
                 QMessageBox *box = visibleMessageBox();
                 check(box && box->text() == "The document has been modified.", "the save prompt shows");
                 check(box && box->button(QMessageBox::Save) && box->button(QMessageBox::Discard)
@@ -152,8 +169,7 @@ void drive()
             check(!quit && projectWindow() != nullptr, "Cancel keeps the program and its window");
         },
         [] {
-            QTimer::singleShot(500, qApp, [] {
-                auto *about = QApplication::activeModalWidget();
+            whenShown("the About box", [] { return QApplication::activeModalWidget(); }, [](QWidget *about) {
                 check(about && about->size() == QSize(600, 370), "the About box is 600 x 370");
                 shoot("windowed-about.png");
                 if (about)
@@ -163,7 +179,7 @@ void drive()
         },
         [] {
             // Exit again, this time Save: the new format is written and the program ends.
-            QTimer::singleShot(500, qApp, [] {
+            whenShown("the save prompt", [] { return visibleMessageBox(); }, [](QWidget *) {
                 if (QMessageBox *box = visibleMessageBox())
                     box->button(QMessageBox::Save)->click();
             });

@@ -176,6 +176,34 @@ TEST_F(ApplicationShellTest, queuedFilesOpenInOrderAndRequestsDuringADialogWait)
     EXPECT_EQ(app->windows().at(1)->currentFileName(), b);
 }
 
+TEST_F(ApplicationShellTest, startupQueueOpensInOrderAndIsEmptiedOnce)
+{
+    const QString a = uitest::writeProject(dir.path(), "a.mws");
+    const QString b = uitest::writeProject(dir.path(), "b.mws");
+    app->queueOpenFile(b);
+    app->queueOpenFile(a);
+    app->openQueuedFiles();
+    ASSERT_EQ(app->windowCount(), 2);
+    EXPECT_EQ(app->windows().at(0)->currentFileName(), b);
+    EXPECT_EQ(app->windows().at(1)->currentFileName(), a);
+    EXPECT_TRUE(app->openQueue().isEmpty());
+}
+
+TEST_F(ApplicationShellTest, aboutShowsTheBoxUnlessTheCrashHookIsSetExactly)
+{
+    qputenv("qrv_trigger_crash", "TRUE");
+    bool shown = false;
+    QTimer::singleShot(100, app, [&shown] {
+        if (QWidget *about = QApplication::activeModalWidget()) {
+            shown = about->windowTitle() == "About Mosaicry";
+            about->close();
+        }
+    });
+    QMetaObject::invokeMethod(app, "showAbout");
+    qunsetenv("qrv_trigger_crash");
+    EXPECT_TRUE(shown) << "only the exact value \"true\" arms the hook";
+}
+
 TEST_F(ApplicationShellTest, windowMenuListsEveryWindowAndChecksTheActiveOne)
 {
     MainWindow *named = openedWindow(uitest::writeProject(dir.path(), "R&D.mws"));
