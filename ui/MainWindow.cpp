@@ -217,7 +217,10 @@ void MainWindow::refreshView()
         format = info->plainDisplayName();
     mDataFormatLabel->setText(format);
     mSheetLabel->setText(settings->textureFileName().path());
-    mDataFileLabel->setText(settings->dataFileName().path());
+    QString dataFile = settings->dataFileName().path();
+    if (dataFile.isEmpty())
+        dataFile = settings->dataFileNameOfType(QStringLiteral("data"));
+    mDataFileLabel->setText(dataFile);
     setWindowModified(isModified());
 
     const bool untitled = name.isEmpty();

@@ -8,6 +8,8 @@
 #include "qrv_tools/GFrameworkSelector.h"
 #include "settings/ProjectController.h"
 #include "settings/SettingsReaderWriter.h"
+#include "settings/SpriteSheet.h"
+#include "settings/SpriteSheetMap.h"
 #include "ui/MainWindow.h"
 
 #include <QAbstractButton>
@@ -216,6 +218,11 @@ int main(int argc, char **argv)
     {
         ProjectController controller;
         SettingsReaderWriter::staticNew(controller.settings(), QStringLiteral("spritesheet-only"));
+        auto sheet = QSharedPointer<SpriteSheet>::create();
+        sheet->files()->append(GFileName(home.filePath("sprites")));
+        sheet->files()->append(GFileName(home.filePath("hero.png")));
+        controller.settings()->fileLists()->insert(QStringLiteral("default"), sheet);
+        controller.settings()->setTextureFileName(GFileName(home.filePath("out/sheet.png")));
         SettingsReaderWriter::save(gProject, controller.settings());
     }
     const QByteArray before = [] {
