@@ -1,5 +1,9 @@
 #include "app/StartMw.h"
 
+#include "app/MosaicryApplication.h"
+#include "qrv_tools/GlobalSettings.h"
+#include "qrv_tools/OnlineServices.h"
+
 #include "app/CommandLineSequencer.h"
 #include "app/ConsoleOutput.h"
 #include "app/InformationModes.h"
@@ -35,15 +39,27 @@ int runConsole(int argc, char **argv)
     return runCommandLine(&console);
 }
 
+QString readStatisticsUuidForGui()
+{
+    QSettings store;
+    return store.value(QStringLiteral("statisticsUUID")).toString();
+}
+
 int runGui(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Mosaicry"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(MOSAICRY_VERSION));
-    QCoreApplication::setOrganizationName(QStringLiteral("Mosaicry"));
-    QTextStream out(stdout);
-    printVersion(out);
-    return 0;
+    const QString uuid = readStatisticsUuidForGui();
+    int result = 0;
+    {
+        MosaicryApplication app(argc, argv);
+        GlobalSettings settings;
+        if (!uuid.isEmpty() && settings.statisticsUuid().isEmpty())
+            settings.setStatisticsUuid(uuid);
+        Metrics::createInstance(QStringLiteral("51946208"));
+        result = app.runGui();
+        OnboardingTracker::shutdown();
+        Metrics::destroyInstance();
+    }
+    return result;
 }
 
 // Forgets the statistics identity and consent; without an identity nothing is removed.

@@ -38,6 +38,7 @@ public:
     static QString commonDirectoryPrefix(const QStringList &paths);
     // Per path the shortest trailing part that tells it apart from paths with the same name.
     static QStringList uniqueFileNames(const QStringList &paths);
+    static QStringList uniqueDisplayNames(const QStringList &paths) { return uniqueFileNames(paths); }
     // "*" any run (separators included), "?" one character, "[...]" a character set; anchored.
     static QRegularExpression wildcardToRegularExpression(const QString &pattern, Qt::CaseSensitivity cs);
 };

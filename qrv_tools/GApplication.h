@@ -1,13 +1,24 @@
 #pragma once
-// Application object of the windowed program: a QApplication with the shared add-ons. Windows
+// Application object of the windowed program: a QApplication with the shared add-ons, the
+// standard commands, the list of open document windows and the start-up file queue. Windows
 // and providers reach it by casting QCoreApplication::instance(); code that also runs under
 // another application object must allow the cast to fail.
 
 #include "qrv_tools/GApplicationAddons.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QList>
+#include <QSharedPointer>
+#include <QStringList>
 
-class GApplication : public QApplication, public GApplicationAddons
+class AutoUpdater;
+class GAction;
+class GMainWindow;
+class QAction;
+class QMenu;
+
+class GApplication : public QApplication, public GApplicationAddons, public QAbstractNativeEventFilter
 {
     Q_OBJECT
 public:
@@ -15,9 +26,39 @@ public:
                  const QString &shortName, bool withoutDocuments);
     ~GApplication() override;
 
+    virtual QList<QAction *> applicationMenuActions() const;
+    virtual QList<QAction *> fileMenuActions() const;
+    virtual QList<QAction *> helpMenuActions() const;
+    virtual QList<QAction *> toolBarFileActions() const;
+
+    int windowCount() const { return int(mWindows.size()); }
+    QList<GMainWindow *> windows() const { return mWindows; }
+    bool isFirstStart() const { return mFirstStart; }
+    bool isQuitting() const { return mQuitting; }
+    GAction *feedbackAction() const { return mFeedbackAction; }
+    GAction *openAction() const { return mOpenAction; }
+    GAction *tutorialsAction() const { return mTutorialsAction; }
+    QMenu *windowMenu() const { return mWindowMenu; }
+    QStringList openQueue() const { return mOpenQueue; }
+    QStringList reopenList() const { return mReopenList; }
+    QSharedPointer<AutoUpdater> autoUpdater() const { return mAutoUpdater; }
+    // The current folder when the program started, before the documents folder replaced it.
+    QString startDirectory() const { return mStartDirectory; }
+
+    void registerWindow(GMainWindow *window);
+    void unregisterWindow(GMainWindow *window);
+    void openQueuedFiles();
+
+    bool notify(QObject *receiver, QEvent *event) override;
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+
+    // The text shown for an exception that escaped an event handler (rich text, escaped).
+    static QString criticalErrorText(const QString &heading, const QString &detail);
+
 signals:
     // The application became the active one.
     void activate();
+    // A window is about to read a file.
     void fileOpenRequest();
     // Application-wide settings changed; listeners re-read what they keep.
     void syncSettings();
@@ -25,11 +66,60 @@ signals:
     void criticalError(const QString &error);
 
 public slots:
+    void openFile(const QString &filename);
+    void queueOpenFile(const QString &filename);
+    bool closeAllWindowsAndQuit();
+    virtual void newDocument();
+    virtual void openDocument();
+    virtual void showFeedbackDialog() = 0;
     void emitSyncSettings();
+
+protected slots:
+    void delayedLaunchAsync();
+    virtual void launchAsync() = 0;
+    virtual void launchAsyncNetworkTasks();
+    void recentFileListRefreshed();
+    void updateWindowMenu();
+    virtual void showPreferences() = 0;
+    virtual void updateCheck() = 0;
+    virtual void showAbout();
+    virtual void showDocumentation();
+    virtual void showTutorials();
+    virtual void showLicenseAgreements();
+    virtual void showAcknowledgements();
+
+private slots:
+    void displayCriticalError(const QString &error);
 
 protected:
     bool event(QEvent *event) override;
+    void createStandardActions();
 
 private:
+    QStringList mOpenQueue;
+    QSharedPointer<AutoUpdater> mAutoUpdater;
     bool mWithoutDocuments = false;
+    bool mStartupQueueing = true;
+    GAction *mNewAction = nullptr;
+    GAction *mOpenAction = nullptr;
+    GAction *mPreferencesAction = nullptr;
+    GAction *mExitAction = nullptr;
+    GAction *mAboutAction = nullptr;
+    GAction *mDocumentationAction = nullptr;
+    GAction *mTutorialsAction = nullptr;
+    GAction *mLicenseAction = nullptr;
+    GAction *mAcknowledgementsAction = nullptr;
+    GAction *mFeedbackAction = nullptr;
+    GAction *mUpdateCheckAction = nullptr;
+    QList<QAction *> mWindowMenuActions;
+    QMenu *mWindowMenu = nullptr;
+    bool mQuitWhenLastWindowCloses = false;
+    QList<GMainWindow *> mWindows;
+    QStringList mReopenList;
+    bool mFirstStart = false;
+    bool mQuitting = false;
+    QString mStartDirectory;
 };
+
+// The active top-level window when it is a document window, else null.
+GMainWindow *activeMainWindow();

@@ -1,5 +1,6 @@
 #include "common/TestUtils.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -23,10 +24,34 @@ TEST(Launchers, consoleProgramExitsWithTenAfterAFailedRun)
     EXPECT_TRUE(r.err.startsWith("Mosaicry:: error: ")) << r.err.toStdString();
 }
 
-TEST(Launchers, windowedProgramStartsAndExits)
+QStringList isolatedHome(const QTemporaryDir &dir)
 {
-    const auto r = runProgram(binPath("MosaicryGUI"), {});
-    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    return {"HOME=" + dir.path(), "XDG_CONFIG_HOME=" + dir.path() + "/config",
+            "XDG_DATA_HOME=" + dir.path() + "/data", "XDG_CACHE_HOME=" + dir.path() + "/cache"};
+}
+
+TEST(Launchers, windowedProgramOpensItsWindowAndKeepsRunning)
+{
+    QTemporaryDir dir;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const QString &kv : isolatedHome(dir))
+        env.insert(kv.section('=', 0, 0), kv.section('=', 1));
+    p.setProcessEnvironment(env);
+    p.start(binPath("MosaicryGUI"), {});
+    ASSERT_TRUE(p.waitForStarted(30000));
+    EXPECT_FALSE(p.waitForFinished(1500)) << "the window stays until the user closes it: "
+                                          << p.readAllStandardError().toStdString();
+    p.kill();
+    p.waitForFinished(10000);
+}
+
+TEST(Launchers, windowedProgramReportsACrashAndEndsWithOne)
+{
+    QTemporaryDir dir;
+    const auto r = runProgram(binPath("MosaicryGUI"), {"a.mws", "--report-crash"}, isolatedHome(dir));
+    EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
 }
 
 TEST(Launchers, logFileFromEnvironmentIsEmptiedAtStart)

@@ -1,0 +1,51 @@
+#pragma once
+// The windowed program's application object: the product's identity, look and document types,
+// the start-up continuation (data formats, files from the command line, else a new project) and
+// the product's answers to the shell's hooks.
+
+#include "qrv_tools/GApplication.h"
+
+#include <QTimer>
+
+class MosaicryApplication : public GApplication
+{
+    Q_OBJECT
+public:
+    MosaicryApplication(int &argc, char **argv);
+    ~MosaicryApplication() override;
+
+    static MosaicryApplication *instance();
+    void requestSettingsReset() { mResetSettingsRequested = true; }
+    bool isResetSettingsRequested() const { return mResetSettingsRequested; }
+    // The event loop, then the settings reset the user asked for. Returns the exit code.
+    int runGui();
+
+    QList<QAction *> applicationMenuActions() const override;
+    void newDocument() override;
+    void showFeedbackDialog() override;
+
+    // The program arguments to open, in order (everything not starting "--"); relative paths
+    // are taken from startDirectory, texts starting with "-" are handed on unchanged.
+    static QStringList fileArguments(const QStringList &argumentsWithoutProgram, const QString &startDirectory);
+    // The exporter-loading errors as one rich text: "<" escaped, line breaks as "<br/>".
+    static QString exporterErrorsText(const QStringList &errors);
+
+protected slots:
+    void launchAsync() override;
+    void launchAsyncNetworkTasks() override;
+
+protected:
+    void showPreferences() override;
+    void updateCheck() override;
+
+private slots:
+    void installCommandLineClient();
+    void quitIfNoOpenProjectExists();
+    void quitting();
+
+private:
+    GAction *mInstallCommandLineAction = nullptr;
+    bool mResetSettingsRequested = false;
+    QTimer mNetworkTasksTimer;
+    bool mQuitStarted = false;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// The About box: the product picture as background, the version printed on it and the credits
+// in a small browser. Fixed at 600 x 370.
+
+#include <QDialog>
+#include <QPixmap>
+
+#include <memory>
+
+class QLabel;
+class QTextBrowser;
+
+class About : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit About(QWidget *parent);
+    ~About() override;
+
+    // x of the version label for an application name (470 when the name is unknown).
+    static int versionLabelX(const QString &applicationName);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    struct Form
+    {
+        QTextBrowser *textBrowser = nullptr;
+        QLabel *label = nullptr;
+    };
+    std::unique_ptr<Form> mForm;
+    QPixmap mPicture;
+};

@@ -1,0 +1,50 @@
+#pragma once
+// The online services of the windowed program as far as this build has them: update checks,
+// usage metrics, the graphics probe and split tests do nothing and touch no network; the crash
+// handler writes a small local report that the next start with "--report-crash" shows.
+
+#include <QString>
+#include <QStringList>
+
+class AutoUpdater
+{
+public:
+    void checkForUpdatesInBackground() {}
+    void checkForUpdatesInteractive() {}
+};
+
+namespace Metrics {
+void createInstance(const QString &clientId);
+void destroyInstance();
+void startNetwork();
+} // namespace Metrics
+
+class GpuMetrics
+{
+public:
+    static GpuMetrics *instance();
+    void start(QString (*probe)());
+    bool isStarted() const { return mStarted; }
+
+private:
+    bool mStarted = false;
+};
+
+QString probeGpu();
+
+namespace OnboardingTracker {
+void startup(bool showMonitor);
+void shutdown();
+} // namespace OnboardingTracker
+
+// Draws a group once and keeps it in the settings: the stored group when it is one of groups.
+QString registerSplitTest(const QString &testName, const QStringList &groups);
+
+// Folder of the crash reports: "crash-reports" in the application's local data folder.
+QString crashReportFolder();
+// Catches fatal signals and writes one small report file before the default action runs.
+void installCrashHandler();
+// Shows the reports found (a message box when a window system is available), then removes them.
+void runCrashReport();
+// The About box's test fault: raises a fatal signal for the handler to catch.
+void triggerTestCrash();

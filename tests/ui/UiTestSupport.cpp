@@ -1,0 +1,92 @@
+#include "UiTestSupport.h"
+
+#include "qrv_tools/GMainWindow.h"
+#include "qrv_tools/GSettingsBase.h"
+#include "settings/ProjectController.h"
+#include "settings/SettingsReaderWriter.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+QTemporaryDir *uiTestHome()
+{
+    static QTemporaryDir *dir = new QTemporaryDir;
+    return dir;
+}
+
+} // namespace
+
+QApplication *createTestApplication(int &argc, char **argv)
+{
+    // Everything the application stores goes below one temporary folder.
+    const QString home = uiTestHome()->path();
+    qputenv("HOME", home.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home + "/config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home + "/data").toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", (home + "/cache").toLocal8Bit());
+    GSettingsBase::setIniFilePath(home + "/settings.ini");
+    return new TestMosaicryApplication(argc, argv);
+}
+
+namespace uitest {
+
+QString settingsFolder()
+{
+    return uiTestHome()->path();
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+void closeAllWindows()
+{
+    auto *app = MosaicryApplication::instance();
+    for (GMainWindow *window : app->windows()) {
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete window;
+    }
+    settle();
+}
+
+void answerNextMessageBox(QMessageBox::StandardButton button, QStringList *seen)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, button, seen] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            if (seen)
+                *seen << box->windowTitle() << box->text() << box->informativeText();
+            timer->stop();
+            timer->deleteLater();
+            box->button(button)->click();
+            return;
+        }
+    });
+    timer->start();
+}
+
+QString writeProject(const QString &folder, const QString &name)
+{
+    ProjectController controller;
+    SettingsReaderWriter::staticNew(controller.settings(), QStringLiteral("spritesheet-only"));
+    const QString path = QDir(folder).filePath(name);
+    SettingsReaderWriter::save(path, controller.settings());
+    return path;
+}
+
+} // namespace uitest

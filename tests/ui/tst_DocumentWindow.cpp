@@ -1,0 +1,237 @@
+// The document cycle of a project window: prompt, save, save as, close, window settings; the
+// critical-error box; the About box; the product's start-up helpers.
+#include "UiTestSupport.h"
+
+#include "qrv_tools/About.h"
+#include "qrv_tools/Error.h"
+#include "qrv_tools/FileTools.h"
+#include "qrv_tools/GFileDialog.h"
+#include "qrv_tools/GLogServer.h"
+#include "qrv_tools/GRecentFileProvider.h"
+#include "qrv_tools/GSettings.h"
+#include "qrv_tools/GlobalSettings.h"
+#include "settings/ProjectController.h"
+#include "ui/MainWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace {
+
+class DocumentWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        MosaicryApplication::instance()->openQueuedFiles();
+        window = new MainWindow;
+        window->newProject();
+        window->show();
+        GFileDialog::setTestAnswerer([this](const GFileDialog::Request &request) {
+            requests << request;
+            return answers.isEmpty() ? QStringList() : QStringList{answers.takeFirst()};
+        });
+    }
+    void TearDown() override
+    {
+        GFileDialog::setTestAnswerer({});
+        uitest::closeAllWindows();
+    }
+    void modify() { window->projectController()->settings()->setChanged(true, "test"); }
+
+    QTemporaryDir dir;
+    MainWindow *window = nullptr;
+    QList<GFileDialog::Request> requests;
+    QStringList answers;
+};
+
+TEST_F(DocumentWindowTest, promptAnswers)
+{
+    struct Case { const char *name; QMessageBox::StandardButton button; QString saveAs; bool closes; bool written; };
+    const QList<Case> cases = {
+        {"Cancel keeps the window", QMessageBox::Cancel, QString(), false, false},
+        {"Discard closes without writing", QMessageBox::Discard, QString(), true, false},
+        {"Save writes, then closes", QMessageBox::Save, "saved.mws", true, true},
+        {"Save with a cancelled save-as keeps the window", QMessageBox::Save, QString(), false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        uitest::closeAllWindows();
+        window = new MainWindow;
+        window->newProject();
+        window->show();
+        modify();
+        const QString target = c.saveAs.isEmpty() ? QString() : dir.filePath(c.saveAs);
+        QFile::remove(dir.filePath("saved.mws"));
+        answers = target.isEmpty() ? QStringList() : QStringList{target};
+        QStringList seen;
+        uitest::answerNextMessageBox(c.button, &seen);
+        EXPECT_EQ(window->closeWindow(), c.closes);
+        EXPECT_TRUE(seen.contains("The document has been modified."));
+        EXPECT_TRUE(seen.contains("Do you want to save your changes?"));
+        EXPECT_EQ(QFile::exists(dir.filePath("saved.mws")), c.written);
+        uitest::settle();
+        EXPECT_EQ(MosaicryApplication::instance()->windowCount(), c.closes ? 0 : 1);
+    }
+}
+
+TEST_F(DocumentWindowTest, closeWindowAsksOnlyOnce)
+{
+    modify();
+    int boxes = 0;
+    QStringList seen;
+    uitest::answerNextMessageBox(QMessageBox::Discard, &seen);
+    EXPECT_TRUE(window->closeWindow());
+    boxes = int(seen.count("The document has been modified."));
+    uitest::settle();
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(MosaicryApplication::instance()->windowCount(), 0);
+}
+
+TEST_F(DocumentWindowTest, saveAsStartsInTheRecentFolderAndNamesTheWindowOnlyAfterAWrite)
+{
+    const QString recent = uitest::writeProject(dir.path(), "recent.mws");
+    GRecentFileProvider::instance()->addFile(recent);
+    const QString unwritable = dir.filePath("no-such-folder/x.mws");
+    answers = {unwritable};
+    uitest::answerNextMessageBox(QMessageBox::Ok);
+    window->save();
+    ASSERT_EQ(requests.size(), 2) << "a failed write asks again";
+    EXPECT_EQ(requests.at(0).prompt, GFileDialog::Prompt::SaveFile);
+    EXPECT_EQ(requests.at(0).dir, dir.path());
+    EXPECT_EQ(requests.at(0).defaultSuffix, "mws");
+    EXPECT_EQ(requests.at(1).dir, unwritable);
+    EXPECT_TRUE(window->currentFileName().isEmpty()) << "the window is not named after a file never written";
+    EXPECT_NE(GRecentFileProvider::instance()->mostRecentFile(), unwritable);
+
+    const QString good = dir.filePath("good.mws");
+    answers = {good};
+    window->saveAs();
+    EXPECT_EQ(window->currentFileName(), good);
+    EXPECT_TRUE(QFile::exists(good));
+    EXPECT_EQ(GRecentFileProvider::instance()->mostRecentFile(), good);
+}
+
+TEST_F(DocumentWindowTest, windowSettingsKeyAndNamedSplitters)
+{
+    EXPECT_EQ(GMainWindow::windowSettingsKey("/projects/demo.mws"), "projectsdemomws");
+    EXPECT_EQ(GMainWindow::windowSettingsKey(""), "");
+    EXPECT_FALSE(window->isInUse());
+    modify();
+    EXPECT_TRUE(window->isInUse());
+
+    auto *splitter = window->findChild<QSplitter *>("mainWindowSplitter");
+    ASSERT_NE(splitter, nullptr);
+    splitter->setSizes({111, 500});
+    window->saveWindowSettings(QString());
+    GSettings settings;
+    settings.beginGroup("windowSettings");
+    EXPECT_TRUE(settings.contains("mainWindowSplitter")) << "an untitled window uses the group itself";
+    EXPECT_TRUE(settings.contains("geometry"));
+    settings.endGroup();
+
+    window->hide();
+    GSettings().remove("windowSettings");
+    window->saveWindowSettings(QString());
+    EXPECT_FALSE(GSettings().contains("windowSettings/geometry")) << "a hidden window saves nothing";
+}
+
+TEST_F(DocumentWindowTest, resizeStaysInsideTheScreen)
+{
+    QWidget plain;
+    const QRect available = plain.screen()->availableGeometry();
+    resizeWindowToScreen(&plain, 5000, 5000);
+    EXPECT_EQ(plain.geometry().size(), QSize(available.width() - 20, available.height() - 20));
+    resizeWindowToScreen(&plain, 300, 200);
+    EXPECT_EQ(plain.geometry().size(), QSize(300, 200));
+    EXPECT_EQ(plain.geometry().center(), available.center());
+}
+
+// Throws what it is given when its event arrives.
+class Thrower : public QObject
+{
+public:
+    std::function<void()> doThrow;
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::User)
+            doThrow();
+        return QObject::event(e);
+    }
+};
+
+TEST(CriticalErrors, escapedExceptionsBecomeABoxOrOneLogLine)
+{
+    auto *app = MosaicryApplication::instance();
+    struct Case { const char *name; std::function<void()> doThrow; QString startsWith; QString holds; };
+    const QList<Case> cases = {
+        {"Error", [] { throw Error("disk <b>full</b>"); }, "Caught unhandled error:<br/>", "disk &lt;b&gt;full&lt;/b&gt;"},
+        {"standard exception", [] { throw std::runtime_error("bad state"); }, "Caught unhandled exception:<br/>",
+         "bad state"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Thrower thrower;
+        thrower.doThrow = c.doThrow;
+        QStringList seen;
+        uitest::answerNextMessageBox(QMessageBox::Ok, &seen);
+        QEvent event(QEvent::User);
+        EXPECT_FALSE(QCoreApplication::sendEvent(&thrower, &event));
+        ASSERT_EQ(seen.size(), 3);
+        EXPECT_EQ(seen.at(0), "Critical Exception");
+        EXPECT_TRUE(seen.at(1).startsWith(c.startsWith)) << seen.at(1).toStdString();
+        EXPECT_TRUE(seen.at(1).contains(c.holds)) << seen.at(1).toStdString();
+        EXPECT_TRUE(seen.at(1).endsWith("</a>")) << "the support line ends the text";
+    }
+
+    QTemporaryDir dir;
+    const QString log = dir.filePath("log.txt");
+    GLogServer::instance()->setLogFile(log);
+    Thrower thrower;
+    thrower.doThrow = [] { throw 42; };
+    QSignalSpy boxes(app, &GApplication::criticalError);
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&thrower, &event);
+    GLogServer::instance()->setLogFile(QString());
+    EXPECT_EQ(boxes.count(), 0);
+    const QStringList lines = QString::fromUtf8(FileTools::readFile(log, false)).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines.first().contains("Caught unhandled exception of unknown type. Please report to "));
+}
+
+TEST(AboutBox, fixedSizeVersionAndTitle)
+{
+    About about(nullptr);
+    EXPECT_EQ(about.minimumSize(), QSize(600, 370));
+    EXPECT_EQ(about.maximumSize(), QSize(600, 370));
+    EXPECT_EQ(about.windowTitle(), "About Mosaicry");
+    auto *label = about.findChild<QLabel *>("label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "9.0.0");
+    EXPECT_EQ(label->pos(), QPoint(460, 57));
+    EXPECT_FALSE(about.findChild<QTextBrowser *>("textBrowser")->toPlainText().isEmpty());
+    EXPECT_EQ(About::versionLabelX("Unknown"), 470);
+}
+
+TEST(MosaicryStartup, argumentsToOpen)
+{
+    const QStringList args = {"--language=de", "a.mws", "-x", "b.pvr", "/abs/c.mws", "--gui"};
+    EXPECT_EQ(MosaicryApplication::fileArguments(args, "/start/here"),
+              (QStringList{"/start/here/a.mws", "-x", "/start/here/b.pvr", "/abs/c.mws"}));
+    EXPECT_EQ(MosaicryApplication::fileArguments(args, QString()), (QStringList{"a.mws", "-x", "b.pvr", "/abs/c.mws"}));
+    EXPECT_EQ(MosaicryApplication::exporterErrorsText({"a <x>\nb", "c"}), "a &lt;x><br/>b<br/><br/>c");
+    EXPECT_NE(MosaicryApplication::instance(), nullptr);
+    EXPECT_EQ(MosaicryApplication::instance()->startDirectory().isEmpty(), false);
+}
+
+} // namespace
