@@ -1,7 +1,7 @@
 #include "qrv_tools/About.h"
 
 #include "qrv_tools/FileTools.h"
-#include "qrv_tools/WidgetUtils.h"
+#include "qrv_tools/widgets/WidgetUtils.h"
 
 #include <QCoreApplication>
 #include <QLabel>
