@@ -50,6 +50,15 @@ QStringList singleInstanceParseOpen(const QByteArray &body)
     return paths;
 }
 
+bool singleInstanceAnswers(const QString &serverName)
+{
+    QLocalSocket probe;
+    probe.connectToServer(serverName);
+    const bool connected = probe.waitForConnected(500);
+    probe.abort();
+    return connected;
+}
+
 } // namespace
 
 SingleInstanceChannel::SingleInstanceChannel(const QString &serverName, QObject *parent)
@@ -92,12 +101,16 @@ bool SingleInstanceChannel::listen()
 {
     if (m_server)
         return m_server->isListening();
+    // An owner-only socket is made elsewhere and renamed over the name, which would take the
+    // name from a running instance without a word: ask first.
+    if (singleInstanceAnswers(m_serverName))
+        return false;
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstanceChannel::acceptConnection);
     if (m_server->listen(m_serverName))
         return true;
-    // Only reached after a hand-over found nobody answering: the file is a crashed run's.
+    // Nobody answered above, so a socket file left there is a crashed run's.
     if (m_server->serverError() == QAbstractSocket::AddressInUseError) {
         QLocalServer::removeServer(m_serverName);
         if (m_server->listen(m_serverName))

@@ -169,6 +169,16 @@ TEST_F(SingleInstanceChannelTest, ListenReplacesASocketLeftByACrashedRun)
     EXPECT_TRUE(channel.listen());
 }
 
+TEST_F(SingleInstanceChannelTest, ListenLeavesTheSocketOfARunningInstance)
+{
+    SingleInstanceChannel running(socketPath());
+    ASSERT_TRUE(running.listen());
+    SingleInstanceChannel later(socketPath());
+    EXPECT_FALSE(later.listen());
+    EXPECT_TRUE(running.isListening());
+    EXPECT_TRUE(QFileInfo::exists(socketPath()));
+}
+
 TEST(SingleInstanceFileArguments, KeepsFileArgumentsMadeAbsolute)
 {
     const QStringList files = SingleInstanceChannel::fileArguments(
