@@ -39,27 +39,27 @@ int positiveModulo(qint64 value, int step)
 
 } // namespace pack_trial_detail
 
-PackTrial::PackTrial(const std::vector<const PackableSprite *> &sprites, const TrialSpec &spec,
+PackTrial::PackTrial(const std::vector<const PackableSprite *> &sprites, const TrialSpec &trialSpec,
                      const IAbortCheck *abortCheck, const TrialCutoff &cutoff)
     : mSprites(sprites)
-    , mSpec(spec)
+    , mSpec(trialSpec)
     , mAbortCheck(abortCheck)
     , mCutoff(cutoff)
 {
     qint64 pixels = 0;
     for (const PackableSprite *s : sprites)
         pixels += s->pixelCount;
-    const qint64 width = qMax(spec.width, 1);
-    mMinHeight = int(qMin<qint64>(spec.maxHeight, (pixels + width - 1) / width));
+    const qint64 width = qMax(trialSpec.width, 1);
+    mMinHeight = int(qMin<qint64>(trialSpec.maxHeight, (pixels + width - 1) / width));
     mMinWidth = minimumSheetWidth(sprites);
-    int initialHeight = spec.height;
+    int initialHeight = trialSpec.height;
     if (const std::optional<qint64> v = readBestCost(mCutoff.bestCost); v && mCutoff.sizer)
-        initialHeight = qMin(initialHeight, mCutoff.sizer->maxHeightWithinCost(mMinWidth, spec.maxHeight, *v));
+        initialHeight = qMin(initialHeight, mCutoff.sizer->maxHeightWithinCost(mMinWidth, trialSpec.maxHeight, *v));
     SheetGridDimensions d;
-    d.width = spec.width;
-    d.maxHeight = spec.maxHeight;
+    d.width = trialSpec.width;
+    d.maxHeight = trialSpec.maxHeight;
     d.initialHeight = initialHeight;
-    d.shapePadding = spec.shapePadding;
+    d.shapePadding = trialSpec.shapePadding;
     d.longestSpan = pack_trial_detail::longestSpanOf(sprites);
     d.widestPaddedShape = pack_trial_detail::widestPaddedOf(sprites);
     mGrid.emplace(d);
@@ -168,36 +168,36 @@ PackTrial::Best PackTrial::findBestPlacement(const PackableSprite &sprite)
     return best;
 }
 
-SheetGridDimensions trialGridDimensions(const PackProblem &problem, const TrialSpec &spec)
+SheetGridDimensions trialGridDimensions(const PackProblem &problem, const TrialSpec &trialSpec)
 {
     SheetGridDimensions d;
-    d.width = spec.width;
-    d.maxHeight = spec.maxHeight;
-    d.initialHeight = spec.height;
-    d.shapePadding = spec.shapePadding;
+    d.width = trialSpec.width;
+    d.maxHeight = trialSpec.maxHeight;
+    d.initialHeight = trialSpec.height;
+    d.shapePadding = trialSpec.shapePadding;
     d.longestSpan = pack_trial_detail::longestSpanOf(problem.sprites);
     d.widestPaddedShape = pack_trial_detail::widestPaddedOf(problem.sprites);
     return d;
 }
 
-int estimatedTrialHeight(const TrialSpec &spec, int tallestPaddedShape, std::optional<int> cutoffHeight)
+int estimatedTrialHeight(const TrialSpec &trialSpec, int tallestPaddedShape, std::optional<int> cutoffHeight)
 {
-    qint64 h = qint64(qMax(0, spec.gridSize - 1)) + spec.height + tallestPaddedShape;
+    qint64 h = qint64(qMax(0, trialSpec.gridSize - 1)) + trialSpec.height + tallestPaddedShape;
     if (cutoffHeight)
         h = qMin<qint64>(h, qint64(*cutoffHeight) + 1);
-    return int(qMin<qint64>(spec.maxHeight, h));
+    return int(qMin<qint64>(trialSpec.maxHeight, h));
 }
 
-quint64 trialMemoryEstimate(const PackProblem &problem, const TrialSpec &spec, std::optional<int> heightLimit)
+quint64 trialMemoryEstimate(const PackProblem &problem, const TrialSpec &trialSpec, std::optional<int> heightLimit)
 {
-    const SheetGridDimensions d = trialGridDimensions(problem, spec);
-    return quint64(qMax<qint64>(0, d.memoryBytes(estimatedTrialHeight(spec, problem.tallestPaddedHeight, heightLimit))));
+    const SheetGridDimensions d = trialGridDimensions(problem, trialSpec);
+    return quint64(qMax<qint64>(0, d.memoryBytes(estimatedTrialHeight(trialSpec, problem.tallestPaddedHeight, heightLimit))));
 }
 
-PackTrialResult runPackTrial(const PackProblem &problem, const TrialSpec &spec, const IAbortCheck *abortCheck,
+PackTrialResult runPackTrial(const PackProblem &problem, const TrialSpec &trialSpec, const IAbortCheck *abortCheck,
                              const TrialCutoff &cutoff)
 {
-    PackTrial trial(problem.orderedSprites[size_t(spec.ordering)], spec, abortCheck, cutoff);
+    PackTrial trial(problem.orderedSprites[size_t(trialSpec.ordering)], trialSpec, abortCheck, cutoff);
     return trial.run();
 }
 

@@ -23,7 +23,7 @@ class PackableSprite;
 class PackTrial
 {
 public:
-    PackTrial(const std::vector<const PackableSprite *> &sprites, const TrialSpec &spec,
+    PackTrial(const std::vector<const PackableSprite *> &sprites, const TrialSpec &trialSpec,
               const IAbortCheck *abortCheck, const TrialCutoff &cutoff);
 
     PackTrialResult run();
@@ -56,11 +56,11 @@ private:
     PackTrialResult mResult;
 };
 
-SheetGridDimensions trialGridDimensions(const PackProblem &problem, const TrialSpec &spec);
-int estimatedTrialHeight(const TrialSpec &spec, int tallestPaddedShape, std::optional<int> cutoffHeight);
-quint64 trialMemoryEstimate(const PackProblem &problem, const TrialSpec &spec, std::optional<int> heightLimit);
+SheetGridDimensions trialGridDimensions(const PackProblem &problem, const TrialSpec &trialSpec);
+int estimatedTrialHeight(const TrialSpec &trialSpec, int tallestPaddedShape, std::optional<int> cutoffHeight);
+quint64 trialMemoryEstimate(const PackProblem &problem, const TrialSpec &trialSpec, std::optional<int> heightLimit);
 
-PackTrialResult runPackTrial(const PackProblem &problem, const TrialSpec &spec, const IAbortCheck *abortCheck,
+PackTrialResult runPackTrial(const PackProblem &problem, const TrialSpec &trialSpec, const IAbortCheck *abortCheck,
                              const TrialCutoff &cutoff);
 
 // Runs work; running out of memory (also wrapped by a thread pool) becomes Error "Packing ran

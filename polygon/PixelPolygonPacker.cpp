@@ -52,7 +52,7 @@ void Packer::pack(const QList<const PolySprite *> &sprites, QSize requestedSize)
         mRunner.setTrialsTotal(specs.size());
         best = runTrials(problem, specs, 0, sizer);
         if (size_t(best.placedCount) != problem.sprites.size()) {
-            const std::vector<TrialSpec> second = makeSecondRoundSpecs(mPlannerOptions, problem, best.spec);
+            const std::vector<TrialSpec> second = makeSecondRoundSpecs(mPlannerOptions, problem, best.trialSpec);
             if (!second.empty()) {
                 mRunner.addTrials(second.size());
                 ScoredTrial other = runTrials(problem, second, best.trialNumber + 1, sizer);
@@ -96,7 +96,7 @@ ScoredTrial Packer::runTrials(const PackProblem &problem, const std::vector<Tria
                                 && (cost < best.cost || (cost == best.cost && number < best.trialNumber)));
         if (!better)
             continue;
-        best.spec = specs[i];
+        best.trialSpec = specs[i];
         best.trialNumber = number;
         best.placements = std::move(r.placements);
         best.placedCount = r.placedCount;
@@ -116,7 +116,7 @@ void Packer::takeResult(const QList<const PolySprite *> &sprites, const PackProb
     Q_UNUSED(sizer);
     std::vector<TrialPlacement> table(size_t(sprites.size()));
     if (!best.placements.empty()) {
-        const std::vector<size_t> &order = problem.orderIndices[size_t(best.spec.ordering)];
+        const std::vector<size_t> &order = problem.orderIndices[size_t(best.trialSpec.ordering)];
         for (size_t k = 0; k < order.size() && k < best.placements.size(); ++k)
             table[order[k]] = best.placements[k];
     }

@@ -16,7 +16,7 @@ namespace PolygonPro {
 
 struct ScoredTrial
 {
-    TrialSpec spec;
+    TrialSpec trialSpec;
     quint64 trialNumber = 0;
     std::vector<TrialPlacement> placements;
     int placedCount = 0;

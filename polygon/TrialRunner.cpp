@@ -15,8 +15,8 @@ quint64 estimateTrialMemory(const PackProblem &problem, const std::vector<TrialS
                             std::optional<int> heightLimit)
 {
     quint64 e = 1;
-    for (const TrialSpec &spec : specs)
-        e = qMax(e, trialMemoryEstimate(problem, spec, heightLimit));
+    for (const TrialSpec &trialSpec : specs)
+        e = qMax(e, trialMemoryEstimate(problem, trialSpec, heightLimit));
     return e;
 }
 
@@ -58,10 +58,10 @@ void TrialRunner::reportProgress(quint64 done)
         mLog->activity(3, QObject::tr("Packing: trial %1 / %2").arg(done).arg(mTrialsTotal));
 }
 
-QFuture<PackTrialResult> TrialRunner::startTrial(TrialRun &run, const TrialSpec &spec)
+QFuture<PackTrialResult> TrialRunner::startTrial(TrialRun &run, const TrialSpec &trialSpec)
 {
     const PackProblem *problem = run.problem;
-    const TrialSpec *specPtr = &spec;
+    const TrialSpec *specPtr = &trialSpec;
     const IAbortCheck *abortCheck = mAbortCheck;
     const TrialCutoff cutoff = run.cutoff;
     FinishCounter *finished = &run.finished;

@@ -4,7 +4,7 @@
 // the pool gets the memory budget divided by the estimate of one trial. A first batch of up
 // to four trials runs alone; once one has finished, a complete trial's cost bounds the sheet
 // height of the rest, which shrinks their estimate and lets more of them run at once.
-// Results come back in spec order and never depend on the thread count.
+// Results come back in trialSpec order and never depend on the thread count.
 
 #include "polygon/PackProblem.h"
 
@@ -68,7 +68,7 @@ private:
     };
 
     void startTrials(TrialRun &run, const std::vector<size_t> &order, size_t from, size_t to);
-    QFuture<PackTrialResult> startTrial(TrialRun &run, const TrialSpec &spec);
+    QFuture<PackTrialResult> startTrial(TrialRun &run, const TrialSpec &trialSpec);
     std::vector<PackTrialResult> collectResults(std::vector<QFuture<PackTrialResult>> &futures);
     void reportProgress(quint64 done);
 

@@ -83,9 +83,9 @@ protected:
         SheetSpec sheet{"", {256, 64}, {}};
         int x = 0;
         for (const QString &name : names) {
-            SpriteSpec spec(name, {8, 8}, {}, {x, 0});
-            spec.variantMatch = match;
-            sheet.sprites.append(spec);
+            SpriteSpec sprite(name, {8, 8}, {}, {x, 0});
+            sprite.variantMatch = match;
+            sheet.sprites.append(sprite);
             x += 10;
         }
         return mBuilder.build({sheet}, false, 1.0, variant);

@@ -4,6 +4,8 @@
 // the screenshot path. MOSAICRY_COLOR_SCHEME picks light or dark. An artefact to look at; the
 // exit code only says whether a picture was saved.
 
+#include "ScreenGrab.h"
+
 #include "exporters/DataExporterInfo.h"
 #include "exporters/DataExporterInfoGeneric.h"
 #include "exporters/DataExporterRegistry.h"
@@ -136,22 +138,9 @@ int main(int argc, char **argv)
     QTest::mouseMove(openButton, openButton->rect().center());
     QTest::qWait(1500);
 
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (shot.isNull() || !shot.save(&buffer, "PNG")) {
-        std::fprintf(stderr, "no screenshot\n");
+    const QImage image = saveScreenGrab(screenshotPath);
+    if (image.isNull())
         return 1;
-    }
-    try {
-        QDir().mkpath(QFileInfo(screenshotPath).absolutePath());
-        FileTools::writeFileAtomically(screenshotPath, png);
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    const QImage image = shot.toImage();
     std::printf("saved %s (%dx%d); window colour %s\n", qPrintable(screenshotPath), image.width(), image.height(),
                 qPrintable(QApplication::palette().color(QPalette::Window).name()));
     return 0;

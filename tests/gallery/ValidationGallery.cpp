@@ -3,6 +3,8 @@
 // path. Settings go to a temporary INI file. An artefact to look at; the exit code only says
 // whether a picture was saved.
 
+#include "ScreenGrab.h"
+
 #include "ValidationGalleryPage.h"
 
 #include "qrv_tools/ApplicationTheme.h"
@@ -68,21 +70,8 @@ int main(int argc, char **argv)
     icon->showPopup();
     QTest::qWait(1200);
 
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (shot.isNull() || !shot.save(&buffer, "PNG")) {
-        std::fprintf(stderr, "no screenshot\n");
+    if (saveScreenGrab(screenshotPath).isNull())
         return 1;
-    }
-    try {
-        QDir().mkpath(QFileInfo(screenshotPath).absolutePath());
-        FileTools::writeFileAtomically(screenshotPath, png);
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
     std::printf("saved %s; popup %s\n", qPrintable(screenshotPath), icon->popup() ? "open" : "closed");
     return icon->popup() ? 0 : 1;
 }
