@@ -47,7 +47,7 @@ void addFormRow(QGridLayout *grid, int row, const QString &label, FormsGalleryPa
     }
 }
 
-QString hexDigits(int n)
+QString galleryHexDigits(int n)
 {
     return QStringLiteral("0123456789abcdef0123456789abcdef").left(n);
 }
@@ -207,7 +207,7 @@ FormsGalleryPage buildFormsGalleryPage(QWidget *parent)
                    e->setMaxLength(32);
                    e->setMandatory(true);
                    e->setMinimumWidth(250);
-                   e->setText(c == 1 ? hexDigits(31) : c == 2 ? QString() : hexDigits(32));
+                   e->setText(c == 1 ? galleryHexDigits(31) : c == 2 ? QString() : galleryHexDigits(32));
                    if (c == 2)
                        e->setPlaceholderText(kVarious);
                    return true;
