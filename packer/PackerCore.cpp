@@ -500,8 +500,38 @@ PackedResult PackerCore::packTrial(IAbortCheck *abortCheck, const Algorithm *alg
 {
     const LayoutCacheKeyPtr key = createLayoutCacheKey(algorithm->id(), parameter);
     const QList<QSharedPointer<Sprite>> sprites = parameter.sprites();
-    if (std::optional<PackedResult> cached = mLayoutCache.find(key, sprites))
-        return *cached;
+    for (;;) {
+        if (std::optional<PackedResult> cached = mLayoutCache.find(key, sprites))
+            return *cached;
+        std::unique_lock<std::mutex> lock(mInFlightMutex);
+        const auto busy = [&] {
+            return std::any_of(mInFlight.cbegin(), mInFlight.cend(),
+                               [&key](const LayoutCacheKeyPtr &other) { return other == key; });
+        };
+        if (!busy()) {
+            mInFlight.push_back(key);
+            break;
+        }
+        // Once the other trial is done its layout is in the cache, unless it failed or was
+        // evicted meanwhile: then this trial packs it itself.
+        mInFlightDone.wait(lock, [&] { return !busy(); });
+    }
+    struct InFlightRelease
+    {
+        PackerCore *core;
+        const LayoutCacheKeyPtr &key;
+        ~InFlightRelease()
+        {
+            {
+                const std::lock_guard<std::mutex> lock(core->mInFlightMutex);
+                auto &keys = core->mInFlight;
+                keys.erase(std::find_if(keys.begin(), keys.end(), [this](const LayoutCacheKeyPtr &other) {
+                    return other.data() == key.data();
+                }));
+            }
+            core->mInFlightDone.notify_all();
+        }
+    } release{this, key};
 
     PackedResult result = algorithm->pack(abortCheck, parameter, listener);
     for (PackedTexture texture : result.textures()) {

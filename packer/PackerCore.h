@@ -19,6 +19,10 @@
 #include <QSize>
 #include <QThreadPool>
 
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
 class Algorithm;
 class AlgorithmParameter;
 class IAbortCheck;
@@ -99,6 +103,11 @@ private:
                         bool shrinkHeight);
 
     LayoutCache mLayoutCache;
+    // Keys being packed right now: a trial of an equal key waits for that layout instead of
+    // packing it a second time (the two free-space trials often meet at the same sizes).
+    std::mutex mInFlightMutex;
+    std::condition_variable mInFlightDone;
+    std::vector<LayoutCacheKeyPtr> mInFlight;
     // Own pools for prefetched trials and multipack sheets: their tasks wait on the global pool
     // (free-space trials) or on nothing, so no pool ever waits on itself.
     QThreadPool mTrialPool;

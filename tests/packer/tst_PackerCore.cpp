@@ -15,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
 
 using namespace testsprites;
 
@@ -357,4 +360,78 @@ TEST_F(PackerCoreTest, freeSpaceTrialFailuresStayInsideTheTrials)
     abortJob.abort();
     const PackedResult kept = core.optimizeFreeSpace(&abortJob, &silent, real, parameter, start);
     EXPECT_TRUE(kept.sharesRecordWith(start));
+}
+
+namespace {
+
+// Holds its first trial until released, then packs with MaxRects or fails with an Error.
+class GatedAlgorithm : public Algorithm
+{
+public:
+    explicit GatedAlgorithm(bool firstFails)
+        : Algorithm(AlgorithmSettingsEnums::MaxRects, QStringLiteral("Gated"), QStringLiteral("Gated"), QString()),
+          mFirstFails(firstFails)
+    {
+    }
+    PackedResult pack(IAbortCheck *abortCheck, const AlgorithmParameter &parameter,
+                      ILogListener *listener) const override
+    {
+        if (calls.fetch_add(1) == 0) {
+            while (!released.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (mFirstFails)
+                throw Error(QStringLiteral("first trial failed"));
+        }
+        return findAlgorithm(AlgorithmRegistry::instance(), AlgorithmSettingsEnums::MaxRects)
+            ->pack(abortCheck, parameter, listener);
+    }
+    mutable std::atomic<int> calls{0};
+    std::atomic<bool> released{false};
+
+private:
+    const bool mFirstFails;
+};
+
+} // namespace
+
+// Two trials of one size at once (the free-space trials meet at the same sizes) pack it once;
+// when the first fails, the one that waited packs it itself instead of waiting for ever.
+TEST_F(PackerCoreTest, equalTrialsAtOnceArePackedOnceAndAFailedOneLeavesTheOtherToPack)
+{
+    const QList<QSharedPointer<Sprite>> sprites = randomSprites(9, 30, 10, 40);
+    AlgorithmParameter parameter = testsprites::parameter(sprites);
+    parameter.setTextureSize(QSize(256, 256));
+    DummyLogListener silent(false);
+    for (const bool firstFails : {false, true}) {
+        SCOPED_TRACE(firstFails ? "first fails" : "first packs");
+        PackerCore fresh;
+        GatedAlgorithm gated(firstFails);
+        PackedResult results[2];
+        bool failed[2] = {false, false};
+        std::vector<std::thread> threads;
+        for (int i = 0; i < 2; ++i) {
+            threads.emplace_back([&, i] {
+                try {
+                    results[i] = fresh.packTrial(&abortJob, &gated, parameter, &silent);
+                } catch (const Error &) {
+                    failed[i] = true;
+                }
+            });
+            if (i == 0) {
+                while (gated.calls.load() == 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        gated.released = true;
+        for (std::thread &t : threads)
+            t.join();
+        EXPECT_EQ(gated.calls.load(), firstFails ? 2 : 1);
+        EXPECT_EQ(failed[0], firstFails);
+        EXPECT_FALSE(failed[1]);
+        EXPECT_TRUE(results[1].allSpritesFit());
+        EXPECT_EQ(validateResult(results[1], parameter), QStringList());
+        if (!firstFails)
+            EXPECT_EQ(sheetSizes(results[0]), sheetSizes(results[1]));
+    }
 }
