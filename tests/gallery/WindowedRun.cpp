@@ -6,7 +6,6 @@
 // With --language=de: German menus and the save prompt, left with Discard.
 // Usage: windowed_run SCREENSHOT_FOLDER MOSAICRY_GUI [--language=de]
 // Screenshots go to SCREENSHOT_FOLDER. Exit code 0 when every check held.
-#include "app/MosaicryDocumentTypes.h"
 #include "app/StartMw.h"
 #include "qrv_tools/Error.h"
 #include "qrv_tools/GFileAssociationHandlerXdg.h"
@@ -24,6 +23,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
@@ -42,7 +42,8 @@ namespace {
 
 QString gShots;
 QString gProject;
-QString gDesktopEntry;
+QString gDataHome;
+QString gGui;
 bool gGerman = false;
 int gFailures = 0;
 QPointer<MainWindow> gNewProjectWindow;
@@ -193,8 +194,21 @@ void openFromTheDesktop()
     }
     gNewProjectWindow = window;
     window->activateWindow();
-    const QStringList command = desktopCommand(gDesktopEntry, {gProject});
-    check(command.size() == 3 && command.at(1) == "--gui" && command.at(2) == gProject,
+    // What the installer does, from the types the running program registered at start.
+    auto *app = dynamic_cast<GApplication *>(QCoreApplication::instance());
+    auto *desktop = dynamic_cast<GFileAssociationHandlerXdg *>(app->fileAssociationHandler());
+    check(desktop != nullptr, "the windowed program integrates with the desktop");
+    if (!desktop) {
+        QCoreApplication::exit(3);
+        return;
+    }
+    try {
+        desktop->install(gDataHome, gGui);
+    } catch (const Error &e) {
+        check(false, "desktop files installed: " + e.fullMessage());
+    }
+    const QStringList command = desktopCommand(gDataHome + "/applications/" + desktop->desktopFileName(), {gProject});
+    check(command.size() == 3 && command.at(0) == gGui && command.at(1) == "--gui" && command.at(2) == gProject,
           "the installed entry's command: " + command.join(" | "));
     if (command.isEmpty()) {
         QCoreApplication::exit(3);
@@ -436,14 +450,8 @@ int main(int argc, char **argv)
         char *args[] = {program.data(), german.data(), project.data(), nullptr};
         code = start_mw_9_0_0(true, 3, args);
     } else {
-        GFileAssociationHandlerXdg desktop;
-        registerMosaicryFileTypes(desktop);
-        try {
-            desktop.install(home.filePath("data"), gui);
-        } catch (const Error &e) {
-            check(false, "desktop files installed: " + e.fullMessage());
-        }
-        gDesktopEntry = home.filePath("data/applications/" + desktop.desktopFileName());
+        gDataHome = home.filePath("data");
+        gGui = QFileInfo(gui).absoluteFilePath();
         char *args[] = {program.data(), nullptr};
         code = start_mw_9_0_0(true, 1, args);
     }
