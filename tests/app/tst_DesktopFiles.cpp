@@ -11,13 +11,13 @@
 
 namespace {
 
-struct ToolRun
+struct DesktopToolRun
 {
     int exitCode = -1;
     QString output;
 };
 
-ToolRun runDesktopTool(const QString &program, const QStringList &arguments, const QString &root)
+DesktopToolRun runDesktopTool(const QString &program, const QStringList &arguments, const QString &root)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", root);
@@ -58,7 +58,7 @@ TEST_F(DesktopFilesTest, entryPassesTheValidatorAndNamesTheProgram)
         GTEST_SKIP() << "desktop-file-validate is not installed (desktop-file-utils)";
     handler.writeDataFiles(tmp.filePath("data"), "/opt/Mosaicry Tools/bin/MosaicryGUI");
     const QString entry = tmp.filePath("data/applications/mosaicry.desktop");
-    const ToolRun run = runDesktopTool(validator, {entry}, tmp.path());
+    const DesktopToolRun run = runDesktopTool(validator, {entry}, tmp.path());
     EXPECT_EQ(run.exitCode, 0) << qPrintable(run.output);
     EXPECT_TRUE(run.output.trimmed().isEmpty()) << qPrintable(run.output);
     QFile read(entry);
@@ -87,7 +87,7 @@ TEST_F(DesktopFilesTest, installedTypesAreKnownToTheDesktop)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("fixture content\n");
         f.close();
-        const ToolRun info = runDesktopTool(gio, {"info", "-a", "standard::content-type", file}, tmp.path());
+        const DesktopToolRun info = runDesktopTool(gio, {"info", "-a", "standard::content-type", file}, tmp.path());
         ASSERT_EQ(info.exitCode, 0) << qPrintable(info.output);
         const QString contentType = info.output.section("standard::content-type: ", 1).trimmed();
         EXPECT_TRUE(opened.contains(contentType)) << qPrintable(type.extension + " is " + contentType);
@@ -96,7 +96,7 @@ TEST_F(DesktopFilesTest, installedTypesAreKnownToTheDesktop)
         }
     }
 
-    const ToolRun mime = runDesktopTool(gio, {"mime", "application/x-mosaicry-spritesheet"}, tmp.path());
+    const DesktopToolRun mime = runDesktopTool(gio, {"mime", "application/x-mosaicry-spritesheet"}, tmp.path());
     EXPECT_EQ(mime.exitCode, 0) << qPrintable(mime.output);
     EXPECT_TRUE(mime.output.contains("mosaicry.desktop")) << qPrintable(mime.output);
 }
