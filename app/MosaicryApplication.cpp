@@ -1,5 +1,6 @@
 #include "app/MosaicryApplication.h"
 
+#include "app/MosaicryDocumentTypes.h"
 #include "exporters/DataExporterRegistry.h"
 #include "qrv_tools/ApplicationTheme.h"
 #include "qrv_tools/DocumentType.h"
@@ -10,6 +11,7 @@
 #include "qrv_tools/GSvgIconEngine.h"
 #include "qrv_tools/GlobalSettings.h"
 #include "qrv_tools/OnlineServices.h"
+#include "qrv_tools/SingleInstanceChannel.h"
 #include "ui/ImagePreviewWindow.h"
 #include "ui/MainWindow.h"
 
@@ -32,23 +34,9 @@ MosaicryApplication::MosaicryApplication(int &argc, char **argv)
     GRecentFileProvider::instance()->setFileExtension(QStringLiteral("mws"));
 
     if (documentTypes().types().isEmpty()) {
-        registerDocumentType(QStringLiteral("Mosaicry.SpriteSheet"), QStringLiteral("Mosaicry Sprite Sheet"),
-                             QStringLiteral(".mws"), QStringLiteral("document.ico"), true, true, true,
-                             MainWindow::staticMetaObject);
-        const QList<QStringList> textures = {
-            {QStringLiteral("Mosaicry.PVR"), QStringLiteral("PVR texture"), QStringLiteral(".pvr")},
-            {QStringLiteral("Mosaicry.PVR"), QStringLiteral("PVR texture (zlib compressed)"), QStringLiteral(".pvr.ccz")},
-            {QStringLiteral("Mosaicry.PVR"), QStringLiteral("PVR texture (gzip compressed)"), QStringLiteral(".pvr.gz")},
-            {QStringLiteral("Mosaicry.KTX"), QStringLiteral("Khronos Texture (v1)"), QStringLiteral(".ktx")},
-            {QStringLiteral("Mosaicry.KTX2"), QStringLiteral("Khronos Texture (v2)"), QStringLiteral(".ktx2")},
-            {QStringLiteral("Mosaicry.ZKTX"), QStringLiteral("Khronos Texture (gzip compressed)"), QStringLiteral(".zktx")},
-            {QStringLiteral("Mosaicry.PKM"), QStringLiteral("PKM texture file"), QStringLiteral(".pkm")},
-            {QStringLiteral("Mosaicry.BASIS"), QStringLiteral("Basis Universal Texture"), QStringLiteral(".basis")},
-            {QStringLiteral("Mosaicry.ASTC"), QStringLiteral("Adaptive scalable texture"), QStringLiteral(".astc")},
-            {QStringLiteral("Mosaicry.DDS"), QStringLiteral("Direct Draw Surface"), QStringLiteral(".dds")}};
-        for (const QStringList &row : textures)
-            registerDocumentType(row.at(0), row.at(1), row.at(2), QString(), true, true, false,
-                                 ImagePreviewWindow::staticMetaObject);
+        for (const MosaicryDocumentType &type : mosaicryDocumentTypes())
+            registerDocumentType(type.typeId, type.description, type.extension, type.iconFile, true, true,
+                                 type.saveable, *type.windowClass);
     }
 
     mInstallCommandLineAction = new GAction(tr("Install Command Line Tool"), this);
@@ -78,6 +66,23 @@ MosaicryApplication::~MosaicryApplication() = default;
 MosaicryApplication *MosaicryApplication::instance()
 {
     return dynamic_cast<MosaicryApplication *>(dynamic_cast<GApplication *>(QCoreApplication::instance()));
+}
+
+bool MosaicryApplication::handOverToRunningInstance()
+{
+    const QStringList files = SingleInstanceChannel::fileArguments(arguments().mid(1));
+    if (!files.isEmpty()
+        && SingleInstanceChannel().sendOpenRequest(files) == SingleInstanceChannel::Answer::Accepted)
+        return true;
+    if (!mInstanceChannel) {
+        mInstanceChannel = new SingleInstanceChannel(QString(), this);
+        // Queued, as the desktop's own open requests are: the file opens after the request is answered.
+        connect(mInstanceChannel, &SingleInstanceChannel::openRequested, this, [this](const QString &path) {
+            QMetaObject::invokeMethod(this, "openFile", Qt::QueuedConnection, Q_ARG(QString, path));
+        });
+        mInstanceChannel->listen();
+    }
+    return false;
 }
 
 int MosaicryApplication::runGui()

@@ -7,6 +7,8 @@
 
 #include <QTimer>
 
+class SingleInstanceChannel;
+
 class MosaicryApplication : public GApplication
 {
     Q_OBJECT
@@ -17,6 +19,10 @@ public:
     static MosaicryApplication *instance();
     void requestSettingsReset() { mResetSettingsRequested = true; }
     bool isResetSettingsRequested() const { return mResetSettingsRequested; }
+    // Hands this launch's files to the program already running for this user; true when it
+    // accepted them, and this process has nothing left to do. Otherwise this process becomes the
+    // one later launches hand their files to.
+    bool handOverToRunningInstance();
     // The event loop, then the settings reset the user asked for. Returns the exit code.
     int runGui();
 
@@ -48,4 +54,5 @@ private:
     bool mResetSettingsRequested = false;
     QTimer mNetworkTasksTimer;
     bool mQuitStarted = false;
+    SingleInstanceChannel *mInstanceChannel = nullptr;
 };

@@ -51,6 +51,8 @@ int runGui(int argc, char **argv)
     int result = 0;
     {
         MosaicryApplication app(argc, argv);
+        if (app.handOverToRunningInstance())
+            return 0;
         GlobalSettings settings;
         if (!uuid.isEmpty() && settings.statisticsUuid().isEmpty())
             settings.setStatisticsUuid(uuid);

@@ -32,3 +32,12 @@ endfunction()
 
 mosaicry_add_catalogues(MosaicryLib translations ${CMAKE_SOURCE_DIR}/app/translations)
 mosaicry_add_catalogues(MosaicryLib qrv_translations ${CMAKE_SOURCE_DIR}/qrv_tools/translations)
+
+# `ninja update_translations` gathers the texts of the sources into the catalogues (never part of
+# a normal build: translators' work must not change under them).
+file(GLOB product_ts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/translations/*.ts)
+file(GLOB library_ts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/qrv_tools/translations/*.ts)
+add_custom_target(update_translations
+  COMMAND Qt6::lupdate -no-obsolete -locations none ${CMAKE_SOURCE_DIR}/app ${CMAKE_SOURCE_DIR}/ui -ts ${product_ts}
+  COMMAND Qt6::lupdate -no-obsolete -locations none ${CMAKE_SOURCE_DIR}/qrv_tools -ts ${library_ts}
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} VERBATIM)

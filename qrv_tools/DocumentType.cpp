@@ -39,7 +39,8 @@ void registerDocumentType(const QString &typeId, const QString &description, con
         return;
     if (auto *app = dynamic_cast<GApplication *>(QCoreApplication::instance())) {
         if (GFileAssociationHandler *handler = app->fileAssociationHandler())
-            handler->registerDocumentType(typeId, description, extension, iconFile);
+            handler->registerFileType(typeId, description, extension, iconFile, 0, true,
+                                      GFileAssociationHandler::OpenVerb);
     }
 }
 

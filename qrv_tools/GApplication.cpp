@@ -432,9 +432,8 @@ void GApplication::displayCriticalError(const QString &error)
 
 bool GApplication::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result)
 {
-    // Desktop file-open requests arrive as file-open events here; no native message is ours.
-    Q_UNUSED(eventType) Q_UNUSED(message) Q_UNUSED(result)
-    return false;
+    GFileAssociationHandler *handler = fileAssociationHandler();
+    return handler && handler->nativeEventFilter(eventType, message, result);
 }
 
 bool GApplication::event(QEvent *event)

@@ -1,6 +1,7 @@
 #include "qrv_tools/GApplicationAddons.h"
 
 #include "qrv_tools/DependencyRegistry.h"
+#include "qrv_tools/GFileAssociationHandlerXdg.h"
 #include "qrv_tools/GLogServer.h"
 #include "qrv_tools/LogFormatting.h"
 
@@ -14,9 +15,10 @@ GApplicationAddons::GApplicationAddons(bool desktopIntegration, const QString &p
                                        const QString &productShortName)
     : mProductShortName(productShortName)
 {
-    // Linux has no registry-based associations; the desktop files come with the installer.
-    Q_UNUSED(desktopIntegration)
-    mFileAssociationHandler = std::make_unique<GFileAssociationHandler>();
+    if (desktopIntegration)
+        mFileAssociationHandler = std::make_unique<GFileAssociationHandlerXdg>(providerArgument);
+    else
+        mFileAssociationHandler = std::make_unique<GFileAssociationHandler>();
     mUrlProvider = createUrlProvider(QStringLiteral("GApplication::UrlProvider"), providerArgument);
     mStatisticsOffered = true;
     QNetworkProxyFactory::setUseSystemConfiguration(true);

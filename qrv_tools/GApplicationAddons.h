@@ -16,7 +16,8 @@
 class GApplicationAddons
 {
 public:
-    // desktopIntegration: whether document types are recorded with the desktop.
+    // desktopIntegration: whether document types are recorded with the desktop; providerArgument
+    // is the application name.
     GApplicationAddons(bool desktopIntegration, const QString &providerArgument, const QString &productShortName);
     virtual ~GApplicationAddons();
 

@@ -13,6 +13,7 @@ packages=(
   libastcenc-dev libsquish-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick pngcheck python3-pil libxml2-utils lua5.4 optipng zopfli astcenc
+  desktop-file-utils shared-mime-info libglib2.0-bin
   clang nodejs
 )
 

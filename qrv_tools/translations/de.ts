@@ -1,4 +1,555 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
+<context>
+    <name>About</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+</context>
+<context>
+    <name>AstcCpuSupport</name>
+    <message>
+        <source>The CPU of this computer does not support the AVX2 instruction set, which is required for reading and writing ASTC textures.</source>
+        <translation>Der Prozessor dieses Computers unterstützt den Befehlssatz AVX2 nicht, der zum Lesen und Schreiben von ASTC-Texturen nötig ist.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopInteraction</name>
+    <message>
+        <source>Reveal in File Manager</source>
+        <translation>Im Dateimanager zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>DomHelper</name>
+    <message>
+        <source>Can&apos;t read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read %1: (%2,%3) %4 </source>
+        <translation>%1 kann nicht gelesen werden: (%2,%3) %4 </translation>
+    </message>
+    <message>
+        <source>Missing value &lt;%1&gt; as subelement of %2</source>
+        <translation>Wert &lt;%1&gt; fehlt als Unterelement von %2</translation>
+    </message>
+    <message>
+        <source>Illegal value for %1: %2, expected bool (yes,no,true,false,0,1)</source>
+        <translation>Ungültiger Wert für %1: %2, erwartet wird bool (yes,no,true,false,0,1)</translation>
+    </message>
+    <message>
+        <source>Illegal value for %1: %2, expected int</source>
+        <translation>Ungültiger Wert für %1: %2, erwartet wird int</translation>
+    </message>
+    <message>
+        <source>Illegal value for %1: %2, expected float</source>
+        <translation>Ungültiger Wert für %1: %2, erwartet wird float</translation>
+    </message>
+    <message>
+        <source>Content of &lt;%1&gt; may not be empty</source>
+        <translation>Der Inhalt von &lt;%1&gt; darf nicht leer sein</translation>
+    </message>
+</context>
+<context>
+    <name>FileTools</name>
+    <message>
+        <source>Failed to write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Is a folder</source>
+        <translation>Ist ein Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>GApplication</name>
+    <message>
+        <source>Please report to </source>
+        <translation>Bitte melden an </translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;New project</source>
+        <translation>&amp;Neues Projekt</translation>
+    </message>
+    <message>
+        <source>Create a new project</source>
+        <translation>Ein neues Projekt anlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Open project...</source>
+        <translation>Projekt ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Open an existing project</source>
+        <translation>Ein vorhandenes Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Exit the application</source>
+        <translation>Das Programm beenden</translation>
+    </message>
+    <message>
+        <source>&amp;About %1</source>
+        <translation>&amp;Über %1</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s About box</source>
+        <translation>Informationen über das Programm anzeigen</translation>
+    </message>
+    <message>
+        <source>Documentation...</source>
+        <translation>Dokumentation...</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>Dokumentation</translation>
+    </message>
+    <message>
+        <source>Tutorials...</source>
+        <translation>Anleitungen...</translation>
+    </message>
+    <message>
+        <source>Tutorials</source>
+        <translation>Anleitungen</translation>
+    </message>
+    <message>
+        <source>License Agreements...</source>
+        <translation>Lizenzvereinbarungen...</translation>
+    </message>
+    <message>
+        <source>License Agreements</source>
+        <translation>Lizenzvereinbarungen</translation>
+    </message>
+    <message>
+        <source>Acknowledgements...</source>
+        <translation>Danksagungen...</translation>
+    </message>
+    <message>
+        <source>Acknowledgements</source>
+        <translation>Danksagungen</translation>
+    </message>
+    <message>
+        <source>Send feedback ...</source>
+        <translation>Rückmeldung senden ...</translation>
+    </message>
+    <message>
+        <source>Send feedback, feature requests, bug reports</source>
+        <translation>Rückmeldungen, Wünsche und Fehlerberichte senden</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Rückmeldung</translation>
+    </message>
+    <message>
+        <source>Check for updates ...</source>
+        <translation>Nach Aktualisierungen suchen ...</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>untitled document</source>
+        <translation>unbenanntes Dokument</translation>
+    </message>
+    <message>
+        <source>Caught unhandled error:&lt;br/&gt;%1&lt;br/&gt;</source>
+        <translation>Unbehandelter Fehler:&lt;br/&gt;%1&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>Caught unhandled exception:&lt;br/&gt;%1&lt;br/&gt;</source>
+        <translation>Unbehandelte Ausnahme:&lt;br/&gt;%1&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>Caught unhandled exception of unknown type. Please report to </source>
+        <translation>Unbehandelte Ausnahme unbekannten Typs. Bitte melden an </translation>
+    </message>
+    <message>
+        <source>Critical Exception</source>
+        <translation>Schwerer Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>GCoreApplication</name>
+    <message>
+        <source>Caught unhandled exception! Please report to </source>
+        <translation>Unbehandelte Ausnahme! Bitte melden an </translation>
+    </message>
+</context>
+<context>
+    <name>GFileAssociationHandlerXdg</name>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Not an icon image</source>
+        <translation>Kein Symbolbild</translation>
+    </message>
+</context>
+<context>
+    <name>GFileDialog</name>
+    <message>
+        <source>All known types (%1)</source>
+        <translation>Alle bekannten Typen (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>GFrameworkSelector</name>
+    <message>
+        <source>Convert</source>
+        <translation>Umwandeln</translation>
+    </message>
+    <message>
+        <source>Create your own data format...</source>
+        <translation>Eigenes Datenformat anlegen...</translation>
+    </message>
+    <message>
+        <source>popular</source>
+        <translation>beliebt</translation>
+    </message>
+    <message>
+        <source>generic</source>
+        <translation>allgemein</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>Convert to framework</source>
+        <translation>Für Framework umwandeln</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Convert to framework:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Für Framework umwandeln:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Update project settings to recommended values</source>
+        <translation>Projekteinstellungen auf empfohlene Werte setzen</translation>
+    </message>
+</context>
+<context>
+    <name>GMainWindow</name>
+    <message>
+        <source>&amp;Save project</source>
+        <translation>Projekt &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Save the project to disk</source>
+        <translation>Das Projekt auf die Festplatte speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Save the project under a new name</source>
+        <translation>Das Projekt unter einem neuen Namen speichern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close project</source>
+        <translation>Projekt schließen</translation>
+    </message>
+    <message>
+        <source>The document has been modified.</source>
+        <translation>Das Dokument wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation>Möchten Sie Ihre Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Save project</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>Open recent</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>GProject</name>
+    <message>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
+        <translation>Vorgabensammlung vom Typ &apos;%1&apos; existiert nicht</translation>
+    </message>
+</context>
+<context>
+    <name>GRecentFileWidget</name>
+    <message>
+        <source>&lt;h3 %1&gt;Open recent project:&lt;/h3&gt;</source>
+        <translation>&lt;h3 %1&gt;Zuletzt geöffnetes Projekt öffnen:&lt;/h3&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>GValidateButtonIgnoreFile</name>
+    <message>
+        <source>Ignore in file</source>
+        <translation>In dieser Datei ignorieren</translation>
+    </message>
+</context>
+<context>
+    <name>GValidateButtonIgnoreGlobal</name>
+    <message>
+        <source>Ignore always</source>
+        <translation>Immer ignorieren</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExporter</name>
+    <message>
+        <source>Writing sprite sheet to %1</source>
+        <translation>Sprite-Sheet wird nach %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>Resulting image is empty.</source>
+        <translation>Das erzeugte Bild ist leer.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExporterPvrTexLib</name>
+    <message>
+        <source>Output format not supported by PVR exporter</source>
+        <translation>Ausgabeformat wird vom PVR-Exporter nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Pixel format not supported for selected texture format</source>
+        <translation>Pixelformat wird für das gewählte Texturformat nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>PVRTC requires power-of-two textures. Please set size constraint POT.</source>
+        <translation>PVRTC benötigt Texturen mit Zweierpotenz-Größen. Bitte die Größenbeschränkung POT wählen.</translation>
+    </message>
+    <message>
+        <source>Rectangular PVRTC files might not be read on all platforms. Use &apos;force squared&apos; to fix this.</source>
+        <translation>Rechteckige PVRTC-Dateien werden eventuell nicht auf allen Plattformen gelesen. Mit &apos;force squared&apos; lässt sich das beheben.</translation>
+    </message>
+    <message>
+        <source>PVRTC compression with high quality might take some time...</source>
+        <translation>PVRTC-Kompression mit hoher Qualität kann eine Weile dauern...</translation>
+    </message>
+    <message>
+        <source>ASTC quality level out of range (0...%1).</source>
+        <translation>ASTC-Qualitätsstufe außerhalb des Bereichs (0...%1).</translation>
+    </message>
+    <message>
+        <source>BASISU quality level out of range (0...%1).</source>
+        <translation>BASISU-Qualitätsstufe außerhalb des Bereichs (0...%1).</translation>
+    </message>
+    <message>
+        <source>ETC1 quality level out of range (0...100).</source>
+        <translation>ETC1-Qualitätsstufe außerhalb des Bereichs (0...100).</translation>
+    </message>
+    <message>
+        <source>ETC2 quality level out of range (0...100).</source>
+        <translation>ETC2-Qualitätsstufe außerhalb des Bereichs (0...100).</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExporterUniversal</name>
+    <message>
+        <source>This texture format can not be used with png/jpg/bmp/tiff.</source>
+        <translation>Dieses Texturformat kann nicht mit png/jpg/bmp/tiff verwendet werden.</translation>
+    </message>
+    <message>
+        <source>Failed to reduce the sprite sheet %1 to 256 colours.</source>
+        <translation>Das Sprite-Sheet %1 konnte nicht auf 256 Farben reduziert werden.</translation>
+    </message>
+    <message>
+        <source>Writing pngs with pngOptLevel &gt; 3 might take some time...</source>
+        <translation>Das Schreiben von PNGs mit pngOptLevel &gt; 3 kann eine Weile dauern...</translation>
+    </message>
+    <message>
+        <source>ImageExporterUniversal can&apos;t write that format.</source>
+        <translation>ImageExporterUniversal kann dieses Format nicht schreiben.</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyByteArray</name>
+    <message>
+        <source>byte delta is corrupt: it does not decompress</source>
+        <translation>Byte-Differenz ist beschädigt: sie lässt sich nicht entpacken</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyDescription</name>
+    <message>
+        <source>property &apos;%1&apos; already exists in preset &apos;%2&apos;</source>
+        <translation>Eigenschaft &apos;%1&apos; existiert bereits in Vorgabe &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>property &apos;%1&apos; does not exist in preset &apos;%2&apos;</source>
+        <translation>Eigenschaft &apos;%1&apos; existiert nicht in Vorgabe &apos;%2&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyPresetCollection</name>
+    <message>
+        <source>cannot add unnamed property preset to collection &apos;%1&apos;</source>
+        <translation>Unbenannte Vorgabe kann nicht zur Sammlung &apos;%1&apos; hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>property preset &apos;%1&apos; already exists in &apos;%2&apos;</source>
+        <translation>Vorgabe &apos;%1&apos; existiert bereits in &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>property preset &apos;%1&apos; not found in &apos;%2&apos;</source>
+        <translation>Vorgabe &apos;%1&apos; nicht gefunden in &apos;%2&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyReference</name>
+    <message>
+        <source>reference property may not be set to NULL</source>
+        <translation>Referenzeigenschaft darf nicht auf NULL gesetzt werden</translation>
+    </message>
+    <message>
+        <source>cannot assign type &apos;%1&apos; to reference property of type &apos;%2&apos;</source>
+        <translation>Typ &apos;%1&apos; kann keiner Referenzeigenschaft vom Typ &apos;%2&apos; zugewiesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>PublishTransaction</name>
+    <message>
+        <source>Another publish of these outputs is under way (%1 is locked)</source>
+        <translation>Diese Ausgaben werden gerade schon veröffentlicht (%1 ist gesperrt)</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>Failed to write file %1</source>
+        <translation>Datei %1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Scaled sprite exceeds maximum texture size</source>
+        <translation>Skaliertes Sprite überschreitet die maximale Texturgröße</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>preset collection of type &apos;%1&apos; already exists</source>
+        <translation>Vorgabensammlung vom Typ &apos;%1&apos; existiert bereits</translation>
+    </message>
+    <message>
+        <source>&lt;key&gt; missing</source>
+        <translation>&lt;key&gt; fehlt</translation>
+    </message>
+    <message>
+        <source>Invalid pixel format for quant_linear</source>
+        <translation>Ungültiges Pixelformat für quant_linear</translation>
+    </message>
+    <message>
+        <source>&lt;key&gt; missing in &lt;dict&gt;</source>
+        <translation>&lt;key&gt; fehlt in &lt;dict&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;date&gt; not yet supported</source>
+        <translation>&lt;date&gt; wird noch nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Unknown element type &lt;%1&gt;</source>
+        <translation>Unbekannter Elementtyp &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>No &lt;plist&gt; element found at the top-level of the XML file!</source>
+        <translation>Kein &lt;plist&gt;-Element auf der obersten Ebene der XML-Datei gefunden!</translation>
+    </message>
+    <message>
+        <source>Unknown format for export : %1 (%2)</source>
+        <translation>Unbekanntes Exportformat: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
+        <translation>Eigenschaft kann nicht zur Liste hinzugefügt werden (erwartetes Element &apos;%1&apos;): falscher Typ</translation>
+    </message>
+    <message>
+        <source>element at index %1 in list (expected item tag &apos;%2&apos;) has wrong type</source>
+        <translation>Element an Index %1 der Liste (erwartetes Element &apos;%2&apos;) hat den falschen Typ</translation>
+    </message>
+    <message>
+        <source>property &apos;%1&apos; already exists in struct &apos;%2&apos;</source>
+        <translation>Eigenschaft &apos;%1&apos; existiert bereits in Struktur &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>requested undefined property &apos;%1&apos;</source>
+        <translation>Undefinierte Eigenschaft &apos;%1&apos; angefordert</translation>
+    </message>
+    <message>
+        <source>requested property &apos;%1&apos; has wrong type</source>
+        <translation>Angeforderte Eigenschaft &apos;%1&apos; hat den falschen Typ</translation>
+    </message>
+    <message>
+        <source>No &lt;data&gt; element found at the top-level of the file (%1)!</source>
+        <translation>Kein &lt;data&gt;-Element auf der obersten Ebene der Datei (%1) gefunden!</translation>
+    </message>
+    <message>
+        <source>Trying to parse a node of type %1 as %2 (line %3)</source>
+        <translation>Knoten vom Typ %1 kann nicht als %2 gelesen werden (Zeile %3)</translation>
+    </message>
+    <message>
+        <source>invalid content in &lt;point_f&gt;</source>
+        <translation>ungültiger Inhalt in &lt;point_f&gt;</translation>
+    </message>
+    <message>
+        <source>invalid content in &lt;rect&gt;</source>
+        <translation>ungültiger Inhalt in &lt;rect&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;key&gt; missing in &lt;QSize&gt;</source>
+        <translation>&lt;key&gt; fehlt in &lt;QSize&gt;</translation>
+    </message>
+    <message>
+        <source>Trying to parse node of enum type %1 as %2 (line %3)</source>
+        <translation>Knoten vom Aufzählungstyp %1 kann nicht als %2 gelesen werden (Zeile %3)</translation>
+    </message>
+    <message>
+        <source>Trying to parse a node of type %1 as %2</source>
+        <translation>Knoten vom Typ %1 kann nicht als %2 gelesen werden</translation>
+    </message>
+    <message>
+        <source>&lt;key&gt; missing in &lt;struct&gt;</source>
+        <translation>&lt;key&gt; fehlt in &lt;struct&gt;</translation>
+    </message>
+</context>
 </TS>

@@ -1,8 +1,14 @@
-// Runs the windowed program on a project under a real X server, with settings in a temporary
-// folder, and walks through it as a user would: the window, the File menu, "Open recent", a
-// data-format change, Exit with the save prompt (Cancel, then Save) and the About box.
-// Screenshots go to the folder given as first argument. Exit code 0 when every check held.
+// Runs the windowed program under a real X server, with settings, data and runtime folders of
+// its own, and walks through it as a user would. It starts without a file; the project then comes
+// from the desktop: the installed desktop entry's command is started for it, as a file manager
+// does, and hands it to the running program. Then the File menu, "Open recent", a data-format
+// change, Exit with the save prompt (Cancel, then Save) and the About box.
+// With --language=de: German menus and the save prompt, left with Discard.
+// Usage: windowed_run SCREENSHOT_FOLDER MOSAICRY_GUI [--language=de]
+// Screenshots go to SCREENSHOT_FOLDER. Exit code 0 when every check held.
 #include "app/StartMw.h"
+#include "qrv_tools/Error.h"
+#include "qrv_tools/GFileAssociationHandlerXdg.h"
 #include "qrv_tools/GApplication.h"
 #include "qrv_tools/GMainWindow.h"
 #include "qrv_tools/GFrameworkSelector.h"
@@ -17,14 +23,17 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QPointer>
 
 #include <cstdio>
 #include <functional>
@@ -33,7 +42,12 @@ namespace {
 
 QString gShots;
 QString gProject;
+QString gDataHome;
+QString gGui;
+bool gGerman = false;
 int gFailures = 0;
+QPointer<MainWindow> gNewProjectWindow;
+int gLaunchExitCode = -1;
 
 void check(bool ok, const QString &what)
 {
@@ -78,6 +92,62 @@ QMessageBox *visibleMessageBox()
     return nullptr;
 }
 
+// The command of a desktop entry's Exec line for the given files, read as the desktop-entry
+// rules say: value escapes, then quoting, then the field codes.
+QStringList desktopCommand(const QString &entryFile, const QStringList &files)
+{
+    QFile entry(entryFile);
+    if (!entry.open(QIODevice::ReadOnly))
+        return {};
+    QString exec;
+    for (const QByteArray &line : entry.readAll().split('\n'))
+        if (line.startsWith("Exec="))
+            exec = QString::fromUtf8(line.mid(5));
+    QString value;
+    for (int i = 0; i < exec.size(); ++i) {
+        if (exec.at(i) == '\\' && i + 1 < exec.size()) {
+            const QChar next = exec.at(++i);
+            value += next == 's' ? QChar(' ') : next == 'n' ? QChar('\n') : next == 't' ? QChar('\t') : next;
+        } else {
+            value += exec.at(i);
+        }
+    }
+    QStringList command;
+    QString word;
+    bool inWord = false, quoted = false;
+    for (int i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (quoted) {
+            if (c == '\\' && i + 1 < value.size())
+                word += value.at(++i);
+            else if (c == '"')
+                quoted = false;
+            else
+                word += c;
+        } else if (c == '"') {
+            quoted = inWord = true;
+        } else if (c == ' ') {
+            if (inWord)
+                command << word;
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord)
+        command << word;
+    QStringList expanded;
+    for (const QString &argument : command) {
+        if (argument == "%F" || argument == "%f")
+            expanded << files;
+        else
+            expanded << QString(argument).replace("%%", "%");
+    }
+    return expanded;
+}
+
 // Calls action with the first visible top-level widget that found accepts, polling while the
 // window system catches up; gives up (a failed check) after ten seconds.
 void whenShown(const QString &what, std::function<QWidget *()> found, std::function<void(QWidget *)> action,
@@ -95,17 +165,80 @@ void whenShown(const QString &what, std::function<QWidget *()> found, std::funct
     });
 }
 
+// Calls action once ready() holds, polling; gives up (a failed check) after twenty seconds.
+void whenTrue(const QString &what, std::function<bool()> ready, std::function<void()> action, int attempts = 200)
+{
+    QTimer::singleShot(100, qApp, [=] {
+        if (ready()) {
+            action();
+        } else if (attempts > 0) {
+            whenTrue(what, ready, action, attempts - 1);
+        } else {
+            check(false, what);
+            QCoreApplication::exit(4);
+        }
+    });
+}
+
+QList<std::function<void()>> projectSteps();
+
+// The program starts with its new-project window; the desktop's command for the project then
+// hands the file over from a second process.
+void openFromTheDesktop()
+{
+    MainWindow *window = projectWindow();
+    check(window != nullptr && !window->isInUse(), "an untouched new-project window opened");
+    if (!window) {
+        QCoreApplication::exit(3);
+        return;
+    }
+    gNewProjectWindow = window;
+    window->activateWindow();
+    // What the installer does, from the types the running program registered at start.
+    auto *app = dynamic_cast<GApplication *>(QCoreApplication::instance());
+    auto *desktop = dynamic_cast<GFileAssociationHandlerXdg *>(app->fileAssociationHandler());
+    check(desktop != nullptr, "the windowed program integrates with the desktop");
+    if (!desktop) {
+        QCoreApplication::exit(3);
+        return;
+    }
+    try {
+        desktop->install(gDataHome, gGui);
+    } catch (const Error &e) {
+        check(false, "desktop files installed: " + e.fullMessage());
+    }
+    const QStringList command = desktopCommand(gDataHome + "/applications/" + desktop->desktopFileName(), {gProject});
+    check(command.size() == 3 && command.at(0) == gGui && command.at(1) == "--gui" && command.at(2) == gProject,
+          "the installed entry's command: " + command.join(" | "));
+    if (command.isEmpty()) {
+        QCoreApplication::exit(3);
+        return;
+    }
+    auto *launch = new QProcess(qApp);
+    launch->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(launch, &QProcess::finished, qApp, [launch](int code, QProcess::ExitStatus status) {
+        gLaunchExitCode = status == QProcess::NormalExit ? code : -2;
+        launch->deleteLater();
+    });
+    launch->start(command.first(), command.mid(1));
+    whenTrue("the second launch ended and the project arrived",
+             [] { return gLaunchExitCode != -1 && projectWindow() && projectWindow()->isInUse(); }, [] {
+                 check(gLaunchExitCode == 0, QStringLiteral("the second launch ended with %1").arg(gLaunchExitCode));
+                 auto *app = dynamic_cast<GApplication *>(QCoreApplication::instance());
+                 check(app->windows().size() == 1 && projectWindow() == gNewProjectWindow,
+                       "the project went into the untouched new-project window");
+                 runSteps(projectSteps());
+             });
+}
+
 void drive()
 {
-    runSteps({
-        [] {
-            MainWindow *window = projectWindow();
-            check(window != nullptr, "a project window opened");
-            if (!window)
-                QCoreApplication::exit(3);
-            else
-                window->activateWindow();
-        },
+    runSteps({openFromTheDesktop});
+}
+
+QList<std::function<void()>> projectSteps()
+{
+    return {
         [] {
             MainWindow *window = projectWindow();
             check(window->windowTitle().contains("fixture.mws"), "title names fixture.mws: " + window->windowTitle());
@@ -188,12 +321,84 @@ void drive()
             auto *app = dynamic_cast<GApplication *>(QCoreApplication::instance());
             check(app->closeAllWindowsAndQuit(), "Save then Exit closes every window");
         },
+    };
+}
+
+QString plainText(const QString &label)
+{
+    return QString(label).remove('&');
+}
+
+// German: the menus and the save prompt, then Discard leaves the project as it was.
+void driveGerman()
+{
+    runSteps({
+        [] {
+            MainWindow *window = projectWindow();
+            check(window != nullptr, "a project window opened");
+            if (!window) {
+                QCoreApplication::exit(3);
+                return;
+            }
+            window->activateWindow();
+            QMenu *file = window->fileMenu();
+            check(plainText(file->title()) == "Datei", "the File menu reads " + file->title());
+            file->popup(window->mapToGlobal(window->menuBar()->actionGeometry(file->menuAction()).bottomLeft()));
+        },
+        [] {
+            QStringList texts;
+            for (QAction *action : projectWindow()->fileMenu()->actions())
+                if (!action->isSeparator())
+                    texts << plainText(action->text());
+            check(texts.contains("Projekt speichern") && texts.contains("Zuletzt geöffnet"),
+                  "German File menu: " + texts.join(", "));
+            shoot("windowed-de-file-menu.png");
+            projectWindow()->fileMenu()->close();
+        },
+        [] {
+            whenShown("the data-format selector", [] { return QApplication::activeModalWidget(); }, [](QWidget *w) {
+                auto *selector = qobject_cast<GFrameworkSelector *>(w);
+                check(selector != nullptr, "the data-format selector is open");
+                if (!selector)
+                    return;
+                QListView *list = selector->findChild<QListView *>();
+                const QString current = projectWindow()->dataFormat();
+                for (int row = 0; row < list->model()->rowCount(); ++row) {
+                    const QModelIndex index = list->model()->index(row, 0);
+                    const QString id = index.data(GFrameworkSelector::FrameworkIdRole).toString();
+                    if (!id.isEmpty() && id != current) {
+                        QMetaObject::invokeMethod(selector, "frameworkDoubleClicked", Q_ARG(QModelIndex, index));
+                        break;
+                    }
+                }
+            });
+            projectWindow()->chooseDataFormat();
+        },
+        [] {
+            check(projectWindow()->isModified(), "the format change modified the project");
+            whenShown("the save prompt", [] { return visibleMessageBox(); }, [](QWidget *) {
+                QMessageBox *box = visibleMessageBox();
+                check(box && box->text() == "Das Dokument wurde geändert.", "the German save prompt shows");
+                const QList<std::pair<QMessageBox::StandardButton, QString>> buttons = {
+                    {QMessageBox::Save, "Speichern"}, {QMessageBox::Discard, "Verwerfen"}, {QMessageBox::Cancel, "Abbrechen"}};
+                for (const auto &[which, text] : buttons) {
+                    QAbstractButton *button = box ? box->button(which) : nullptr;
+                    check(button && plainText(button->text()) == text,
+                          "button " + text + ": " + (button ? button->text() : QStringLiteral("missing")));
+                }
+                shoot("windowed-de-save-prompt.png");
+                if (box && box->button(QMessageBox::Discard))
+                    box->button(QMessageBox::Discard)->click();
+            });
+            auto *app = dynamic_cast<GApplication *>(QCoreApplication::instance());
+            check(app->closeAllWindowsAndQuit(), "Discard then Exit closes every window");
+        },
     });
 }
 
 void scheduleDriver()
 {
-    QTimer::singleShot(0, qApp, drive);
+    QTimer::singleShot(0, qApp, gGerman ? driveGerman : drive);
 }
 
 } // namespace
@@ -202,17 +407,23 @@ Q_COREAPP_STARTUP_FUNCTION(scheduleDriver)
 
 int main(int argc, char **argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: windowed_run SCREENSHOT_FOLDER\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: windowed_run SCREENSHOT_FOLDER MOSAICRY_GUI [--language=de]\n");
         return 2;
     }
     gShots = QString::fromLocal8Bit(argv[1]);
+    const QString gui = QString::fromLocal8Bit(argv[2]);
+    gGerman = argc > 3 && QByteArray(argv[3]) == "--language=de";
     QDir().mkpath(gShots);
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
     qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
     qputenv("XDG_CACHE_HOME", (home.path() + "/cache").toLocal8Bit());
+    // The hand-over socket lives here, away from any program the user runs.
+    QDir(home.path()).mkdir("runtime");
+    QFile::setPermissions(home.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", home.filePath("runtime").toLocal8Bit());
 
     gProject = home.filePath("fixture.mws");
     {
@@ -233,14 +444,26 @@ int main(int argc, char **argv)
 
     QByteArray program = argv[0];
     QByteArray project = gProject.toLocal8Bit();
-    char *args[] = {program.data(), project.data(), nullptr};
-    const int code = start_mw_9_0_0(true, 2, args);
+    QByteArray german = "--language=de";
+    int code = 0;
+    if (gGerman) {
+        char *args[] = {program.data(), german.data(), project.data(), nullptr};
+        code = start_mw_9_0_0(true, 3, args);
+    } else {
+        gDataHome = home.filePath("data");
+        gGui = QFileInfo(gui).absoluteFilePath();
+        char *args[] = {program.data(), nullptr};
+        code = start_mw_9_0_0(true, 1, args);
+    }
     check(code == 0, QStringLiteral("exit code %1").arg(code));
 
     QFile saved(gProject);
     saved.open(QIODevice::ReadOnly);
     const QByteArray after = saved.readAll();
-    check(after != before && !after.contains("<string>spritesheet-only</string>"), "the new data format was saved");
+    if (gGerman)
+        check(after == before, "Discard left the project as it was");
+    else
+        check(after != before && !after.contains("<string>spritesheet-only</string>"), "the new data format was saved");
 
     QString store;
     QDirIterator it(home.path() + "/config", {"*.conf", "*.ini"}, QDir::Files, QDirIterator::Subdirectories);

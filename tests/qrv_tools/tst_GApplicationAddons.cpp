@@ -1,4 +1,5 @@
 #include "qrv_tools/GApplicationAddons.h"
+#include "qrv_tools/GFileAssociationHandlerXdg.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,4 +34,22 @@ TEST(GApplicationAddonsTest, resourcesDirIgnoresWorkingFolderChanges)
     EXPECT_EQ(resourcesDir().path(), first);
     QDir::setCurrent(saved);
     EXPECT_TRUE(first.endsWith("/../resources"));
+}
+
+TEST(GApplicationAddonsTest, onlyTheWindowedProgramIntegratesWithTheDesktop)
+{
+    GApplicationAddons console(false, QStringLiteral("Mosaicry"), QStringLiteral("mw"));
+    GApplicationAddons windowed(true, QStringLiteral("Mosaicry"), QStringLiteral("mw"));
+    EXPECT_EQ(dynamic_cast<GFileAssociationHandlerXdg *>(console.fileAssociationHandler()), nullptr);
+    auto *desktop = dynamic_cast<GFileAssociationHandlerXdg *>(windowed.fileAssociationHandler());
+    ASSERT_NE(desktop, nullptr);
+    for (GApplicationAddons *addons : {&console, &windowed}) {
+        GFileAssociationHandler *handler = addons->fileAssociationHandler();
+        handler->registerFileType("Test.Doc", "Test document", ".tdoc", QString(), 0, true, 1);
+        qintptr result = 7;
+        EXPECT_FALSE(handler->nativeEventFilter("xcb_generic_event_t", nullptr, &result));
+        EXPECT_EQ(result, 7);
+    }
+    EXPECT_EQ(desktop->fileTypes().size(), 1);
+    EXPECT_TRUE(desktop->desktopEntry("/opt/m/MosaicryGUI").contains("\nName=Mosaicry\n"));
 }

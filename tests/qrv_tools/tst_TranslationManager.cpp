@@ -51,6 +51,10 @@ TEST(TranslationManagerTest, switchingLanguageTranslatesQtTextsAndStoresFileForm
     tm.install(QCoreApplication::instance());
     tm.setLanguage("de");
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+    // The shell library's and the product's own catalogues carry their texts too.
+    EXPECT_EQ(QCoreApplication::translate("GMainWindow", "The document has been modified."),
+              QString::fromUtf8("Das Dokument wurde geändert."));
+    EXPECT_EQ(QCoreApplication::translate("MainWindow", "&File"), "&Datei");
     tm.setLanguage("pt-BR");
     EXPECT_EQ(tm.language(), "pt_BR");
     tm.setLanguage("en");

@@ -4,6 +4,7 @@
 
 #include "qrv_tools/GMainWindow.h"
 #include "qrv_tools/GlobalSettings.h"
+#include "qrv_tools/SingleInstanceChannel.h"
 #include "settings/ProjectController.h"
 #include "ui/MainWindow.h"
 
@@ -16,6 +17,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
+
+#include <chrono>
+#include <future>
 
 namespace {
 
@@ -257,3 +261,33 @@ TEST_F(ApplicationShellTest, activeMainWindowIgnoresDialogs)
 }
 
 } // namespace
+
+// A later launch's files reach the running program through its hand-over socket, each opened as
+// any other file is; the socket lives in this test's own runtime folder.
+TEST_F(ApplicationShellTest, filesHandedOverByALaterLaunchOpenInTheRunningProgram)
+{
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    // The test program's own arguments name no file: it becomes the program later launches use.
+    EXPECT_FALSE(app->handOverToRunningInstance());
+
+    const QString a = uitest::writeProject(dir.path(), "a.mws");
+    const QString b = uitest::writeProject(dir.path(), "b.mws");
+    // The later launch blocks on its answer, so it runs beside this program's event loop.
+    auto answer = std::async(std::launch::async, [&] { return SingleInstanceChannel().sendOpenRequest({a, b}); });
+    while (answer.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(answer.get(), SingleInstanceChannel::Answer::Accepted);
+    uitest::settle();
+    QStringList opened;
+    for (GMainWindow *window : app->windows())
+        opened << window->currentFileName();
+    EXPECT_EQ(opened, (QStringList{a, b}));
+
+    if (savedRuntime.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+}
