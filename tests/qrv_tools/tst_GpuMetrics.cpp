@@ -78,8 +78,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(GpuMetricsFixture, firstRunMarksTheAttemptThenCachesTheResultAndReports)
 {
     startClient(true)->createNetworkManager();
@@ -259,3 +257,5 @@ TEST(GpuMetricsProbe, readsTheBootAdapterFromDrmFolders)
     EXPECT_EQ(info.sharedRamMb, -1);
     EXPECT_FALSE(probeGpuAt(dir.filePath("missing")).valid);
 }
+
+} // namespace

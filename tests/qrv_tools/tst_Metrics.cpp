@@ -20,8 +20,6 @@ QStringList sortedKeys(const QJsonObject &o)
     return k;
 }
 
-} // namespace
-
 TEST_F(MetricsFixture, timestampsCountWithinASecondAndRestartAtTheNext)
 {
     Metrics *m = startClient(true);
@@ -210,8 +208,6 @@ TEST_F(MetricsFixture, tlsServerWithAnUnknownCertificateGetsNoRequest)
     EXPECT_TRUE(tlsServer.requests().isEmpty()) << "posted past a certificate nobody vouches for";
 }
 
-namespace {
-
 class MetricsLinkCatcher : public QObject
 {
     Q_OBJECT
@@ -233,8 +229,6 @@ void PrintTo(const DecoratedLinkCase &c, std::ostream *os) { *os << c.name; }
 
 class DecoratedLink : public MetricsFixture, public ::testing::WithParamInterface<DecoratedLinkCase>
 {};
-
-} // namespace
 
 TEST_P(DecoratedLink, onlyOurSiteGetsTheIdentifierAndOnlyWhenStatisticsAreOn)
 {
@@ -302,5 +296,7 @@ TEST_F(MetricsFixture, consentTextFollowsTheInterfaceLanguageAndIsRecordedByDige
     EXPECT_TRUE(isTrackingAgreementPresented());
     EXPECT_EQ(GlobalSettings().trackingAgreementPresented().size(), 1);
 }
+
+} // namespace
 
 #include "tst_Metrics.moc"

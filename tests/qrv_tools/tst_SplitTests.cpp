@@ -28,8 +28,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(SplitTestFixture, uiModeIsStoredAndReportedOnceOnFirstUseOnly)
 {
     startClient(true)->createNetworkManager();
@@ -108,3 +106,5 @@ TEST_F(SplitTestFixture, everyGroupCanBeDrawn)
     }
     EXPECT_EQ(seen, QSet<QString>(groups.begin(), groups.end()));
 }
+
+} // namespace
