@@ -1,5 +1,6 @@
 #include "MetricsTestFixture.h"
 
+#include "qrv_tools/GLogServer.h"
 #include "qrv_tools/MetricsEvents.h"
 #include "qrv_tools/MetricsVocabulary.h"
 #include "qrv_tools/TranslationManager.h"
@@ -198,6 +199,8 @@ TEST_F(MetricsFixture, tlsServerWithAnUnknownCertificateGetsNoRequest)
     testutils::LocalTestServer tlsServer(testutils::LocalTestServer::Https);
     ASSERT_TRUE(tlsServer.isListening());
     testutils::ScopedServicesUrl toTls(tlsServer.baseUrl());
+    const QString logPath = tmp.filePath(QStringLiteral("log.txt"));
+    GLogServer::instance()->setLogFile(logPath);
     Metrics *m = startClient(true);
     m->createNetworkManager();
     Metrics::track(QStringLiteral("first start"));
@@ -206,6 +209,10 @@ TEST_F(MetricsFixture, tlsServerWithAnUnknownCertificateGetsNoRequest)
     testutils::LocalTestServer::spin(200);
     EXPECT_GE(tlsServer.connectionsAccepted(), 1) << "the client never tried";
     EXPECT_TRUE(tlsServer.requests().isEmpty()) << "posted past a certificate nobody vouches for";
+    GLogServer::instance()->setLogFile(QString());
+    QFile log(logPath);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("TLS error")) << "the refused post was not logged";
 }
 
 class MetricsLinkCatcher : public QObject
