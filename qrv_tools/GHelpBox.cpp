@@ -138,7 +138,7 @@ void GHelpBox::ignoreInProject()
 {
     emit dismissed(mItem.id(), QStringLiteral("project"));
     if (mProjectIgnoreList)
-        mProjectIgnoreList->add(mItem.id());
+        mProjectIgnoreList->ignore(mItem.id());
 }
 
 void GHelpBox::remindMeLater()

@@ -25,8 +25,8 @@ namespace {
 class HelpBoxProjectList : public IProjectIgnoreList
 {
 public:
-    bool contains(const QString &id) override { return ids.contains(id); }
-    void add(const QString &id) override
+    bool isIgnored(const QString &id) override { return ids.contains(id); }
+    void ignore(const QString &id) override
     {
         if (!ids.contains(id))
             ids << id;
@@ -235,7 +235,7 @@ TEST_P(GHelpBoxMenuTest, closeMenuOffersTheFlagsChoicesAndActsQueued)
     const QString how = QString::fromLatin1(c.how);
     EXPECT_EQ(project.ids.contains(id), how == QLatin1String("project"));
     EXPECT_EQ(GGlobalIgnoreList::instance()->ignoredWarnings().contains(id), how == QLatin1String("global"));
-    EXPECT_TRUE(GGlobalIgnoreList::instance()->contains(id));
+    EXPECT_EQ(GGlobalIgnoreList::instance()->contains(id), how != QLatin1String("project"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
