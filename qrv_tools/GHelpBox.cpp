@@ -7,7 +7,7 @@
 #include "qrv_tools/GSvgIconEngine.h"
 #include "qrv_tools/GlobalSettings.h"
 #include "qrv_tools/IProjectIgnoreList.h"
-#include "qrv_tools/OnlineServices.h"
+#include "qrv_tools/Metrics.h"
 #include "qrv_tools/ShellStyleSheets.h"
 
 #include <QButtonGroup>

@@ -102,7 +102,7 @@ QUrl GUrlProvider::acknowledgementsUrl() const
 
 QString GUrlProvider::updateServerAddress() const
 {
-    return constants::webSiteAddress();
+    return constants::updateServerAddress();
 }
 
 QString GUrlProvider::webSiteAddress() const

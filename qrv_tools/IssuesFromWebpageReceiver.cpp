@@ -7,7 +7,7 @@
 #include "qrv_tools/GApplicationAddons.h"
 #include "qrv_tools/GLogStream.h"
 #include "qrv_tools/GUrlProvider.h"
-#include "qrv_tools/OnlineServices.h"
+#include "qrv_tools/SplitTests.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,18 +44,6 @@ int feedInt(const QJsonObject &object, const char *key, int fallback)
         || number > std::numeric_limits<int>::max())
         return fallback;
     return int(number);
-}
-
-// Registers the test and reads the user's group without marking it used.
-QString peekFeedSplitTest(const QString &test, const QStringList &groups)
-{
-    return registerSplitTest(test, groups);
-}
-
-// Marks the group as used, which records and reports it on its first use.
-void useFeedSplitTest(const QString &test)
-{
-    Q_UNUSED(test)
 }
 
 } // namespace
@@ -126,7 +114,7 @@ void IssuesFromWebpageReceiver::replyFinished(QNetworkReply *reply)
     QList<GHelpItem> published;
     for (const WebHelpItem &item : items) {
         if (item.fromSplitTest)
-            useFeedSplitTest(item.id());
+            splitTestGroup(item.id(), false);
         published << item;
     }
     emit updateHelpItems(QStringLiteral("server feed"), published);
@@ -196,7 +184,8 @@ WebHelpItem IssuesFromWebpageReceiver::parseSplitTest(const QString &id, const Q
     // A test without groups has no group to draw: no item and no registered test.
     if (treatments.isEmpty())
         return WebHelpItem();
-    return parseItem(id, variants.value(peekFeedSplitTest(id, treatments)), true);
+    registerSplitTest(id, treatments);
+    return parseItem(id, variants.value(splitTestGroup(id, true)), true);
 }
 
 void IssuesFromWebpageReceiver::removeInapplicable(QList<WebHelpItem> &items)

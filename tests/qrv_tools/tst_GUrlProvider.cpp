@@ -1,5 +1,6 @@
 #include "app/SharedConstants.h"
 #include "app/UrlProvider.h"
+#include "common/LocalTestServer.h"
 #include "qrv_tools/GMainWindow.h"
 #include "qrv_tools/GUrlProvider.h"
 #include "qrv_tools/TranslationManager.h"
@@ -175,6 +176,7 @@ TEST(GUrlProviderRedirect, pageCommonItemsThenParametersByKey)
     EXPECT_EQ(urlQueryKeys(url), QStringList({"s", "p", "utm_source", "lang", "exporter", "zeta"}));
     EXPECT_EQ(QUrlQuery(url).queryItemValue("zeta", QUrl::FullyDecoded), "a b");
     EXPECT_EQ(QUrlQuery(url).queryItemValue("p"), "Mosaicry");
+    const testutils::ScopedServicesUrl builtIn{QString()};
     EXPECT_TRUE(provider.webSiteAddress().startsWith("https://"));
 }
 
