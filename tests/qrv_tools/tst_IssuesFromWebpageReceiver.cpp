@@ -1,6 +1,7 @@
 #include "common/TestUtils.h"
 #include "exporters/DataExporterInfo.h"
 #include "exporters/DataExporterRegistry.h"
+#include "hints/IIssuePostProcessor.h"
 #include "qrv_tools/GLogServer.h"
 #include "qrv_tools/GSettings.h"
 #include "qrv_tools/GlobalSettings.h"
@@ -358,6 +359,28 @@ TEST_F(FeedServerTest, splitTestShowsTheUsersVariantAndReportsItsFirstUseOnly)
     EXPECT_EQ(reports.first(), QJsonObject({{"split test banner", group}}));
     EXPECT_FALSE(isSplitTestRegistered(QStringLiteral("lonely")));
     EXPECT_FALSE(isSplitTestRegistered(QStringLiteral("nothing")));
+}
+
+class FeedDroppingPostProcessor : public IIssuePostProcessor
+{
+public:
+    void processIssues(QList<WebHelpItem> &items) override
+    {
+        seen = items.size();
+        items.removeIf([](const WebHelpItem &item) { return item.id() == QLatin1String("taken"); });
+    }
+    int seen = -1;
+};
+
+TEST_F(FeedServerTest, postProcessorSeesApplicableItemsAndMayTakeSomeOut)
+{
+    FeedDroppingPostProcessor processor;
+    receiver->setIssuePostProcessor(&processor);
+    serve(R"({"kept":{"message":"m"},"taken":{"message":"m"},"future":{"message":"m","minDaysSinceFirstStart":5}})");
+    fetchAndWait();
+    EXPECT_EQ(processor.seen, 2);
+    ASSERT_EQ(published->size(), 1);
+    EXPECT_EQ(lastIds(), QStringList{"kept"});
 }
 
 TEST(FeedTlsTest, untrustedCertificateFailsTheRequestAndIsLogged)
