@@ -9,6 +9,7 @@
 #include "qrv_tools/GSettings.h"
 #include "qrv_tools/GSvgIconEngine.h"
 #include "qrv_tools/GlobalSettings.h"
+#include "qrv_tools/AutoUpdater.h"
 #include "qrv_tools/OnlineServices.h"
 #include "ui/ImagePreviewWindow.h"
 #include "ui/MainWindow.h"

@@ -3,6 +3,8 @@
 #include "app/SharedConstants.h"
 #include "qrv_tools/TranslationManager.h"
 
+#include "qrv_tools/SystemInquiry.h"
+#include <QCoreApplication>
 #include <QUrlQuery>
 
 QUrl GUrlProvider::redirectUrl(const QString &page, const QMap<QString, QString> &parameters) const
@@ -28,6 +30,19 @@ QUrl GUrlProvider::tutorialsUrl(bool gettingStarted, const QString &exporter) co
 QString GUrlProvider::webSiteAddress() const
 {
     return constants::webSiteAddress();
+}
+
+QUrl GUrlProvider::updateCheckUrl(bool betaUpdates) const
+{
+    QUrl url(webSiteAddress() + QStringLiteral("/releases/%1/updatecheck.php").arg(mProductName.toLower()));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("v"), QCoreApplication::applicationVersion());
+    query.addQueryItem(QStringLiteral("b"), betaUpdates ? QStringLiteral("yes") : QStringLiteral("no"));
+    query.addQueryItem(QStringLiteral("o"), QStringLiteral("linux"));
+    query.addQueryItem(QStringLiteral("ov"), SystemInquiry::instance()->osVersion());
+    query.addQueryItem(QStringLiteral("lang"), TranslationManager::instance().language());
+    url.setQuery(query);
+    return url;
 }
 
 void GUrlProvider::addCommonQueryItems(QUrlQuery &query) const

@@ -22,6 +22,7 @@ public:
     virtual QUrl tutorialsUrl(bool gettingStarted, const QString &exporter) const;
     // Scheme and host, without a trailing slash.
     virtual QString webSiteAddress() const;
+    virtual QUrl updateCheckUrl(bool betaUpdates) const;
 
 protected:
     void addCommonQueryItems(QUrlQuery &query) const;

@@ -1,17 +1,10 @@
 #pragma once
-// The online services of the windowed program as far as this build has them: update checks,
-// usage metrics, the graphics probe and split tests do nothing and touch no network; the crash
-// handler writes a small local report that the next start with "--report-crash" shows.
+// The online services of the windowed program as far as this build has them (the update check
+// is AutoUpdater's): usage metrics, the graphics probe and split tests do nothing and touch no
+// network; the crash handler writes a small local report that the next start with "--report-crash" shows.
 
 #include <QString>
 #include <QStringList>
-
-class AutoUpdater
-{
-public:
-    void checkForUpdatesInBackground() {}
-    void checkForUpdatesInteractive() {}
-};
 
 namespace Metrics {
 void createInstance(const QString &clientId);
