@@ -68,7 +68,7 @@ MosaicryApplication::MosaicryApplication(int &argc, char **argv)
             action->setEnabled(false);
     }
     for (QAction *action : helpMenuActions()) {
-        if (action == feedbackAction() || action->text() == tr("Check for updates ..."))
+        if (action == feedbackAction())
             action->setEnabled(false);
     }
     delayedLaunchAsync();
