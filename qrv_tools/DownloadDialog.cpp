@@ -111,8 +111,8 @@ void DownloadDialog::error(QNetworkReply::NetworkError code)
         return;
     auto *reply = qobject_cast<QNetworkReply *>(sender());
     mClosed = true;
-    QMessageBox box(QMessageBox::Critical, tr("Download failed"), reply ? reply->errorString() : tr("Download failed"),
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, tr("Download failed"), tr("Download failed"), QMessageBox::Ok);
+    box.setInformativeText(reply ? reply->errorString() : QString());
     box.exec();
     done(QDialog::Rejected);
 }

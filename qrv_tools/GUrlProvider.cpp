@@ -34,7 +34,7 @@ QString GUrlProvider::webSiteAddress() const
 
 QUrl GUrlProvider::updateCheckUrl(bool betaUpdates) const
 {
-    QUrl url(webSiteAddress() + QStringLiteral("/releases/%1/updatecheck.php").arg(mProductName.toLower()));
+    QUrl url(constants::updateServerAddress() + QStringLiteral("/releases/%1/updatecheck.php").arg(mProductName.toLower()));
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("v"), QCoreApplication::applicationVersion());
     query.addQueryItem(QStringLiteral("b"), betaUpdates ? QStringLiteral("yes") : QStringLiteral("no"));

@@ -2,10 +2,14 @@
 #include "qrv_tools/UpdateFeed.h"
 
 #include "UpdaterTestSupport.h"
+#include "UpdateServerHarness.h"
 
 #include <gtest/gtest.h>
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSignalSpy>
+#include <QUrlQuery>
 
 namespace {
 
@@ -37,9 +41,20 @@ void PrintTo(const FeedCase &c, std::ostream *os) { *os << c.name; }
 
 const QString kNoUpdates = QStringLiteral("No new updates available");
 
+// Runs one check against the test's server and waits for its answer to be handled.
+void checkAndWait(UpdateFeed &feed, bool interactive)
+{
+    auto *manager = feed.findChild<QNetworkAccessManager *>();
+    ASSERT_TRUE(manager);
+    QSignalSpy answered(manager, &QNetworkAccessManager::finished);
+    feed.checkForUpdates(!interactive);
+    ASSERT_TRUE(answered.wait(20000));
+}
+
 class UpdateFeedCases : public ::testing::TestWithParam<std::tuple<FeedCase, bool>>
 {
 protected:
+    UpdateServerHarness server;
     void SetUp() override { QCoreApplication::setApplicationVersion(QString::fromLatin1(std::get<0>(GetParam()).running)); }
     void TearDown() override { QCoreApplication::setApplicationVersion(QStringLiteral("9.0.0")); }
     IsolatedUpdaterSettings settings;
@@ -53,7 +68,8 @@ TEST_P(UpdateFeedCases, offersTheNewestUnskippedItem)
     UpdateFeed feed;
     QSignalSpy announced(&feed, &UpdateFeed::updateAvailable);
     MessageBoxRecorder boxes;
-    feed.parseXML(c.feed, interactive);
+    server.serveUpdateCheck(200, c.feed);
+    checkAndWait(feed, interactive);
 
     const QString offered = QString::fromLatin1(c.offered);
     const bool skippedAndSilent = c.skipped.contains(offered) && !interactive;
@@ -108,16 +124,19 @@ void PrintTo(const BrokenFeedCase &c, std::ostream *os) { *os << c.name; }
 
 class BrokenUpdateFeeds : public ::testing::TestWithParam<BrokenFeedCase>
 {
+protected:
+    UpdateServerHarness server;
 };
 
 TEST_P(BrokenUpdateFeeds, interactiveNamesTheProblemSilentStaysQuiet)
 {
     const BrokenFeedCase &c = GetParam();
+    server.serveUpdateCheck(200, c.data);
     for (bool interactive : {true, false}) {
         UpdateFeed feed;
         QSignalSpy announced(&feed, &UpdateFeed::updateAvailable);
         MessageBoxRecorder boxes;
-        feed.parseXML(c.data, interactive);
+        checkAndWait(feed, interactive);
         EXPECT_EQ(announced.size(), 0);
         if (!interactive) {
             EXPECT_TRUE(boxes.boxes.isEmpty());
@@ -136,5 +155,74 @@ INSTANTIATE_TEST_SUITE_P(Feeds, BrokenUpdateFeeds,
                                            BrokenFeedCase{"noChannel", "<rss><item/></rss>",
                                                           "Can't read app cast feed. (No channel found)"}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+class UpdateCheckRequest : public ::testing::Test
+{
+protected:
+    IsolatedUpdaterSettings settings;
+    UpdateServerHarness server;
+};
+
+TEST_F(UpdateCheckRequest, emptyXmlPostWithVersionSystemAndLanguageOnly)
+{
+    server.serveUpdateCheck(200, feedOf(QByteArray()));
+    for (bool beta : {false, true}) {
+        GlobalSettings().setEnableBetaUpdates(beta);
+        UpdateFeed feed;
+        checkAndWait(feed, false);
+    }
+    const QList<RecordedHttpRequest> requests = server.requests();
+    ASSERT_EQ(requests.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const RecordedHttpRequest &r = requests[i];
+        EXPECT_EQ(r.method, "POST");
+        EXPECT_EQ(r.contentType, "text/xml");
+        EXPECT_TRUE(r.body.isEmpty());
+        EXPECT_EQ(r.path, "/releases/" + QCoreApplication::applicationName().toLower() + "/updatecheck.php");
+        const QUrlQuery query(r.query);
+        QStringList keys;
+        for (const auto &item : query.queryItems())
+            keys << item.first;
+        EXPECT_EQ(keys, (QStringList{"v", "b", "o", "ov", "lang"}));
+        EXPECT_EQ(query.queryItemValue("v"), QCoreApplication::applicationVersion());
+        EXPECT_EQ(query.queryItemValue("b"), i == 0 ? "no" : "yes");
+    }
+}
+
+TEST_F(UpdateCheckRequest, failedRepliesAreNotParsed)
+{
+    // A newer feed inside an error reply must not be offered.
+    const QByteArray newer = feedOf(feedItem("99.0"));
+    struct
+    {
+        const char *name;
+        int status;
+    } cases[] = {{"serverError", 500}, {"notFound", 404}, {"noContent", 204}};
+    for (const auto &c : cases) {
+        server.serveUpdateCheck(c.status, newer);
+        for (bool interactive : {true, false}) {
+            UpdateFeed feed;
+            QSignalSpy announced(&feed, &UpdateFeed::updateAvailable);
+            MessageBoxRecorder boxes;
+            checkAndWait(feed, interactive);
+            EXPECT_EQ(announced.size(), 0) << c.name;
+            EXPECT_EQ(boxes.texts(), interactive ? QStringList{"Update check failed"} : QStringList{}) << c.name;
+            if (interactive && !boxes.boxes.isEmpty())
+                EXPECT_EQ(boxes.boxes.first().informativeText, "Can't read app cast feed. (No XML)") << c.name;
+        }
+    }
+}
+
+TEST_F(UpdateCheckRequest, unknownCertificateFailsTheCheck)
+{
+    server.serveUpdateCheck(200, feedOf(feedItem("99.0")));
+    server.useTlsForServices();
+    UpdateFeed feed;
+    QSignalSpy announced(&feed, &UpdateFeed::updateAvailable);
+    MessageBoxRecorder boxes;
+    checkAndWait(feed, true);
+    EXPECT_EQ(announced.size(), 0);
+    EXPECT_EQ(boxes.texts(), QStringList{"Update check failed"});
+}
 
 } // namespace
