@@ -12,7 +12,7 @@ packages=(
   libwebp-dev zlib1g-dev libzstd-dev libimagequant-dev libpolyclipping-dev libsodium-dev
   libastcenc-dev libsquish-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth twm imagemagick pngcheck python3-pil libxml2-utils lua5.4 optipng zopfli astcenc
+  xvfb xauth imagemagick pngcheck python3-pil libxml2-utils lua5.4 optipng zopfli astcenc
   clang nodejs
 )
 

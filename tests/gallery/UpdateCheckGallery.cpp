@@ -1,7 +1,7 @@
 // The interactive update check on a real X display: a local server answers with a newer
 // version and its release notes, and the screenshot shows the update dialog as the user sees
-// it. Run under xvfb-run; pass the screenshot path. Fails when the dialog or its texts are
-// missing.
+// it. Run under xvfb-run; pass the screenshot path. Fails when the dialog or its texts,
+// window title included, are missing (without a window manager no title bar is drawn).
 
 #include "ScreenGrab.h"
 
@@ -12,10 +12,7 @@
 #include "qrv_tools/UpdaterDialog.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,22 +39,6 @@ int main(int argc, char **argv)
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     GSettingsBase::setIniFilePath(settings.path() + QStringLiteral("/settings.ini"));
-
-    // A window manager draws the title bar, so the picture shows the dialog's title too.
-    QProcess windowManager;
-    const QString twm = QStandardPaths::findExecutable(QStringLiteral("twm"));
-    if (!twm.isEmpty()) {
-        QFile rc(settings.filePath(QStringLiteral("twmrc")));
-        if (rc.open(QIODevice::WriteOnly))
-            rc.write("RandomPlacement\nUsePPosition \"on\"\nNoGrabServer\nTitleFont \"fixed\"\nResizeFont \"fixed\"\n"
-                     "MenuFont \"fixed\"\nIconFont \"fixed\"\nIconManagerFont \"fixed\"\n");
-        rc.close();
-        windowManager.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-        windowManager.setStandardErrorFile(QProcess::nullDevice());
-        windowManager.start(twm, {QStringLiteral("-f"), rc.fileName()});
-        windowManager.waitForStarted(5000);
-        QTest::qWait(500);
-    }
 
     UpdateServerHarness server;
     server.serve(QStringLiteral("/notes/9.1.0.html"), 200, kReleaseNotes, "text/html; charset=utf-8");
@@ -90,10 +71,7 @@ int main(int argc, char **argv)
         && dialog->detailLabel->text()
             == QStringLiteral("Mosaicry 9.1.0 is now available - you have 9.0.0. Would you like to download it now?")
         && dialog->textBrowser->toPlainText().contains(QStringLiteral("Faster packing"));
-    const bool saved = !saveScreenGrab(QString::fromLocal8Bit(argv[1])).isNull();
-    windowManager.kill();
-    windowManager.waitForFinished(5000);
-    if (!saved)
+    if (saveScreenGrab(QString::fromLocal8Bit(argv[1])).isNull())
         return 1;
     if (!textsRight) {
         std::fprintf(stderr, "the update dialog shows other texts than expected\n");

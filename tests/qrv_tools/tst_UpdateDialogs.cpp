@@ -1,8 +1,10 @@
 #include "qrv_tools/AutoUpdater.h"
 #include "qrv_tools/GlobalSettings.h"
+#include "qrv_tools/InstallerLauncher.h"
 #include "qrv_tools/UpdateFeed.h"
 #include "qrv_tools/UpdaterDialog.h"
 
+#include "RecordingDesktopLauncher.h"
 #include "UpdaterTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +114,20 @@ TEST(AutoUpdaterInstallDefault, withoutTheWindowedApplicationNothingStarts)
     updater.setInstallerLauncher(std::make_unique<RecordingInstallerLauncher>(&launched));
     updater.installUpdate(QStringLiteral("/tmp/x.bin"));
     EXPECT_TRUE(launched.isEmpty());
+}
+
+TEST(DesktopInstallerLauncher, handsTheFileToTheDesktopAndStartsNoProgram)
+{
+    RecordingDesktopLauncher desktop;
+    DesktopInstallerLauncher launcher;
+    const QString path = QStringLiteral("/tmp/mosaicry-update-x/setup 9.1.0;rm -rf ~.bin");
+    EXPECT_TRUE(launcher.launch(path));
+    ASSERT_EQ(desktop.urls.size(), 1);
+    EXPECT_TRUE(desktop.urls.first().isLocalFile());
+    EXPECT_EQ(desktop.urls.first().toLocalFile(), path);
+    EXPECT_TRUE(desktop.starts.isEmpty());
+    desktop.openSucceeds = false;
+    EXPECT_FALSE(launcher.launch(path));
 }
 
 } // namespace
