@@ -24,7 +24,7 @@ QByteArray feedItem(const char *version, const char *suffix = "")
 QByteArray feedOf(const QByteArray &channelContent)
 {
     return QByteArrayLiteral("<?xml version=\"1.0\"?><rss version=\"2.0\" "
-                             "xmlns:sparkle=\"http://www.andymatuschak.org/xml-namespaces/sparkle\"><channel>")
+                             "xmlns:sparkle=\"urn:example:update-feed\"><channel>")
         + channelContent + QByteArrayLiteral("</channel></rss>");
 }
 
