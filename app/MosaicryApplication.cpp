@@ -10,6 +10,7 @@
 #include "qrv_tools/GSettings.h"
 #include "qrv_tools/GSvgIconEngine.h"
 #include "qrv_tools/GlobalSettings.h"
+#include "qrv_tools/AutoUpdater.h"
 #include "qrv_tools/OnlineServices.h"
 #include "qrv_tools/SingleInstanceChannel.h"
 #include "ui/ImagePreviewWindow.h"
@@ -55,7 +56,7 @@ MosaicryApplication::MosaicryApplication(int &argc, char **argv)
             action->setEnabled(false);
     }
     for (QAction *action : helpMenuActions()) {
-        if (action == feedbackAction() || action->text() == tr("Check for updates ..."))
+        if (action == feedbackAction())
             action->setEnabled(false);
     }
     delayedLaunchAsync();

@@ -10,6 +10,7 @@
 #include "qrv_tools/GRecentFileProvider.h"
 #include "qrv_tools/GSvgIconEngine.h"
 #include "qrv_tools/GlobalSettings.h"
+#include "qrv_tools/AutoUpdater.h"
 #include "qrv_tools/OnlineServices.h"
 #include "qrv_tools/TranslationManager.h"
 

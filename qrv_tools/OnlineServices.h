@@ -1,8 +1,8 @@
 #pragma once
-// The online services of the windowed program as far as this build has them: update checks do
-// nothing and touch no network; the crash handler writes a small local report that the next
-// start with "--report-crash" shows. Usage metrics, the graphics probe and split tests have
-// their own headers, included here for the callers of this one.
+// The online services of the windowed program as far as this build has them: the update check
+// is AutoUpdater's; the crash handler writes a small local report that the next start with
+// "--report-crash" shows. Usage metrics, the graphics probe and split tests have their own
+// headers, included here for the callers of this one.
 
 #include "qrv_tools/GpuMetrics.h"
 #include "qrv_tools/Metrics.h"
@@ -11,13 +11,6 @@
 
 #include <QString>
 #include <QStringList>
-
-class AutoUpdater
-{
-public:
-    void checkForUpdatesInBackground() {}
-    void checkForUpdatesInteractive() {}
-};
 
 namespace OnboardingTracker {
 void startup(bool showMonitor);
