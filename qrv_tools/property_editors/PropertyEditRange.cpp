@@ -1,5 +1,7 @@
 #include "PropertyEditRange.h"
 
+#include "qrv_tools/widgets/GEditRange.h"
+
 #include <QtGlobal>
 
 #include <limits>
@@ -38,4 +40,19 @@ PropertyEditRangeChoice chooseUnsignedEditRange(unsigned int minimum, unsigned i
 {
     const unsigned int largest = unsigned(std::numeric_limits<int>::max());
     return PropertyEditRangeRules::choose(qMin(minimum, largest), qMin(maximum, largest), percent);
+}
+
+GIntEditRange toIntEditRange(const PropertyEditRangeChoice &choice)
+{
+    switch (choice.kind) {
+    case PropertyEditRangeChoice::PowerOfTwo:
+        return GIntEditRange::powerOfTwo(choice.minimum, choice.maximum);
+    case PropertyEditRangeChoice::Centred:
+        return GIntEditRange(choice.minimum, choice.centre, choice.maximum);
+    case PropertyEditRangeChoice::Linear:
+        return GIntEditRange(choice.minimum, choice.maximum);
+    case PropertyEditRangeChoice::Segmented:
+        break;
+    }
+    return GIntEditRange(choice.minimum, choice.maximum, 1, 2, 40, 20, 100);
 }

@@ -28,3 +28,7 @@ struct PropertyEditRangeChoice
 PropertyEditRangeChoice chooseIntEditRange(int minimum, int maximum, bool percent, bool powerOfTwo);
 // Both limits are first cut to the largest int, the widest range the number editor can take.
 PropertyEditRangeChoice chooseUnsignedEditRange(unsigned int minimum, unsigned int maximum, bool percent);
+
+class GIntEditRange;
+// The number editor's table for a choice.
+GIntEditRange toIntEditRange(const PropertyEditRangeChoice &choice);

@@ -2,10 +2,14 @@
 
 #include "PropertyBoolEdit.h"
 #include "PropertyColorEdit.h"
+#include "PropertyDoubleEdit.h"
 #include "PropertyEnumEdit.h"
+#include "PropertyFilenameEdit.h"
+#include "PropertyIntEdit.h"
 #include "PropertyPointFEdit.h"
 #include "PropertyReferenceEdit.h"
 #include "PropertyStringEdit.h"
+#include "PropertyUnsignedIntEdit.h"
 #include "PropertyVector3DEdit.h"
 
 #include "qrv_tools/Error.h"
@@ -22,8 +26,16 @@ PropertyEdit *makeMemberEditor(QWidget *parent, PropertyDescription *d, GProject
 {
     if (auto *b = dynamic_cast<PropertyDescriptionBool *>(d))
         return new PropertyBoolEdit(parent, b, project);
+    if (auto *n = dynamic_cast<PropertyDescriptionDouble *>(d))
+        return new PropertyDoubleEdit(parent, n, project);
     if (auto *e = dynamic_cast<PropertyDescriptionEnum *>(d))
         return new PropertyEnumEdit(parent, e, project);
+    if (auto *f = dynamic_cast<PropertyDescriptionFilename *>(d))
+        return new PropertyFilenameEdit(parent, f, project);
+    if (auto *u = dynamic_cast<PropertyDescriptionUnsignedInt *>(d))
+        return new PropertyUnsignedIntEdit(parent, u, project);
+    if (auto *i = dynamic_cast<PropertyDescriptionInt *>(d))
+        return new PropertyIntEdit(parent, i, project);
     if (auto *s = dynamic_cast<PropertyDescriptionString *>(d))
         return new PropertyStringEdit(parent, s, project);
     if (auto *c = dynamic_cast<PropertyDescriptionColor *>(d))
@@ -41,7 +53,9 @@ PropertyEdit *makeMemberEditor(QWidget *parent, PropertyDescription *d, GProject
 
 bool hasMemberEditor(PropertyDescription *d)
 {
-    return dynamic_cast<PropertyDescriptionBool *>(d) || dynamic_cast<PropertyDescriptionEnum *>(d)
+    return dynamic_cast<PropertyDescriptionBool *>(d) || dynamic_cast<PropertyDescriptionDouble *>(d)
+        || dynamic_cast<PropertyDescriptionEnum *>(d) || dynamic_cast<PropertyDescriptionFilename *>(d)
+        || dynamic_cast<PropertyDescriptionUnsignedInt *>(d) || dynamic_cast<PropertyDescriptionInt *>(d)
         || dynamic_cast<PropertyDescriptionString *>(d) || dynamic_cast<PropertyDescriptionColor *>(d)
         || dynamic_cast<PropertyDescriptionPointF *>(d) || dynamic_cast<PropertyDescriptionVector3D *>(d)
         || dynamic_cast<PropertyDescriptionReference *>(d);
