@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int kEditRangeSteps = 10000;
-
 // Keeps a 64-bit table entry inside the range, so rates that overshoot cannot make the table fall.
 int editRangeEntry(qint64 value, int minimum, int maximum)
 {

@@ -38,7 +38,7 @@ QString lastDirectoryKey(const char *propertyName)
     return QStringLiteral("last_%1").arg(QString::fromUtf8(propertyName));
 }
 
-void addFileType(FileFilterTable &table, const QString &key, const QString &description)
+void addPathEditFileType(FileFilterTable &table, const QString &key, const QString &description)
 {
     table.extensions.append(key);
     table.descriptions.insert(key, description);
@@ -146,7 +146,7 @@ void GFileNameEdit::setFileFilter(QString filter, QString description, bool addM
     mFileTypes = FileFilterTable();
     if (filter.startsWith(QLatin1Char('*')))
         filter.remove(0, 1);
-    addFileType(mFileTypes, filter, description);
+    addPathEditFileType(mFileTypes, filter, description);
     mAddMatchAllFilter = addMatchAllFilter;
 }
 
@@ -154,7 +154,7 @@ void GFileNameEdit::setFileExtensions(QStringList extension, QString description
 {
     mFileTypes = FileFilterTable();
     for (const QString &e : extension)
-        addFileType(mFileTypes, QStringLiteral(".") + e, description);
+        addPathEditFileType(mFileTypes, QStringLiteral(".") + e, description);
     mAddMatchAllFilter = addMatchAllFilter;
 }
 
@@ -314,7 +314,7 @@ void GSimpleFilePathEdit::setFileExtensions(const QStringList &extensions, const
 {
     mFileTypes = FileFilterTable();
     for (const QString &e : extensions)
-        addFileType(mFileTypes, QStringLiteral(".") + e, description);
+        addPathEditFileType(mFileTypes, QStringLiteral(".") + e, description);
     mAddMatchAllFilter = addMatchAllFilter;
 }
 

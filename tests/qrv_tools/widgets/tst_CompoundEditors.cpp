@@ -74,7 +74,7 @@ QStringList boxMessages(GComboBox *box)
     return texts;
 }
 
-void choose(GComboBox *box, int side)
+void chooseSide(GComboBox *box, int side)
 {
     box->setCurrentIndex(box->findData(side));
 }
@@ -108,14 +108,14 @@ TEST_F(SizeWidgetTest, setValueIsSilentAndChoicesEmitAndWrite)
     EXPECT_EQ(changed.size(), 0);
     EXPECT_EQ(object.sizeWrites, 0);
 
-    choose(widget.widthBox(), 1024);
+    chooseSide(widget.widthBox(), 1024);
     ASSERT_FALSE(changed.isEmpty());
     EXPECT_EQ(changed.last().at(0).toSize(), QSize(1024, 256));
     EXPECT_EQ(object.maxSize(), QSize(1024, 256));
 
     widget.setSquared(true);
     EXPECT_FALSE(widget.heightBox()->isVisibleTo(&widget));
-    choose(widget.widthBox(), 2048);
+    chooseSide(widget.widthBox(), 2048);
     EXPECT_EQ(changed.last().at(0).toSize(), QSize(2048, 2048));
     EXPECT_EQ(object.maxSize(), QSize(2048, 2048));
 }
@@ -137,7 +137,7 @@ TEST_F(SizeWidgetTest, sidesMustBePositiveUnlessEmptyIsAllowed)
     widget.widthBox()->setEditText(QString());
     EXPECT_EQ(boxMessages(widget.widthBox()), QStringList{QStringLiteral("Value must not be empty")});
     const int writes = object.sizeWrites;
-    choose(widget.heightBox(), 64);
+    chooseSide(widget.heightBox(), 64);
     ASSERT_FALSE(changed.isEmpty());
     EXPECT_FALSE(changed.last().at(0).toSize().isValid());
     EXPECT_EQ(object.sizeWrites, writes);
