@@ -92,7 +92,9 @@ public:
         mMinimum = minimum;
         mMaximum = maximum;
     }
+    // Values are percentages: the editor shows a " %" suffix and centres its slider on 100.
     bool percent() const { return mPercent; }
+    void setPercent(bool percent) { mPercent = percent; }
     int decimals() const { return mDecimals; }
 
 protected:

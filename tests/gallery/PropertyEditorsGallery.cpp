@@ -1,0 +1,63 @@
+// Shows the widget kit's property-editor page on a real X display and saves a screenshot of the
+// whole screen. Run under xvfb-run; pass the screenshot path. Settings go to a temporary INI
+// file. An artefact to look at; the exit code only says whether a picture was saved.
+
+#include "ScreenGrab.h"
+
+#include "PropertyEditorsGalleryPage.h"
+
+#include "qrv_tools/ApplicationTheme.h"
+#include "qrv_tools/GApplicationAddons.h"
+#include "qrv_tools/GSettingsBase.h"
+#include "qrv_tools/GSvgIconEngine.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+class PropertyEditorsGallerySignals : public QObject
+{
+    Q_OBJECT
+signals:
+    void paletteChanged();
+};
+
+int main(int argc, char **argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: property_editors_gallery <screenshot.png>\n");
+        return 2;
+    }
+    QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.filePath(QStringLiteral("native")));
+    GSettingsBase::setIniFilePath(settingsDir.filePath(QStringLiteral("gallery.ini")));
+    GApplicationAddons::prepareQtEnvironment();
+    QApplication app(argc, argv);
+    const QString screenshotPath = QString::fromLocal8Bit(argv[1]);
+    PropertyEditorsGallerySignals signalSource;
+    installApplicationTheme(&signalSource, applicationStyleSheet);
+    GSvgIconEngine::setAccentColor("#003d7b");
+
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Widget kit gallery: property editors"));
+    PropertyEditorsGalleryPage page(&window);
+    window.setCentralWidget(page.page);
+    window.setGeometry(10, 10, 1380, 640);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "the window was never shown\n");
+        return 1;
+    }
+    QTest::qWait(500);
+    if (saveScreenGrab(screenshotPath).isNull())
+        return 1;
+    std::printf("saved %s\n", qPrintable(screenshotPath));
+    return 0;
+}
+
+#include "PropertyEditorsGallery.moc"
