@@ -1,7 +1,6 @@
 #pragma once
 // The online services of the windowed program as far as this build has them: update checks,
-// usage metrics, the graphics probe and split tests do nothing and touch no network; the crash
-// handler writes a small local report that the next start with "--report-crash" shows.
+// usage metrics, the graphics probe and split tests do nothing and touch no network.
 
 #include <QString>
 #include <QStringList>
@@ -39,12 +38,3 @@ void shutdown();
 
 // Draws a group once and keeps it in the settings: the stored group when it is one of groups.
 QString registerSplitTest(const QString &testName, const QStringList &groups);
-
-// Folder of the crash reports: "crash-reports" in the application's local data folder.
-QString crashReportFolder();
-// Catches fatal signals and writes one small report file before the default action runs.
-void installCrashHandler();
-// Shows the reports found (a message box when a window system is available), then removes them.
-void runCrashReport();
-// The About box's test fault: raises a fatal signal for the handler to catch.
-void triggerTestCrash();
