@@ -4,9 +4,17 @@
 #include "qrv_tools/GSettingsBase.h"
 #include "qrv_tools/GlobalSettings.h"
 
+#include "common/LocalTestServer.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDomDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTabWidget>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
@@ -233,4 +241,297 @@ TEST_F(CrashReportsTest, crashReporterNamesWhatItSendsAndItsSize)
             EXPECT_TRUE(information.contains(QLatin1String(item))) << item;
         EXPECT_TRUE(dialog.findChild<QPushButton *>(QStringLiteral("feedbackSend"))->isEnabled());
     }
+}
+
+namespace {
+
+// Child elements of a parent, in document order: "name=text" for leaves, "name" otherwise.
+QStringList feedbackChildren(const QDomElement &parent)
+{
+    QStringList children;
+    for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        children << (e.firstChildElement().isNull() ? e.tagName() + QLatin1Char('=') + e.text() : e.tagName());
+    return children;
+}
+
+} // namespace
+
+TEST(FeedbackAddresses, onlyCompleteAddressesAreValid)
+{
+    const struct
+    {
+        const char *text;
+        bool valid;
+    } cases[] = {
+        {"a@b.c", true},           {"  dev@example.org \n", true}, {"first.last@mail.example.org", true},
+        {"a@b", false},            {"a b@c.d", false},             {"a@b c.d", false},
+        {"@b.c", false},           {"a@.c", false},                {"a@b.", false},
+        {"a@@b.c", false},         {"", false},                    {"a@b.c@d.e", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(isValidEmailAddress(QString::fromLatin1(c.text)), c.valid) << c.text;
+}
+
+TEST_F(CrashReportsTest, documentHoldsTheCurrentTabOnlyInTheServicesLayout)
+{
+    FeedbackDialog dialog(nullptr);
+    dialog.findChild<QLineEdit *>(QStringLiteral("feedbackMail"))->setText(QStringLiteral("  dev@example.org "));
+    dialog.findChild<QTextEdit *>(QStringLiteral("feedbackMessage"))->setPlainText(QStringLiteral("Nice & <fast>"));
+    dialog.findChild<QTextEdit *>(QStringLiteral("supportQuestion"))->setPlainText(QStringLiteral("not sent"));
+    const QByteArray bytes = dialog.feedbackDocument();
+    EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("\n\t<os>")) << "one tab per level";
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(bytes));
+    const QDomElement root = document.documentElement();
+    EXPECT_EQ(root.tagName(), QStringLiteral("feedback"));
+    EXPECT_EQ(root.attribute(QStringLiteral("version")), QStringLiteral("1.0"));
+    const QStringList children = feedbackChildren(root);
+    ASSERT_EQ(children.size(), 7) << qPrintable(children.join(QLatin1Char('|')));
+    EXPECT_TRUE(children[0].startsWith(QLatin1String("os=")));
+    EXPECT_EQ(children.mid(1), (QStringList{QStringLiteral("mail=dev@example.org"),
+                                            QStringLiteral("appName=") + QCoreApplication::applicationName(),
+                                            QStringLiteral("appVersion=") + QCoreApplication::applicationVersion(),
+                                            QStringLiteral("additional="), QStringLiteral("type=feedback"),
+                                            QStringLiteral("feedback")}));
+    EXPECT_EQ(feedbackChildren(root.lastChildElement()), QStringList{QStringLiteral("message=Nice & <fast>")});
+}
+
+TEST_F(CrashReportsTest, everyTabWritesItsSectionAndAdditionalItemsAsKeyValuePairs)
+{
+    FeedbackDialog dialog(nullptr, {{QStringLiteral("lastExporter"), QStringLiteral("pixijs4")}},
+                          {QStringLiteral("exporter")});
+    auto *tabs = dialog.findChild<QTabWidget *>();
+    dialog.findChild<QTextEdit *>(QStringLiteral("supportQuestion"))->setPlainText(QStringLiteral("How?"));
+    dialog.findChild<QTextEdit *>(QStringLiteral("featureRequest"))->setPlainText(QStringLiteral("More"));
+    dialog.findChild<QTextEdit *>(QStringLiteral("bugExpected"))->setPlainText(QStringLiteral("Expected"));
+    dialog.findChild<QCheckBox *>()->setChecked(true);
+    const struct
+    {
+        int tab;
+        const char *type;
+        QStringList section;
+    } cases[] = {
+        {1, "question", {"question=How?", "topic="}},
+        {2, "feature", {"request=More", "urgency=Nice to have", "topic="}},
+        {3, "bug", {"expected=Expected", "reproduce=", "critical=yes", "topic="}},
+    };
+    for (const auto &c : cases) {
+        tabs->setCurrentIndex(c.tab);
+        QDomDocument document;
+        ASSERT_TRUE(document.setContent(dialog.feedbackDocument()));
+        const QDomElement root = document.documentElement();
+        EXPECT_EQ(feedbackChildren(root.firstChildElement(QStringLiteral("additional"))),
+                  (QStringList{QStringLiteral("key=lastExporter"), QStringLiteral("value=pixijs4")}));
+        EXPECT_EQ(root.firstChildElement(QStringLiteral("type")).text(), QLatin1String(c.type));
+        EXPECT_EQ(feedbackChildren(root.lastChildElement()), c.section) << c.type;
+    }
+    const QString consent = dialog.findChild<QLabel *>(QStringLiteral("feedbackConsent"))->text();
+    EXPECT_TRUE(consent.contains(QLatin1String("operating system, exporter,"))) << qPrintable(consent);
+}
+
+TEST_F(CrashReportsTest, sendIsOfferedOnlyForCompleteForms)
+{
+    FeedbackDialog dialog(nullptr);
+    auto *tabs = dialog.findChild<QTabWidget *>();
+    auto *send = dialog.findChild<QPushButton *>(QStringLiteral("feedbackSend"));
+    auto *mail = dialog.findChild<QLineEdit *>(QStringLiteral("feedbackMail"));
+    const QList<QLineEdit *> topics = dialog.findChildren<QLineEdit *>();
+    EXPECT_FALSE(send->isEnabled()) << "empty quick feedback";
+    dialog.findChild<QTextEdit *>(QStringLiteral("feedbackMessage"))->setPlainText(QStringLiteral("Hi"));
+    EXPECT_TRUE(send->isEnabled()) << "quick feedback needs no address";
+    mail->setText(QStringLiteral("a@b"));
+    EXPECT_FALSE(send->isEnabled()) << "an invalid address blocks sending";
+    mail->clear();
+
+    tabs->setCurrentIndex(1);
+    dialog.findChild<QTextEdit *>(QStringLiteral("supportQuestion"))->setPlainText(QStringLiteral("How?"));
+    EXPECT_FALSE(send->isEnabled()) << "a support question needs an address";
+    mail->setText(QStringLiteral("dev@example.org"));
+    EXPECT_TRUE(send->isEnabled());
+    mail->clear();
+
+    tabs->setCurrentIndex(3);
+    dialog.findChild<QCheckBox *>()->setChecked(true);
+    dialog.updateSendButton();
+    EXPECT_FALSE(send->isEnabled()) << "only the critical box";
+    QLineEdit *bugTopic = nullptr;
+    for (QLineEdit *edit : topics)
+        if (edit != mail && tabs->widget(3)->isAncestorOf(edit))
+            bugTopic = edit;
+    ASSERT_TRUE(bugTopic);
+    QTest::keyClicks(bugTopic, QStringLiteral("Crash on drop"));
+    EXPECT_TRUE(send->isEnabled()) << "a bug report with only a topic";
+}
+
+namespace {
+
+// Closes every message box the dialog shows and keeps its title and text.
+struct MessageBoxCatcher
+{
+    MessageBoxCatcher()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(widget);
+                if (!box || !box->isVisible())
+                    continue;
+                boxes << box->windowTitle() + QStringLiteral(": ") + box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        timer.start(10);
+    }
+    bool waitForBox(int timeoutMs = 10000)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (boxes.isEmpty() && waited.elapsed() < timeoutMs)
+            testutils::LocalTestServer::spin(20);
+        return !boxes.isEmpty();
+    }
+    QTimer timer;
+    QStringList boxes;
+};
+
+QString feedbackPath()
+{
+    return applicationUrlProvider()->feedbackUrl().path();
+}
+
+// A quick-feedback form ready to send.
+void fillQuickFeedback(FeedbackDialog &dialog, const QString &mail)
+{
+    dialog.findChild<QLineEdit *>(QStringLiteral("feedbackMail"))->setText(mail);
+    dialog.findChild<QTextEdit *>(QStringLiteral("feedbackMessage"))->setPlainText(QStringLiteral("Works well"));
+}
+
+} // namespace
+
+TEST_F(CrashReportsTest, serviceAnswersDecideSuccess)
+{
+    const struct
+    {
+        int status;
+        QByteArray body;
+        const char *box;
+        bool accepted;
+    } cases[] = {
+        {200, "OK", "Message sent: Thank you! Your message has been sent.\n\nReplies will go to: dev@example.org", true},
+        {200, " OK\n", "Message sent", true},
+        {200, "", "Message sent", true},
+        {200, "ok", "Sending message failed: ok", false},
+        {500, "broken", "Sending message failed", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.body.constData());
+        testutils::LocalTestServer server;
+        ASSERT_TRUE(server.isListening());
+        testutils::ScopedServicesUrl services(server.baseUrl());
+        server.respond(feedbackPath(), {c.status, c.body, {}, 0});
+        MessageBoxCatcher catcher;
+        FeedbackDialog dialog(nullptr);
+        fillQuickFeedback(dialog, QStringLiteral("  dev@example.org "));
+        dialog.show();
+        dialog.accept();
+        ASSERT_TRUE(server.waitForRequests(1));
+        ASSERT_TRUE(catcher.waitForBox());
+        EXPECT_TRUE(catcher.boxes.first().startsWith(QLatin1String(c.box))) << qPrintable(catcher.boxes.first());
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted);
+        const testutils::RecordedRequest request = server.requests().first();
+        EXPECT_EQ(request.method, QByteArray("POST"));
+        EXPECT_EQ(request.header("Content-Type"), QByteArray("text/xml"));
+        EXPECT_TRUE(request.body.contains("<mail>dev@example.org</mail>"));
+        EXPECT_EQ(GlobalSettings().feedBackMail(), QStringLiteral("dev@example.org")) << "stored trimmed";
+    }
+}
+
+TEST_F(CrashReportsTest, redirectsAreFollowedOnlyWithinTheSameOrigin)
+{
+    testutils::LocalTestServer server;
+    testutils::LocalTestServer other;
+    testutils::ScopedServicesUrl services(server.baseUrl());
+    server.respond(QStringLiteral("/moved"), {200, "OK", {}, 0});
+
+    {
+        server.respond(feedbackPath(), testutils::CannedResponse::redirect(QStringLiteral("/moved"), 307));
+        MessageBoxCatcher catcher;
+        FeedbackDialog dialog(nullptr);
+        fillQuickFeedback(dialog, QString());
+        dialog.show();
+        dialog.accept();
+        ASSERT_TRUE(server.waitForRequests(2));
+        ASSERT_TRUE(catcher.waitForBox());
+        EXPECT_TRUE(catcher.boxes.first().startsWith(QLatin1String("Message sent")));
+        EXPECT_EQ(server.requests().at(1).path, QStringLiteral("/moved"));
+        EXPECT_EQ(server.requests().at(1).body, server.requests().at(0).body);
+    }
+    server.clearRequests();
+    {
+        server.respond(feedbackPath(), testutils::CannedResponse::redirect(other.baseUrl() + QStringLiteral("/moved"), 307));
+        MessageBoxCatcher catcher;
+        FeedbackDialog dialog(nullptr);
+        fillQuickFeedback(dialog, QString());
+        dialog.show();
+        dialog.accept();
+        ASSERT_TRUE(catcher.waitForBox());
+        EXPECT_TRUE(catcher.boxes.first().startsWith(QLatin1String("Sending message failed")));
+        testutils::LocalTestServer::spin(200);
+        EXPECT_TRUE(other.requests().isEmpty()) << "nothing goes to another port";
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    }
+    server.clearRequests();
+    {
+        // A loop of redirects ends after three repeats.
+        server.respond(feedbackPath(), testutils::CannedResponse::redirect(feedbackPath(), 307));
+        MessageBoxCatcher catcher;
+        FeedbackDialog dialog(nullptr);
+        fillQuickFeedback(dialog, QString());
+        dialog.show();
+        dialog.accept();
+        ASSERT_TRUE(catcher.waitForBox());
+        EXPECT_EQ(server.requests().size(), 4);
+        EXPECT_TRUE(catcher.boxes.first().startsWith(QLatin1String("Sending message failed")));
+    }
+}
+
+TEST_F(CrashReportsTest, unknownCertificateSendsNothing)
+{
+    testutils::LocalTestServer server(testutils::LocalTestServer::Https);
+    ASSERT_TRUE(server.isListening());
+    testutils::ScopedServicesUrl services(server.baseUrl());
+    server.respond(feedbackPath(), {200, "OK", {}, 0});
+    MessageBoxCatcher catcher;
+    FeedbackDialog dialog(nullptr);
+    fillQuickFeedback(dialog, QString());
+    dialog.show();
+    dialog.accept();
+    ASSERT_TRUE(catcher.waitForBox());
+    EXPECT_TRUE(catcher.boxes.first().startsWith(QLatin1String("Sending message failed")));
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_GE(server.handshakeFailures(), 1);
+}
+
+TEST_F(CrashReportsTest, sentCrashReportCarriesTheReportAndLeavesNoFile)
+{
+    testutils::LocalTestServer server;
+    testutils::ScopedServicesUrl services(server.baseUrl());
+    server.respond(feedbackPath(), {200, "OK", {}, 0});
+    const QByteArray report = "crash report\nversion: Mosaicry 9.0.0\nsignal: 11 (SIGSEGV)\n";
+    plantReport(QStringLiteral("crash.dmp"), report, QDateTime::currentDateTime().addSecs(-5));
+    MessageBoxCatcher catcher;
+    DialogAnswerer send(true);
+    runCrashReporter();
+    GApplicationAddons::setCrashReportMode(false);
+    EXPECT_EQ(send.shown, 1);
+    ASSERT_EQ(server.requests().size(), 1);
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(server.requests().first().body));
+    const QDomElement root = document.documentElement();
+    EXPECT_EQ(root.firstChildElement(QStringLiteral("type")).text(), QStringLiteral("crash"));
+    const QDomElement crash = root.lastChildElement();
+    EXPECT_EQ(crash.tagName(), QStringLiteral("crash"));
+    EXPECT_TRUE(crash.firstChildElement(QStringLiteral("description")).text().endsWith(QLatin1String("\n\nOverlayIcons: ")));
+    EXPECT_EQ(decodeCrashLog(crash.firstChildElement(QStringLiteral("log")).text()).toUtf8(), report);
+    EXPECT_TRUE(reportsUnder(crashLogDirectory()).isEmpty());
 }
