@@ -9,6 +9,7 @@
 #include "qrv_tools/GRecentFileProvider.h"
 #include "qrv_tools/GSettings.h"
 #include "qrv_tools/GSvgIconEngine.h"
+#include "qrv_tools/FeedbackDialog.h"
 #include "qrv_tools/GlobalSettings.h"
 #include "qrv_tools/AutoUpdater.h"
 #include "qrv_tools/OnlineServices.h"
@@ -53,10 +54,6 @@ MosaicryApplication::MosaicryApplication(int &argc, char **argv)
     // Not built yet: their dialogs come later.
     for (QAction *action : GApplication::applicationMenuActions()) {
         if (action->menuRole() == QAction::PreferencesRole)
-            action->setEnabled(false);
-    }
-    for (QAction *action : helpMenuActions()) {
-        if (action == feedbackAction())
             action->setEnabled(false);
     }
     delayedLaunchAsync();
@@ -126,7 +123,9 @@ void MosaicryApplication::newDocument()
 
 void MosaicryApplication::showFeedbackDialog()
 {
-    // The feedback dialog is not part of this build; the command stays disabled.
+    FeedbackDialog dialog(activeWindow(), {{QStringLiteral("lastExporter"), GlobalSettings().lastExporter(QString())}},
+                          {tr("exporter")});
+    dialog.exec();
 }
 
 void MosaicryApplication::showPreferences()

@@ -6,6 +6,7 @@ pkg_check_modules(WEBP REQUIRED IMPORTED_TARGET libwebp libwebpmux libwebpdemux)
 pkg_check_modules(IMAGEQUANT REQUIRED IMPORTED_TARGET imagequant)
 pkg_check_modules(POLYCLIPPING REQUIRED IMPORTED_TARGET polyclipping)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(UNWIND REQUIRED IMPORTED_TARGET libunwind)
 # Debian's libsquish.pc names a wrong include folder: find the library directly.
 find_library(SQUISH_LIBRARY NAMES squish REQUIRED)
 find_path(SQUISH_INCLUDE_DIR squish.h REQUIRED)

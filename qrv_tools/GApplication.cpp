@@ -11,6 +11,7 @@
 #include "qrv_tools/GSvgIconEngine.h"
 #include "qrv_tools/GlobalSettings.h"
 #include "qrv_tools/AutoUpdater.h"
+#include "qrv_tools/CrashHandler.h"
 #include "qrv_tools/OnlineServices.h"
 #include "qrv_tools/TranslationManager.h"
 
@@ -60,7 +61,7 @@ GApplication::GApplication(int &argc, char **argv, const char *applicationName, 
     connect(this, &GApplication::criticalError, this, &GApplication::displayCriticalError);
 
     if (arguments().contains(QStringLiteral("--report-crash"))) {
-        runCrashReport();
+        runCrashReporter();
         std::exit(1);
     }
     installCrashHandler();

@@ -26,6 +26,27 @@ GApplicationAddons::GApplicationAddons(bool desktopIntegration, const QString &p
 
 GApplicationAddons::~GApplicationAddons() = default;
 
+namespace {
+bool gCrashReportMode = false;
+}
+
+void GApplicationAddons::setCrashReportMode(bool on)
+{
+    gCrashReportMode = on;
+}
+
+bool GApplicationAddons::isCrashReportMode()
+{
+    return gCrashReportMode;
+}
+
+QSharedPointer<GUrlProvider> applicationUrlProvider()
+{
+    if (auto *addons = dynamic_cast<GApplicationAddons *>(QCoreApplication::instance()); addons && addons->urlProvider())
+        return addons->urlProvider();
+    return createUrlProvider(QStringLiteral("GApplication::UrlProvider"), QCoreApplication::applicationName());
+}
+
 QSharedPointer<GUrlProvider> createUrlProvider(const QString &key, const QString &argument)
 {
     return DependencyRegistry::instance().create<GUrlProvider>(key, argument);

@@ -26,6 +26,10 @@ public:
     bool statisticsOffered() const { return mStatisticsOffered; }
     GFileAssociationHandler *fileAssociationHandler() const { return mFileAssociationHandler.get(); }
 
+    // Marks a process that only shows crash reports.
+    static void setCrashReportMode(bool on);
+    static bool isCrashReportMode();
+
     // Environment, image limits, log levels and the Qt message handler; call first thing.
     static void prepareQtEnvironment();
 
@@ -38,6 +42,9 @@ private:
 
 // The provider registered under "GApplication::UrlProvider", else a plain GUrlProvider.
 QSharedPointer<GUrlProvider> createUrlProvider(const QString &key, const QString &argument);
+
+// The running application's provider; a fresh one where no application object carries one.
+QSharedPointer<GUrlProvider> applicationUrlProvider();
 
 // "<folder of the program>/../resources", computed once per process.
 QDir resourcesDir();

@@ -1,9 +1,9 @@
 #pragma once
-// The online services of the windowed program as far as this build has them: the update check
-// is AutoUpdater's; the crash handler writes a small local report that the next start with
-// "--report-crash" shows. Usage metrics, the graphics probe and split tests have their own
-// headers, included here for the callers of this one.
+// The online services of the windowed program: the update check is AutoUpdater's, usage
+// metrics, the graphics probe, split tests and crash reports have their own headers, included
+// here for the callers of this one; usage tracking is not built yet.
 
+#include "qrv_tools/CrashHandler.h"
 #include "qrv_tools/GpuMetrics.h"
 #include "qrv_tools/Metrics.h"
 #include "qrv_tools/MetricsEvents.h"
@@ -16,12 +16,3 @@ namespace OnboardingTracker {
 void startup(bool showMonitor);
 void shutdown();
 } // namespace OnboardingTracker
-
-// Folder of the crash reports: "crash-reports" in the application's local data folder.
-QString crashReportFolder();
-// Catches fatal signals and writes one small report file before the default action runs.
-void installCrashHandler();
-// Shows the reports found (a message box when a window system is available), then removes them.
-void runCrashReport();
-// The About box's test fault: raises a fatal signal for the handler to catch.
-void triggerTestCrash();

@@ -38,6 +38,16 @@ void SimpleXmlWriter::writeTextElement(const QString &name, const QString &text,
     mWriter->writeEndElement();
 }
 
+void SimpleXmlWriter::startElement(const QString &name)
+{
+    mWriter->writeStartElement(name);
+}
+
+void SimpleXmlWriter::endElement()
+{
+    mWriter->writeEndElement();
+}
+
 void SimpleXmlWriter::addElement(const QString &name, const QVariant &value)
 {
     switch (value.typeId()) {

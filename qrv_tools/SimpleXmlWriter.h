@@ -25,6 +25,9 @@ public:
 
     void writeTextElement(const QString &name, const QString &text, const Attributes &attributes = {});
     void addElement(const QString &name, const QVariant &value);
+    // Nesting by hand, where siblings must keep their order (a map would sort them).
+    void startElement(const QString &name);
+    void endElement();
     // Closes the root element; later calls do nothing.
     void close();
 

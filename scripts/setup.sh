@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-declarative-dev qt6-tools-dev qt6-tools-dev-tools
   qt6-l10n-tools qt6-translations-l10n qt6-image-formats-plugins qt6-qpa-plugins libgl-dev
   libwebp-dev zlib1g-dev libzstd-dev libimagequant-dev libpolyclipping-dev libsodium-dev
-  libastcenc-dev libsquish-dev
+  libastcenc-dev libsquish-dev libunwind-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick pngcheck python3-pil libxml2-utils lua5.4 optipng zopfli astcenc
   desktop-file-utils shared-mime-info libglib2.0-bin

@@ -1,0 +1,118 @@
+// The feedback form and the crash reporter on a real X display. Run under xvfb-run with the
+// artefact folder: saves feedback-bug-report.png, then crashes crash_probe (built beside this
+// program) with this program as its reporter; the reporter process started by the crash handler
+// photographs itself as crash-reporter.png. Settings and reports stay in a temporary folder.
+// The exit code says whether both pictures were saved.
+
+#include "ScreenGrab.h"
+
+#include "qrv_tools/ApplicationTheme.h"
+#include "qrv_tools/CrashHandler.h"
+#include "qrv_tools/FeedbackDialog.h"
+#include "qrv_tools/GApplicationAddons.h"
+#include "qrv_tools/GSettingsBase.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+class FeedbackGallerySignals : public QObject
+{
+    Q_OBJECT
+signals:
+    void paletteChanged();
+};
+
+// The reporter half: started by the crash handler with "--report-crash".
+int runAsReporter(const QString &screenshot)
+{
+    QTimer::singleShot(1500, [screenshot] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *dialog = qobject_cast<FeedbackDialog *>(widget); dialog && dialog->isVisible()) {
+                dialog->findChild<QTextEdit *>(QStringLiteral("crashDescription"))
+                    ->setPlainText(QStringLiteral("I dropped a folder of sprites on the sheet."));
+                QTest::qWait(300);
+                saveScreenGrab(screenshot);
+                dialog->reject();
+            }
+        }
+    });
+    runCrashReporter();
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    GApplicationAddons::prepareQtEnvironment();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Mosaicry"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Mosaicry"));
+    QApplication::setApplicationVersion(QStringLiteral("9.0.0"));
+    FeedbackGallerySignals signalSource;
+    installApplicationTheme(&signalSource, applicationStyleSheet);
+
+    if (QApplication::arguments().contains(QStringLiteral("--report-crash"))) {
+        GSettingsBase::setIniFilePath(qEnvironmentVariable("MOSAICRY_GALLERY_INI"));
+        return runAsReporter(qEnvironmentVariable("MOSAICRY_GALLERY_SHOT"));
+    }
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: feedback_gallery <artefact folder>\n");
+        return 2;
+    }
+    const QString artefacts = QString::fromLocal8Bit(argv[1]);
+    QTemporaryDir work;
+    const QString ini = work.filePath(QStringLiteral("gallery.ini"));
+    GSettingsBase::setIniFilePath(ini);
+
+    FeedbackDialog form(nullptr, {{QStringLiteral("lastExporter"), QStringLiteral("pixijs4")}},
+                        {QStringLiteral("exporter")});
+    form.findChild<QTabWidget *>()->setCurrentIndex(3);
+    form.findChild<QLineEdit *>(QStringLiteral("feedbackMail"))->setText(QStringLiteral("dev@example.org"));
+    form.findChild<QTextEdit *>(QStringLiteral("bugExpected"))
+        ->setPlainText(QStringLiteral("The sheet should keep its size after a repack."));
+    form.move(40, 40);
+    form.show();
+    QTest::qWait(800);
+    const bool formSaved = !saveScreenGrab(artefacts + QStringLiteral("/feedback-bug-report.png")).isNull();
+    form.hide();
+
+    const QString shot = artefacts + QStringLiteral("/crash-reporter.png");
+    QFile::remove(shot);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), work.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("MOSAICRY_CRASH_PROBE_REPORTER"), QApplication::applicationFilePath());
+    environment.insert(QStringLiteral("MOSAICRY_GALLERY_INI"), ini);
+    environment.insert(QStringLiteral("MOSAICRY_GALLERY_SHOT"), shot);
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    // The reporter outlives the probe: it must not write into the probe's closed pipes.
+    probe.setStandardOutputFile(QProcess::nullDevice());
+    probe.setStandardErrorFile(work.filePath(QStringLiteral("reporter.log")));
+    probe.start(QApplication::applicationDirPath() + QStringLiteral("/crash_probe"), {});
+    probe.waitForFinished(30000);
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(shot) && waited.elapsed() < 60000)
+        QTest::qWait(100);
+    QTest::qWait(500);
+    const bool crashSaved = QFile::exists(shot);
+    if (!crashSaved)
+        std::fprintf(stderr, "the crash reporter took no screenshot\n");
+    return formSaved && crashSaved ? 0 : 1;
+}
+
+#include "FeedbackGallery.moc"
