@@ -4,6 +4,7 @@
 // property only while no error stands. Partially checked writes true. The wheel is left to the
 // parent. User-interface thread only.
 
+#include "qrv_tools/widgets/GPopupIcon.h"
 #include "qrv_tools/widgets/GPropertyWidget.h"
 #include "qrv_tools/widgets/GValidationState.h"
 

@@ -1,5 +1,7 @@
 #include "qrv_tools/widgets/GEditRange.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <limits>
 
@@ -107,8 +109,13 @@ GDoubleEditRange::GDoubleEditRange() : GDoubleEditRange(1.0, 100.0) {}
 GDoubleEditRange::GDoubleEditRange(double minimum, double maximum) : mMinimum(minimum), mMaximum(maximum)
 {
     mValues.reserve(mCount);
-    for (int i = 0; i < mCount; ++i)
-        mValues.append((maximum - minimum) * i / (mCount - 1) + minimum);
+    // The whole double range overflows the span: blend the ends instead.
+    const bool finiteSpan = std::isfinite(maximum - minimum);
+    for (int i = 0; i < mCount; ++i) {
+        const double t = double(i) / (mCount - 1);
+        mValues.append(finiteSpan ? (maximum - minimum) * i / (mCount - 1) + minimum
+                                  : minimum * (1.0 - t) + maximum * t);
+    }
 }
 
 GDoubleEditRange::GDoubleEditRange(double minimum, double centre, double maximum)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -103,6 +106,20 @@ TEST(DoubleEditRange, tablesMatchTheIntegerForms)
     EXPECT_DOUBLE_EQ(segmented.valueAt(2500), 20 + 10 + 2499 * 100.0 / 2500);
     EXPECT_NEAR(segmented.valueAt(9999), 5000, 1e-9);
     EXPECT_EQ(GDoubleEditRange().stepForValue(1000.0), 9999);
+}
+
+TEST(DoubleEditRange, theWholeDoubleRangeGivesAFiniteRisingTable)
+{
+    // A description left at its default limits spans lowest() to max(): the span overflows.
+    const double lowest = std::numeric_limits<double>::lowest(), highest = std::numeric_limits<double>::max();
+    const GDoubleEditRange range(lowest, highest);
+    EXPECT_EQ(range.valueAt(0), lowest);
+    EXPECT_EQ(range.valueAt(range.count() - 1), highest);
+    for (int step = 1; step < range.count(); ++step) {
+        ASSERT_TRUE(std::isfinite(range.valueAt(step))) << step;
+        ASSERT_LE(range.valueAt(step - 1), range.valueAt(step)) << step;
+    }
+    EXPECT_EQ(range.stepForValue(0.0), range.count() / 2);
 }
 
 // ---- validators -----------------------------------------------------------------------------
