@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -227,7 +228,10 @@ void Preferences::buildForm()
     auto *tab2Layout = new QVBoxLayout(tab2);
     tab2Layout->setSpacing(30);
     auto *updates = new QVBoxLayout;
-    updates->addWidget(preferencesNamed(new QLabel(tr("<b>Mosaicry updates</b>")), "label_17"));
+    updates->setSpacing(6);
+    auto *updatesHeading = preferencesNamed(new QLabel(tr("<b>Mosaicry updates</b>")), "label_17");
+    updatesHeading->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    updates->addWidget(updatesHeading);
     f.autoUpdatesCheckBox = preferencesNamed(new QCheckBox(tr("Automatically check for updates")), "autoUpdatesCheckBox");
     f.includeBetaUpdatesCheckBox = preferencesNamed(
         new QCheckBox(tr("Include beta updates (always enabled for beta versions)")), "includeBetaUpdatesCheckBox");
@@ -235,15 +239,21 @@ void Preferences::buildForm()
     updates->addWidget(f.includeBetaUpdatesCheckBox);
     tab2Layout->addLayout(updates);
     auto *privacy = new QVBoxLayout;
+    privacy->setSpacing(6);
     f.trackingDescriptionLabel = preferencesNamed(new QLabel, "trackingDescriptionLabel");
     f.trackingDescriptionLabel->setWordWrap(true);
     f.trackingDescriptionLabel->setTextFormat(Qt::RichText);
     f.trackingDescriptionLabel->setOpenExternalLinks(true);
     f.sendStatisticsCheckBox = preferencesNamed(new QCheckBox(tr("Enable data collection")), "sendStatisticsCheckBox");
-    privacy->addWidget(f.trackingDescriptionLabel);
+    f.trackingDescriptionLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    // The consent text lists every value sent, which is longer than the tab: it scrolls.
+    auto *consentScroll = preferencesNamed(new QScrollArea, "trackingDescriptionScrollArea");
+    consentScroll->setWidgetResizable(true);
+    consentScroll->setFrameShape(QFrame::NoFrame);
+    consentScroll->setWidget(f.trackingDescriptionLabel);
+    privacy->addWidget(consentScroll, 1);
     privacy->addWidget(f.sendStatisticsCheckBox);
-    tab2Layout->addLayout(privacy);
-    tab2Layout->addStretch();
+    tab2Layout->addLayout(privacy, 1);
     f.tabWidget->addTab(tab2, tr("Updates && Privacy"));
     f.tabWidget->setCurrentIndex(0);
 

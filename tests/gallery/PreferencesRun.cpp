@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QImage>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -59,7 +61,17 @@ void photographPreferences()
                          QStringLiteral("screenshot"));
         checkPreferences(swatchShows(first, gPickedFirst) && swatchShows(second, gPickedSecond),
                          QStringLiteral("the swatches show the picked colours"));
-        dialog->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+        dialog->findChild<QTabWidget *>()->setCurrentIndex(1);
+        QTimer::singleShot(500, dialog, [dialog] {
+            // Scrolled to the end, where the identifier and the privacy link are.
+            if (auto *scroll = dialog->findChild<QScrollArea *>(QStringLiteral("trackingDescriptionScrollArea")))
+                scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            QApplication::processEvents();
+            checkPreferences(
+                !saveScreenGrab(QDir(gPreferencesShotFolder).filePath(QStringLiteral("preferences-privacy.png"))).isNull(),
+                QStringLiteral("screenshot of the privacy tab"));
+            dialog->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+        });
     });
 }
 
