@@ -15,7 +15,9 @@
 #include "qrv_tools/OnlineServices.h"
 #include "qrv_tools/SingleInstanceChannel.h"
 #include "ui/ImagePreviewWindow.h"
+#include "ui/InstallCommandLineTool.h"
 #include "ui/MainWindow.h"
+#include "ui/Preferences.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -44,18 +46,11 @@ MosaicryApplication::MosaicryApplication(int &argc, char **argv)
     mInstallCommandLineAction = new GAction(tr("Install Command Line Tool"), this);
     mInstallCommandLineAction->setStatusTip(tr("Install command line client"));
     mInstallCommandLineAction->setMenuRole(QAction::ApplicationSpecificRole);
-    // The tool's installer dialog does not exist in this build yet.
-    mInstallCommandLineAction->setEnabled(false);
     connect(mInstallCommandLineAction, &QAction::triggered, this, &MosaicryApplication::installCommandLineClient);
     connect(this, &QCoreApplication::aboutToQuit, this, &MosaicryApplication::quitting);
     mNetworkTasksTimer.setSingleShot(true);
     connect(&mNetworkTasksTimer, &QTimer::timeout, this, [this] { launchAsyncNetworkTasks(); });
 
-    // Not built yet: their dialogs come later.
-    for (QAction *action : GApplication::applicationMenuActions()) {
-        if (action->menuRole() == QAction::PreferencesRole)
-            action->setEnabled(false);
-    }
     delayedLaunchAsync();
 }
 
@@ -130,7 +125,10 @@ void MosaicryApplication::showFeedbackDialog()
 
 void MosaicryApplication::showPreferences()
 {
-    // The preferences dialog is not part of this build; the command stays disabled.
+    {
+        Preferences preferences(activeMainWindow());
+        preferences.exec();
+    }
     emitSyncSettings();
 }
 
@@ -142,6 +140,9 @@ void MosaicryApplication::updateCheck()
 
 void MosaicryApplication::installCommandLineClient()
 {
+    auto *dialog = new InstallCommandLineTool;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
 }
 
 void MosaicryApplication::quitIfNoOpenProjectExists()

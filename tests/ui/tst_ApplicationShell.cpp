@@ -246,7 +246,8 @@ TEST_F(ApplicationShellTest, standardMenusOfTheProjectWindow)
     for (QAction *action : window->fileMenu()->actions())
         EXPECT_EQ(action->isSeparator() || action->menu() || action->menuRole() != QAction::TextHeuristicRole, true);
     EXPECT_EQ(app->applicationMenuActions().size(), 4);
-    EXPECT_FALSE(app->applicationMenuActions().at(1)->isEnabled()) << "no preferences dialog yet";
+    for (QAction *action : app->applicationMenuActions())
+        EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
 }
 
 TEST_F(ApplicationShellTest, activeMainWindowIgnoresDialogs)
