@@ -367,7 +367,8 @@ void GApplication::launchAsyncNetworkTasks()
 {
     if (GlobalSettings().autoUpdatesEnabled() && mAutoUpdater)
         mAutoUpdater->checkForUpdatesInBackground();
-    Metrics::startNetwork();
+    if (Metrics *metrics = Metrics::instance())
+        metrics->createNetworkManager();
 }
 
 void GApplication::showAbout()

@@ -1,4 +1,5 @@
 #include "app/SharedConstants.h"
+#include "common/LocalTestServer.h"
 #include "qrv_tools/GUrlProvider.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ TEST(GUrlProviderRedirect, pageCommonItemsThenParametersByKey)
     EXPECT_EQ(keys, QStringList({"s", "p", "utm_source", "lang", "exporter", "zeta"}));
     EXPECT_EQ(QUrlQuery(url).queryItemValue("zeta", QUrl::FullyDecoded), "a b");
     EXPECT_EQ(QUrlQuery(url).queryItemValue("p"), "Mosaicry");
+    const testutils::ScopedServicesUrl builtIn{QString()};
     EXPECT_TRUE(provider.webSiteAddress().startsWith("https://"));
 }
 
