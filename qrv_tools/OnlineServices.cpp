@@ -14,14 +14,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace OnboardingTracker {
-void startup(bool showMonitor)
-{
-    Q_UNUSED(showMonitor)
-}
-void shutdown() {}
-} // namespace OnboardingTracker
-
 namespace {
 
 // Prepared before any crash: a signal handler may only use async-signal-safe calls.

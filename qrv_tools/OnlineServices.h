@@ -1,13 +1,14 @@
 #pragma once
 // The online services of the windowed program as far as this build has them: update checks do
 // nothing and touch no network; the crash handler writes a small local report that the next
-// start with "--report-crash" shows. Usage metrics, the graphics probe and split tests have
+// start with "--report-crash" shows. Usage tracking, usage metrics, the graphics probe and split tests have
 // their own headers, included here for the callers of this one.
 
 #include "qrv_tools/GpuMetrics.h"
 #include "qrv_tools/Metrics.h"
 #include "qrv_tools/MetricsEvents.h"
 #include "qrv_tools/SplitTests.h"
+#include "tracking/OnboardingTracker.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,10 +20,6 @@ public:
     void checkForUpdatesInteractive() {}
 };
 
-namespace OnboardingTracker {
-void startup(bool showMonitor);
-void shutdown();
-} // namespace OnboardingTracker
 
 // Folder of the crash reports: "crash-reports" in the application's local data folder.
 QString crashReportFolder();
