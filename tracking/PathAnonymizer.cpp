@@ -11,11 +11,6 @@ const QRegularExpression &pathWordPattern()
     static const QRegularExpression re(QStringLiteral(R"(\S*[/\\]\S*|\S*\.[A-Za-z][A-Za-z0-9]{1,8}\b)"));
     return re;
 }
-const QRegularExpression &pathMaskPattern()
-{
-    static const QRegularExpression re(QStringLiteral(R"([^/\\.])"));
-    return re;
-}
 const QRegularExpression &pathExtensionPattern()
 {
     static const QRegularExpression re(QStringLiteral(R"(\.[A-Za-z][A-Za-z0-9]{1,8}$)"));
@@ -32,8 +27,11 @@ QString anonymizeFilePaths(const QString &text)
         const QString word = match.captured(0);
         if (word.isEmpty())
             continue;
+        // Per UTF-16 unit, so a surrogate pair becomes two masks and the length is kept.
         QString masked = word;
-        masked.replace(pathMaskPattern(), QStringLiteral("x"));
+        for (QChar &c : masked)
+            if (c != QLatin1Char('/') && c != QLatin1Char('\\') && c != QLatin1Char('.'))
+                c = QLatin1Char('x');
         const QRegularExpressionMatch ext = pathExtensionPattern().match(word);
         if (ext.hasMatch())
             masked.replace(ext.capturedStart(0), ext.capturedLength(0), ext.captured(0));

@@ -125,7 +125,8 @@ int main(int argc, char **argv)
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(spin, Qt::Key_Up);
     QTest::qWait(1000);
-    QTest::mouseClick(advanced->findChild<QCheckBox *>(), Qt::LeftButton);
+    auto *check = advanced->findChild<QCheckBox *>();
+    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(8, check->height() / 2));
     QTest::qWait(200);
 
     QProcess other;
@@ -148,9 +149,13 @@ int main(int argc, char **argv)
                          QStringLiteral("monitor shows the deactivation"));
     }
 
+    // One more edit after the deactivation: the exit flush sends just that one.
+    auto *simpleCheck = simple->findChild<QCheckBox *>();
+    QTest::mouseClick(simpleCheck, Qt::LeftButton, {}, QPoint(8, simpleCheck->height() / 2));
+    QTest::qWait(200);
+    OnboardingTracker::shutdown();
     advanced.reset();
     simple.reset();
-    OnboardingTracker::shutdown();
     QFile log(logPath);
     checkTrackingRun(log.open(QIODevice::ReadOnly), QStringLiteral("log file written"));
     const QByteArray text = log.readAll();
@@ -161,5 +166,7 @@ int main(int argc, char **argv)
     checkTrackingRun(text.contains("\"value\": \"true\"") && text.contains("\"value\": \"5\""),
                      QStringLiteral("spin box and check box values in the file"));
     checkTrackingRun(text.contains("\"a\": \"Deactivate\""), QStringLiteral("deactivation in the file"));
+    checkTrackingRun(text.count("\"firstIndex\": 0,") == 1 && text.count("\"firstIndex\": 6,") == 1,
+                     QStringLiteral("the exit document starts where the first ended"));
     return gTrackingRunFailures == 0 ? 0 : 1;
 }

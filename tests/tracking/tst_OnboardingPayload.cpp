@@ -20,7 +20,7 @@ TEST(OnboardingPayload, documentCarriesHeaderAndEventsInTheirShortForms)
         {1, QStringLiteral("AdvancedSettings"), QStringLiteral("ValueChanged"), QStringLiteral("size"),
          {{QStringLiteral("size"), QStringLiteral("12")}, {QStringLiteral("count"), QStringLiteral("3")}}}};
     const QByteArray bytes = OnboardingPayload::serialize(header, actions);
-    EXPECT_FALSE(bytes.contains(' ') || bytes.contains('\n'));
+    EXPECT_FALSE(bytes.contains('\n') || bytes.contains(": ") || bytes.contains(", ")) << bytes.toStdString();
     const QJsonObject doc = QJsonDocument::fromJson(bytes).object();
     EXPECT_EQ(doc.value("mmid"), QJsonValue(QString())); // present although empty
     EXPECT_EQ(doc.value("startedAt").toString(), QStringLiteral("1970-01-01 00:00:00"));
@@ -30,8 +30,7 @@ TEST(OnboardingPayload, documentCarriesHeaderAndEventsInTheirShortForms)
     const QJsonArray events = doc.value("events").toArray();
     ASSERT_EQ(events.size(), 2);
     const QJsonObject bare = events.at(0).toObject();
-    EXPECT_EQ(QSet<QString>(bare.keys().begin(), bare.keys().end()),
-              (QSet<QString>{QStringLiteral("a"), QStringLiteral("ctx"), QStringLiteral("t")}));
+    EXPECT_EQ(bare.keys(), (QStringList{QStringLiteral("a"), QStringLiteral("ctx"), QStringLiteral("t")}));
     EXPECT_TRUE(bytes.contains("\"t\":2,") || bytes.contains("\"t\":2}"));
     EXPECT_EQ(events.at(1).toObject().value("t").toDouble(), 0.001);
     const QJsonObject d = events.at(1).toObject().value("d").toObject();

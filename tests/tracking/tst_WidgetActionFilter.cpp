@@ -146,7 +146,7 @@ TEST_F(FilterFixture, aTypedPathRecordsNoValue)
 
 TEST_F(FilterFixture, aCheckBoxRecordsUserClicksOnly)
 {
-    QTest::mouseClick(check, Qt::LeftButton);
+    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(8, check->height() / 2)); // on the indicator
     EXPECT_EQ(recorded(), QStringList{"AdvancedSettings ValueChanged trimSprites {value=true}"});
     clearRecorded();
     settle();
