@@ -17,8 +17,8 @@
 #include <QVariant>
 
 namespace {
-bool gTrackerStarted = false;
-QPointer<OnboardingMonitorWindow> gMonitorWindow;
+bool gOnboardingTrackerStarted = false;
+QPointer<OnboardingMonitorWindow> gOnboardingMonitorWindow;
 
 void markRecentFileActions(GRecentFileProvider *provider)
 {
@@ -28,7 +28,7 @@ void markRecentFileActions(GRecentFileProvider *provider)
         markTracked(action, trackingvocab::OpenRecent);
 }
 
-void onApplicationStateChanged(Qt::ApplicationState state)
+void onTrackedApplicationStateChanged(Qt::ApplicationState state)
 {
     if (state == Qt::ApplicationActive) {
         OnboardingTracker::record(trackingvocab::Application, trackingvocab::Activate, QString());
@@ -68,14 +68,14 @@ QMap<QString, QString> detailsFromJson(const QJsonObject &object)
 
 void OnboardingTracker::startup(bool showMonitor)
 {
-    if (gTrackerStarted)
+    if (gOnboardingTrackerStarted)
         return;
-    gTrackerStarted = true;
+    gOnboardingTrackerStarted = true;
     OnboardingRecorder *recorder = OnboardingRecorder::create(Metrics::instance());
     Metrics::setTrackObserver(
         [](const QString &event, const QJsonObject &properties) { recordMetricsEvent(event, properties); });
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        QObject::connect(app, &QGuiApplication::applicationStateChanged, recorder, &onApplicationStateChanged);
+        QObject::connect(app, &QGuiApplication::applicationStateChanged, recorder, &onTrackedApplicationStateChanged);
     GFileDialog::setResultObserver([](bool accepted) { recordFileDialogResult(accepted); });
     GRecentFileProvider *recent = GRecentFileProvider::instance();
     markRecentFileActions(recent);
@@ -83,8 +83,8 @@ void OnboardingTracker::startup(bool showMonitor)
         QObject::connect(recent, &GRecentFileProvider::fileListRefreshed, QCoreApplication::instance(),
                          [recent] { markRecentFileActions(recent); });
     if (showMonitor) {
-        gMonitorWindow = new OnboardingMonitorWindow(nullptr);
-        gMonitorWindow->show();
+        gOnboardingMonitorWindow = new OnboardingMonitorWindow(nullptr);
+        gOnboardingMonitorWindow->show();
     }
 }
 
@@ -93,11 +93,11 @@ void OnboardingTracker::shutdown()
     GAction::setTriggerObserver({});
     GFileDialog::setResultObserver({});
     Metrics::setTrackObserver({});
-    if (!gTrackerStarted)
+    if (!gOnboardingTrackerStarted)
         return;
-    gTrackerStarted = false;
-    delete gMonitorWindow.data();
-    gMonitorWindow = nullptr;
+    gOnboardingTrackerStarted = false;
+    delete gOnboardingMonitorWindow.data();
+    gOnboardingMonitorWindow = nullptr;
     if (OnboardingRecorder *recorder = OnboardingRecorder::instance())
         recorder->flush();
     OnboardingRecorder::destroyInstance();

@@ -28,9 +28,9 @@
 #include <QTimer>
 
 namespace {
-using TrackingDetails = QMap<QString, QString>;
+using FilterDetails = QMap<QString, QString>;
 
-bool hasComboBoxAncestor(QObject *object)
+bool trackingHasComboAncestor(QObject *object)
 {
     for (QObject *p = object->parent(); p; p = p->parent())
         if (qobject_cast<QComboBox *>(p))
@@ -38,7 +38,7 @@ bool hasComboBoxAncestor(QObject *object)
     return false;
 }
 
-bool isUnderOrIs(QWidget *ancestor, QWidget *widget)
+bool trackingIsUnderOrIs(QWidget *ancestor, QWidget *widget)
 {
     return ancestor && widget && (ancestor == widget || ancestor->isAncestorOf(widget));
 }
@@ -199,7 +199,7 @@ void WidgetActionFilter::connectWidget(QObject *object)
         });
         return;
     }
-    if (auto *view = qobject_cast<QAbstractItemView *>(object); view && !hasComboBoxAncestor(view)) {
+    if (auto *view = qobject_cast<QAbstractItemView *>(object); view && !trackingHasComboAncestor(view)) {
         if (QItemSelectionModel *model = view->selectionModel())
             connect(model, &QItemSelectionModel::selectionChanged, this,
                     [this, view](const QItemSelection &selected, const QItemSelection &) {
@@ -286,7 +286,7 @@ void WidgetActionFilter::recordValue(QWidget *widget, const QString &value, bool
 {
     if (userInputTest && !isUserInput(widget))
         return;
-    TrackingDetails details;
+    FilterDetails details;
     if (!value.isEmpty())
         details.insert(QStringLiteral("value"), value);
     const QString coord = trackingCoordinateName(widget);
@@ -320,7 +320,7 @@ void WidgetActionFilter::flushPendingValue()
         mValueTimer->stop();
         return;
     }
-    TrackingDetails details;
+    FilterDetails details;
     if (!mPendingValue.isEmpty())
         details.insert(mPendingValueKey, mPendingValue);
     QWidget *widget = mPendingValueWidget;
@@ -347,7 +347,7 @@ void WidgetActionFilter::recordSelection()
     if (!data.isValid())
         data = index.data(Qt::DisplayRole);
     const QString text = data.toString();
-    TrackingDetails details;
+    FilterDetails details;
     if (!text.isEmpty())
         details.insert(QStringLiteral("item"), text);
     record(QStringLiteral("Select"), describeTrackingTarget(view), details);
@@ -362,7 +362,7 @@ void WidgetActionFilter::recordResize()
 
 bool WidgetActionFilter::isUserInput(QWidget *widget) const
 {
-    return isUnderOrIs(widget, mLastInputWidget.data());
+    return trackingIsUnderOrIs(widget, mLastInputWidget.data());
 }
 
 void WidgetActionFilter::markUserInput(QWidget *widget)
@@ -392,7 +392,7 @@ bool WidgetActionFilter::eventFilter(QObject *watched, QEvent *event)
     switch (type) {
     case QEvent::MouseButtonPress:
         mLastInputWidget = widget;
-        if (isUnderOrIs(mRoot.data(), widget)) {
+        if (trackingIsUnderOrIs(mRoot.data(), widget)) {
             for (QWidget *w = widget; w; w = w->parentWidget())
                 if (qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QLineEdit *>(w)) {
                     record(QStringLiteral("Click"), describeTrackingTarget(w));
@@ -444,7 +444,7 @@ bool WidgetActionFilter::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::ChildAdded: {
         auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child());
-        if (child && isUnderOrIs(mRoot.data(), widget)) {
+        if (child && trackingIsUnderOrIs(mRoot.data(), widget)) {
             QPointer<QWidget> guard(child);
             QTimer::singleShot(0, this, [this, guard] {
                 if (guard)

@@ -366,3 +366,28 @@ TEST_F(TrackingFixture, monitorShowsRecordedActionsOrTheReasonTrackingIsOff)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TrackingFixture, aTrackedOpenAnnouncesItsFileDialogOnce)
+{
+    setLog("stdout");
+    OnboardingRecorder *r = OnboardingRecorder::create(nullptr);
+    QObject open, plain, other;
+    markTracked(&open, QStringLiteral("open"));
+    markTracked(&other, QStringLiteral("publish"));
+    OnboardingTracker::recordTrackedObject(&plain); // not tracked: nothing, mark untouched
+    OnboardingTracker::recordTrackedObject(&open);
+    OnboardingTracker::recordFileDialogResult(false);
+    OnboardingTracker::recordFileDialogResult(false); // a dialog no tracked click announced
+    OnboardingTracker::recordTrackedObject(&open);
+    OnboardingTracker::recordTrackedObject(&other); // any other tracked name clears the mark
+    OnboardingTracker::recordFileDialogResult(true);
+    QStringList seen;
+    for (const TrackedAction &a : r->actions())
+        seen << a.context + ' ' + a.action + ' ' + a.target + ' ' + a.details.value("result");
+    EXPECT_EQ(seen, (QStringList{"MainWindow Click open ", "MainWindow Close fileDialog cancelled",
+                                 "MainWindow Click open ", "MainWindow Click publish "}));
+}
+
+} // namespace

@@ -7,6 +7,8 @@
 #include "tracking/WidgetActionFilter.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QMenu>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -212,6 +214,26 @@ TEST_F(FilterFixture, aCancelledFileDialogRecordsCloseWithResultCancelled)
     GFileDialog::setTestAnswerer({});
     EXPECT_EQ(recorded(), (QStringList{"AdvancedSettings Open dataFileName {}",
                                        "AdvancedSettings Close dataFileName {result=cancelled}"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FilterFixture, comboAndMenuTextsArePassedThroughTheMask)
+{
+    auto *box = new QComboBox(panel.get());
+    box->setObjectName(QStringLiteral("recentProjects"));
+    box->addItems({QStringLiteral("none"), QStringLiteral("/home/ann/game/level.mws")});
+    auto *menu = new QMenu(panel.get());
+    menu->setObjectName(QStringLiteral("openRecentMenu"));
+    QAction *entry = menu->addAction(QStringLiteral("1 /home/ann/hero.mws"));
+    settle();
+    box->setCurrentIndex(1);
+    emit box->activated(1);
+    emit menu->triggered(entry);
+    EXPECT_EQ(recorded(), (QStringList{"AdvancedSettings ValueChanged recentProjects {value=/xxxx/xxx/xxxx/xxxxx.mws}",
+                                       "AdvancedSettings ValueChanged openRecentMenu {value=1 /xxxx/xxx/xxxx.mws}"}));
 }
 
 } // namespace
