@@ -105,7 +105,9 @@ int main(int argc, char **argv)
     for (QWidget *w : app.topLevelWidgets())
         if (auto *m = qobject_cast<OnboardingMonitorWindow *>(w))
             monitor = m;
-    checkTrackingRun(monitor && monitor->isVisible(), QStringLiteral("monitor window open"));
+    // Xvfb has no window manager to draw the title, so the title is checked here.
+    checkTrackingRun(monitor && monitor->isVisible() && monitor->windowTitle() == QLatin1String("Onboarding Monitor"),
+                     QStringLiteral("monitor window \"Onboarding Monitor\" open"));
     if (monitor)
         monitor->move(290, 0);
 
