@@ -1,0 +1,60 @@
+#pragma once
+// The entry points through which the windowed program takes part in usage tracking. Start-up
+// creates the recorder and installs the process-wide hooks (usage-metrics copies, application
+// state, file-dialog outcomes, recent files); shut-down removes them and flushes. Every entry
+// point is silent and records nothing while no active recorder exists.
+
+#include <QJsonObject>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+class QObject;
+class QWidget;
+class WidgetActionFilter;
+
+namespace trackingvocab {
+inline const QString Application = QStringLiteral("Application");
+inline const QString MainWindow = QStringLiteral("MainWindow");
+inline const QString HelpZone = QStringLiteral("HelpZone");
+inline const QString Metrics = QStringLiteral("Metrics");
+inline const QString SimpleSettings = QStringLiteral("SimpleSettings");
+inline const QString AdvancedSettings = QStringLiteral("AdvancedSettings");
+inline const QString DataFormatDialog = QStringLiteral("DataFormatDialog");
+inline const QString Activate = QStringLiteral("Activate");
+inline const QString Deactivate = QStringLiteral("Deactivate");
+inline const QString Click = QStringLiteral("Click");
+inline const QString Close = QStringLiteral("Close");
+inline const QString MetricsEvent = QStringLiteral("MetricsEvent");
+inline const QString MetricsProperty = QStringLiteral("MetricsProperty");
+inline const QString FileDialog = QStringLiteral("fileDialog");
+inline const QString OpenRecent = QStringLiteral("openRecent");
+} // namespace trackingvocab
+
+class OnboardingTracker
+{
+public:
+    OnboardingTracker() = delete;
+
+    static void startup(bool showMonitor);
+    static void shutdown();
+    static void record(const QString &context, const QString &action, const QString &target,
+                       const QMap<QString, QString> &details = {});
+    static void recordTrackedObject(QObject *object);
+    static void recordFileDialogResult(bool accepted);
+    static void recordMetricsEvent(const QString &event, const QJsonObject &properties);
+
+    // The detail keys and payload members that usage tracking itself writes; the consent text
+    // names each of them.
+    static QStringList recordedKeys();
+};
+
+QString mainWindowContext(QWidget *widget);
+QString helpZoneContext(QWidget *widget);
+// Makes an object's triggers count as tracked clicks under the given name.
+void markTracked(QObject *object, const QString &name);
+QMap<QString, QString> detailsFromJson(const QJsonObject &object);
+
+WidgetActionFilter *installSimpleSettingsFilter(QObject *widget);
+WidgetActionFilter *installAdvancedSettingsFilter(QObject *widget);
+WidgetActionFilter *installWidgetActionFilter(QObject *widget);
