@@ -16,12 +16,39 @@
 #include <unistd.h>
 
 namespace Metrics {
+namespace {
+bool gMetricsClientExists = false;
+std::function<void(const QString &, const QJsonObject &)> &metricsTrackObserver()
+{
+    static std::function<void(const QString &, const QJsonObject &)> observer;
+    return observer;
+}
+} // namespace
+
 void createInstance(const QString &clientId)
 {
     Q_UNUSED(clientId)
+    gMetricsClientExists = true;
 }
-void destroyInstance() {}
+void destroyInstance()
+{
+    gMetricsClientExists = false;
+}
 void startNetwork() {}
+
+void track(const QString &event, const QVariantHash &properties)
+{
+    if (!gMetricsClientExists || !GlobalSettings().sendStatisticsEnabled())
+        return;
+    const auto observer = metricsTrackObserver();
+    if (observer)
+        observer(event, QJsonObject::fromVariantHash(properties));
+}
+
+void setTrackObserver(std::function<void(const QString &event, const QJsonObject &properties)> observer)
+{
+    metricsTrackObserver() = std::move(observer);
+}
 } // namespace Metrics
 
 GpuMetrics *GpuMetrics::instance()

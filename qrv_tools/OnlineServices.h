@@ -3,8 +3,12 @@
 // usage metrics, the graphics probe and split tests do nothing and touch no network; the crash
 // handler writes a small local report that the next start with "--report-crash" shows.
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantHash>
+
+#include <functional>
 
 class AutoUpdater
 {
@@ -17,6 +21,11 @@ namespace Metrics {
 void createInstance(const QString &clientId);
 void destroyInstance();
 void startNetwork();
+// Sends nothing in this build; while a client exists and statistics are on, the observer
+// still sees every event, as it would before the event went out.
+void track(const QString &event, const QVariantHash &properties);
+// Replaces the one observer; an empty function removes it.
+void setTrackObserver(std::function<void(const QString &event, const QJsonObject &properties)> observer);
 } // namespace Metrics
 
 class GpuMetrics
