@@ -104,7 +104,9 @@ int main(int argc, char **argv)
     QSharedPointer<Settings> settings = controller.settings();
     SettingsReaderWriter::staticNew(settings, QStringLiteral("spritesheet-only"));
     settings->setMultiPackMode(SettingsBaseEnums::MultiPackManual);
-    settings->setAutodetectNormalMaps(true);
+    settings->setPackNormalMaps(true);
+    settings->setAutodetectNormalMaps(false);
+    settings->setNormalMapFilter(QString());
     settings->setNormalMapSuffix(QStringLiteral("_n"));
     settings->fileLists()->clear();
     settings->addFiles(QStringLiteral("s1"), {writeShotImage(path("art/hero.png"), Qt::darkGreen),
