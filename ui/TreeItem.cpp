@@ -14,11 +14,12 @@
 namespace {
 const QIcon &treeItemIcon(const char *file)
 {
-    // Icons are shared by every row; made once per file.
-    static QHash<QByteArray, QIcon> icons;
-    auto it = icons.find(QByteArray(file));
-    if (it == icons.end())
-        it = icons.insert(QByteArray(file), createSvgIcon(QString::fromLatin1(file)));
+    // Shared by every row, made once per file, and never destroyed: the icon engines keep a
+    // registry of their own that is gone by the time static objects are destroyed at exit.
+    static auto *icons = new QHash<QByteArray, QIcon>;
+    auto it = icons->find(QByteArray(file));
+    if (it == icons->end())
+        it = icons->insert(QByteArray(file), createSvgIcon(QString::fromLatin1(file)));
     return *it;
 }
 } // namespace
