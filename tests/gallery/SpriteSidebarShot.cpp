@@ -145,7 +145,7 @@ int main(int argc, char **argv)
     if (TreeItem *scaled = itemNamed(model, QStringLiteral("scaled.png")))
         settings->individualSpriteSettings()->value(GFileName(scaled->filePath()))->setSpriteScale(0.5);
     const int before = listener.results;
-    QTest::qWaitFor([&] { return listener.results > before; }, 30000);
+    (void)QTest::qWaitFor([&] { return listener.results > before; }, 30000);
     QTest::qWait(300);
 
     QStringList sheets;

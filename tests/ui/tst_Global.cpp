@@ -63,7 +63,7 @@ protected:
     void settleJobs()
     {
         QTest::qWait(300);
-        QTest::qWaitFor([&] { return !global->isScanning(); }, 10000);
+        (void)QTest::qWaitFor([&] { return !global->isScanning(); }, 10000);
         QTest::qWait(300);
     }
 
