@@ -183,6 +183,11 @@ void MosaicryApplication::launchAsync()
     if (isQuitting())
         return;
     OnboardingTracker::startup(false);
+    // Queued until the network tasks run; the first start is recorded before the start message.
+    GlobalSettings().consumeFirstStart();
+    trackStart();
+    if (isFirstStart())
+        trackFirstStart();
     DataExporterRegistry *registry = DataExporterRegistry::instance();
     if (!registry->loadExporters(QString())) {
         QMessageBox::critical(nullptr, tr("Exporter Error"),

@@ -1,5 +1,12 @@
 #include "app/SharedConstants.h"
 
+#include "qrv_tools/GLogStream.h"
+
+#include <QHostAddress>
+#include <QMutex>
+#include <QSet>
+#include <QUrl>
+
 namespace constants {
 
 namespace {
@@ -37,16 +44,78 @@ const QStringList &trackingActionObjectNames()
     return v;
 }
 
-const QString &trackingServiceBaseAddress()
+namespace {
+QString serviceBaseOr(const QString &builtIn)
 {
-    static const QString v = QStringLiteral("https://services.mosaicry.app");
-    return v;
+    const QString custom = servicesAddressOverride();
+    return custom.isEmpty() ? builtIn : custom;
+}
+} // namespace
+
+QString trackingServiceBaseAddress()
+{
+    return serviceBaseOr(QStringLiteral("https://services.mosaicry.app"));
 }
 
-const QString &trackingSubmitAddress()
+QString trackingSubmitAddress()
 {
-    static const QString v = trackingServiceBaseAddress() + QStringLiteral("/api/onboarding/mw/submit");
-    return v;
+    return trackingServiceBaseAddress() + QStringLiteral("/api/onboarding/mw/submit");
+}
+
+QString metricsServiceAddress(const QString &clientId)
+{
+    return serviceBaseOr(QStringLiteral("https://%1.metrics.mosaicry.app").arg(clientId));
+}
+
+QString metricsPostAddress(const QString &clientId)
+{
+    return metricsServiceAddress(clientId) + QStringLiteral("/p");
+}
+
+QString updateServerAddress()
+{
+    return serviceBaseOr(QStringLiteral("https://updates.mosaicry.app"));
+}
+
+bool isAcceptableServicesAddress(const QString &address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || url.hasQuery() || url.hasFragment() || !url.userInfo().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    if (scheme != QLatin1String("http"))
+        return false;
+    // Plain HTTP only where nothing leaves the machine.
+    const QString host = url.host().toLower();
+    if (host == QLatin1String("localhost"))
+        return true;
+    const QHostAddress ip(host);
+    return !ip.isNull() && ip.isLoopback();
+}
+
+QString servicesAddressOverride()
+{
+    const QString raw = qEnvironmentVariable("MOSAICRY_SERVICES_URL").trimmed();
+    if (raw.isEmpty())
+        return QString();
+    if (!isAcceptableServicesAddress(raw)) {
+        // Once per refused value: the addresses are asked for on every request.
+        static QMutex mutex;
+        static QSet<QString> reported;
+        QMutexLocker lock(&mutex);
+        if (!reported.contains(raw)) {
+            reported.insert(raw);
+            qrvWarning() << "MOSAICRY_SERVICES_URL ignored: only https, or http to a loopback host, is accepted:"
+                         << raw;
+        }
+        return QString();
+    }
+    QString base = raw;
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base;
 }
 
 const QStringList &dataFileExtensions()
@@ -134,11 +203,10 @@ QString &webSiteAddressOverride()
 }
 } // namespace
 
-const QString &webSiteAddress()
+QString webSiteAddress()
 {
-    static const QString builtIn = QStringLiteral("https://www.mosaicry.app");
     const QString &custom = webSiteAddressOverride();
-    return custom.isEmpty() ? builtIn : custom;
+    return custom.isEmpty() ? serviceBaseOr(QStringLiteral("https://www.mosaicry.app")) : custom;
 }
 
 void setWebSiteAddressOverride(const QString &address)

@@ -13,8 +13,19 @@ const QStringList &trackingActions();
 const QStringList &trackingTargets();
 const QStringList &trackingActionObjectNames();
 
-const QString &trackingServiceBaseAddress();
-const QString &trackingSubmitAddress();
+// Service base addresses: HTTPS, no trailing slash, paths are appended directly. The variable
+// MOSAICRY_SERVICES_URL replaces all of them together (tests point it at a local server); it is
+// accepted only as https, or as http to a loopback host, and ignored with a warning otherwise.
+QString trackingServiceBaseAddress();
+QString trackingSubmitAddress();
+// The usage-metrics service; its host carries the client identifier. Messages go to "<base>/p".
+QString metricsServiceAddress(const QString &clientId);
+QString metricsPostAddress(const QString &clientId);
+QString updateServerAddress();
+// The validated MOSAICRY_SERVICES_URL without trailing slash, or empty when unset or refused.
+QString servicesAddressOverride();
+// https with a host, or http to 127.0.0.0/8, ::1 or localhost; no query, fragment or user info.
+bool isAcceptableServicesAddress(const QString &address);
 
 // Looked for beside an image, in this order; the first found wins.
 const QStringList &dataFileExtensions();
@@ -32,9 +43,10 @@ const QStringList &iconSourceColors();
 const QStringList &iconLightColors();
 const QStringList &iconDarkColors();
 
-// Base of the web links (HTTPS, no trailing slash); tests point it at a server of their own.
-const QString &webSiteAddress();
-// An empty address restores the built-in one.
+// Base of the web links and of the web site's services (feedback, news). Not the address
+// written into data files (exporters/ProductWebAddress.h), which never changes.
+QString webSiteAddress();
+// Wins over MOSAICRY_SERVICES_URL for the web site alone; an empty address restores the others.
 void setWebSiteAddressOverride(const QString &address);
 
 const QString &urlProviderKey();

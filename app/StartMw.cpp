@@ -54,7 +54,7 @@ int runGui(int argc, char **argv)
         GlobalSettings settings;
         if (!uuid.isEmpty() && settings.statisticsUuid().isEmpty())
             settings.setStatisticsUuid(uuid);
-        Metrics::createInstance(QStringLiteral("51946208"));
+        Metrics::create(QStringLiteral("51946208"));
         result = app.runGui();
         OnboardingTracker::shutdown();
         Metrics::destroyInstance();

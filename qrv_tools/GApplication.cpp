@@ -367,7 +367,8 @@ void GApplication::launchAsyncNetworkTasks()
 {
     if (GlobalSettings().autoUpdatesEnabled() && mAutoUpdater)
         mAutoUpdater->checkForUpdatesInBackground();
-    Metrics::startNetwork();
+    if (Metrics *metrics = Metrics::instance())
+        metrics->createNetworkManager();
 }
 
 void GApplication::showAbout()
@@ -382,7 +383,7 @@ void GApplication::showAbout()
 
 void GApplication::showDocumentation()
 {
-    QDesktopServices::openUrl(urlProvider()->redirectUrl(QStringLiteral("documentation")));
+    QDesktopServices::openUrl(urlProvider()->documentationUrl());
 }
 
 void GApplication::showTutorials()
@@ -392,14 +393,12 @@ void GApplication::showTutorials()
 
 void GApplication::showLicenseAgreements()
 {
-    const QString path = resourcesDir().absoluteFilePath(QStringLiteral("documents/LicenseAgreement.html"));
-    QDesktopServices::openUrl(QUrl::fromLocalFile(TranslationManager::instance().localizedFileName(path)));
+    QDesktopServices::openUrl(urlProvider()->licenseAgreementUrl());
 }
 
 void GApplication::showAcknowledgements()
 {
-    const QString path = resourcesDir().absoluteFilePath(QStringLiteral("documents/Acknowledgements.html"));
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    QDesktopServices::openUrl(urlProvider()->acknowledgementsUrl());
 }
 
 QString GApplication::criticalErrorText(const QString &heading, const QString &detail)

@@ -7,7 +7,7 @@
 #include "qrv_tools/GSvgIconEngine.h"
 #include "qrv_tools/GlobalSettings.h"
 #include "qrv_tools/IProjectIgnoreList.h"
-#include "qrv_tools/OnlineServices.h"
+#include "qrv_tools/Metrics.h"
 #include "qrv_tools/ShellStyleSheets.h"
 
 #include <QButtonGroup>
@@ -138,7 +138,7 @@ void GHelpBox::ignoreInProject()
 {
     emit dismissed(mItem.id(), QStringLiteral("project"));
     if (mProjectIgnoreList)
-        mProjectIgnoreList->add(mItem.id());
+        mProjectIgnoreList->ignore(mItem.id());
 }
 
 void GHelpBox::remindMeLater()

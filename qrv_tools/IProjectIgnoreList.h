@@ -1,14 +1,14 @@
 #pragma once
-// The ids a project's user chose not to see again in that project; saved with the project.
+// A project's own list of ignored help-item ids, saved with the project file. The help zone
+// asks it; the help boxes record into it. Borrowed, never owned.
 
 #include <QString>
 
 class IProjectIgnoreList
 {
 public:
-    virtual bool contains(const QString &id) = 0;
-    // Does nothing when the id is already there.
-    virtual void add(const QString &id) = 0;
+    virtual bool isIgnored(const QString &id) = 0;
+    virtual void ignore(const QString &id) = 0;
 
 protected:
     ~IProjectIgnoreList() = default;

@@ -7,67 +7,12 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
-
-namespace Metrics {
-namespace {
-bool gMetricsClientExists = false;
-std::function<void(const QString &, const QJsonObject &)> &metricsTrackObserver()
-{
-    static std::function<void(const QString &, const QJsonObject &)> observer;
-    return observer;
-}
-} // namespace
-
-void createInstance(const QString &clientId)
-{
-    Q_UNUSED(clientId)
-    gMetricsClientExists = true;
-}
-void destroyInstance()
-{
-    gMetricsClientExists = false;
-}
-void startNetwork() {}
-
-void track(const QString &event, const QVariantHash &properties)
-{
-    if (!gMetricsClientExists || !GlobalSettings().sendStatisticsEnabled())
-        return;
-    const auto observer = metricsTrackObserver();
-    if (observer)
-        observer(event, QJsonObject::fromVariantHash(properties));
-}
-
-void setTrackObserver(std::function<void(const QString &event, const QJsonObject &properties)> observer)
-{
-    metricsTrackObserver() = std::move(observer);
-}
-} // namespace Metrics
-
-GpuMetrics *GpuMetrics::instance()
-{
-    static GpuMetrics metrics;
-    return &metrics;
-}
-
-void GpuMetrics::start(QString (*probe)())
-{
-    // The probe result would only feed the metrics, which this build does not send.
-    Q_UNUSED(probe)
-    mStarted = true;
-}
-
-QString probeGpu()
-{
-    return QString();
-}
 
 namespace OnboardingTracker {
 void startup(bool showMonitor)
@@ -76,21 +21,6 @@ void startup(bool showMonitor)
 }
 void shutdown() {}
 } // namespace OnboardingTracker
-
-QString registerSplitTest(const QString &testName, const QStringList &groups)
-{
-    if (groups.isEmpty())
-        return QString();
-    GlobalSettings settings;
-    if (settings.hasStoredSplitTestGroup(testName)) {
-        const QString stored = settings.storedSplitTestGroup(testName);
-        if (groups.contains(stored))
-            return stored;
-    }
-    const QString group = groups.at(int(QRandomGenerator::global()->bounded(qsizetype(groups.size()))));
-    settings.storeSplitTestGroup(testName, group);
-    return group;
-}
 
 namespace {
 

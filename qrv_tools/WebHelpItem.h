@@ -3,6 +3,8 @@
 
 #include "qrv_tools/GHelpItem.h"
 
+#include <QDate>
+
 #include <limits>
 
 class WebHelpItem : public GHelpItem
@@ -10,6 +12,11 @@ class WebHelpItem : public GHelpItem
 public:
     WebHelpItem() = default;
     explicit WebHelpItem(const GHelpItem &item) : GHelpItem(item) {}
+
+    // Whether today lies in the day span, counted from the stored first-start date (day 0 when
+    // none is stored).
+    bool isApplicable() const;
+    bool isApplicableOn(const QDate &today) const;
 
     // First and last day (inclusive, counted from the first start) the item may be shown.
     int minDaysSinceFirstStart = 0;

@@ -37,12 +37,12 @@ void PresentationModel::setSelectedVariant(int variantIndex)
 
 HelpZoneProjectIgnoreList::HelpZoneProjectIgnoreList() = default;
 
-bool HelpZoneProjectIgnoreList::contains(const QString &id)
+bool HelpZoneProjectIgnoreList::isIgnored(const QString &id)
 {
     return mSettings && mSettings->ignoredWarnings()->contains(id);
 }
 
-void HelpZoneProjectIgnoreList::add(const QString &id)
+void HelpZoneProjectIgnoreList::ignore(const QString &id)
 {
     if (!mSettings || mSettings->ignoredWarnings()->contains(id))
         return;

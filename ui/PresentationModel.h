@@ -44,8 +44,8 @@ class HelpZoneProjectIgnoreList : public IProjectIgnoreList
 public:
     HelpZoneProjectIgnoreList();
     void setSettings(QSharedPointer<Settings> settings) { mSettings = std::move(settings); }
-    bool contains(const QString &id) override;
-    void add(const QString &id) override;
+    bool isIgnored(const QString &id) override;
+    void ignore(const QString &id) override;
 
 private:
     QSharedPointer<Settings> mSettings;

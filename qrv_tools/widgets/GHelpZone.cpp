@@ -72,7 +72,7 @@ bool GHelpZone::addHelpItem(const GHelpItem &item)
 {
     if (GGlobalIgnoreList::instance()->contains(item.id()))
         return false;
-    if (mProjectIgnoreList && mProjectIgnoreList->contains(item.id()))
+    if (mProjectIgnoreList && mProjectIgnoreList->isIgnored(item.id()))
         return false;
     auto *box = new GHelpBox(item, mProjectIgnoreList, this);
     mLayout->addWidget(box);

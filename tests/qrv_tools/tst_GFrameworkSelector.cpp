@@ -178,7 +178,7 @@ TEST_F(GFrameworkSelectorTest, linkOpensTheCustomExporterRedirect)
 
     ASSERT_EQ(launcher.urls.size(), 1);
     const QUrl url = launcher.urls.first();
-    EXPECT_EQ(url.scheme(), "https");
+    EXPECT_EQ(url.scheme(), QUrl(constants::webSiteAddress()).scheme());
     EXPECT_TRUE(url.toString().startsWith(constants::webSiteAddress() + "/api/redirect?"));
     EXPECT_EQ(QUrlQuery(url).queryItemValue("s"), "custom-exporter");
 }

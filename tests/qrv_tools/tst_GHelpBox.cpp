@@ -3,7 +3,7 @@
 #include "qrv_tools/GSettings.h"
 #include "qrv_tools/GlobalSettings.h"
 #include "qrv_tools/IProjectIgnoreList.h"
-#include "qrv_tools/OnlineServices.h"
+#include "qrv_tools/Metrics.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +25,8 @@ namespace {
 class HelpBoxProjectList : public IProjectIgnoreList
 {
 public:
-    bool contains(const QString &id) override { return ids.contains(id); }
-    void add(const QString &id) override
+    bool isIgnored(const QString &id) override { return ids.contains(id); }
+    void ignore(const QString &id) override
     {
         if (!ids.contains(id))
             ids << id;
@@ -59,7 +59,7 @@ protected:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mTmp.path() + QStringLiteral("/native"));
         GSettingsBase::setIniFilePath(mTmp.path() + QStringLiteral("/s.ini"));
         GlobalSettings().setSendStatisticsEnabled(true);
-        Metrics::createInstance(QStringLiteral("12345678"));
+        Metrics::create(QStringLiteral("12345678"));
         Metrics::setTrackObserver([this](const QString &event, const QJsonObject &properties) {
             events.append({event, properties});
         });
@@ -235,7 +235,7 @@ TEST_P(GHelpBoxMenuTest, closeMenuOffersTheFlagsChoicesAndActsQueued)
     const QString how = QString::fromLatin1(c.how);
     EXPECT_EQ(project.ids.contains(id), how == QLatin1String("project"));
     EXPECT_EQ(GGlobalIgnoreList::instance()->ignoredWarnings().contains(id), how == QLatin1String("global"));
-    EXPECT_TRUE(GGlobalIgnoreList::instance()->contains(id));
+    EXPECT_EQ(GGlobalIgnoreList::instance()->contains(id), how != QLatin1String("project"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -268,7 +268,7 @@ TEST_F(GHelpBoxTest, displayIsReportedOncePerIdAcrossRuns)
     { GHelpBox again(item(GHelpItem::Info, QStringLiteral("shown"), 1), nullptr); }
     // A later run reads the same settings store.
     Metrics::destroyInstance();
-    Metrics::createInstance(QStringLiteral("12345678"));
+    Metrics::create(QStringLiteral("12345678"));
     { GHelpBox nextRun(item(GHelpItem::Info, QStringLiteral("shown"), 1), nullptr); }
     { GHelpBox other(item(GHelpItem::Info, QStringLiteral("other"), 1), nullptr); }
     const QList<HelpBoxTrackedEvent> displayed = eventsNamed(QStringLiteral("help item displayed"));
@@ -319,7 +319,8 @@ INSTANTIATE_TEST_SUITE_P(Schemes, GHelpBoxLinkTest,
 
 TEST_F(GHelpBoxTest, nothingIsReportedWhileStatisticsAreOff)
 {
-    GlobalSettings().setSendStatisticsEnabled(false);
+    Metrics::instance()->setEnabled(false);
+    events.clear();
     GHelpBox box(item(GHelpItem::Info, QStringLiteral("quiet"), 1), nullptr);
     box.linkActivated(QStringLiteral("https://example.org/"));
     EXPECT_TRUE(events.isEmpty());

@@ -281,12 +281,12 @@ TEST(HelpZoneIgnoreList, appendsOnceAndComparesExactly)
     QSharedPointer<Settings> settings(new Settings);
     HelpZoneProjectIgnoreList list;
     list.setSettings(settings);
-    list.add("hint-a");
+    list.ignore("hint-a");
     settings->setChanged(false, "test");
-    list.add("hint-a");
+    list.ignore("hint-a");
     EXPECT_FALSE(settings->isChanged());
-    EXPECT_TRUE(list.contains("hint-a"));
-    EXPECT_FALSE(list.contains("HINT-A"));
+    EXPECT_TRUE(list.isIgnored("hint-a"));
+    EXPECT_FALSE(list.isIgnored("HINT-A"));
     EXPECT_EQ(settings->ignoredWarnings()->size(), 1);
 }
 

@@ -32,8 +32,8 @@ public:
 class ZoneTestProjectList : public IProjectIgnoreList
 {
 public:
-    bool contains(const QString &id) override { return ids.contains(id); }
-    void add(const QString &id) override
+    bool isIgnored(const QString &id) override { return ids.contains(id); }
+    void ignore(const QString &id) override
     {
         if (!ids.contains(id))
             ids << id;

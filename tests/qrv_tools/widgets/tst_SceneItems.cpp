@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleOptionGraphicsItem>
 
 #include <ostream>
 
@@ -115,7 +116,9 @@ TEST_P(PixmapScaling, smoothBelowOneAndOnFractionalRatiosCrispOtherwise)
     target.setDevicePixelRatio(c.devicePixelRatio);
     QPainter painter(&target);
     painter.scale(c.zoom, c.zoom);
-    item.paint(&painter, nullptr, nullptr);
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = item.boundingRect();
+    item.paint(&painter, &option, nullptr);
     EXPECT_EQ(item.transformationMode(), c.expected);
 }
 

@@ -1,0 +1,207 @@
+#include "ZoomWidget.h"
+
+#include "qrv_tools/GSvgIconEngine.h"
+#include "qrv_tools/widgets/GNumberEdit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+
+ZoomWidget::ZoomWidget(QWidget *parent, bool extendedRange) : QWidget(parent)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(12, 0, 12, 0);
+
+    auto *label = new QLabel(tr("Zoom:"), this);
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout->addWidget(label);
+
+    mZoomEdit = new GIntEdit(this, true, false);
+    mZoomEdit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout->addWidget(mZoomEdit);
+
+    const auto makeButton = [this, layout](const char *icon, const char *name, const QString &accessibleName) {
+        auto *button = new QPushButton(createSvgIcon(QString::fromLatin1(icon)), QString(), this);
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        button->setMaximumWidth(32);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAccessibleName(accessibleName);
+        layout->addWidget(button);
+        return button;
+    };
+    mZoomOutButton = makeButton(":qrv_icons/small/zoom-minus.svg", "zoomOut", tr("Zoom Out"));
+    mZoomInButton = makeButton(":qrv_icons/small/zoom-plus.svg", "zoomIn", tr("Zoom In"));
+    mZoom100Button = makeButton(":qrv_icons/small/zoom-1.svg", "zoom100", tr("Zoom 1:1"));
+    mZoomFitButton = makeButton(":qrv_icons/small/zoom-fit.svg", "zoomFit", tr("Zoom Fit"));
+
+    mAutoZoomCheckBox = new QCheckBox(tr("Auto Zoom"), this);
+    mAutoZoomCheckBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout->addWidget(mAutoZoomCheckBox);
+
+    mZoomSteps = {0.1, 0.2, 0.25, 0.33, 0.5, 0.75, 1, 1.5, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    if (extendedRange)
+        mZoomSteps << 15 << 20 << 25 << 30 << 40 << 50;
+
+    // The segmented slider spends its first quarter below 110 %, where most zooming happens.
+    const GIntEditRange range = extendedRange
+        ? GIntEditRange(10, 5000, 4, 20, 25, 50, 100)
+        : GIntEditRange(int(mZoomSteps.first() * 100), 100, int(mZoomSteps.last() * 100));
+    mZoomEdit->setRange(range);
+    mZoomEdit->setMaximumWidth(300);
+    mZoomEdit->setValue(100);
+
+    connect(mZoomEdit, &GIntEdit::valueChanged, this, &ZoomWidget::sliderValueChanged);
+    connect(mZoomInButton, &QPushButton::clicked, this, &ZoomWidget::zoomIn);
+    connect(mZoomOutButton, &QPushButton::clicked, this, &ZoomWidget::zoomOut);
+    connect(mZoom100Button, &QPushButton::clicked, this, &ZoomWidget::zoom100);
+    connect(mZoomFitButton, &QPushButton::clicked, this, &ZoomWidget::zoomFit);
+    connect(mAutoZoomCheckBox, &QCheckBox::toggled, this, &ZoomWidget::autoFitChanged);
+
+    const QString ctrl = QStringLiteral("Ctrl");
+    const QString toolTip = QStringLiteral("<table><tr><td><b>") + tr("Zoom") + QStringLiteral("</b></td><td></td></tr><tr><td>")
+        + ctrl + QStringLiteral(" +</td><td>&nbsp;&nbsp;") + tr("in") + QStringLiteral("</td></tr><tr><td>")
+        + ctrl + QStringLiteral(" -</td><td>&nbsp;&nbsp;") + tr("out") + QStringLiteral("</td></tr><tr><td>")
+        + ctrl + QStringLiteral(" 0</td><td>&nbsp;&nbsp;") + tr("fit") + QStringLiteral("</td></tr><tr><td>")
+        + ctrl + QStringLiteral(" 1</td><td>&nbsp;&nbsp;1:1</td></tr><tr><td>")
+        + QStringLiteral("Alt") + QStringLiteral("+") + tr("Wheel") + QStringLiteral("</td><td>&nbsp;&nbsp;") + tr("continuous")
+        + QStringLiteral("</td></tr><tr><td></td><td></td></tr><tr><td><b>") + tr("Pan")
+        + QStringLiteral("</b></td><td></td></tr><tr><td>") + tr("Space") + QStringLiteral(" + ") + tr("Drag")
+        + QStringLiteral("</td><td>&nbsp;&nbsp;") + tr("pan view") + QStringLiteral("</td></tr></table>");
+    setToolTip(toolTip);
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        child->setToolTip(toolTip);
+
+    mZoomInAction = new QAction(tr("Zoom In"), this);
+    mZoomInAction->setShortcuts({QKeySequence(QKeySequence::ZoomIn), QKeySequence(QStringLiteral("Ctrl+="))});
+    connect(mZoomInAction, &QAction::triggered, this, &ZoomWidget::zoomIn);
+    mZoomOutAction = new QAction(tr("Zoom Out"), this);
+    mZoomOutAction->setShortcuts(QKeySequence::ZoomOut);
+    connect(mZoomOutAction, &QAction::triggered, this, &ZoomWidget::zoomOut);
+    mZoom100Action = new QAction(tr("Zoom 1:1"), this);
+    mZoom100Action->setShortcut(QKeySequence(QStringLiteral("Ctrl+1")));
+    connect(mZoom100Action, &QAction::triggered, this, &ZoomWidget::zoom100);
+    mZoomFitAction = new QAction(tr("Zoom Fit"), this);
+    mZoomFitAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+0")));
+    connect(mZoomFitAction, &QAction::triggered, this, &ZoomWidget::zoomFit);
+}
+
+ZoomWidget::~ZoomWidget() = default;
+
+bool ZoomWidget::isAutoFit() const
+{
+    return mAutoZoomCheckBox->isChecked();
+}
+
+void ZoomWidget::setAutoFitVisible(bool visible)
+{
+    mAutoZoomCheckBox->setVisible(visible);
+}
+
+QList<QAction *> ZoomWidget::shortcutActions() const
+{
+    return {mZoomInAction, mZoomOutAction, mZoom100Action, mZoomFitAction};
+}
+
+void ZoomWidget::addShortcutActions(QWidget *widget)
+{
+    widget->addActions(shortcutActions());
+}
+
+void ZoomWidget::showZoomInEdit(double zoom)
+{
+    mUpdatingEdit = true;
+    mZoomEdit->setValue(int(zoom * 100));
+    mUpdatingEdit = false;
+}
+
+void ZoomWidget::setZoom(double zoomValue)
+{
+    if (zoomValue == mZoom)
+        return;
+    mZoom = zoomValue;
+    showZoomInEdit(zoomValue);
+}
+
+void ZoomWidget::setAutoFit(bool enabled)
+{
+    mAutoZoomCheckBox->setChecked(enabled);
+}
+
+void ZoomWidget::uncheckAutoZoom()
+{
+    if (mAutoZoomCheckBox->isChecked())
+        mAutoZoomCheckBox->setChecked(false);
+}
+
+void ZoomWidget::stepTo(double target)
+{
+    if (target != mZoom) {
+        mZoom = target;
+        showZoomInEdit(target);
+    }
+    emit zoomScaleChanged(target, OriginViewCenter);
+}
+
+// The steps are compared with the shown percentage, not with mZoom, so that after a fit to
+// 33.7 % the next step in is 50 % rather than 33 %.
+void ZoomWidget::zoomIn()
+{
+    const double shown = mZoomEdit->value() / 100.0;
+    uncheckAutoZoom();
+    for (double step : std::as_const(mZoomSteps)) {
+        if (step > shown) {
+            stepTo(step);
+            return;
+        }
+    }
+}
+
+void ZoomWidget::zoomOut()
+{
+    const double shown = mZoomEdit->value() / 100.0;
+    uncheckAutoZoom();
+    double target = mZoomSteps.first();
+    for (double step : std::as_const(mZoomSteps)) {
+        if (step < shown)
+            target = step;
+    }
+    stepTo(target);
+}
+
+void ZoomWidget::zoom100()
+{
+    uncheckAutoZoom();
+    stepTo(1.0);
+}
+
+void ZoomWidget::zoomFit()
+{
+    emit fitInView();
+}
+
+void ZoomWidget::mouseZoom(int delta)
+{
+    uncheckAutoZoom();
+    double f = delta > 0 ? mZoom * (1.0 + delta / 800.0) : mZoom / (1.0 - delta / 800.0);
+    f = qMax(qMin(f, mZoomSteps.last()), mZoomSteps.first());
+    // A continuous zoom that crosses 1:1 lands there first.
+    if ((mZoom < 1.0 && f > 1.0) || (mZoom > 1.0 && f < 1.0))
+        f = 1.0;
+    if (f != mZoom) {
+        mZoom = f;
+        showZoomInEdit(f);
+    }
+    emit zoomScaleChanged(mZoom, OriginMouse);
+}
+
+void ZoomWidget::sliderValueChanged(int value)
+{
+    if (mUpdatingEdit)
+        return;
+    uncheckAutoZoom();
+    mZoom = value / 100.0;
+    emit zoomScaleChanged(value / 100.0, OriginViewCenter);
+}

@@ -1,0 +1,77 @@
+// Shows the widget kit's views page on a real X display with the list and progress dialogs
+// open beside it and saves a screenshot of the whole screen. Run under xvfb-run; pass the
+// screenshot path. Settings go to a temporary INI file. An artefact to look at; the exit code
+// only says whether a picture was saved.
+
+#include "ScreenGrab.h"
+
+#include "ViewsGalleryPage.h"
+
+#include "qrv_tools/ApplicationTheme.h"
+#include "qrv_tools/GApplicationAddons.h"
+#include "qrv_tools/GSettingsBase.h"
+#include "qrv_tools/GSvgIconEngine.h"
+#include "qrv_tools/widgets/EditorGraphicsView.h"
+#include "qrv_tools/widgets/GListDialog.h"
+#include "qrv_tools/widgets/GProgressDialog.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMainWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+class ViewsGallerySignals : public QObject
+{
+    Q_OBJECT
+signals:
+    void paletteChanged();
+};
+
+int main(int argc, char **argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: views_gallery <screenshot.png>\n");
+        return 2;
+    }
+    QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.filePath(QStringLiteral("native")));
+    GSettingsBase::setIniFilePath(settingsDir.filePath(QStringLiteral("gallery.ini")));
+    GApplicationAddons::prepareQtEnvironment();
+    QApplication app(argc, argv);
+    const QString screenshotPath = QString::fromLocal8Bit(argv[1]);
+    ViewsGallerySignals signalSource;
+    installApplicationTheme(&signalSource, applicationStyleSheet);
+    GSvgIconEngine::setAccentColor("#003d7b");
+
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Widget kit gallery: views"));
+    const ViewsGalleryPage page = buildViewsGalleryPage(&window);
+    std::unique_ptr<GListDialog> listDialog(page.listDialog);
+    std::unique_ptr<GProgressDialog> progressDialog(page.progressDialog);
+    window.setCentralWidget(page.page);
+    window.setGeometry(20, 20, 1200, 520);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "the window was never shown\n");
+        return 1;
+    }
+    listDialog->move(40, 600);
+    listDialog->show();
+    progressDialog->resize(360, 110);
+    progressDialog->move(560, 620);
+    progressDialog->show();
+    QTest::qWait(800);
+
+    if (saveScreenGrab(screenshotPath).isNull())
+        return 1;
+    std::printf("saved %s; zoom %.2f\n", qPrintable(screenshotPath), page.view->zoomValue());
+    return 0;
+}
+
+#include "ViewsGallery.moc"
