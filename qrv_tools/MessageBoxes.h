@@ -8,4 +8,6 @@
 int showCriticalMessage(const QString &text, const QString &informativeText);
 int showWarningMessage(const QString &text, const QString &informativeText);
 int showInformationMessage(const QString &text, const QString &informativeText);
+// For texts that carry names from outside (file names): shown exactly as written.
+int showPlainTextWarningMessage(const QString &text, const QString &informativeText);
 int showQuestionMessage(const QString &text, const QString &informativeText);
