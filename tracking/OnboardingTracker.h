@@ -44,6 +44,21 @@ public:
     static void recordFileDialogResult(bool accepted);
     static void recordMetricsEvent(const QString &event, const QJsonObject &properties);
 
+    // Sprite-list and start-screen events of the windows. They record nothing yet: their
+    // details (and the large-sprite analysis) come with the sprite-list tracking.
+    static void recordButtonClicked(QWidget *window, const QString &name);
+    static void recordDrop(int count);
+    static void recordDroppedFiles(const QStringList &paths);
+    static void recordDropRejected();
+    static void recordFilesAdded(QWidget *window, int acceptedCount, const QStringList &rejectedSuffixes);
+    static void recordFrameworkSelected(QWidget *window, const QString &exporterId);
+    static void recordLargeSpritesAdded(QWidget *window, const QStringList &filePaths);
+    static void recordRemoveNotAllowed();
+    static void recordSpriteFolderAdded(QWidget *window);
+    static void recordSpritesAdded(QWidget *window, int fileCount);
+    static void recordSpritesRemoved(QWidget *window, int removedCount, int failedCount);
+    static void recordStart(int count);
+
     // The detail keys and payload members that usage tracking itself writes; the consent text
     // names each of them.
     static QStringList recordedKeys();

@@ -1,5 +1,7 @@
 #include "ui/MosaicryFrameworkSelector.h"
 
+#include "tracking/OnboardingTracker.h"
+
 #include "exporters/DataExporterInfo.h"
 #include "exporters/DataExporterRegistry.h"
 #include "qrv_tools/GApplication.h"
@@ -43,6 +45,7 @@ void MosaicryFrameworkSelector::buildDialog(QWidget *parent, const QString &curr
     mDialog->setTexts(currentFormat.isEmpty() ? tr("Select format") : tr("Convert format"),
                       tr("<b>Select data file format</b><small><p>The data file is a text file that contains "
                          "coordinates of the sprites within the sheet.</p></small>"));
+    installWidgetActionFilter(mDialog.data());
 }
 
 int MosaicryFrameworkSelector::exec(QWidget *parent, const QString &currentFormat)

@@ -1,5 +1,7 @@
 #include "ui/SpriteTreeView.h"
 
+#include "tracking/OnboardingTracker.h"
+
 #include "ui/TreeItem.h"
 #include "ui/TreeModel.h"
 
@@ -91,6 +93,7 @@ void SpriteTreeView::mouseMoveEvent(QMouseEvent *event)
     if ((event->position().toPoint() - mPressPos).manhattanLength() <= QApplication::startDragDistance())
         return;
     mDragRefused = true;
+    OnboardingTracker::recordRemoveNotAllowed();
     emit showWarning(locked > 0 ? QStringLiteral("Sprites inside a smart folder cannot be moved using drag+drop.\n"
                                                  "Move the whole smart folder if you want to put them onto another "
                                                  "sheet")
@@ -101,11 +104,14 @@ void SpriteTreeView::startDrag(Qt::DropActions supportedActions)
 {
     int movable = 0, locked = 0, emptySheets = 0;
     countSelection(&movable, &locked, &emptySheets);
+    OnboardingTracker::recordStart(movable);
     if (locked > 0)
         emit showWarning(QStringLiteral("Some sprites will not be moved because they are inside a smart folder\n"
                                         "Move the whole smart folder if you want to put them onto another sheet"));
     mDropAccepted = false;
     GTreeView::startDrag(supportedActions);
+    if (!mDropAccepted)
+        OnboardingTracker::recordDropRejected();
     if (locked > 0)
         emit clearWarning();
 }

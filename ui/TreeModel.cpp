@@ -1,5 +1,7 @@
 #include "ui/TreeModel.h"
 
+#include "tracking/OnboardingTracker.h"
+
 #include "packer/SpriteSorting.h"
 #include "qrv_tools/DragDropHelper.h"
 #include "sprites/SpriteBranchNode.h"
@@ -153,6 +155,7 @@ bool TreeModel::dropMimeData(const QMimeData *data, Qt::DropAction action, int, 
     TreeItem *target = treeItem(parent);
     if (data->hasUrls()) {
         const QStringList paths = localFilesFromMimeData(data);
+        OnboardingTracker::recordDroppedFiles(paths);
         if (target)
             emit addFiles(target->sheetName(), paths);
         else
@@ -165,7 +168,13 @@ bool TreeModel::dropMimeData(const QMimeData *data, Qt::DropAction action, int, 
     QHash<QString, QStringList> sheets;
     if (!decodeSpriteDrag(data->data(QString::fromLatin1(SpriteMimeType)), &id, &sheets) || id != mModelId)
         return false;
-    return moveSprites(sheets, target, action);
+    int count = 0;
+    for (const QStringList &paths : std::as_const(sheets))
+        count += int(paths.size());
+    const bool moved = moveSprites(sheets, target, action);
+    if (moved)
+        OnboardingTracker::recordDrop(count);
+    return moved;
 }
 
 bool TreeModel::moveSprites(const QHash<QString, QStringList> &sheets, TreeItem *target, Qt::DropAction action)

@@ -1,5 +1,8 @@
 #include "ui/UiProjectController.h"
 
+#include "qrv_tools/Metrics.h"
+#include "tracking/OnboardingTracker.h"
+
 #include "qrv_tools/Error.h"
 #include "qrv_tools/GApplication.h"
 #include "qrv_tools/GlobalSettings.h"
@@ -96,6 +99,8 @@ void UiProjectController::addFiles(const QString &sheetName, const QStringList &
         rejectedSuffixes.append(dot < 0 ? QString() : name.mid(dot + 1).toLower());
     }
 
+    if (!accepted.isEmpty() || !rejectedSuffixes.isEmpty())
+        OnboardingTracker::recordFilesAdded(mWindow, int(accepted.size()), rejectedSuffixes);
     if (accepted.isEmpty() && !rejectedSuffixes.isEmpty()) {
         QStringList distinct;
         for (const QString &suffix : std::as_const(rejectedSuffixes)) {
@@ -114,6 +119,13 @@ void UiProjectController::addFiles(const QString &sheetName, const QStringList &
 
     accepted = normalisePaths(accepted);
     settings()->addFiles(sheetName, accepted);
+    Metrics::track(QStringLiteral("added sprites"));
+    QStringList imageFiles;
+    for (const QString &path : std::as_const(accepted)) {
+        if (QFileInfo(path).isFile() && !imageFileSuffix(path, suffixes).isEmpty())
+            imageFiles.append(path);
+    }
+    OnboardingTracker::recordLargeSpritesAdded(mWindow, imageFiles);
     GlobalSettings().setLastSpritesFolder(QFileInfo(accepted.first()).absolutePath());
 }
 
@@ -145,6 +157,8 @@ void UiProjectController::removeSelectedItems()
     const QStringList locked = model->removeSelected(mPresentationModel->selectionModel(), &count);
     QObject::disconnect(removeFilesConnection);
     QObject::disconnect(removeSheetConnection);
+    if (count > 0 || !locked.isEmpty())
+        OnboardingTracker::recordSpritesRemoved(mWindow, count, int(locked.size()));
     if (locked.isEmpty())
         return;
     QStringList names = locked;
@@ -247,6 +261,7 @@ void UiProjectController::chooseDataFormat(QWidget *parent, bool preselectCurren
     const QString id = selector.selectedFormat();
     if (id.isEmpty())
         return;
+    OnboardingTracker::recordFrameworkSelected(parent, id);
     try {
         setDataFormat(id, selector.applyRecommendedSettings());
     } catch (const Error &error) {
