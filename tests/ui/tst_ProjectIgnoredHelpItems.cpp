@@ -1,7 +1,8 @@
 #include "UiTestSupport.h"
 
+#include "qrv_tools/GGlobalIgnoreList.h"
 #include "qrv_tools/GHelpBox.h"
-#include "qrv_tools/GHelpItemProvider.h"
+#include "hints/GHelpItemProvider.h"
 #include "qrv_tools/widgets/GHelpZone.h"
 #include "settings/ProjectController.h"
 #include "settings/Settings.h"
@@ -46,6 +47,7 @@ struct ProjectZone
         zone->addProvider(provider);
         parent.show();
         provider->publish();
+        QCoreApplication::processEvents();
     }
     QStringList shownIds() const
     {
@@ -85,8 +87,9 @@ TEST(ProjectIgnoredHelpItems, stayHiddenInTheirProjectAcrossSaveAndReloadOnly)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
+    GGlobalIgnoreList::instance()->clear();
     const QSharedPointer<Settings> first = newProject();
-    first->setChanged(false, QStringLiteral("test"));
+    first->setChanged(false, "test");
     const QString path = folder.filePath(QStringLiteral("first.mws"));
     {
         ProjectZone zone(first);
