@@ -7,28 +7,15 @@
 #include "FormsGalleryPage.h"
 #include "ScreenGrab.h"
 
-#include "qrv_tools/ApplicationTheme.h"
-#include "qrv_tools/GApplicationAddons.h"
-#include "qrv_tools/GSettingsBase.h"
-#include "qrv_tools/GSvgIconEngine.h"
 #include "qrv_tools/widgets/GHexLineEdit.h"
 #include "qrv_tools/widgets/GPopupIcon.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QMainWindow>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
-
-class FormsGallerySignals : public QObject
-{
-    Q_OBJECT
-signals:
-    void paletteChanged();
-};
 
 int main(int argc, char **argv)
 {
@@ -36,15 +23,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: forms_gallery <screenshot.png>\n");
         return 2;
     }
-    QTemporaryDir settingsDir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.filePath(QStringLiteral("native")));
-    GSettingsBase::setIniFilePath(settingsDir.filePath(QStringLiteral("gallery.ini")));
-    GApplicationAddons::prepareQtEnvironment();
-    QApplication app(argc, argv);
+    GallerySession session(argc, argv);
     const QString screenshotPath = QString::fromLocal8Bit(argv[1]);
-    FormsGallerySignals signalSource;
-    installApplicationTheme(&signalSource, applicationStyleSheet);
-    GSvgIconEngine::setAccentColor("#003d7b");
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Widget kit gallery: forms"));
@@ -71,4 +51,3 @@ int main(int argc, char **argv)
     return icon->popup() ? 0 : 1;
 }
 
-#include "FormsGallery.moc"

@@ -6,25 +6,12 @@
 
 #include "PropertyEditorsGalleryPage.h"
 
-#include "qrv_tools/ApplicationTheme.h"
-#include "qrv_tools/GApplicationAddons.h"
-#include "qrv_tools/GSettingsBase.h"
-#include "qrv_tools/GSvgIconEngine.h"
 
 #include <QApplication>
 #include <QMainWindow>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
-
-class PropertyEditorsGallerySignals : public QObject
-{
-    Q_OBJECT
-signals:
-    void paletteChanged();
-};
 
 int main(int argc, char **argv)
 {
@@ -32,15 +19,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: property_editors_gallery <screenshot.png>\n");
         return 2;
     }
-    QTemporaryDir settingsDir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.filePath(QStringLiteral("native")));
-    GSettingsBase::setIniFilePath(settingsDir.filePath(QStringLiteral("gallery.ini")));
-    GApplicationAddons::prepareQtEnvironment();
-    QApplication app(argc, argv);
+    GallerySession session(argc, argv);
     const QString screenshotPath = QString::fromLocal8Bit(argv[1]);
-    PropertyEditorsGallerySignals signalSource;
-    installApplicationTheme(&signalSource, applicationStyleSheet);
-    GSvgIconEngine::setAccentColor("#003d7b");
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Widget kit gallery: property editors"));
@@ -60,4 +40,3 @@ int main(int argc, char **argv)
     return 0;
 }
 
-#include "PropertyEditorsGallery.moc"

@@ -1,6 +1,10 @@
 #include "ScreenGrab.h"
 
+#include "qrv_tools/ApplicationTheme.h"
 #include "qrv_tools/FileTools.h"
+#include "qrv_tools/GApplicationAddons.h"
+#include "qrv_tools/GSettingsBase.h"
+#include "qrv_tools/GSvgIconEngine.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -8,6 +12,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QSettings>
 
 #include <cstdio>
 #include <exception>
@@ -30,4 +35,20 @@ QImage saveScreenGrab(const QString &path)
         return {};
     }
     return shot.toImage();
+}
+
+bool GallerySession::isolateSettings(const QTemporaryDir &folder)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.filePath(QStringLiteral("native")));
+    GSettingsBase::setIniFilePath(folder.filePath(QStringLiteral("gallery.ini")));
+    GApplicationAddons::prepareQtEnvironment();
+    return true;
+}
+
+GallerySession::GallerySession(int &argc, char **argv)
+    : mIsolated(isolateSettings(mSettingsDir))
+    , mApp(argc, argv)
+{
+    installApplicationTheme(&mThemeSignals, applicationStyleSheet);
+    GSvgIconEngine::setAccentColor("#003d7b");
 }

@@ -1,9 +1,36 @@
 #pragma once
 // The gallery programs photograph the whole screen, so popups outside the window show too.
 
+#include <QApplication>
 #include <QImage>
+#include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 
 // Grabs the primary screen and writes it as a PNG at `path` (its folder made if missing).
 // Prints the reason and returns a null image when either step fails.
 QImage saveScreenGrab(const QString &path);
+
+// What every widget gallery sets up before it builds its page: settings in a temporary folder,
+// the Qt environment, the application, and the theme (light or dark from
+// MOSAICRY_COLOR_SCHEME) with the accent colour.
+class GalleryThemeSignals : public QObject
+{
+    Q_OBJECT
+signals:
+    void paletteChanged();
+};
+
+class GallerySession
+{
+public:
+    GallerySession(int &argc, char **argv);
+
+private:
+    static bool isolateSettings(const QTemporaryDir &folder);
+
+    QTemporaryDir mSettingsDir;
+    bool mIsolated;
+    QApplication mApp;
+    GalleryThemeSignals mThemeSignals;
+};

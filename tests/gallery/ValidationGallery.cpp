@@ -7,11 +7,7 @@
 
 #include "ValidationGalleryPage.h"
 
-#include "qrv_tools/ApplicationTheme.h"
 #include "qrv_tools/FileTools.h"
-#include "qrv_tools/GApplicationAddons.h"
-#include "qrv_tools/GSettingsBase.h"
-#include "qrv_tools/GSvgIconEngine.h"
 #include "qrv_tools/widgets/GLineEdit.h"
 #include "qrv_tools/widgets/GPopupIcon.h"
 
@@ -22,19 +18,10 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QScreen>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
 #include <exception>
-
-class ValidationGallerySignals : public QObject
-{
-    Q_OBJECT
-signals:
-    void paletteChanged();
-};
 
 int main(int argc, char **argv)
 {
@@ -42,15 +29,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: validation_gallery <screenshot.png>\n");
         return 2;
     }
-    QTemporaryDir settingsDir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.filePath(QStringLiteral("native")));
-    GSettingsBase::setIniFilePath(settingsDir.filePath(QStringLiteral("gallery.ini")));
-    GApplicationAddons::prepareQtEnvironment();
-    QApplication app(argc, argv);
+    GallerySession session(argc, argv);
     const QString screenshotPath = QString::fromLocal8Bit(argv[1]);
-    ValidationGallerySignals signalSource;
-    installApplicationTheme(&signalSource, applicationStyleSheet);
-    GSvgIconEngine::setAccentColor("#003d7b");
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Widget kit gallery: validation"));
@@ -76,4 +56,3 @@ int main(int argc, char **argv)
     return icon->popup() ? 0 : 1;
 }
 
-#include "ValidationGallery.moc"

@@ -7,10 +7,6 @@
 
 #include "ViewsGalleryPage.h"
 
-#include "qrv_tools/ApplicationTheme.h"
-#include "qrv_tools/GApplicationAddons.h"
-#include "qrv_tools/GSettingsBase.h"
-#include "qrv_tools/GSvgIconEngine.h"
 #include "qrv_tools/widgets/EditorGraphicsView.h"
 #include "qrv_tools/widgets/GListDialog.h"
 #include "qrv_tools/widgets/GProgressDialog.h"
@@ -18,19 +14,10 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMainWindow>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
 #include <memory>
-
-class ViewsGallerySignals : public QObject
-{
-    Q_OBJECT
-signals:
-    void paletteChanged();
-};
 
 int main(int argc, char **argv)
 {
@@ -38,15 +25,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: views_gallery <screenshot.png>\n");
         return 2;
     }
-    QTemporaryDir settingsDir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.filePath(QStringLiteral("native")));
-    GSettingsBase::setIniFilePath(settingsDir.filePath(QStringLiteral("gallery.ini")));
-    GApplicationAddons::prepareQtEnvironment();
-    QApplication app(argc, argv);
+    GallerySession session(argc, argv);
     const QString screenshotPath = QString::fromLocal8Bit(argv[1]);
-    ViewsGallerySignals signalSource;
-    installApplicationTheme(&signalSource, applicationStyleSheet);
-    GSvgIconEngine::setAccentColor("#003d7b");
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Widget kit gallery: views"));
@@ -74,4 +54,3 @@ int main(int argc, char **argv)
     return 0;
 }
 
-#include "ViewsGallery.moc"
