@@ -118,6 +118,17 @@ Preferences::~Preferences()
 QString Preferences::dataCollectionText(const QString &statisticsUuid)
 {
     QString text = Metrics::consentText(false);
+    // The two requests that go out whatever the statistics choice is.
+    const QString requests =
+        QStringLiteral("<p>")
+        + tr("Sent whether or not data collection is enabled, without any identifier: the update check "
+             "sends the program version, whether beta updates are wanted, the operating system and its "
+             "version and the interface language; the help items from our web site are fetched with the "
+             "program version, the data format (only for formats that ship with the program), the "
+             "interface language and the feed version.")
+        + QStringLiteral("</p>");
+    const int requestsAt = text.lastIndexOf(QLatin1String("</body>"), -1, Qt::CaseInsensitive);
+    text.insert(requestsAt < 0 ? text.size() : requestsAt, requests);
     const QString identifier = statisticsUuid.isEmpty() ? tr("none yet") : statisticsUuid.toHtmlEscaped();
     const QString line = QStringLiteral("<p>") + tr("Your random user identifier: %1").arg(identifier)
                          + QStringLiteral("</p>");

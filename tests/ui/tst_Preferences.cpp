@@ -233,6 +233,14 @@ TEST_F(PreferencesTest, dataCollectionTextShowsTheIdentifierEscapedAndNoDoNotTra
     EXPECT_TRUE(child<QLabel>(dialog, "trackingDescriptionLabel")->text().contains("abc-123"));
 }
 
+TEST_F(PreferencesTest, privacyTextNamesTheRequestsThatGoOutWithoutStatistics)
+{
+    const QString text = Preferences::dataCollectionText(QString());
+    for (const char *part : {"update check", "operating system", "beta updates", "help items", "data format",
+                             "interface language", "without any identifier"})
+        EXPECT_TRUE(text.contains(QLatin1String(part))) << part;
+}
+
 // Last in this program: the reset request stays set for the rest of the process.
 TEST_F(PreferencesTest, resetAllAsksQuitsAfterWindowsCloseAndKeepsOnlyTheFixedKeys)
 {
