@@ -124,15 +124,6 @@ void SettingsValidator::validate()
 
 // ---- Data format checks ----
 
-namespace {
-QSharedPointer<GUrlProvider> validatorUrlProvider()
-{
-    if (auto *addons = dynamic_cast<GApplicationAddons *>(QCoreApplication::instance()))
-        return addons->urlProvider();
-    return createUrlProvider(QStringLiteral("GApplication::UrlProvider"), QCoreApplication::applicationName());
-}
-} // namespace
-
 void SettingsValidator::checkExporterExists()
 {
     if (mSettings->dataExporterInfo())
@@ -176,7 +167,7 @@ void SettingsValidator::checkCustomExporter()
     addInfo(QStringLiteral("custom-format-info"),
             tr("The data format you have chosen demonstrates Mosaicry's template based exporter system.<br/><br/>"
                "See <a href='%1'>Create your own exporter for Mosaicry</a> for more information.")
-                .arg(validatorUrlProvider()->redirectUrl(QStringLiteral("custom-exporter")).toString()),
+                .arg(applicationUrlProvider()->redirectUrl(QStringLiteral("custom-exporter")).toString()),
             GHelpItem::Solution());
 }
 
@@ -241,7 +232,7 @@ void SettingsValidator::checkUnityAssetPath()
     const QString text =
         tr("Data and texture file must be located inside your Unity project's <i>Assets</i> folder.<br/>"
            "See <a href='%1'>Getting started with Unity</a> for more information.")
-            .arg(validatorUrlProvider()->tutorialsUrl(true, QStringLiteral("unity-texture2d")).toString());
+            .arg(applicationUrlProvider()->tutorialsUrl(true, QStringLiteral("unity-texture2d")).toString());
     const auto normalised = [](QString name) { return name.toLower().replace(QLatin1Char('\\'), QLatin1Char('/')); };
     const QString dataName = normalised(mainDataFileName());
     const QString textureName = normalised(mSettings->textureFileName().path());

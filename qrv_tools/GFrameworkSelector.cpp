@@ -1,6 +1,5 @@
 #include "qrv_tools/GFrameworkSelector.h"
 
-#include "app/SharedConstants.h"
 #include "exporters/GFrameworkDescription.h"
 #include "qrv_tools/DesktopLauncher.h"
 #include "qrv_tools/GApplicationAddons.h"
@@ -212,11 +211,7 @@ void GFrameworkSelector::frameworkDoubleClicked(QModelIndex index)
 
 void GFrameworkSelector::createExporterClicked()
 {
-    QSharedPointer<GUrlProvider> provider;
-    if (auto *addons = dynamic_cast<GApplicationAddons *>(QCoreApplication::instance()))
-        provider = addons->urlProvider();
-    if (!provider)
-        provider = createUrlProvider(constants::urlProviderKey(), QCoreApplication::applicationName());
+    const QSharedPointer<GUrlProvider> provider = applicationUrlProvider();
     const QUrl url = provider->redirectUrl(QStringLiteral("custom-exporter"), {});
     DesktopLauncher::instance()->openUrl(QUrl(url.toString()));
 }

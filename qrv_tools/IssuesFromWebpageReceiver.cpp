@@ -1,6 +1,5 @@
 #include "qrv_tools/IssuesFromWebpageReceiver.h"
 
-#include "app/SharedConstants.h"
 #include "exporters/DataExporterInfo.h"
 #include "exporters/DataExporterRegistry.h"
 #include "hints/IIssuePostProcessor.h"
@@ -72,11 +71,7 @@ QString IssuesFromWebpageReceiver::sharedExporterId(const QString &exporter)
 
 void IssuesFromWebpageReceiver::fetch(const QString &exporter, int api)
 {
-    QSharedPointer<GUrlProvider> urls;
-    if (auto *addons = dynamic_cast<GApplicationAddons *>(QCoreApplication::instance()))
-        urls = addons->urlProvider();
-    if (!urls)
-        urls = createUrlProvider(constants::urlProviderKey(), QCoreApplication::applicationName());
+    const QSharedPointer<GUrlProvider> urls = applicationUrlProvider();
     QNetworkRequest request(urls->newsUrl(sharedExporterId(exporter), api));
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("mosaicry"));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));

@@ -17,13 +17,6 @@ namespace {
 
 constexpr auto kUpdateFeedInteractiveAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 1);
 
-QSharedPointer<GUrlProvider> updateFeedUrlProvider()
-{
-    if (auto *addons = dynamic_cast<GApplicationAddons *>(QCoreApplication::instance()))
-        return addons->urlProvider();
-    return QSharedPointer<GUrlProvider>::create(QCoreApplication::applicationName());
-}
-
 QString updateFeedDisplayName()
 {
     const QString name = QGuiApplication::applicationDisplayName();
@@ -40,7 +33,7 @@ UpdateFeed::UpdateFeed()
 
 void UpdateFeed::checkForUpdates(bool silent)
 {
-    QNetworkRequest request(updateFeedUrlProvider()->updateCheckUrl(GlobalSettings().enableBetaUpdates()));
+    QNetworkRequest request(applicationUrlProvider()->updateCheckUrl(GlobalSettings().enableBetaUpdates()));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/xml"));
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     request.setAttribute(kUpdateFeedInteractiveAttribute, !silent);

@@ -118,30 +118,21 @@ Preferences::~Preferences()
 QString Preferences::dataCollectionText(const QString &statisticsUuid)
 {
     QString text = Metrics::consentText(false);
+    const auto appendParagraph = [&text](const QString &html) {
+        const int end = text.lastIndexOf(QLatin1String("</body>"), -1, Qt::CaseInsensitive);
+        text.insert(end < 0 ? text.size() : end, QStringLiteral("<p>") + html + QStringLiteral("</p>"));
+    };
     // The two requests that go out whatever the statistics choice is.
-    const QString requests =
-        QStringLiteral("<p>")
-        + tr("Sent whether or not data collection is enabled, without any identifier: the update check "
-             "sends the program version, whether beta updates are wanted, the operating system and its "
-             "version and the interface language; the help items from our web site are fetched with the "
-             "program version, the data format (only for formats that ship with the program), the "
-             "interface language and the feed version.")
-        + QStringLiteral("</p>");
-    const int requestsAt = text.lastIndexOf(QLatin1String("</body>"), -1, Qt::CaseInsensitive);
-    text.insert(requestsAt < 0 ? text.size() : requestsAt, requests);
-    const QString identifier = statisticsUuid.isEmpty() ? tr("none yet") : statisticsUuid.toHtmlEscaped();
-    const QString line = QStringLiteral("<p>") + tr("Your random user identifier: %1").arg(identifier)
-                         + QStringLiteral("</p>");
-    const int end = text.lastIndexOf(QLatin1String("</body>"), -1, Qt::CaseInsensitive);
-    text.insert(end < 0 ? text.size() : end, line);
-    if (QSharedPointer<GUrlProvider> urls = createUrlProvider(QStringLiteral("GApplication::UrlProvider"),
-                                                              QStringLiteral("Mosaicry"))) {
-        const QString link = QStringLiteral("<p><a href=\"%1\">%2</a></p>")
-                                 .arg(urls->redirectUrl(QStringLiteral("privacy")).toString().toHtmlEscaped(),
-                                      tr("Privacy policy"));
-        const int linkAt = text.lastIndexOf(QLatin1String("</body>"), -1, Qt::CaseInsensitive);
-        text.insert(linkAt < 0 ? text.size() : linkAt, link);
-    }
+    appendParagraph(tr("Sent whether or not data collection is enabled, without any identifier: the update check "
+                       "sends the program version, whether beta updates are wanted, the operating system and its "
+                       "version and the interface language; the help items from our web site are fetched with the "
+                       "program version, the data format (only for formats that ship with the program), the "
+                       "interface language and the feed version."));
+    appendParagraph(tr("Your random user identifier: %1")
+                        .arg(statisticsUuid.isEmpty() ? tr("none yet") : statisticsUuid.toHtmlEscaped()));
+    appendParagraph(QStringLiteral("<a href=\"%1\">%2</a>")
+                        .arg(applicationUrlProvider()->redirectUrl(QStringLiteral("privacy")).toString().toHtmlEscaped(),
+                             tr("Privacy policy")));
     return text;
 }
 
