@@ -171,7 +171,6 @@ TEST_F(SheetSceneFixture, anEmptySheetSelectsNothingButDimsEverythingAndEscapeRe
         EXPECT_DOUBLE_EQ(shape->opacity(), 0.4);
 
     // Released on the view, which is not interactive: the scene still hears it.
-    QTest::keyRelease(view.viewport(), Qt::Key_Escape);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&view, &release);
     EXPECT_TRUE(selection()->isEmpty());
@@ -220,6 +219,31 @@ TEST_F(SheetSceneFixture, aRightClickOnAnUnselectedSpriteSelectsItAloneAndOpensI
 
     // "Sprite settings" opens the sprite editor.
     menu->actions().first()->trigger();
+    EXPECT_TRUE(controller.presentationModel()->isSpriteEditorVisible());
+}
+
+TEST_F(SheetSceneFixture, deleteOrBackspaceReleasedRemoveTheSelectionAndADoubleClickOpensTheEditor)
+{
+    scene.updateSpritesFromResult(threeSprites());
+    SpriteSheetGraphicsView view(nullptr, &scene, &controller);
+    auto files = [&] { return controller.settings()->sheetFileLists().value("s1"); };
+    selection()->setSelectedItems({item("b.png")});
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(&view, &press);
+    EXPECT_TRUE(files().contains(project.path("b.png"))) << "pressing alone does nothing";
+    QKeyEvent backspace(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(&view, &backspace);
+    EXPECT_FALSE(files().contains(project.path("b.png")));
+
+    model()->syncSpriteList(project.scan(), project.spriteSettings());
+    selection()->setSelectedItems({item("c.png")});
+    QKeyEvent del(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(&view, &del);
+    EXPECT_FALSE(files().contains(project.path("c.png")));
+    EXPECT_TRUE(files().contains(project.path("a.png")));
+
+    // Anywhere, even on empty space.
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     EXPECT_TRUE(controller.presentationModel()->isSpriteEditorVisible());
 }
 
