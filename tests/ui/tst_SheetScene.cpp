@@ -295,7 +295,7 @@ TEST_F(SheetSceneFixture, gridCellFramesFollowEachResult)
 }
 
 // The sheet with a margin of 2 pixels, where the border lies.
-QImage renderSheet(SingleTexture *texture)
+QImage renderSheetWithMargin(SingleTexture *texture)
 {
     QGraphicsScene canvas;
     canvas.addItem(texture);
@@ -313,22 +313,22 @@ TEST_F(SheetSceneFixture, anOpaqueSheetIsPlainAndATransparentOneAFramedCheckerbo
     GlobalSettings().setGridColor1(0xFFFFFFFFu);
     GlobalSettings().setGridColor2(0xFFC4C4C4u);
     SingleTexture opaque(sheet({64, 64}, {}, true, 0xFFFFFFFFu));
-    const QImage plain = renderSheet(&opaque);
+    const QImage plain = renderSheetWithMargin(&opaque);
     EXPECT_EQ(plain.pixel(1, 30), 0u) << "no border";
     EXPECT_EQ(plain.pixel(2, 2), 0xFFFFFFFFu);
     EXPECT_EQ(plain.pixel(39, 23), 0xFFFFFFFFu);
 
     SingleTexture transparent(sheet({64, 64}, {}));
-    QImage checker = renderSheet(&transparent);
+    QImage checker = renderSheetWithMargin(&transparent);
     EXPECT_EQ(checker.pixel(1, 30), 0xFF000000u) << "the border";
     EXPECT_EQ(checker.pixel(6, 6), 0xFFFFFFFFu);
     EXPECT_EQ(checker.pixel(14, 6), 0xFFC4C4C4u);
 
     GlobalSettings().setGridColor1(0xFFFF0000u);
     emit MosaicryApplication::instance()->syncSettings();
-    checker = renderSheet(&transparent);
+    checker = renderSheetWithMargin(&transparent);
     EXPECT_EQ(checker.pixel(6, 6), 0xFFFF0000u);
-    EXPECT_EQ(renderSheet(&opaque).pixel(6, 6), 0xFFFFFFFFu);
+    EXPECT_EQ(renderSheetWithMargin(&opaque).pixel(6, 6), 0xFFFFFFFFu);
     GlobalSettings().setGridColor1(0xFFFFFFFFu);
 }
 
