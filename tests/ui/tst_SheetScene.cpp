@@ -247,6 +247,25 @@ TEST_F(SheetSceneFixture, deleteOrBackspaceReleasedRemoveTheSelectionAndADoubleC
     EXPECT_TRUE(controller.presentationModel()->isSpriteEditorVisible());
 }
 
+TEST_F(SheetSceneFixture, aNewResultFitsTheViewOnlyWhileAutoFitIsOn)
+{
+    SpriteSheetGraphicsView view(nullptr, &scene, &controller);
+    view.resize(300, 300);
+    view.show();
+    view.setAutoFit(true);
+    scene.updateSpritesFromResult(threeSprites());
+    view.onSheetUpdated(PackedResult());
+    QApplication::processEvents();
+    const double fitted = view.transform().m11();
+    EXPECT_NE(fitted, 1.0);
+
+    view.setAutoFit(false);
+    view.zoomTo(2.0, ZoomWidget::OriginViewCenter);
+    scene.updateSpritesFromResult(threeSprites());
+    view.onSheetUpdated(PackedResult());
+    EXPECT_EQ(view.transform().m11(), 2.0);
+}
+
 TEST_F(SheetSceneFixture, clicksOutsideTheTrianglesOfATrimmedSpriteMissIt)
 {
     auto a = preparedSprite(sources.value("a.png"), {40, 40}, Qt::darkGreen, QRect(10, 10, 20, 20));
