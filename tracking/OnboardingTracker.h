@@ -44,8 +44,8 @@ public:
     static void recordFileDialogResult(bool accepted);
     static void recordMetricsEvent(const QString &event, const QJsonObject &properties);
 
-    // Sprite-list and start-screen events of the windows. They record nothing yet: their
-    // details (and the large-sprite analysis) come with the sprite-list tracking.
+    // Sprite-list and start-screen events of the windows. Only sizes, counts, kinds and
+    // suffixes are recorded, never a name of the user's files or folders.
     static void recordButtonClicked(QWidget *window, const QString &name);
     static void recordDrop(int count);
     static void recordDroppedFiles(const QStringList &paths);
