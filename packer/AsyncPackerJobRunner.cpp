@@ -62,6 +62,11 @@ void AsyncPackerJobRunner::addListener(PackerJobListener *listener)
     mListeners.append(listener);
 }
 
+void AsyncPackerJobRunner::removeListener(PackerJobListener *listener)
+{
+    mListeners.removeAll(listener);
+}
+
 PackerJobProxyPtr AsyncPackerJobRunner::createJobProxy(int mode, const QSharedPointer<Settings> &settings,
                                                        int requestedVariant, bool forceRescan)
 {

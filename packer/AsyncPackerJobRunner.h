@@ -29,6 +29,8 @@ public:
 
     // Not owned; must live until shutdown() has returned.
     void addListener(PackerJobListener *listener);
+    void removeListener(PackerJobListener *listener);
+    const QList<PackerJobListener *> &listeners() const { return mListeners; }
     void startJob(const QSharedPointer<Settings> &settings, int requestedVariant, bool forceRescan);
     // listener must not be null.
     PackerJobProxyPtr startPublish(PackerJobListener *listener, bool force, const QSharedPointer<Settings> &settings);

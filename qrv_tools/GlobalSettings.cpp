@@ -250,9 +250,8 @@ QDate GlobalSettings::lastPublishDate() const
     return value(key("lastPublishDate")).toDate();
 }
 
-void GlobalSettings::countPublishDay()
+void GlobalSettings::countPublishDay(const QDate &today)
 {
-    const QDate today = QDate::currentDate();
     const QDate last = lastPublishDate();
     if (last.isValid() && last >= today)
         return;

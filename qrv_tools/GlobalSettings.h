@@ -67,7 +67,7 @@ public:
     int publishCount() const;
     QDate lastPublishDate() const;
     // At most one count per calendar day; a stored date in the future blocks counting.
-    void countPublishDay();
+    void countPublishDay(const QDate &today = QDate::currentDate());
     // -1 unless both dates are known.
     int daysFromFirstStartToLastPublish() const;
 

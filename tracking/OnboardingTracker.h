@@ -9,6 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+class Global;
+class MainWindow;
+class PackedResult;
+class PackerJobProxy;
 class QObject;
 class QWidget;
 class WidgetActionFilter;
@@ -44,8 +48,8 @@ public:
     static void recordFileDialogResult(bool accepted);
     static void recordMetricsEvent(const QString &event, const QJsonObject &properties);
 
-    // Sprite-list and start-screen events of the windows. They record nothing yet: their
-    // details (and the large-sprite analysis) come with the sprite-list tracking.
+    // Sprite-list and start-screen events of the windows. Only sizes, counts, kinds and
+    // suffixes are recorded, never a name of the user's files or folders.
     static void recordButtonClicked(QWidget *window, const QString &name);
     static void recordDrop(int count);
     static void recordDroppedFiles(const QStringList &paths);
@@ -59,12 +63,21 @@ public:
     static void recordSpritesRemoved(QWidget *window, int removedCount, int failedCount);
     static void recordStart(int count);
 
+    // One main window's packer: background-pack messages, the result shown, each publish.
+    static void attachPackerListener(QObject *window, Global *global);
+    static void trackPackerResult(QWidget *widget, const PackedResult &result);
+    static void trackPublish(QWidget *window, PackerJobProxy *job);
+    // How many tracking objects a window holds (preview listener, publish listener, result tracker).
+    static int trackingObjectCount(QObject *window);
+
     // The detail keys and payload members that usage tracking itself writes; the consent text
     // names each of them.
     static QStringList recordedKeys();
 };
 
 QString mainWindowContext(QWidget *widget);
+// Run when a tracked main window is destroyed: its number and packer listeners go.
+void forgetTrackedWindow(QObject *window);
 QString helpZoneContext(QWidget *widget);
 // Makes an object's triggers count as tracked clicks under the given name.
 void markTracked(QObject *object, const QString &name);

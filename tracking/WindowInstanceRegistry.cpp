@@ -27,6 +27,11 @@ void registerWindowInstance(QWidget *window)
     table.numbers.insert(window, table.next++);
 }
 
+void resetWindowInstancesForTests()
+{
+    windowInstanceTable() = WindowInstanceTable();
+}
+
 void unregisterWindowInstance(QWidget *window)
 {
     windowInstanceTable().numbers.remove(window);

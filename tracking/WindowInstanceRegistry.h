@@ -10,3 +10,5 @@ void registerWindowInstance(QWidget *window);
 void unregisterWindowInstance(QWidget *window);
 // The suffix of the registered window that holds the widget (following parent windows), or empty.
 QString windowInstanceSuffix(QWidget *widget);
+// Tests only: forgets every window and starts numbering at 1 again.
+void resetWindowInstancesForTests();

@@ -40,6 +40,11 @@ void Global::addPackerListener(PackerJobListener *listener)
     mRunner->addListener(listener);
 }
 
+void Global::removePackerListener(PackerJobListener *listener)
+{
+    mRunner->removeListener(listener);
+}
+
 PackerJobProxyPtr Global::publish(PackerJobListener *listener, bool force)
 {
     return mRunner->startPublish(listener, force, mSettings);

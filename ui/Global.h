@@ -23,6 +23,8 @@ public:
     ~Global() override;
 
     void addPackerListener(PackerJobListener *listener);
+    // Before a listener is deleted, so the runner never calls it afterwards.
+    void removePackerListener(PackerJobListener *listener);
     PackerJobProxyPtr publish(PackerJobListener *listener, bool force);
     void setRepackEnabled(bool enabled) { mRepackEnabled = enabled; }
     bool isRepackEnabled() const { return mRepackEnabled; }

@@ -66,6 +66,7 @@ TEST(WindowInstanceRegistry, numbersAreHandedOutOnceAndFollowParentWindows)
     auto second = std::make_unique<QWidget>();
     auto unregistered = std::make_unique<QWidget>();
     auto *label = new QLabel(second.get());
+    resetWindowInstancesForTests();
     registerWindowInstance(first.get());
     registerWindowInstance(second.get());
     registerWindowInstance(second.get()); // changes nothing
