@@ -4,6 +4,7 @@
 // are condensed by timers into one action each.
 
 #include <QElapsedTimer>
+#include <QMap>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
