@@ -17,6 +17,8 @@
 #include "splitter/SplitterSettings.h"
 #include "splitter/TextureSplitterView.h"
 #include "sprites/ImageFileSuffix.h"
+#include "ui/DisplayOutlinesButton.h"
+#include "ui/StatusBar.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,7 +32,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -89,14 +90,9 @@ TextureSplitterWindow::TextureSplitterWindow() : GMainWindow(nullptr)
     splitter->addWidget(mSplitterSettings);
     splitter->setStretchFactor(1, 0);
 
-    mStatusBar = new QStatusBar(this);
-    mZoomWidget = new ZoomWidget(mStatusBar, false);
-    mStatusBar->addWidget(mZoomWidget);
-    mStatusLabel = new QLabel(mStatusBar);
-    mStatusLabel->setObjectName(QStringLiteral("splitterStatusText"));
-    mStatusLabel->setTextFormat(Qt::PlainText);
-    mStatusBar->addPermanentWidget(mStatusLabel);
-    mSplitterView->connectZoomWidget(mZoomWidget);
+    mStatusBar = new StatusBar(this);
+    mStatusBar->displayOutlinesButton()->hide();
+    mSplitterView->connectZoomWidget(mStatusBar->zoomWidget());
     connect(mSplitController, &SplitController::newSpriteFrames, this, &TextureSplitterWindow::onNewSpriteFrames);
     connect(mSplitterView, &TextureSplitterView::selectionChanged, this, &TextureSplitterWindow::onSelectionChanged);
     setStatusBar(mStatusBar);
@@ -156,7 +152,7 @@ void TextureSplitterWindow::createMenus()
     fileMenu->addAction(mCloseAction);
 
     QMenu *viewMenu = menuBar()->addMenu(tr("&View"));
-    mZoomWidget->addShortcutActions(viewMenu);
+    mStatusBar->zoomWidget()->addShortcutActions(viewMenu);
 
     GApplication *app = splitterApplication();
     if (app && app->windowMenu())
@@ -292,12 +288,12 @@ void TextureSplitterWindow::showFrameStatus(const FrameList &frames, const QStri
                                               .arg(size.height())
                                               .arg(frames.size())
                                               .arg(word);
-    mStatusLabel->setText(text);
+    mStatusBar->showStatus(text, QIcon(), QString());
 }
 
 QString TextureSplitterWindow::statusText() const
 {
-    return mStatusLabel->text();
+    return mStatusBar->textLabel()->text();
 }
 
 void TextureSplitterWindow::saveViewState(GSettingsBase &)

@@ -7,14 +7,12 @@
 #include "splitter/DetectedFrame.h"
 
 class GAction;
-class QLabel;
 class QSplitter;
 class QStackedWidget;
-class QStatusBar;
 class SplitController;
 class SplitterSettings;
 class TextureSplitterView;
-class ZoomWidget;
+class StatusBar;
 
 class TextureSplitterWindow : public GMainWindow
 {
@@ -60,9 +58,7 @@ private:
     GAction *mOpenTextureAction = nullptr;
     TextureSplitterView *mSplitterView = nullptr;
     QStackedWidget *mPageStack = nullptr;
-    QStatusBar *mStatusBar = nullptr;
-    ZoomWidget *mZoomWidget = nullptr;
-    QLabel *mStatusLabel = nullptr;
+    StatusBar *mStatusBar = nullptr;
     SplitterSettings *mSplitterSettings = nullptr;
     SplitController *mSplitController = nullptr;
 };
