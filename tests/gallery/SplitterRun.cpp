@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
+#include <QFileInfo>
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
@@ -116,7 +117,8 @@ void runGridSplitter()
     checkSplitter(window != nullptr, QStringLiteral("\"Split sheet...\" opens a splitter window"));
     if (!window)
         return;
-    window->resize(1200, 780);
+    // No window manager under Xvfb: placed whole on the screen, status bar included.
+    window->setGeometry(40, 40, 1300, 800);
     window->raise();
     window->activateWindow();
     settleSplitter(300);
@@ -203,7 +205,7 @@ void runDataFileSplitter()
                                      folder + "/level.png", "--algorithm", "MaxRects", "--texture-format", "png",
                                      "--quiet"});
     const bool packed = console.waitForFinished(120000) && console.exitCode() == 0;
-    checkSplitter(packed, QStringLiteral("the console packed the json sheet: ") +
+    checkSplitter(packed, QStringLiteral("the console packed the json sheet: ") + console.errorString() + ' ' +
                               QString::fromUtf8(console.readAllStandardError()));
     if (!packed)
         return;
@@ -212,7 +214,8 @@ void runDataFileSplitter()
     checkSplitter(window != nullptr, QStringLiteral("a second splitter window"));
     if (!window)
         return;
-    window->resize(1200, 780);
+    // No window manager under Xvfb: placed whole on the screen, status bar included.
+    window->setGeometry(40, 40, 1300, 800);
     window->raise();
     window->activateWindow();
     settleSplitter(300);
@@ -263,8 +266,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: splitter_run SCREENSHOT_FOLDER CONSOLE_PROGRAM\n");
         return 2;
     }
-    gSplitterShotFolder = QString::fromLocal8Bit(argv[1]);
-    gSplitterConsole = QString::fromLocal8Bit(argv[2]);
+    // Absolute: the application makes the documents folder the current one.
+    gSplitterShotFolder = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+    gSplitterConsole = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
     QDir().mkpath(gSplitterShotFolder);
     QTemporaryDir home;
     QTemporaryDir work;
