@@ -53,11 +53,13 @@ void settleSplitter(int ms)
 // The main window's command when it has one; otherwise the window it would open.
 TextureSplitterWindow *openSplitterLikeAUser()
 {
-    QAction *command = nullptr;
+    QList<QAction *> actions = qApp->findChildren<QAction *>();
     for (QWidget *widget : QApplication::topLevelWidgets())
-        for (QAction *action : widget->findChildren<QAction *>())
-            if (action->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Split sheet")))
-                command = action;
+        actions += widget->findChildren<QAction *>();
+    QAction *command = nullptr;
+    for (QAction *action : actions)
+        if (action->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Split sheet")) && action->isEnabled())
+            command = action;
     QList<QWidget *> before = QApplication::topLevelWidgets();
     if (command) {
         command->trigger();

@@ -48,13 +48,6 @@ QImage splitterTestSheet()
     return sheet;
 }
 
-// Drops are handed to the window directly: offscreen there is no drag manager to route them.
-class DroppableSplitterWindow : public TextureSplitterWindow
-{
-public:
-    using TextureSplitterWindow::dropEvent;
-};
-
 class TextureSplitterWindowTest : public ::testing::Test
 {
 protected:
@@ -64,7 +57,7 @@ protected:
         DataExporterRegistry::destroyInstance();
         DataExporterRegistry::setTemplateExporterFactory(DataExporterInfoGeneric::create);
         DataExporterRegistry::instance()->scanFolder(QStringLiteral(MOSAICRY_TEST_DATA_DIR "/../resources/exporters"));
-        mWindow = new DroppableSplitterWindow;
+        mWindow = new TextureSplitterWindow;
         mWindow->setAttribute(Qt::WA_DeleteOnClose, false);
     }
     void TearDown() override
@@ -90,9 +83,14 @@ protected:
         for (const QString &name : names)
             urls << QUrl::fromLocalFile(path(name));
         mime.setUrls(urls);
+        // As a file manager's drag arrives: enter first, then the drop.
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(mWindow, &enter);
+        if (!enter.isAccepted())
+            return false;
         QDropEvent event(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         event.setAccepted(false);
-        mWindow->dropEvent(&event);
+        QApplication::sendEvent(mWindow, &event);
         return event.isAccepted();
     }
 
@@ -117,7 +115,7 @@ protected:
     SplitterSettings *form() const { return mWindow->splitterSettings(); }
 
     QTemporaryDir mDir;
-    DroppableSplitterWindow *mWindow = nullptr;
+    TextureSplitterWindow *mWindow = nullptr;
     QStringList mMessages;
 };
 
@@ -158,6 +156,19 @@ TEST_F(TextureSplitterWindowTest, aDroppedDataFileOpensTheSheetBesideIt)
     EXPECT_EQ(openedFile(), path("level.png"));
 
     EXPECT_FALSE(drop({"notes.txt"}));
+
+    ASSERT_TRUE(sheet.save(path("upper.PNG"), "PNG"));
+    EXPECT_TRUE(drop({"upper.PNG"})) << "image suffixes in any case";
+    EXPECT_EQ(openedFile(), path("upper.PNG"));
+}
+
+TEST_F(TextureSplitterWindowTest, dragsWithoutFilesAreRefused)
+{
+    QMimeData mime;
+    mime.setText("level.png");
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(mWindow, &enter);
+    EXPECT_FALSE(enter.isAccepted());
 }
 
 TEST_F(TextureSplitterWindowTest, wildcardCharactersInANameMatchOnlyThemselves)
