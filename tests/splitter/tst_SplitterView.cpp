@@ -93,6 +93,28 @@ TEST_F(SplitterViewTest, theFillShowsWhatWouldBeSaved)
     EXPECT_EQ(items[0]->currentBrush().color().alpha(), 64);
 }
 
+TEST_F(SplitterViewTest, aRubberBandSelectsWhatItTouchesWithOneReportAMove)
+{
+    FrameList frames;
+    for (int i = 0; i < 6; ++i)
+        frames.append(DetectedFrame(QRect(i * 20, 10, 16, 16)));
+    mView.setSpriteRects(frames);
+    mView.resize(300, 200);
+    mView.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mView));
+    mView.zoomTo(1.0, ZoomWidget::OriginViewCenter);
+    QSignalSpy selection(&mView, &TextureSplitterView::selectionChanged);
+    QWidget *viewport = mView.viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, mView.mapFromScene(QPointF(2, 2)));
+    const int beforeMove = int(selection.size());
+    QTest::mouseMove(viewport, mView.mapFromScene(QPointF(50, 30)));
+    EXPECT_LE(selection.size() - beforeMove, 1) << "one report for the whole band, not one per item";
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, mView.mapFromScene(QPointF(50, 30)));
+    ASSERT_FALSE(selection.isEmpty());
+    const FrameList selected = selection.last()[0].value<FrameList>();
+    EXPECT_EQ(selected, frames.mid(0, 3)) << "the band from x 2 to 50 touches the first three";
+}
+
 TEST_F(SplitterViewTest, preferencesRecolourTheCheckerboard)
 {
     auto *app = qobject_cast<GApplication *>(QCoreApplication::instance());
