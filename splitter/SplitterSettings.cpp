@@ -67,7 +67,11 @@ SplitterSettings::SplitterSettings(QWidget *parent) : QWidget(parent)
     mTabWidget->setUsesScrollButtons(false);
 }
 
-SplitterSettings::~SplitterSettings() = default;
+SplitterSettings::~SplitterSettings()
+{
+    // Tearing down the tabs changes the current one; this object must not hear it any more.
+    disconnect(mTabWidget, nullptr, this, nullptr);
+}
 
 void SplitterSettings::buildForm()
 {

@@ -115,7 +115,9 @@ TextureSplitterWindow::TextureSplitterWindow() : GMainWindow(nullptr)
 
 TextureSplitterWindow::~TextureSplitterWindow()
 {
-    // The controller has no parent; its signals must not reach widgets being torn down.
+    // The controller has no parent; its signals must not reach widgets being torn down, nor
+    // the view's reach this half-destroyed window.
+    disconnect(mSplitterView, nullptr, this, nullptr);
     delete mSplitController;
     mSplitController = nullptr;
 }
