@@ -149,6 +149,16 @@ TEST_F(SpriteEditorSceneTest, aspectRatioSearchNarrowsToTheMinimumAndIgnoresView
     scene->setPreferredAspectRatio(1.0);
     EXPECT_EQ(scene->preferredSceneWidth(), 32);
 
+    // With a sprite shown no layout ever fits such a ratio: the search must not start.
+    addSprite("a.png", QSize(20, 20));
+    sync();
+    select({"a.png"});
+    scene->setPreferredSceneWidth(700);
+    for (double ratio : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        scene->setPreferredAspectRatio(ratio);
+        EXPECT_EQ(scene->preferredSceneWidth(), 700) << ratio;
+    }
+
     SpriteEditorGraphicsView view(nullptr, settings());
     view.setScene(scene.get());
     scene->setPreferredSceneWidth(500);
