@@ -9,11 +9,7 @@
 #include "ui/SpriteEditorGraphicsView.h"
 #include "ui/SpriteEditorScene.h"
 #include "ui/SpriteEditorSideBar.h"
-
-#if __has_include("ui/StatusBar.h")
 #include "ui/StatusBar.h"
-#define MOSAICRY_SPRITE_EDITOR_STATUS_BAR 1
-#endif
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -71,20 +67,17 @@ SpriteEditor::~SpriteEditor()
 
 void SpriteEditor::activate()
 {
-#ifdef MOSAICRY_SPRITE_EDITOR_STATUS_BAR
-    if (mStatusBar) {
-        mView->connectZoomWidget(mStatusBar->zoomWidget());
-        mStatusBar->setSheetMode(false, true);
-    }
-#endif
+    if (!mStatusBar)
+        return;
+    mView->connectZoomWidget(mStatusBar->zoomWidget());
+    // Only the zoom control stays: packer statuses belong to the sheet.
+    mStatusBar->setSheetMode(false, true);
 }
 
 void SpriteEditor::deactivate()
 {
-#ifdef MOSAICRY_SPRITE_EDITOR_STATUS_BAR
     if (mStatusBar)
         mView->disconnectZoomWidget(mStatusBar->zoomWidget());
-#endif
 }
 
 void SpriteEditor::backToSheet()

@@ -7,7 +7,6 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
 #include <QStyleOptionGraphicsItem>
@@ -22,12 +21,12 @@ constexpr int pivotMarkerRadius = 16;
 constexpr int borderLineOverhang = 10;
 constexpr int borderLineGrab = 2;
 
-// True while a mouse drag runs: the marker then snaps to whole sprite pixels.
+// True while a mouse drag runs: the marker then snaps to whole sprite pixels. The scene's
+// grabber says so for every marker a drag moves; the application's button state could be stale.
 bool spriteItemLeftButtonHeld(const QGraphicsItem *item)
 {
-    if (QGuiApplication::mouseButtons() & Qt::LeftButton)
-        return true;
-    return item->scene() && item->scene()->mouseGrabberItem() != nullptr;
+    const QGraphicsScene *scene = item->scene();
+    return scene && scene->mouseGrabberItem() != nullptr;
 }
 
 } // namespace

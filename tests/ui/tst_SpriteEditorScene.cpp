@@ -7,9 +7,12 @@
 #include "ui/SpriteEditorSideBar.h"
 #include "ui/SpriteGraphicsItem.h"
 #include "ui/SpriteSettingsPropertyAdapter.h"
+#include "ui/DisplayOutlinesButton.h"
+#include "ui/StatusBar.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPen>
 #include <QPushButton>
 #include <QScrollBar>
@@ -27,6 +30,11 @@ protected:
     {
         const qsizetype i = scene->shownTreeItems().indexOf(item(name));
         return i < 0 ? nullptr : scene->spriteItems().at(i);
+    }
+    static void sendMouse(QWidget *target, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
     }
     void sendKey(QObject *target, int key, Qt::KeyboardModifiers modifiers)
     {
@@ -54,9 +62,12 @@ TEST_F(SpriteEditorSceneTest, markerSitsOnThePivotSnapsWhenDraggedAndKeepsSideBa
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     QSignalSpy moves(sprite, &SpriteGraphicsItem::pivotPointChanged);
     const QPoint start = view.mapFromScene(sprite->pivotItem()->pos());
-    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, start);
-    QTest::mouseMove(view.viewport(), start + QPoint(0, -1));
-    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, start + QPoint(0, -1));
+    // Plain events: QTest may take a press soon after another test's click for a double click.
+    const QPoint end = start + QPoint(0, -1);
+    sendMouse(view.viewport(), QEvent::MouseButtonPress, start, Qt::LeftButton);
+    sendMouse(view.viewport(), QEvent::MouseMove, end, Qt::LeftButton);
+    sendMouse(view.viewport(), QEvent::MouseButtonRelease, end, Qt::NoButton);
+    EXPECT_FALSE(scene->mouseGrabberItem());
     EXPECT_EQ(sprite->pivotItem()->pos(), QPointF(34, 32));
     ASSERT_FALSE(moves.isEmpty());
     EXPECT_DOUBLE_EQ(spriteSettings("small.png")->pivotPoint().x(), 4.0 / 7);
@@ -360,6 +371,29 @@ TEST_F(SpriteEditorViewTest, onlyUpdatedTreeItemsRebuildTheSideBarsAdapters)
     sync();
     EXPECT_EQ(gone.size(), 1);
     ASSERT_EQ(sideBar.adapters().size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SpriteEditorViewTest, whileActiveTheStatusBarZoomDrivesTheViewAndOnlyZoomShows)
+{
+    QWidget window;
+    auto *statusBar = new StatusBar(&window);
+    SpriteEditor editor(&window, model(), statusBar);
+    window.resize(800, 600);
+    window.show();
+    editor.activate();
+    EXPECT_FALSE(statusBar->zoomWidget()->isHidden());
+    EXPECT_TRUE(statusBar->textLabel()->isHidden());
+    EXPECT_TRUE(statusBar->displayOutlinesButton()->isHidden());
+    emit statusBar->zoomWidget()->zoomScaleChanged(2.0, ZoomWidget::OriginViewCenter);
+    EXPECT_EQ(editor.view()->zoomValue(), 2.0);
+
+    editor.deactivate();
+    emit statusBar->zoomWidget()->zoomScaleChanged(4.0, ZoomWidget::OriginViewCenter);
+    EXPECT_EQ(editor.view()->zoomValue(), 2.0);
 }
 
 } // namespace
