@@ -77,16 +77,24 @@ void SpriteEditorScene::onTreeSelectionChanged(QList<TreeItem *> selection)
         ordered.append(top);
         ordered += top->children(true);
     }
-    for (TreeItem *item : std::as_const(ordered)) {
-        if (item->isBranch() || item->isNormalMap() || item->imageSize(false).isEmpty())
-            continue;
-        if (!selected.contains(item))
-            continue;
-        SpriteGraphicsItem *sprite = previous.take(item);
-        if (!sprite)
-            sprite = createSpriteItem(item);
-        mTreeItems.append(item);
-        mSpriteItems.append(sprite);
+    try {
+        for (TreeItem *item : std::as_const(ordered)) {
+            if (item->isBranch() || item->isNormalMap() || item->imageSize(false).isEmpty())
+                continue;
+            if (!selected.contains(item))
+                continue;
+            SpriteGraphicsItem *sprite = previous.take(item);
+            if (!sprite)
+                sprite = createSpriteItem(item);
+            mTreeItems.append(item);
+            mSpriteItems.append(sprite);
+        }
+    } catch (...) {
+        // A sprite without settings: the items no list holds would outlive the scene's own
+        // clean-up and be deleted twice with it.
+        qDeleteAll(previous);
+        layoutItems(mPreferredWidth, 0, false);
+        throw;
     }
     qDeleteAll(previous);
 

@@ -1,5 +1,6 @@
 #include "SpriteEditorFixture.h"
 
+#include "qrv_tools/Error.h"
 #include "qrv_tools/GlobalSettings.h"
 #include "ui/SpriteEditor.h"
 #include "ui/SpriteEditorGraphicsView.h"
@@ -394,6 +395,23 @@ TEST_F(SpriteEditorViewTest, whileActiveTheStatusBarZoomDrivesTheViewAndOnlyZoom
     editor.deactivate();
     emit statusBar->zoomWidget()->zoomScaleChanged(4.0, ZoomWidget::OriginViewCenter);
     EXPECT_EQ(editor.view()->zoomValue(), 2.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SpriteEditorSceneTest, aSpriteWithoutSettingsFailsWithoutLeavingStrayItems)
+{
+    addSprite("a.png", QSize(10, 10));
+    addSprite("b.png", QSize(10, 10));
+    sync();
+    select({"a.png"});
+    settings()->individualSpriteSettings()->entries().remove(GFileName(item("b.png")->filePath()));
+    EXPECT_THROW(model()->selectionModel()->setSelectedItems({item("b.png")}), Error);
+    EXPECT_TRUE(scene->spriteItems().isEmpty());
+    EXPECT_TRUE(scene->items().isEmpty());
+    scene.reset();
 }
 
 } // namespace
