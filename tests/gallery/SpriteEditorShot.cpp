@@ -223,6 +223,14 @@ int main(int argc, char **argv)
 
     SpriteTreeView *view = sidebar->treeView();
     view->selectionModel()->clearSelection();
+    // Nothing selected: the editor shows its hints.
+    model->setSpriteEditorVisible(true);
+    QTest::qWait(300);
+    check(editor->scene()->items().isEmpty(), "no sprite shows without a selection");
+    saveScreenGrab(artefacts.filePath(QStringLiteral("sprite-editor-empty.png")));
+    model->setSpriteEditorVisible(false);
+    check(QTest::qWaitFor([&] { return listener.results >= 2; }, 60000), "leaving the editor repacks");
+
     for (TreeItem *item : sprites)
         view->selectionModel()->select(item->index(), QItemSelectionModel::Select);
     check(model->selectionModel()->selectedItems().size() == 4, "the tree selects four sprites");
