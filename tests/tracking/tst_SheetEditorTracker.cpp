@@ -23,6 +23,14 @@ using namespace sheettest;
 
 namespace {
 
+// Accepts file drags as the sheet editor does.
+class DropTarget : public QWidget
+{
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override { event->acceptProposedAction(); }
+    void dropEvent(QDropEvent *event) override { event->acceptProposedAction(); }
+};
+
 // Ten 20 × 20 sprites in a row at x = 0, 30, …, 270 on one 512 × 64 sheet, shown at 100 %
 // in the sheet view inside an editor widget, with the tracker on a manual clock.
 class SheetEditorTrackerFixture : public TrackingFixture
@@ -120,7 +128,7 @@ protected:
     uitest::SpriteProject project;
     UiProjectController controller{nullptr};
     SpriteSheetScene scene{controller.presentationModel()};
-    QWidget editor;
+    DropTarget editor;
     SpriteSheetGraphicsView *view = nullptr;
     ZoomWidget *zoom = nullptr;
     SheetEditorTracker *tracker = nullptr;
@@ -203,6 +211,9 @@ TEST_F(SheetEditorTrackerFixture, tooltipsNameTheSpriteAndDropsCountTheirFiles)
 
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile("/a.png"), QUrl::fromLocalFile("/b.png"), QUrl::fromLocalFile("/c.png")});
+    // As the desktop delivers it: enter, then drop.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&editor, &enter);
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&editor, &drop);
     EXPECT_EQ(take(), (QStringList{"ValueChanged spriteList {action=added,count=3,source=drop}"}));
