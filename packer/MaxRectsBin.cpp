@@ -262,7 +262,10 @@ void MaxRectsBin::evaluateTouched(size_t t, int w, int h, Candidate &out, bool u
         return;
     if (fw < cw || fh < ch)
         return;
-    if (!((edges & 3) || ((edges & 4) && cw == fw) || ((edges & 8) && ch == fh)))
+    const bool reachesV = ch > mTouchingReachH[t];
+    const bool reachesH = cw > mTouchingReachW[t];
+    if (!(((edges & 1) && reachesV) || ((edges & 2) && reachesH) || ((edges & 4) && cw == fw && reachesV)
+          || ((edges & 8) && ch == fh && reachesH)))
         return;
     qint64 s1, s2;
     scores<ContactPoint>(i, cw, ch, s1, s2);
@@ -434,12 +437,20 @@ void MaxRectsBin::placeRect(const BinRect &u)
     if (mTrackTouching) {
         mTouching.clear();
         mTouchingEdges.clear();
+        mTouchingReachW.clear();
+        mTouchingReachH.clear();
         for (size_t i = 0; i < mFirstNew; ++i) {
-            const quint8 edges = quint8((mFx[i] == ux2 ? 1 : 0) | (mFy[i] == uy2 ? 2 : 0)
-                                        | (mFx[i] + mFw[i] == u.x ? 4 : 0) | (mFy[i] + mFh[i] == u.y ? 8 : 0));
+            const int fx = mFx[i], fy = mFy[i], fx2 = fx + mFw[i], fy2 = fy + mFh[i];
+            // Sharing only a corner or a line beyond the node's end adds no contact.
+            const bool spanY = fy < uy2 && fy2 > u.y;
+            const bool spanX = fx < ux2 && fx2 > u.x;
+            const quint8 edges = quint8((fx == ux2 && spanY ? 1 : 0) | (fy == uy2 && spanX ? 2 : 0)
+                                        | (fx2 == u.x && spanY ? 4 : 0) | (fy2 == u.y && spanX ? 8 : 0));
             if (edges) {
                 mTouching.push_back(i);
                 mTouchingEdges.push_back(edges);
+                mTouchingReachW.push_back(u.x - fx);
+                mTouchingReachH.push_back(u.y - fy);
             }
         }
     }

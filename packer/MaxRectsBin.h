@@ -243,6 +243,10 @@ private:
     // 4 right, 8 bottom. Candidates gain contact on the right (bottom) only when as wide
     // (high) as the free rectangle.
     std::vector<quint8> mTouchingEdges;
+    // Per touching rectangle, the node's reach from its corner: a candidate meets the node
+    // along a vertical edge only when taller than mTouchingReachH, along a horizontal one only
+    // when wider than mTouchingReachW. Shorter ones keep their score and need no rescoring.
+    std::vector<int> mTouchingReachW, mTouchingReachH;
     bool mTrackTouching = false;
     // Per free rectangle while contact scoring runs (parallel to the free list).
     std::vector<ContactProfile> mProfiles;
