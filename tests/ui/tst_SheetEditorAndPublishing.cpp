@@ -202,6 +202,11 @@ TEST_F(SheetEditorWindow, aSheetOnlyProjectAsksOnceForTheTextureNameAndCancellin
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(publishDialogs().isEmpty());
     EXPECT_EQ(GlobalSettings().lastExporter("x"), "test-marker");
+
+    QTemporaryDir dir;
+    GFileDialog::setTestAnswerer([&](const GFileDialog::Request &) { return QStringList{dir.filePath("sheet.png")}; });
+    editor->browseTextureFile();
+    EXPECT_EQ(settings()->textureFileName().path(), dir.filePath("sheet.png"));
 }
 
 TEST_F(SheetEditorWindow, ofTwoUnnamedRequiredKindsOnlyTheFirstIsAsked)
