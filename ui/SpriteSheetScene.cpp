@@ -16,15 +16,15 @@
 namespace {
 constexpr int sheetSceneMargin = 20;
 constexpr int sheetGap = 40;
-constexpr int nonFittingGap = 20;
-constexpr qreal dimmedOpacity = 0.4;
+constexpr int sheetNonFittingGap = 20;
+constexpr qreal sheetDimmedOpacity = 0.4;
 
-QList<QGraphicsItem *> asGraphicsItems(const QList<SpriteShape *> &shapes)
+QList<QGraphicsItem *> sheetShapesAsItems(const QList<SpriteShape *> &shapes)
 {
     return QList<QGraphicsItem *>(shapes.cbegin(), shapes.cend());
 }
 
-QSize itemSize(const QGraphicsItem *item)
+QSize sheetItemSize(const QGraphicsItem *item)
 {
     return item->boundingRect().size().toSize();
 }
@@ -208,7 +208,7 @@ QSize SpriteSheetScene::flowLayout(const QList<QGraphicsItem *> &items, QPoint o
     QList<QSize> sizes;
     sizes.reserve(items.size());
     for (const QGraphicsItem *item : items)
-        sizes << itemSize(item);
+        sizes << sheetItemSize(item);
     int limit = std::max(preferredWidth, 512);
     for (;;) {
         int x = 0, y = 0, rowHeight = 0, rows = 1, width = 0;
@@ -245,10 +245,10 @@ QSize SpriteSheetScene::stackSheets()
     for (SingleTexture *texture : std::as_const(mTextures)) {
         texture->setPos(sheetSceneMargin, sheetSceneMargin + offset);
         const QSize rest =
-            flowLayout(asGraphicsItems(texture->nonFittingShapes()),
-                       QPoint(sheetSceneMargin + widest + 100, sheetSceneMargin + offset), 512, nonFittingGap);
+            flowLayout(sheetShapesAsItems(texture->nonFittingShapes()),
+                       QPoint(sheetSceneMargin + widest + 100, sheetSceneMargin + offset), 512, sheetNonFittingGap);
         width = std::max(width, rest.width() + widest + 100);
-        offset += std::max(itemSize(texture).height(), rest.height()) + 100;
+        offset += std::max(sheetItemSize(texture).height(), rest.height()) + 100;
     }
     return QSize(width, offset - 100);
 }
@@ -267,8 +267,8 @@ void SpriteSheetScene::layoutItems(bool manualMultipack)
         width = block.width();
         textRow = block.height() + 60;
         if (!mNonFittingShapes.isEmpty()) {
-            const QSize rest = flowLayout(asGraphicsItems(mNonFittingShapes), QPoint(sheetSceneMargin, textRow),
-                                          block.width(), nonFittingGap);
+            const QSize rest = flowLayout(sheetShapesAsItems(mNonFittingShapes), QPoint(sheetSceneMargin, textRow),
+                                          block.width(), sheetNonFittingGap);
             width = std::max(width, rest.width());
             textRow = block.height() + rest.height() + 100;
         }
@@ -329,7 +329,7 @@ void SpriteSheetScene::updateOpacity()
     ItemSelectionModel *selection = selectionModel();
     const bool nothingSelected = !selection || selection->isEmpty();
     for (SpriteShape *shape : allShapes())
-        shape->setOpacity(nothingSelected || shape->isSelected() ? 1.0 : dimmedOpacity);
+        shape->setOpacity(nothingSelected || shape->isSelected() ? 1.0 : sheetDimmedOpacity);
 }
 
 void SpriteSheetScene::bringSelectionIntoView()

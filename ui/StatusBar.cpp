@@ -12,7 +12,7 @@
 #include <QRegularExpression>
 
 namespace {
-constexpr QSize statusIconSize(16, 16);
+constexpr QSize statusBarIconSize(16, 16);
 } // namespace
 
 StatusBar::StatusBar(QWidget *parent)
@@ -22,7 +22,7 @@ StatusBar::StatusBar(QWidget *parent)
 {
     if (parent)
         mZoomWidget->addShortcutActions(parent);
-    mIconLabel->setFixedSize(statusIconSize);
+    mIconLabel->setFixedSize(statusBarIconSize);
     setThemedStyleSheet(this, statusBarStyleSheet);
     addWidget(mZoomWidget);
     addWidget(mDisplayOutlinesButton);
@@ -53,7 +53,7 @@ void StatusBar::refreshStatusIcon()
     if (mStatusIcon.isNull())
         mIconLabel->clear();
     else
-        mIconLabel->setPixmap(mStatusIcon.pixmap(statusIconSize, QIcon::Normal, QIcon::Off));
+        mIconLabel->setPixmap(mStatusIcon.pixmap(statusBarIconSize, QIcon::Normal, QIcon::Off));
 }
 
 void StatusBar::setSheetMode(bool sheetMode, bool hasContent)

@@ -208,6 +208,10 @@ int main(int argc, char **argv)
     window.resize(1000, 680);
     window.show();
 
+    QTest::qWait(300);
+    // Before the first result: the empty-project background.
+    saveScreenGrab(out + QStringLiteral("/sheet-view-background.png"));
+
     Global global(controller.presentationModel());
     global.addPackerListener(&window);
     global.addPackerListener(window.mStatusBar);
@@ -248,7 +252,6 @@ int main(int argc, char **argv)
     saveScreenGrab(out + QStringLiteral("/sheet-view-selected.png"));
 
     // Outlines on: the triangles and the statistics line under the sheet.
-    QTest::keyRelease(window.mView->viewport(), Qt::Key_Escape);
     QKeyEvent escape(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(window.mView, &escape);
     shotCheck(controller.presentationModel()->selectionModel()->isEmpty(), "Escape empties the selection");

@@ -171,7 +171,6 @@ TEST_F(SheetSceneFixture, anEmptySheetSelectsNothingButDimsEverythingAndEscapeRe
         EXPECT_DOUBLE_EQ(shape->opacity(), 0.4);
 
     // Released on the view, which is not interactive: the scene still hears it.
-    QTest::keyRelease(view.viewport(), Qt::Key_Escape);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&view, &release);
     EXPECT_TRUE(selection()->isEmpty());
@@ -223,6 +222,50 @@ TEST_F(SheetSceneFixture, aRightClickOnAnUnselectedSpriteSelectsItAloneAndOpensI
     EXPECT_TRUE(controller.presentationModel()->isSpriteEditorVisible());
 }
 
+TEST_F(SheetSceneFixture, deleteOrBackspaceReleasedRemoveTheSelectionAndADoubleClickOpensTheEditor)
+{
+    scene.updateSpritesFromResult(threeSprites());
+    SpriteSheetGraphicsView view(nullptr, &scene, &controller);
+    auto files = [&] { return controller.settings()->sheetFileLists().value("s1"); };
+    selection()->setSelectedItems({item("b.png")});
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(&view, &press);
+    EXPECT_TRUE(files().contains(project.path("b.png"))) << "pressing alone does nothing";
+    QKeyEvent backspace(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(&view, &backspace);
+    EXPECT_FALSE(files().contains(project.path("b.png")));
+
+    model()->syncSpriteList(project.scan(), project.spriteSettings());
+    selection()->setSelectedItems({item("c.png")});
+    QKeyEvent del(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(&view, &del);
+    EXPECT_FALSE(files().contains(project.path("c.png")));
+    EXPECT_TRUE(files().contains(project.path("a.png")));
+
+    // Anywhere, even on empty space.
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_TRUE(controller.presentationModel()->isSpriteEditorVisible());
+}
+
+TEST_F(SheetSceneFixture, aNewResultFitsTheViewOnlyWhileAutoFitIsOn)
+{
+    SpriteSheetGraphicsView view(nullptr, &scene, &controller);
+    view.resize(300, 300);
+    view.show();
+    view.setAutoFit(true);
+    scene.updateSpritesFromResult(threeSprites());
+    view.onSheetUpdated(PackedResult());
+    QApplication::processEvents();
+    const double fitted = view.transform().m11();
+    EXPECT_NE(fitted, 1.0);
+
+    view.setAutoFit(false);
+    view.zoomTo(2.0, ZoomWidget::OriginViewCenter);
+    scene.updateSpritesFromResult(threeSprites());
+    view.onSheetUpdated(PackedResult());
+    EXPECT_EQ(view.transform().m11(), 2.0);
+}
+
 TEST_F(SheetSceneFixture, clicksOutsideTheTrianglesOfATrimmedSpriteMissIt)
 {
     auto a = preparedSprite(sources.value("a.png"), {40, 40}, Qt::darkGreen, QRect(10, 10, 20, 20));
@@ -271,7 +314,7 @@ TEST_F(SheetSceneFixture, gridCellFramesFollowEachResult)
 }
 
 // The sheet with a margin of 2 pixels, where the border lies.
-QImage renderSheet(SingleTexture *texture)
+QImage renderSheetWithMargin(SingleTexture *texture)
 {
     QGraphicsScene canvas;
     canvas.addItem(texture);
@@ -289,22 +332,22 @@ TEST_F(SheetSceneFixture, anOpaqueSheetIsPlainAndATransparentOneAFramedCheckerbo
     GlobalSettings().setGridColor1(0xFFFFFFFFu);
     GlobalSettings().setGridColor2(0xFFC4C4C4u);
     SingleTexture opaque(sheet({64, 64}, {}, true, 0xFFFFFFFFu));
-    const QImage plain = renderSheet(&opaque);
+    const QImage plain = renderSheetWithMargin(&opaque);
     EXPECT_EQ(plain.pixel(1, 30), 0u) << "no border";
     EXPECT_EQ(plain.pixel(2, 2), 0xFFFFFFFFu);
     EXPECT_EQ(plain.pixel(39, 23), 0xFFFFFFFFu);
 
     SingleTexture transparent(sheet({64, 64}, {}));
-    QImage checker = renderSheet(&transparent);
+    QImage checker = renderSheetWithMargin(&transparent);
     EXPECT_EQ(checker.pixel(1, 30), 0xFF000000u) << "the border";
     EXPECT_EQ(checker.pixel(6, 6), 0xFFFFFFFFu);
     EXPECT_EQ(checker.pixel(14, 6), 0xFFC4C4C4u);
 
     GlobalSettings().setGridColor1(0xFFFF0000u);
     emit MosaicryApplication::instance()->syncSettings();
-    checker = renderSheet(&transparent);
+    checker = renderSheetWithMargin(&transparent);
     EXPECT_EQ(checker.pixel(6, 6), 0xFFFF0000u);
-    EXPECT_EQ(renderSheet(&opaque).pixel(6, 6), 0xFFFFFFFFu);
+    EXPECT_EQ(renderSheetWithMargin(&opaque).pixel(6, 6), 0xFFFFFFFFu);
     GlobalSettings().setGridColor1(0xFFFFFFFFu);
 }
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-class StatusBarFixture : public ::testing::Test
+class SheetStatusBarFixture : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -32,7 +32,7 @@ protected:
     StatusBar *bar = new StatusBar(&window);
 };
 
-TEST_F(StatusBarFixture, aWarningShowsItsFirstLineWithItsIconAndAnErrorShowsWhole)
+TEST_F(SheetStatusBarFixture, aWarningShowsItsFirstLineWithItsIconAndAnErrorShowsWhole)
 {
     bar->warning("Sprite too big\nsecond line\nthird line");
     EXPECT_EQ(bar->textLabel()->text(), "Sprite too big");
@@ -50,7 +50,7 @@ TEST_F(StatusBarFixture, aWarningShowsItsFirstLineWithItsIconAndAnErrorShowsWhol
     EXPECT_TRUE(bar->iconLabel()->pixmap().isNull());
 }
 
-TEST_F(StatusBarFixture, theSpinnerTurnsFromJobStartToIdle)
+TEST_F(SheetStatusBarFixture, theSpinnerTurnsFromJobStartToIdle)
 {
     // A stopped spinner draws nothing, though sheet mode shows its place.
     EXPECT_FALSE(bar->spinner()->isRunning());
@@ -62,7 +62,7 @@ TEST_F(StatusBarFixture, theSpinnerTurnsFromJobStartToIdle)
     EXPECT_FALSE(bar->spinner()->isVisible());
 }
 
-TEST_F(StatusBarFixture, modesShowTheControlsThatApply)
+TEST_F(SheetStatusBarFixture, modesShowTheControlsThatApply)
 {
     struct Case
     {
@@ -79,7 +79,7 @@ TEST_F(StatusBarFixture, modesShowTheControlsThatApply)
     }
 }
 
-TEST_F(StatusBarFixture, withTheSpriteEditorShownStatusesAreDropped)
+TEST_F(SheetStatusBarFixture, withTheSpriteEditorShownStatusesAreDropped)
 {
     bar->activity(0, "before");
     bar->setSheetMode(false, true);
@@ -88,7 +88,7 @@ TEST_F(StatusBarFixture, withTheSpriteEditorShownStatusesAreDropped)
     EXPECT_EQ(bar->textLabel()->text(), "before");
 }
 
-TEST_F(StatusBarFixture, aSwitchOfTheColourSchemeRedrawsTheStatusIcon)
+TEST_F(SheetStatusBarFixture, aSwitchOfTheColourSchemeRedrawsTheStatusIcon)
 {
     const QByteArray before = qgetenv("MOSAICRY_COLOR_SCHEME");
     qputenv("MOSAICRY_COLOR_SCHEME", "light");
@@ -105,7 +105,7 @@ TEST_F(StatusBarFixture, aSwitchOfTheColourSchemeRedrawsTheStatusIcon)
     GColorSchemeSource::instance()->refresh();
 }
 
-TEST_F(StatusBarFixture, theOutlineSwitchReportsChangesOnly)
+TEST_F(SheetStatusBarFixture, theOutlineSwitchReportsChangesOnly)
 {
     DisplayOutlinesButton *outlines = bar->displayOutlinesButton();
     EXPECT_EQ(outlines->checkBox()->text(), "Display outlines");
@@ -140,7 +140,7 @@ TEST(WarningOverlay, coversItsParentShowsABoxAsHighAsTheLinesAndLetsClicksThroug
     EXPECT_FALSE(overlay->isVisible());
 }
 
-struct BackgroundCase
+struct EmptySheetBackgroundCase
 {
     QSize size;
     QRect outer;
@@ -149,14 +149,14 @@ struct BackgroundCase
     bool illustration;
 };
 
-class EmptySheetBackground : public ::testing::TestWithParam<BackgroundCase>
+class EmptySheetBackground : public ::testing::TestWithParam<EmptySheetBackgroundCase>
 {
 };
 
 TEST_P(EmptySheetBackground, framesAndPicturesFollowTheShorterSide)
 {
     GRecentFileProvider::instance()->clear();
-    const BackgroundCase &c = GetParam();
+    const EmptySheetBackgroundCase &c = GetParam();
     TextureWindowBackgroundInformation background(nullptr);
     background.resize(c.size);
     background.show();
@@ -180,10 +180,10 @@ TEST_P(EmptySheetBackground, framesAndPicturesFollowTheShorterSide)
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, EmptySheetBackground,
-    ::testing::Values(BackgroundCase{{800, 600}, {30, 30, 740, 540}, 7, 67, true},
-                      BackgroundCase{{350, 350}, {10, 10, 330, 330}, 4, 24, false},
-                      BackgroundCase{{250, 600}, {0, 0, 250, 600}, 0, 10, false}),
-    [](const ::testing::TestParamInfo<BackgroundCase> &info) {
+    ::testing::Values(EmptySheetBackgroundCase{{800, 600}, {30, 30, 740, 540}, 7, 67, true},
+                      EmptySheetBackgroundCase{{350, 350}, {10, 10, 330, 330}, 4, 24, false},
+                      EmptySheetBackgroundCase{{250, 600}, {0, 0, 250, 600}, 0, 10, false}),
+    [](const ::testing::TestParamInfo<EmptySheetBackgroundCase> &info) {
         return QStringLiteral("w%1h%2").arg(info.param.size.width()).arg(info.param.size.height()).toStdString();
     });
 
