@@ -24,7 +24,7 @@
 #include "sprites/SpriteSource.h"
 #include "sprites/VariationParameters.h"
 #include "tracking/OnboardingTracker.h"
-#include "tracking/PublishReport.h"
+#include "tracking/PublishStatistics.h"
 #include "ui/Global.h"
 #include "ui/PresentationModel.h"
 #include "ui/PublishDialog.h"
@@ -47,6 +47,7 @@ MainWindowController::MainWindowController(QWidget *mainWindow)
       mGlobal(new Global(mProjectController->presentationModel())), mMainWindow(mainWindow)
 {
     mGlobal->addPackerListener(this);
+    OnboardingTracker::attachPackerListener(mainWindow, mGlobal);
     mSettings = mProjectController->presentationModel()->settings();
     TreeModel *tree = mProjectController->presentationModel()->treeModel().data();
     UiProjectController *pc = mProjectController;
@@ -141,7 +142,7 @@ void MainWindowController::publish(bool force)
 
     QPointer<PublishDialog> dialog;
     try {
-        settingsSummary(pendingPublishReport(), mSettings, mMainWindow ? mMainWindow->screen() : nullptr,
+        settingsSummary(pendingPublishReport(), *mSettings, mMainWindow ? mMainWindow->screen() : nullptr,
                         mSheetEditor && mSheetEditor->isSimpleSettingsShown());
         dialog = new PublishDialog(mMainWindow);
         const QSharedPointer<DataExporter> exporter = info->createExporter();
@@ -154,6 +155,7 @@ void MainWindowController::publish(bool force)
         });
         dialog->show();
         const PackerJobProxyPtr proxy = mGlobal->publish(dialog.data(), force);
+        OnboardingTracker::trackPublish(mMainWindow, proxy.data());
         dialog->setAbortJob(proxy);
     } catch (const Error &error) {
         // A dialog without a job would wait for ever.

@@ -5,7 +5,7 @@
 #include "qrv_tools/Error.h"
 #include "qrv_tools/GSvgIconEngine.h"
 #include "qrv_tools/GlobalSettings.h"
-#include "tracking/PublishReport.h"
+#include "tracking/PublishStatistics.h"
 #include "ui_PublishDialog.h"
 
 #include <QDesktopServices>
@@ -147,8 +147,8 @@ void PublishDialog::done()
         return;
     }
     addLogItem(tr("Done."), ItemDone);
+    publishStatistics(pendingPublishReport(), publishOutcome(mErrors, mWarnings));
     if (mErrors == 0 && mWarnings == 0) {
-        publishStatistics(pendingPublishReport(), QStringLiteral("success"));
         if (mAutoClose) {
             closeAndDelete();
             return;
@@ -172,12 +172,9 @@ void PublishDialog::done()
     QStringList parts;
     if (mErrors > 0) {
         parts << tr("%n errors", nullptr, mErrors);
-        publishStatistics(pendingPublishReport(), QStringLiteral("error"));
     }
     if (mWarnings > 0) {
         parts << tr("%n warnings", nullptr, mWarnings);
-        if (mErrors == 0)
-            publishStatistics(pendingPublishReport(), QStringLiteral("success with warnings"));
     }
     mUi->statusLabel->setText(parts.isEmpty() ? QStringLiteral(" ") : parts.join(QStringLiteral(", ")));
 }

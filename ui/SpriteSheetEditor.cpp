@@ -19,6 +19,7 @@
 #include "settings/AutoSDSettingsList.h"
 #include "settings/Settings.h"
 #include "settings/SpriteSheetMap.h"
+#include "tracking/OnboardingTracker.h"
 #include "ui/DisplayOutlinesButton.h"
 #include "ui/SimpleTextureSettings.h"
 #include "ui/SpriteSheetGraphicsView.h"
@@ -231,6 +232,7 @@ void SpriteSheetEditor::updateFromResult(PackedResult result)
     if (!result.allSprites().isEmpty() && mExportButton->isHidden())
         mExportButton->show();
     mUsageHints->update(result);
+    OnboardingTracker::trackPackerResult(this, result);
     mScene->updateSpritesFromResult(result);
     mView->onSheetUpdated(result);
     if (mStatusBar)
