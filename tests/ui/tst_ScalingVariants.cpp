@@ -31,7 +31,7 @@ QStringList comboTexts(QComboBox *box)
     return texts;
 }
 
-QStringList messages(const GValidationStateList &states)
+QStringList variantMessages(const GValidationStateList &states)
 {
     QStringList texts;
     for (const GValidationState &state : states)
@@ -159,14 +159,14 @@ TEST_F(ScalingVariantsTest, acceptingAFractionTurnsTheErrorIntoAFactor)
     settings()->setForceIdenticalLayout(true);
     ScalingVariantsDialog dialog(nullptr, settings());
     ASSERT_EQ(dialog.commonFactorLabel()->text(), "Common factor: ERROR");
-    EXPECT_TRUE(messages(dialog.popupIcon()->validationStates())[0].contains("Could not derive a common factor"));
+    EXPECT_TRUE(variantMessages(dialog.popupIcon()->validationStates())[0].contains("Could not derive a common factor"));
 
     ScalingVariantWidget *second = dialog.editorList()->rows().at(1);
     ASSERT_FALSE(second->acceptFractionCheckBox()->isHidden());
     second->acceptFractionCheckBox()->click();
     EXPECT_TRUE(variants()->at(1)->acceptFractionalValues());
     EXPECT_EQ(dialog.commonFactorLabel()->text(), "Common factor: 1");
-    const QString info = messages(dialog.popupIcon()->validationStates()).join("");
+    const QString info = variantMessages(dialog.popupIcon()->validationStates()).join("");
     EXPECT_TRUE(info.contains("<tr><td>1 * 1</td><td> = 1</td></tr>")) << info.toStdString();
     EXPECT_TRUE(info.contains("<tr><td>1 * 0.7071</td><td> = 0.7071 (accepted as fraction)</td></tr>"))
         << info.toStdString();
@@ -238,8 +238,8 @@ TEST_F(ScalingVariantsTest, equalNamesAreReportedOnBothRowsUntilOneIsRenamed)
     typeInto(rows[1]->nameEdit(), "hd");
     EXPECT_EQ(variants()->at(1)->extension(), "hd");
     const QString duplicate = "A variant with this name already exists";
-    EXPECT_EQ(messages(rows[0]->nameEdit()->validationStates()), QStringList({duplicate}));
-    EXPECT_EQ(messages(rows[1]->nameEdit()->validationStates()), QStringList({duplicate}));
+    EXPECT_EQ(variantMessages(rows[0]->nameEdit()->validationStates()), QStringList({duplicate}));
+    EXPECT_EQ(variantMessages(rows[1]->nameEdit()->validationStates()), QStringList({duplicate}));
 
     typeInto(rows[1]->nameEdit(), "md");
     EXPECT_EQ(variants()->at(1)->extension(), "md");
@@ -278,7 +278,7 @@ TEST_F(ScalingVariantsTest, scaleOutsideTheRangeIsReportedAndNotStored)
         // One edit of the whole text, as a paste: typing stores each valid prefix on its way.
         row->scaleBox()->setEditText(c.typed);
         EXPECT_EQ(variants()->at(0)->scale(), c.stored);
-        const QStringList shown = messages(row->scaleBox()->validationStates());
+        const QStringList shown = variantMessages(row->scaleBox()->validationStates());
         EXPECT_EQ(shown, c.message ? QStringList({c.message}) : QStringList());
     }
 
