@@ -16,6 +16,7 @@
 #include "settings/SpriteSettings.h"
 #include "settings/TextureFormatQueries.h"
 #include "tracking/OnboardingTracker.h"
+#include "ui/ContentProtectionPopup.h"
 #include "ui/ScalingVariantsDialog.h"
 #include "ui/TextureSettingsDataFile.h"
 #include "ui/UiProjectController.h"
@@ -263,7 +264,9 @@ SimpleTextureSettings::SimpleTextureSettings(QWidget *parent, UiProjectControlle
     connect(mForm.mFramework, &QPushButton::clicked, this, &SimpleTextureSettings::changeDataFormat);
     connect(mForm.mAdvancedSettings, &QPushButton::clicked, this, &SimpleTextureSettings::showAdvancedSettings);
 
+    mContentProtectionPopup = new ContentProtectionPopup(mForm.mMainPanel, mSettings);
     mForm.mContentProtection->setIcon(createSvgIcon(QStringLiteral(":qrv_icons/small/lock.svg")));
+    connect(mForm.mContentProtection, &QToolButton::clicked, mContentProtectionPopup, &QWidget::show);
     mForm.mScalingVariants->setIcon(createSvgIcon(QStringLiteral(":qrv_icons/small/settings.svg")));
     connect(mForm.mScalingVariants, &QToolButton::clicked, this, &SimpleTextureSettings::scalingVariantsButtonClicked);
     mForm.mContentProtection->setFixedSize(40, 26);

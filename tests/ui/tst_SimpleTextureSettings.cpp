@@ -204,6 +204,9 @@ TEST_F(SimplePageTest, ditheringAndContentProtectionRowsFollowTheFormats)
     settings()->setDataFormat("cocos2d");
     controller.setTextureFormat(SettingsBase::pvr3ccz);
     EXPECT_FALSE(form().mContentProtection->isHidden());
+    form().mContentProtection->click();
+    EXPECT_TRUE(page->contentProtectionPopup()->isVisible());
+    page->contentProtectionPopup()->hide();
     settings()->setDataFormat("css-simple");
     EXPECT_TRUE(form().mContentProtection->isHidden());
 }
