@@ -18,10 +18,11 @@
 #include "tracking/OnboardingTracker.h"
 #include "ui/ContentProtectionPopup.h"
 #include "ui/ScalingVariantsDialog.h"
+#include "ui/SettingsBoxTools.h"
 #include "ui/TextureSettingsDataFile.h"
+#include "ui/TextureSettingsTextureFile.h"
 #include "ui/UiProjectController.h"
 
-#include <QAbstractSpinBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -74,33 +75,6 @@ QHBoxLayout *simpleFormButtonRow(QToolButton *button, const char *objectName)
     row->addWidget(button);
     row->addSpacerItem(new QSpacerItem(40, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
     return row;
-}
-
-// The panel shares the advanced side bar's rule: spin boxes the form limits to 60 get 80.
-void widenSimplePanelSpinBoxes(QObject *root)
-{
-    for (QAbstractSpinBox *box : root->findChildren<QAbstractSpinBox *>())
-        if (box->maximumWidth() == 60)
-            box->setMaximumWidth(80);
-}
-
-template<class E>
-void refillSimplePanelCombo(GComboBox *box, const QList<E> &values, const QString &current)
-{
-    QStringList wanted;
-    for (E value : values)
-        wanted << GEnumInfo<E>::toString(value);
-    QStringList shown;
-    for (int i = 0; i < box->count(); ++i)
-        shown << box->itemData(i).toString();
-    if (shown != wanted) {
-        box->setIgnoreChanges(true);
-        box->clear();
-        for (const QString &name : std::as_const(wanted))
-            box->addItem(GEnumInfo<E>::instance()->displayText(name), QVariant(name));
-        box->setIgnoreChanges(false);
-    }
-    setComboBoxCurrentData(box, current);
 }
 
 QString suggestedOutputPath(const Settings &settings, const QString &lastFolder, const QString &extension)
@@ -246,7 +220,7 @@ SimpleTextureSettings::SimpleTextureSettings(QWidget *parent, UiProjectControlle
     : QFrame(parent), mController(controller), mSettings(controller->settings())
 {
     mForm.setupUi(this);
-    widenSimplePanelSpinBoxes(this);
+    widenSpinBoxes(this);
     setThemedStyleSheet(this, [] { return scrollAreaNoBorderStyleSheet() + comboPopupStyleSheet(); });
     setThemedStyleSheet(mForm.mTitle, [] { return QStringLiteral("background: %1; padding:5px").arg(ThemeColors::shade2); });
     for (QLabel *header : {mForm.mOutputFilesLabel, mForm.mImageFormatLabel, mForm.mPackingLabel}) {
@@ -397,17 +371,8 @@ void SimpleTextureSettings::updateTextureFileNameConfig()
     GFileNameEdit *field = mForm.mTextureFile;
     field->setPlaceholderText(QFileInfo(settings.defaultTextureFileName()).fileName());
     const SettingsBaseEnums::TextureFormat format = settings.textureFormat();
-    const QString extension = textureFormatExtensions(format);
-    field->setFileFilter(QStringLiteral("*.") + extension, imageFormatLabel(format));
-    if (settings.hasMainDataFile()) {
-        const QString dataFile = settings.mainDataFile()->name().path();
-        field->setDefaultDirectory(dataFile.isEmpty() ? QString() : QFileInfo(dataFile).absolutePath());
-        field->setSuggestedSaveName(QString());
-    } else if (settings.textureFileName().isEmpty()) {
-        field->setSuggestedSaveName(suggestedOutputPath(settings, field->lastDirectory(), extension));
-    } else {
-        field->setSuggestedSaveName(QString());
-    }
+    field->setFileFilter(QStringLiteral("*.") + textureFormatExtensions(format), imageFormatLabel(format));
+    configureTextureFileEdit(settings, field);
 }
 
 void SimpleTextureSettings::updateFromSettings()
@@ -416,7 +381,7 @@ void SimpleTextureSettings::updateFromSettings()
     const QList<SettingsBaseEnums::DitherType> ditherTypes = settings.availableDitherTypes();
     setRowVisible(mForm.mDitheringLabel, mForm.mDithering, !ditherTypes.isEmpty());
     if (!ditherTypes.isEmpty())
-        refillSimplePanelCombo(mForm.mDithering, ditherTypes, settings.ditherTypeName());
+        fillDitherCombo(mForm.mDithering, ditherTypes, settings.ditherType());
 
     updateTextureFileNameConfig();
 
@@ -424,7 +389,7 @@ void SimpleTextureSettings::updateFromSettings()
     setRowVisible(mForm.mTrimModeLabel, mForm.mTrimMode, !grid);
     setRowVisible(mForm.mExtrudeLabel, mForm.mExtrude, !grid);
 
-    refillSimplePanelCombo(mForm.mPixelFormat, settings.availableOutputFormats(), settings.outputFormatName());
+    fillOutputFormatCombo(mForm.mPixelFormat, settings.availableOutputFormats(), settings.outputFormat());
     mForm.mTextureFile->setValue(settings.textureFileName());
 
     setComboBoxCurrentData(mForm.mTextureFormat, settings.textureFormatName());
