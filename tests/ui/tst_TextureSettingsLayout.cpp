@@ -10,10 +10,13 @@
 #include "settings/GEnumInfo.h"
 #include "settings/SpriteSettings.h"
 #include "settings/SpriteSheetMap.h"
+#include "ui/ScalingVariantsDialog.h"
 #include "ui/TextureSettingsLayout.h"
 #include "ui/UiProjectController.h"
 
+#include <QApplication>
 #include <QGridLayout>
+#include <QTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QStandardItemModel>
@@ -181,6 +184,19 @@ TEST_F(LayoutBoxTest, formatWithoutPolygonPackingDisablesThatEntryOnly)
     EXPECT_TRUE(model->item(box->form().algorithmComboBox->findData("MaxRects"))->isEnabled());
     settings()->setDataFormat("cocos2d-x");
     EXPECT_TRUE(model->item(polygon)->isEnabled());
+}
+
+TEST_F(LayoutBoxTest, theCogWheelRunsTheScalingVariantsDialogOverTheProject)
+{
+    QString title;
+    QTimer::singleShot(0, [&title] {
+        if (auto *dialog = qobject_cast<ScalingVariantsDialog *>(QApplication::activeModalWidget())) {
+            title = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    box->form().autoSDSettings->click();
+    EXPECT_EQ(title, "Scaling variants");
 }
 
 } // namespace
