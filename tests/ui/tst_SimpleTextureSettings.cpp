@@ -2,6 +2,10 @@
 // stack as the sheet editor builds it: rows by format, the maximum size box and its writes.
 #include "UiTestSupport.h"
 
+#include "app/SharedConstants.h"
+#include "exporters/DataExporterInfo.h"
+#include "qrv_tools/GSettings.h"
+
 #include "qrv_tools/widgets/GComboBox.h"
 #include "qrv_tools/widgets/GFilePathEdit.h"
 #include "qrv_tools/widgets/GLineEdit.h"
@@ -10,7 +14,10 @@
 #include "settings/AlgorithmSettings.h"
 #include "settings/DataFile.h"
 #include "settings/SpriteSettings.h"
+#include "ui/MainWindowController.h"
 #include "ui/SimpleTextureSettings.h"
+#include "ui/SpriteSheetEditor.h"
+#include "ui/StatusBar.h"
 #include "ui/TextureSettings.h"
 #include "ui/TextureSettingsLayout.h"
 #include "ui/UiProjectController.h"
@@ -25,6 +32,8 @@
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -227,6 +236,46 @@ TEST_F(SimplePageTest, theAdvancedButtonAsksForTheAdvancedPage)
     QSignalSpy asked(page, &SimpleTextureSettings::showAdvancedSettings);
     form().mAdvancedSettings->click();
     EXPECT_EQ(asked.size(), 1);
+}
+
+} // namespace
+
+// The sheet editor keeps which settings page is shown in its window's view state.
+namespace {
+
+bool simplePageShownAfterRestore(GSettingsBase &record, const std::function<void(SpriteSheetEditor &)> &action)
+{
+    QWidget host;
+    MainWindowController controller(&host);
+    StatusBar statusBar(&host);
+    SpriteSheetEditor editor(&host, controller.projectController(), &statusBar);
+    editor.restoreViewState(record);
+    const bool shown = editor.isSimpleSettingsShown();
+    action(editor);
+    editor.saveViewState(record);
+    controller.shutdown();
+    return shown;
+}
+
+TEST(SimplePageViewState, theShownPageSurvivesReopening)
+{
+    constants::setWebSiteAddressOverride(QStringLiteral("https://127.0.0.1:9"));
+    GSettings record;
+    record.beginGroup(QStringLiteral("simplePageViewStateTest"));
+    record.setValue(QStringLiteral("showSimpleSettings"), true);
+    simplePageShownAfterRestore(record, [](SpriteSheetEditor &editor) {
+        ASSERT_TRUE(editor.isSimpleSettingsShown());
+        editor.simpleSettings()->form().mAdvancedSettings->click();
+        EXPECT_FALSE(editor.isSimpleSettingsShown());
+    });
+    EXPECT_EQ(record.value(QStringLiteral("showSimpleSettings")), QVariant(false));
+    EXPECT_FALSE(simplePageShownAfterRestore(record, [](SpriteSheetEditor &editor) {
+        emit editor.advancedSettings()->showSimpleSettings();
+    }));
+    EXPECT_EQ(record.value(QStringLiteral("showSimpleSettings")), QVariant(true));
+    EXPECT_TRUE(simplePageShownAfterRestore(record, [](SpriteSheetEditor &) {}));
+    record.remove(QStringLiteral("showSimpleSettings"));
+    record.endGroup();
 }
 
 } // namespace
