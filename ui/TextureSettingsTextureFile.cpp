@@ -12,6 +12,7 @@
 #include "settings/Settings.h"
 #include "settings/TextureFormatQueries.h"
 #include "ui/AdvancedSettingsForm.h"
+#include "ui/ContentProtectionPopup.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -106,6 +107,7 @@ TextureSettingsTextureFile::TextureSettingsTextureFile(GSideBar *sideBar, Projec
     ui.etc2QualityLevel->setRange(0, 100);
     ui.basisUniversalQualityLevel->setRange(0, 4);
 
+    mContentProtectionPopup = new ContentProtectionPopup(window(), mSettings);
     ui.contentProtection->setIcon(createSvgIcon(QStringLiteral(":qrv_icons/small/lock.svg")));
     connect(ui.contentProtection, &QToolButton::clicked, this, &TextureSettingsTextureFile::onContentProtectionClicked);
     ui.contentProtection->setFixedSize(40, 26);
@@ -152,7 +154,7 @@ void TextureSettingsTextureFile::browseTextureFile()
 
 void TextureSettingsTextureFile::onContentProtectionClicked()
 {
-    // The key popup is created once it exists in this tree.
+    mContentProtectionPopup->show();
 }
 
 void TextureSettingsTextureFile::updateTextureFileNameDefault()

@@ -16,6 +16,7 @@
 #include "settings/GEnumInfo.h"
 #include "settings/SettingsReaderWriter.h"
 #include "ui/AdvancedSettingsForm.h"
+#include "ui/ContentProtectionPopup.h"
 #include "ui/NormalMapSettingsForm.h"
 #include "ui/SpriteSettingsForm.h"
 #include "ui/TextureSettingsNormals.h"
@@ -106,6 +107,20 @@ TEST_P(ContentProtectionRow, showsOnlyForPvrCczWithTheTwoCocosIds)
     setRawDataFormat(QLatin1String(c.dataFormat));
     EXPECT_EQ(!tex().contentProtection->isHidden(), c.shown);
     EXPECT_EQ(!tex().contentProtectionLabel->isHidden(), c.shown);
+}
+
+TEST_F(SettingsBoxes, theLockOpensTheKeyPopupWithoutBlocking)
+{
+    controller.setTextureFormat(SB::pvr3ccz);
+    ASSERT_FALSE(tex().contentProtection->isHidden());
+    tex().contentProtection->click();
+    ContentProtectionPopup *popup = texture->contentProtectionPopup();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->isVisible());
+    popup->hide();
+    tex().contentProtection->click();
+    EXPECT_TRUE(popup->isVisible());
+    popup->hide();
 }
 
 INSTANTIATE_TEST_SUITE_P(
