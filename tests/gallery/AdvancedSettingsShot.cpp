@@ -20,6 +20,7 @@
 #include "ui/AdvancedSettingsForm.h"
 #include "ui/TextureSettings.h"
 #include "ui/TextureSettingsDataFile.h"
+#include "ui/TextureSettingsLayout.h"
 #include "ui/TextureSettingsNormals.h"
 #include "ui/TextureSettingsSprites.h"
 #include "ui/TextureSettingsTextureFile.h"
@@ -117,7 +118,7 @@ bool shown(QWidget *widget)
 int firstRun(const QString &project)
 {
     ProjectWindowStandIn window(project);
-    window.resize(1100, 860);
+    window.resize(1100, 1320);
     window.show();
     check(QTest::qWaitForWindowExposed(&window), "the first window shows");
     GSideBarBox *sprites = window.panel()->spriteSettings();
@@ -132,7 +133,7 @@ int firstRun(const QString &project)
 int secondRun(const QString &project, const QString &screenshot)
 {
     ProjectWindowStandIn window(project);
-    window.resize(1100, 860);
+    window.resize(1100, 1320);
     window.move(20, 20);
     window.show();
     check(QTest::qWaitForWindowExposed(&window), "the second window shows");
@@ -145,6 +146,7 @@ int secondRun(const QString &project, const QString &screenshot)
     check(panel->textureFileSettings()->isExpanded(), "Texture is open");
     check(!panel->spriteSettings()->isExpanded(), "Sprites stays collapsed from the first run");
     check(!panel->spriteSettings()->contentWidget()->isVisible(), "the Sprites rows are hidden");
+    check(panel->layoutSettings()->isExpanded(), "Layout is open");
     check(shown(panel->normalMapSettings()) && panel->normalMapSettings()->isExpanded(), "Normal maps is open");
     Ui::AdvancedSettings &texture = *panel->textureFileSettings()->form();
     check(shown(texture.textureFormatComboBox) && texture.textureFormatComboBox->currentData() == "pvr3ccz",

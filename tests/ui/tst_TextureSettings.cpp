@@ -107,13 +107,14 @@ TEST_F(AdvancedSidebar, holdsTheBoxesInOrderUnderTheHeading)
     QStringList names;
     for (GSideBarBox *box : boxes())
         names << box->objectName();
-    EXPECT_EQ(names, QStringList({"datafilesettings", "texturesettings", "spritesettings", "normalmapsettings"}));
+    EXPECT_EQ(names, QStringList({"datafilesettings", "texturesettings", "layoutsettings", "spritesettings", "normalmapsettings"}));
     EXPECT_EQ(panel->objectName(), "TextureSettings");
     auto *heading = panel->findChild<QLabel *>("settingsHeading");
     ASSERT_TRUE(heading);
     EXPECT_EQ(heading->text(), "Settings");
     EXPECT_EQ(boxes().at(1)->title()->button()->text(), "Texture");
-    EXPECT_EQ(boxes().at(3)->title()->button()->text(), "Normal maps");
+    EXPECT_EQ(boxes().at(2)->title()->button()->text(), "Layout");
+    EXPECT_EQ(boxes().at(4)->title()->button()->text(), "Normal maps");
 
     // The button row sits below the last box and is no box.
     auto *button = panel->findChild<QPushButton *>("simpleSettingsButton");
