@@ -272,18 +272,22 @@ TEST_F(AdvancedSidebar, publishingWithoutTextureNameOpensSaveTextureAs)
 TEST_F(AdvancedSidebar, browseDataFileOpensOnlyTheNamedKindsField)
 {
     build();
+    const QStringList kinds = settings->dataExporterInfo()->fileTypeNames();
+    ASSERT_GE(kinds.size(), 2);
+    const QString chosen = QDir(uitest::settingsFolder()).filePath("browsed/sheet-second-kind.h");
     int asked = 0;
     GFileDialog::setTestAnswerer([&](const GFileDialog::Request &) {
         ++asked;
-        return QStringList();
+        return QStringList{chosen};
     });
-    const QString kind = settings->dataExporterInfo()->fileTypeNames().value(0);
-    panel->browseDataFile(kind.toUpper());
+    panel->browseDataFile(kinds[1].toUpper());
     panel->browseDataFile(QStringLiteral("no-such-kind"));
     EXPECT_EQ(asked, 0);
-    panel->browseDataFile(kind);
-    EXPECT_EQ(asked, 1);
+    panel->browseDataFile(kinds[1]);
     GFileDialog::setTestAnswerer(nullptr);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(settings->dataFileNameOfType(kinds[1]), chosen);
+    EXPECT_NE(settings->dataFileNameOfType(kinds[0]), chosen);
 }
 
 } // namespace
