@@ -107,7 +107,8 @@ TEST_F(AdvancedSidebar, holdsTheBoxesInOrderUnderTheHeading)
     QStringList names;
     for (GSideBarBox *box : boxes())
         names << box->objectName();
-    EXPECT_EQ(names, QStringList({"datafilesettings", "texturesettings", "layoutsettings", "spritesettings", "normalmapsettings"}));
+    EXPECT_EQ(names, QStringList({"datafilesettings", "texturesettings", "layoutsettings", "spritesettings",
+                                  "normalmapsettings"}));
     EXPECT_EQ(panel->objectName(), "TextureSettings");
     auto *heading = panel->findChild<QLabel *>("settingsHeading");
     ASSERT_TRUE(heading);
