@@ -11,6 +11,7 @@
 #include "tracking/OnboardingTracker.h"
 #include "ui/SettingsBoxTools.h"
 #include "ui/TextureSettingsDataFile.h"
+#include "ui/TextureSettingsLayout.h"
 #include "ui/TextureSettingsNormals.h"
 #include "ui/TextureSettingsSprites.h"
 #include "ui/TextureSettingsTextureFile.h"
@@ -47,12 +48,14 @@ TextureSettings::TextureSettings(QWidget *parent, ProjectController *controller)
 
     mDataFile = new TextureSettingsDataFile(mSideBar, controller);
     mTextureFile = new TextureSettingsTextureFile(mSideBar, controller);
+    mLayout = new TextureSettingsLayout(mSideBar, controller);
     mSprites = new TextureSettingsSprites(mSideBar, controller);
     mNormals = new TextureSettingsNormals(mSideBar, mSettings);
 
     widenSpinBoxes(this);
     alignLabels();
     limitCheckBoxWidths(this);
+    // The data box rebuilds the option rows of each data format; new labels join the column.
     connect(mDataFile, &TextureSettingsDataFile::dynamicWidgetsUpdated, this, [this] {
         alignLabels();
         limitCheckBoxWidths(this);
@@ -108,6 +111,7 @@ void TextureSettings::alignLabels()
     QList<QLabel *> labels;
     labels += collectFormLabels(mDataFile);
     labels += collectFormLabels(mSprites);
+    labels += collectFormLabels(mLayout);
     labels += collectFormLabels(mTextureFile);
     labels += collectFormLabels(mNormals);
     setUniformLabelWidth(labels);

@@ -13,6 +13,7 @@ class GSideBar;
 class ProjectController;
 class Settings;
 class TextureSettingsDataFile;
+class TextureSettingsLayout;
 class TextureSettingsNormals;
 class TextureSettingsSprites;
 class TextureSettingsTextureFile;
@@ -34,6 +35,7 @@ public:
     GSideBar *sideBar() const { return mSideBar; }
     TextureSettingsDataFile *dataFileBox() const { return mDataFile; }
     TextureSettingsTextureFile *textureFileSettings() const { return mTextureFile; }
+    TextureSettingsLayout *layoutSettings() const { return mLayout; }
     TextureSettingsSprites *spriteSettings() const { return mSprites; }
     TextureSettingsNormals *normalMapSettings() const { return mNormals; }
 
@@ -49,6 +51,7 @@ private:
     GSideBar *mSideBar = nullptr;
     TextureSettingsDataFile *mDataFile = nullptr;
     TextureSettingsTextureFile *mTextureFile = nullptr;
+    TextureSettingsLayout *mLayout = nullptr;
     TextureSettingsSprites *mSprites = nullptr;
     TextureSettingsNormals *mNormals = nullptr;
 };

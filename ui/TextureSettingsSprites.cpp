@@ -59,9 +59,9 @@ void TextureSettingsSprites::onTrimModeChanged(SpriteSettings::TrimMode mode)
     setWidgetVisible(ui.tracerToleranceSlider, polygon);
     setWidgetVisible(ui.alphaThresholdLabel, !polygon);
     setWidgetVisible(ui.alphaThresholdSpinBox, !polygon);
-    for (QWidget *widget : {static_cast<QWidget *>(ui.commonDivisorLabel), static_cast<QWidget *>(ui.commonDivisorXLabel),
-                            static_cast<QWidget *>(ui.commonDivisorX), static_cast<QWidget *>(ui.commonDivisorYLabel),
-                            static_cast<QWidget *>(ui.commonDivisorY)})
+    const QList<QWidget *> divisorRow = {ui.commonDivisorLabel, ui.commonDivisorXLabel, ui.commonDivisorX,
+                                         ui.commonDivisorYLabel, ui.commonDivisorY};
+    for (QWidget *widget : divisorRow)
         setWidgetVisible(widget, !polygon);
 }
 

@@ -12,6 +12,7 @@
 #include "settings/Settings.h"
 #include "settings/TextureFormatQueries.h"
 #include "ui/AdvancedSettingsForm.h"
+#include "ui/ContentProtectionPopup.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -47,7 +48,7 @@ void fillTextureEnumCombo(QComboBox *box, const QList<E> &values, E current)
         gbox->setIgnoreChanges(false);
 }
 
-void setQualityDetail(QLabel *label, uint value)
+void showTextureQualityDetail(QLabel *label, uint value)
 {
     label->setText(QString::number(value));
 }
@@ -106,6 +107,7 @@ TextureSettingsTextureFile::TextureSettingsTextureFile(GSideBar *sideBar, Projec
     ui.etc2QualityLevel->setRange(0, 100);
     ui.basisUniversalQualityLevel->setRange(0, 4);
 
+    mContentProtectionPopup = new ContentProtectionPopup(window(), mSettings);
     ui.contentProtection->setIcon(createSvgIcon(QStringLiteral(":qrv_icons/small/lock.svg")));
     connect(ui.contentProtection, &QToolButton::clicked, this, &TextureSettingsTextureFile::onContentProtectionClicked);
     ui.contentProtection->setFixedSize(40, 26);
@@ -152,7 +154,7 @@ void TextureSettingsTextureFile::browseTextureFile()
 
 void TextureSettingsTextureFile::onContentProtectionClicked()
 {
-    // The key popup is created once it exists in this tree.
+    mContentProtectionPopup->show();
 }
 
 void TextureSettingsTextureFile::updateTextureFileNameDefault()
@@ -202,20 +204,20 @@ void TextureSettingsTextureFile::updateFromSettings()
     setComboBoxCurrentData(ui.dxtQualityComboBox, settings.dxtCompressionModeName());
 
     ui.pngOptLevel->setUnsignedValue(settings.pngOptimizationLevel());
-    setQualityDetail(ui.pngOptLevelLabelDetail, settings.pngOptimizationLevel());
+    showTextureQualityDetail(ui.pngOptLevelLabelDetail, settings.pngOptimizationLevel());
     ui.webpQualitySlider->setUnsignedValue(settings.webpQualityLevel());
     ui.webpQualityDetailLabel->setText(settings.webpQualityLevel() <= 100 ? QString::number(settings.webpQualityLevel())
                                                                          : tr("lossless"));
     ui.etc1QualityLevel->setUnsignedValue(settings.etc1QualityLevel());
-    setQualityDetail(ui.etc1QualityLevelDetail, settings.etc1QualityLevel());
+    showTextureQualityDetail(ui.etc1QualityLevelDetail, settings.etc1QualityLevel());
     ui.etc2QualityLevel->setUnsignedValue(settings.etc2QualityLevel());
-    setQualityDetail(ui.etc2QualityLevelDetail, settings.etc2QualityLevel());
+    showTextureQualityDetail(ui.etc2QualityLevelDetail, settings.etc2QualityLevel());
     ui.pvrQualityLevel->setUnsignedValue(settings.pvrQualityLevel());
-    setQualityDetail(ui.pvrQualityLevelDetail, settings.pvrQualityLevel());
+    showTextureQualityDetail(ui.pvrQualityLevelDetail, settings.pvrQualityLevel());
     ui.astcQualityLevel->setUnsignedValue(settings.astcQualityLevel());
-    setQualityDetail(ui.astcQualityDetail, settings.astcQualityLevel());
+    showTextureQualityDetail(ui.astcQualityDetail, settings.astcQualityLevel());
     ui.basisUniversalQualityLevel->setUnsignedValue(settings.basisUniversalQualityLevel());
-    setQualityDetail(ui.basisUniversalQualityDetail, settings.basisUniversalQualityLevel());
+    showTextureQualityDetail(ui.basisUniversalQualityDetail, settings.basisUniversalQualityLevel());
 }
 
 void TextureSettingsTextureFile::updateVisibility()
@@ -240,12 +242,13 @@ void TextureSettingsTextureFile::updateVisibility()
     setAstcQualityComboBoxVisible(settings.isAstcOutputFormat());
     setBasisUniversalQualityComboBoxVisible(settings.isBasisOutputFormat());
 
+    // Without colour and alpha there are no transparent pixels whose colour could be handled.
     const bool colourWithAlpha = outputFormatHasAlpha(settings.outputFormat());
+    using Handling = GEnumInfo<SettingsBaseEnums::AlphaHandling>;
     for (SettingsBaseEnums::AlphaHandling handling :
          {SettingsBaseEnums::KeepTransparentPixels, SettingsBaseEnums::ClearTransparentPixels,
           SettingsBaseEnums::ReduceBorderArtifacts})
-        setComboBoxItemEnabled(ui.alphaHandlingComboBox, GEnumInfo<SettingsBaseEnums::AlphaHandling>::toString(handling),
-                               colourWithAlpha);
+        setComboBoxItemEnabled(ui.alphaHandlingComboBox, Handling::toString(handling), colourWithAlpha);
 
     const QList<SettingsBaseEnums::DitherType> ditherTypes = settings.availableDitherTypes();
     setRowVisible(ui.ditheringLabel, {ui.ditheringComboBox}, !ditherTypes.isEmpty());

@@ -16,6 +16,7 @@
 #include "settings/GEnumInfo.h"
 #include "settings/SettingsReaderWriter.h"
 #include "ui/AdvancedSettingsForm.h"
+#include "ui/ContentProtectionPopup.h"
 #include "ui/NormalMapSettingsForm.h"
 #include "ui/SpriteSettingsForm.h"
 #include "ui/TextureSettingsNormals.h"
@@ -36,9 +37,9 @@
 
 namespace {
 
-using SB = SettingsBaseEnums;
+using SettingsBoxEnums = SettingsBaseEnums;
 
-QStringList comboData(const QComboBox *box)
+QStringList textureBoxEntryNames(const QComboBox *box)
 {
     QStringList names;
     for (int i = 0; i < box->count(); ++i)
@@ -46,7 +47,7 @@ QStringList comboData(const QComboBox *box)
     return names;
 }
 
-bool entryEnabled(QComboBox *box, const QString &name)
+bool textureBoxEntryEnabled(QComboBox *box, const QString &name)
 {
     auto *model = qobject_cast<QStandardItemModel *>(box->model());
     const int row = box->findData(name);
@@ -85,7 +86,7 @@ protected:
 struct ProtectionCase
 {
     const char *name;
-    SB::TextureFormat texture;
+    SettingsBoxEnums::TextureFormat texture;
     const char *dataFormat;
     bool shown;
 };
@@ -108,21 +109,35 @@ TEST_P(ContentProtectionRow, showsOnlyForPvrCczWithTheTwoCocosIds)
     EXPECT_EQ(!tex().contentProtectionLabel->isHidden(), c.shown);
 }
 
+TEST_F(SettingsBoxes, theLockOpensTheKeyPopupWithoutBlocking)
+{
+    controller.setTextureFormat(SettingsBoxEnums::pvr3ccz);
+    ASSERT_FALSE(tex().contentProtection->isHidden());
+    tex().contentProtection->click();
+    ContentProtectionPopup *popup = texture->contentProtectionPopup();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->isVisible());
+    popup->hide();
+    tex().contentProtection->click();
+    EXPECT_TRUE(popup->isVisible());
+    popup->hide();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Formats, ContentProtectionRow,
-    ::testing::Values(ProtectionCase{"cocos2dx_pvr3ccz", SB::pvr3ccz, "cocos2d-x", true},
-                      ProtectionCase{"cocos2d_pvr3ccz", SB::pvr3ccz, "cocos2d", true},
-                      ProtectionCase{"cocos2dv2_pvr3ccz", SB::pvr3ccz, "cocos2d-v2", false},
-                      ProtectionCase{"capitalCocos2d_pvr3ccz", SB::pvr3ccz, "Cocos2d", false},
-                      ProtectionCase{"cocos2d_pvr3gz", SB::pvr3gz, "cocos2d", false},
-                      ProtectionCase{"cocos2dx_png", SB::png, "cocos2d-x", false}),
+    ::testing::Values(ProtectionCase{"cocos2dx_pvr3ccz", SettingsBoxEnums::pvr3ccz, "cocos2d-x", true},
+                      ProtectionCase{"cocos2d_pvr3ccz", SettingsBoxEnums::pvr3ccz, "cocos2d", true},
+                      ProtectionCase{"cocos2dv2_pvr3ccz", SettingsBoxEnums::pvr3ccz, "cocos2d-v2", false},
+                      ProtectionCase{"capitalCocos2d_pvr3ccz", SettingsBoxEnums::pvr3ccz, "Cocos2d", false},
+                      ProtectionCase{"cocos2d_pvr3gz", SettingsBoxEnums::pvr3gz, "cocos2d", false},
+                      ProtectionCase{"cocos2dx_png", SettingsBoxEnums::png, "cocos2d-x", false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct DitherCase
 {
     const char *name;
-    SB::TextureFormat texture;
-    SB::OutputFormat pixels;
+    SettingsBoxEnums::TextureFormat texture;
+    SettingsBoxEnums::OutputFormat pixels;
     QStringList entries; // empty: the row is hidden
 };
 
@@ -145,8 +160,8 @@ TEST_P(DitheringRow, offersTheDitherTypesOfTheFormatsWithTheirDisplayTexts)
     EXPECT_EQ(tex().ditheringLabel->isHidden(), c.entries.isEmpty());
     if (c.entries.isEmpty())
         return;
-    EXPECT_EQ(comboData(tex().ditheringComboBox), c.entries);
-    auto *info = GEnumInfo<SB::DitherType>::instance();
+    EXPECT_EQ(textureBoxEntryNames(tex().ditheringComboBox), c.entries);
+    auto *info = GEnumInfo<SettingsBoxEnums::DitherType>::instance();
     for (int i = 0; i < tex().ditheringComboBox->count(); ++i)
         EXPECT_EQ(tex().ditheringComboBox->itemText(i), info->displayText(c.entries.at(i)));
     EXPECT_EQ(tex().ditheringComboBox->currentData().toString(), settings->ditherTypeName());
@@ -154,13 +169,13 @@ TEST_P(DitheringRow, offersTheDitherTypesOfTheFormatsWithTheirDisplayTexts)
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, DitheringRow,
-    ::testing::Values(DitherCase{"png_RGB565", SB::png, SB::RGB565,
+    ::testing::Values(DitherCase{"png_RGB565", SettingsBoxEnums::png, SettingsBoxEnums::RGB565,
                                  {"NearestNeighbour", "Linear", "FloydSteinberg", "FloydSteinbergAlpha", "Atkinson",
                                   "AtkinsonAlpha"}},
-                      DitherCase{"png8_RGBA8888", SB::png8, SB::RGBA8888,
+                      DitherCase{"png8_RGBA8888", SettingsBoxEnums::png8, SettingsBoxEnums::RGBA8888,
                                  {"PngQuantLow", "PngQuantMedium", "PngQuantHigh"}},
-                      DitherCase{"png_RGBA8888", SB::png, SB::RGBA8888, {}},
-                      DitherCase{"pvr3ccz_RGBA4444", SB::pvr3ccz, SB::RGBA4444,
+                      DitherCase{"png_RGBA8888", SettingsBoxEnums::png, SettingsBoxEnums::RGBA8888, {}},
+                      DitherCase{"pvr3ccz_RGBA4444", SettingsBoxEnums::pvr3ccz, SettingsBoxEnums::RGBA4444,
                                  {"NearestNeighbour", "Linear", "FloydSteinberg", "FloydSteinbergAlpha", "Atkinson",
                                   "AtkinsonAlpha"}}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -169,22 +184,22 @@ TEST_F(SettingsBoxes, pixelFormatsWithoutColourAndAlphaDisableTheThreeTransparen
 {
     const QStringList colourOnly = {"KeepTransparentPixels", "ClearTransparentPixels", "ReduceBorderArtifacts"};
     const QStringList always = {"PremultiplyAlpha", "DiscardAlpha"};
-    controller.setTextureFormat(SB::png);
-    controller.setOutputFormat(SB::RGB888);
-    ASSERT_EQ(settings->outputFormat(), SB::RGB888);
+    controller.setTextureFormat(SettingsBoxEnums::png);
+    controller.setOutputFormat(SettingsBoxEnums::RGB888);
+    ASSERT_EQ(settings->outputFormat(), SettingsBoxEnums::RGB888);
     for (const QString &name : colourOnly)
-        EXPECT_FALSE(entryEnabled(tex().alphaHandlingComboBox, name)) << name.toStdString();
+        EXPECT_FALSE(textureBoxEntryEnabled(tex().alphaHandlingComboBox, name)) << name.toStdString();
     for (const QString &name : always)
-        EXPECT_TRUE(entryEnabled(tex().alphaHandlingComboBox, name)) << name.toStdString();
+        EXPECT_TRUE(textureBoxEntryEnabled(tex().alphaHandlingComboBox, name)) << name.toStdString();
 
-    controller.setOutputFormat(SB::RGBA4444);
+    controller.setOutputFormat(SettingsBoxEnums::RGBA4444);
     for (const QString &name : colourOnly + always)
-        EXPECT_TRUE(entryEnabled(tex().alphaHandlingComboBox, name)) << name.toStdString();
+        EXPECT_TRUE(textureBoxEntryEnabled(tex().alphaHandlingComboBox, name)) << name.toStdString();
 }
 
 TEST_F(SettingsBoxes, webpQualityAbove100ReadsLossless)
 {
-    controller.setTextureFormat(SB::webp);
+    controller.setTextureFormat(SettingsBoxEnums::webp);
     EXPECT_FALSE(tex().webpQualitySlider->isHidden());
     EXPECT_TRUE(tex().pngOptLevel->isHidden());
     settings->setWebpQualityLevel(100);
@@ -196,17 +211,17 @@ TEST_F(SettingsBoxes, webpQualityAbove100ReadsLossless)
 
 TEST_F(SettingsBoxes, qualityRowsFollowThePixelFormat)
 {
-    controller.setTextureFormat(SB::ktx);
-    controller.setOutputFormat(SB::ASTC_6x6);
+    controller.setTextureFormat(SettingsBoxEnums::ktx);
+    controller.setOutputFormat(SettingsBoxEnums::ASTC_6x6);
     EXPECT_FALSE(tex().astcQualityLevel->isHidden());
     EXPECT_TRUE(tex().pvrQualityLevel->isHidden());
     EXPECT_FALSE(tex().flipYCheckBox->isHidden());
-    controller.setOutputFormat(SB::PVRTCI_4BPP_RGBA);
+    controller.setOutputFormat(SettingsBoxEnums::PVRTCI_4BPP_RGBA);
     EXPECT_TRUE(tex().astcQualityLevel->isHidden());
     EXPECT_FALSE(tex().pvrQualityLevel->isHidden());
-    controller.setOutputFormat(SB::DXT5);
+    controller.setOutputFormat(SettingsBoxEnums::DXT5);
     EXPECT_FALSE(tex().dxtQualityComboBox->isHidden());
-    controller.setTextureFormat(SB::jpg);
+    controller.setTextureFormat(SettingsBoxEnums::jpg);
     EXPECT_FALSE(tex().jpgQualitySpinBox->isHidden());
     EXPECT_TRUE(tex().flipYCheckBox->isHidden());
     EXPECT_TRUE(tex().dxtQualityComboBox->isHidden());
@@ -299,61 +314,61 @@ TEST_F(SettingsBoxes, trimModesFollowTheFormatsCapabilities)
 {
     settings->setDataFormat(QStringLiteral("css-simple"));
     QComboBox *box = spr().trimCropComboBox;
-    EXPECT_TRUE(entryEnabled(box, "None"));
-    EXPECT_TRUE(entryEnabled(box, "Crop"));
-    EXPECT_TRUE(entryEnabled(box, "CropKeepPos"));
-    EXPECT_FALSE(entryEnabled(box, "Trim"));
-    EXPECT_FALSE(entryEnabled(box, "Polygon"));
+    EXPECT_TRUE(textureBoxEntryEnabled(box, "None"));
+    EXPECT_TRUE(textureBoxEntryEnabled(box, "Crop"));
+    EXPECT_TRUE(textureBoxEntryEnabled(box, "CropKeepPos"));
+    EXPECT_FALSE(textureBoxEntryEnabled(box, "Trim"));
+    EXPECT_FALSE(textureBoxEntryEnabled(box, "Polygon"));
     settings->setDataFormat(QStringLiteral("json"));
-    EXPECT_TRUE(entryEnabled(box, "Trim"));
-    EXPECT_TRUE(entryEnabled(box, "Polygon"));
+    EXPECT_TRUE(textureBoxEntryEnabled(box, "Trim"));
+    EXPECT_TRUE(textureBoxEntryEnabled(box, "Polygon"));
 }
 
 TEST_F(SettingsBoxes, unchangedListsLeaveThePixelFormatAndDitherEntriesAlone)
 {
-    controller.setTextureFormat(SB::png);
-    controller.setOutputFormat(SB::RGBA4444);
+    controller.setTextureFormat(SettingsBoxEnums::png);
+    controller.setOutputFormat(SettingsBoxEnums::RGBA4444);
     QSignalSpy pixelRemoved(tex().outputFormatComboBox->model(), &QAbstractItemModel::rowsRemoved);
     QSignalSpy pixelInserted(tex().outputFormatComboBox->model(), &QAbstractItemModel::rowsInserted);
     QSignalSpy ditherRemoved(tex().ditheringComboBox->model(), &QAbstractItemModel::rowsRemoved);
-    const QStringList pixels = comboData(tex().outputFormatComboBox);
+    const QStringList pixels = textureBoxEntryNames(tex().outputFormatComboBox);
     settings->setJpgQuality(settings->jpgQuality() == 50 ? 60 : 50);
-    settings->setDitherType(SB::Atkinson);
+    settings->setDitherType(SettingsBoxEnums::Atkinson);
     EXPECT_EQ(pixelRemoved.count(), 0);
     EXPECT_EQ(pixelInserted.count(), 0);
     EXPECT_EQ(ditherRemoved.count(), 0);
-    EXPECT_EQ(comboData(tex().outputFormatComboBox), pixels);
+    EXPECT_EQ(textureBoxEntryNames(tex().outputFormatComboBox), pixels);
     EXPECT_EQ(tex().ditheringComboBox->currentData().toString(), "Atkinson");
 
     // A new texture format brings a new list.
-    controller.setTextureFormat(SB::pvr3ccz);
+    controller.setTextureFormat(SettingsBoxEnums::pvr3ccz);
     EXPECT_GT(pixelRemoved.count(), 0);
-    EXPECT_TRUE(comboData(tex().outputFormatComboBox).contains("PVRTCI_4BPP_RGBA"));
+    EXPECT_TRUE(textureBoxEntryNames(tex().outputFormatComboBox).contains("PVRTCI_4BPP_RGBA"));
 }
 
 TEST_F(SettingsBoxes, aPixelFormatMissingFromTheListSelectsNoEntry)
 {
-    controller.setTextureFormat(SB::png);
-    settings->SettingsBase::setOutputFormat(SB::ETC1_RGB);
+    controller.setTextureFormat(SettingsBoxEnums::png);
+    settings->SettingsBase::setOutputFormat(SettingsBoxEnums::ETC1_RGB);
     EXPECT_EQ(tex().outputFormatComboBox->currentIndex(), -1);
-    EXPECT_EQ(settings->outputFormat(), SB::ETC1_RGB);
-    controller.setTextureFormat(SB::pkm);
+    EXPECT_EQ(settings->outputFormat(), SettingsBoxEnums::ETC1_RGB);
+    controller.setTextureFormat(SettingsBoxEnums::pkm);
     EXPECT_EQ(tex().outputFormatComboBox->currentData().toString(), settings->outputFormatName());
 }
 
-TEST_F(SettingsBoxes, choosingTexturAndPixelFormatGoesThroughTheController)
+TEST_F(SettingsBoxes, choosingTextureAndPixelFormatGoesThroughTheController)
 {
     QComboBox *formats = tex().textureFormatComboBox;
     formats->setCurrentIndex(formats->findData("ktx2"));
-    EXPECT_EQ(settings->textureFormat(), SB::ktx2);
+    EXPECT_EQ(settings->textureFormat(), SettingsBoxEnums::ktx2);
     // The controller's side effect: an uncompressed pixel format is replaced for ktx2.
-    EXPECT_EQ(settings->outputFormat(), SB::BASISU_UASTC);
+    EXPECT_EQ(settings->outputFormat(), SettingsBoxEnums::BASISU_UASTC);
     EXPECT_EQ(tex().outputFormatComboBox->currentData().toString(), "BASISU_UASTC");
     EXPECT_FALSE(tex().basisUniversalQualityLevel->isHidden());
 
     QComboBox *pixels = tex().outputFormatComboBox;
     pixels->setCurrentIndex(pixels->findData("ETC2_RGBA"));
-    EXPECT_EQ(settings->outputFormat(), SB::ETC2_RGBA);
+    EXPECT_EQ(settings->outputFormat(), SettingsBoxEnums::ETC2_RGBA);
     EXPECT_FALSE(tex().etc2QualityLevel->isHidden());
 }
 
@@ -370,7 +385,7 @@ TEST_F(SettingsBoxes, editsWriteTheSettingsDirectlyAndControllerChangesShowAtOnc
     tex().flipYCheckBox->setChecked(!settings->flipPVR());
     EXPECT_EQ(settings->flipPVR(), tex().flipYCheckBox->isChecked());
 
-    controller.setTextureFormat(SB::pvr3ccz);
+    controller.setTextureFormat(SettingsBoxEnums::pvr3ccz);
     EXPECT_EQ(tex().textureFormatComboBox->currentData().toString(), "pvr3ccz");
     controller.setScaleMode(ScaleMode::Scale2x);
     settings->globalSpriteSettings()->setTrimMargin(9);
@@ -379,9 +394,9 @@ TEST_F(SettingsBoxes, editsWriteTheSettingsDirectlyAndControllerChangesShowAtOnc
 
 TEST_F(SettingsBoxes, textureFileFilterNamesTheFormatsExtension)
 {
-    controller.setTextureFormat(SB::png8);
+    controller.setTextureFormat(SettingsBoxEnums::png8);
     EXPECT_EQ(tex().textureFileName->fileTypes().extensions, QStringList{".png"});
-    controller.setTextureFormat(SB::pvr3gz);
+    controller.setTextureFormat(SettingsBoxEnums::pvr3gz);
     EXPECT_EQ(tex().textureFileName->fileTypes().extensions, QStringList{".pvr.gz"});
 }
 
