@@ -2,6 +2,8 @@
 // factor of an identical layout, and what the rows write into the variants.
 #include "UiTestSupport.h"
 
+#include "exporters/DataExporterInfo.h"
+#include "exporters/DataExporterRegistry.h"
 #include "qrv_tools/widgets/GCheckBox.h"
 #include "qrv_tools/widgets/GComboBox.h"
 #include "qrv_tools/widgets/GLineEdit.h"
@@ -14,6 +16,7 @@
 #include "ui/ScalingVariantsList.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -44,6 +47,24 @@ void typeInto(QLineEdit *edit, const QString &text)
     edit->selectAll();
     QTest::keyClicks(edit, text);
 }
+
+// A format whose own preset names a variant that would write outside the output folder.
+class OutwardPresetFormat : public DataExporterInfo
+{
+public:
+    OutwardPresetFormat() : DataExporterInfo(QStringLiteral("test-outward-preset"), QStringLiteral("Outward"), QString())
+    {
+    }
+    QSharedPointer<DataExporter> createExporter() const override { return {}; }
+    QList<VariantPreset> variantPresets() const override
+    {
+        VariantPreset preset{QStringLiteral("outward"), {}, false};
+        VariantPreset::Variant variant;
+        variant.extension = QStringLiteral("../up");
+        preset.variants = {variant, variant};
+        return {preset};
+    }
+};
 
 class ScalingVariantsTest : public ::testing::Test
 {
@@ -129,6 +150,21 @@ TEST_F(ScalingVariantsTest, folderPresetsInstallNamesWithoutSeparators)
     const QList<QPair<QString, double>> expected = {{"hd", 1.0}, {"sd", 0.5}};
     EXPECT_EQ(stored(), expected);
     EXPECT_EQ(dialog.presetComboBox()->currentText(), "folders: /hd/ /sd/");
+}
+
+TEST_F(ScalingVariantsTest, aPresetWithARefusedNameChangesNothingAndSaysWhy)
+{
+    if (!DataExporterRegistry::instance()->contains(QStringLiteral("test-outward-preset")))
+        DataExporterRegistry::instance()->add(new OutwardPresetFormat);
+    settings()->setDataFormat("test-outward-preset");
+    ScalingVariantsDialog dialog(nullptr, settings());
+    choosePreset(dialog, "outward");
+    QStringList seen;
+    uitest::answerNextMessageBox(QMessageBox::Ok, &seen);
+    dialog.applyButton()->click();
+    ASSERT_GE(seen.size(), 2);
+    EXPECT_EQ(seen[1], "Failed to apply preset");
+    EXPECT_EQ(stored(), (QList<QPair<QString, double>>{{"", 1.0}}));
 }
 
 TEST_F(ScalingVariantsTest, commonFactorOfAnIdenticalLayout)
