@@ -1,37 +1,57 @@
 #pragma once
-// The advanced settings side bar of the sheet editor: one collapsible box per group of project
-// settings, with a header that switches back to the simple panel.
+// The advanced settings panel of the sheet editor: every project setting in collapsible boxes
+// (data file, texture file, layout, sprites, normal maps) in one scrolling side bar. The sheet
+// editor saves and restores which boxes are open, and the publish step opens the file dialogs
+// of a missing data-file or texture-file name through it. On construction the panel moves a
+// project off a deprecated data-format id. User-interface thread only.
 
-#include "qrv_tools/widgets/GSideBar.h"
+#include <QSharedPointer>
+#include <QWidget>
 
-class GFileNameEdit;
 class GSettingsBase;
+class GSideBar;
+class ProjectController;
+class Settings;
 class TextureSettingsDataFile;
-class UiProjectController;
+class TextureSettingsLayout;
+class TextureSettingsNormals;
+class TextureSettingsSprites;
+class TextureSettingsTextureFile;
 
-class TextureSettings : public GSideBar
+class TextureSettings : public QWidget
 {
     Q_OBJECT
 public:
-    TextureSettings(QWidget *parent, UiProjectController *controller);
+    TextureSettings(QWidget *parent, ProjectController *controller);
     ~TextureSettings() override;
 
-    TextureSettingsDataFile *dataFileBox() const { return mDataFile; }
-
-    // Keys: "<box name>-expanded" and the splitter state.
-    void saveState(GSettingsBase &record) const;
-    void restoreState(GSettingsBase &record);
-
-    void browseDataFile(const QString &kindName);
+    // Keys: "<box object name>-expanded"; a missing key opens the box.
+    void restoreState(GSettingsBase &settings);
+    void saveState(GSettingsBase &settings) const;
+    // Both return after the dialog has closed; a chosen name is in the settings by then.
+    void browseDataFile(const QString &fileTypeName);
     void browseTextureFile();
+
+    GSideBar *sideBar() const { return mSideBar; }
+    TextureSettingsDataFile *dataFileBox() const { return mDataFile; }
+    TextureSettingsTextureFile *textureFileSettings() const { return mTextureFile; }
+    TextureSettingsLayout *layoutSettings() const { return mLayout; }
+    TextureSettingsSprites *spriteSettings() const { return mSprites; }
+    TextureSettingsNormals *normalMapSettings() const { return mNormals; }
 
 signals:
     void showSimpleSettings();
 
 private:
-    void onDynamicWidgetsUpdated();
+    void alignLabels();
+    void upgradeDeprecatedExporterId();
 
-    UiProjectController *mController;
-    TextureSettingsDataFile *mDataFile;
-    GFileNameEdit *mTextureFileEdit;
+    ProjectController *mController;
+    QSharedPointer<Settings> mSettings;
+    GSideBar *mSideBar = nullptr;
+    TextureSettingsDataFile *mDataFile = nullptr;
+    TextureSettingsTextureFile *mTextureFile = nullptr;
+    TextureSettingsLayout *mLayout = nullptr;
+    TextureSettingsSprites *mSprites = nullptr;
+    TextureSettingsNormals *mNormals = nullptr;
 };
