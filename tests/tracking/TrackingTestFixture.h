@@ -9,6 +9,7 @@
 #include "qrv_tools/Metrics.h"
 #include "tracking/OnboardingRecorder.h"
 #include "tracking/OnboardingTracker.h"
+#include "tracking/TrackedAction.h"
 
 #include <gtest/gtest.h>
 
@@ -73,4 +74,42 @@ protected:
     QByteArray oldLog;
     std::unique_ptr<testutils::LocalTestServer> server;
     std::unique_ptr<testutils::ScopedServicesUrl> services;
+};
+
+// The recorder's actions from index seen on, as "context action target {k=v,…}".
+inline QStringList recordedActionsSince(qsizetype seen)
+{
+    QStringList out;
+    const auto &all = OnboardingRecorder::instance()->actions();
+    for (qsizetype i = seen; i < all.size(); ++i) {
+        QStringList d;
+        for (auto it = all[i].details.cbegin(); it != all[i].details.cend(); ++it)
+            d << it.key() + '=' + it.value();
+        out << QStringLiteral("%1 %2 %3 {%4}").arg(all[i].context, all[i].action, all[i].target, d.join(','));
+    }
+    return out;
+}
+
+// A recorder writing to standard output, so every entry point records without a service.
+class RecordingFixture : public TrackingFixture
+{
+protected:
+    void SetUp() override
+    {
+        TrackingFixture::SetUp();
+        setLog("stdout");
+        OnboardingRecorder::create(nullptr);
+        ASSERT_TRUE(OnboardingRecorder::isActive());
+        seen = OnboardingRecorder::instance()->actions().size();
+    }
+
+    // The actions since the last call.
+    QStringList take()
+    {
+        const QStringList out = recordedActionsSince(seen);
+        seen = OnboardingRecorder::instance()->actions().size();
+        return out;
+    }
+
+    qsizetype seen = 0;
 };

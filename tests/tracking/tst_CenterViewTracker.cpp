@@ -11,29 +11,14 @@
 
 namespace {
 
-class CenterViewFixture : public TrackingFixture
+class CenterViewFixture : public RecordingFixture
 {
 protected:
     void SetUp() override
     {
-        TrackingFixture::SetUp();
-        setLog("stdout");
-        OnboardingRecorder::create(nullptr);
-        seen = OnboardingRecorder::instance()->actions().size();
+        RecordingFixture::SetUp();
         resetWindowInstancesForTests();
     }
-
-    QStringList take()
-    {
-        QStringList out;
-        const auto &all = OnboardingRecorder::instance()->actions();
-        for (qsizetype i = seen; i < all.size(); ++i)
-            out << QStringLiteral("%1 %2 %3").arg(all[i].context, all[i].action, all[i].target);
-        seen = all.size();
-        return out;
-    }
-
-    qsizetype seen = 0;
 };
 
 // The shape of a main window's centre: a stack holding the sheet editor and the sprite
@@ -81,9 +66,9 @@ TEST_F(CenterViewFixture, everyChangeOfThePageShownIsRecordedOnce)
     w.editorStack->setCurrentWidget(w.start); // hidden behind the sprite editor: no change
     w.editorStack->setCurrentWidget(w.sheetPage);
     w.centre->setCurrentWidget(w.editor);
-    EXPECT_EQ(take(), (QStringList{"CenterView Open RecentFiles", "CenterView Open FrameworkSelector",
-                                   "CenterView Open SpriteSheetEditor", "CenterView Open SpriteEditor",
-                                   "CenterView Open SpriteSheetEditor"}));
+    EXPECT_EQ(take(), (QStringList{"CenterView Open RecentFiles {}", "CenterView Open FrameworkSelector {}",
+                                   "CenterView Open SpriteSheetEditor {}", "CenterView Open SpriteEditor {}",
+                                   "CenterView Open SpriteSheetEditor {}"}));
 }
 
 TEST_F(CenterViewFixture, laterWindowsCarryTheirNumberAndAStartPageLosingItsListIsBackgroundInfo)
@@ -102,8 +87,8 @@ TEST_F(CenterViewFixture, laterWindowsCarryTheirNumberAndAStartPageLosingItsList
     FakeWindow third(false);
     registerWindowInstance(&third.window);
     third.track();
-    EXPECT_EQ(take(), (QStringList{"CenterView Open BackgroundInfo", "CenterView-2 Open RecentFiles",
-                                   "CenterView-2 Open BackgroundInfo", "CenterView-3 Open BackgroundInfo"}));
+    EXPECT_EQ(take(), (QStringList{"CenterView Open BackgroundInfo {}", "CenterView-2 Open RecentFiles {}",
+                                   "CenterView-2 Open BackgroundInfo {}", "CenterView-3 Open BackgroundInfo {}"}));
 }
 
 TEST(CenterViewPageName, tableOfTheThreeInputs)
@@ -130,7 +115,7 @@ TEST_F(CenterViewFixture, tooltipsOverSpriteListEntriesAreHoversAndGapsNothing)
     const QPoint gap(5, 180);
     QHelpEvent overGap(QEvent::ToolTip, gap, list.viewport()->mapToGlobal(gap));
     QCoreApplication::sendEvent(list.viewport(), &overGap);
-    EXPECT_EQ(take(), (QStringList{"MainWindow Hover SpriteTreeView"}));
+    EXPECT_EQ(take(), (QStringList{"MainWindow Hover SpriteTreeView {}"}));
 }
 
 } // namespace

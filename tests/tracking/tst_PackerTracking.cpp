@@ -13,38 +13,19 @@
 
 namespace {
 
-// A recorder writing to standard output and a manual clock for the trackers' timers.
-class PackerTrackingFixture : public TrackingFixture
+// A recording fixture with a manual clock for the trackers' timers.
+class PackerTrackingFixture : public RecordingFixture
 {
 protected:
     void SetUp() override
     {
-        TrackingFixture::SetUp();
         TrackingTimer::useManualClock(true);
-        setLog("stdout");
-        OnboardingRecorder::create(nullptr);
-        ASSERT_TRUE(OnboardingRecorder::isActive());
-        seen = OnboardingRecorder::instance()->actions().size();
+        RecordingFixture::SetUp();
     }
     void TearDown() override
     {
         TrackingTimer::useManualClock(false);
-        TrackingFixture::TearDown();
-    }
-
-    // "context action target {k=v,…}" of the actions since the last call.
-    QStringList take()
-    {
-        QStringList out;
-        const auto &all = OnboardingRecorder::instance()->actions();
-        for (qsizetype i = seen; i < all.size(); ++i) {
-            QStringList d;
-            for (auto it = all[i].details.cbegin(); it != all[i].details.cend(); ++it)
-                d << it.key() + '=' + it.value();
-            out << QStringLiteral("%1 %2 %3 {%4}").arg(all[i].context, all[i].action, all[i].target, d.join(','));
-        }
-        seen = all.size();
-        return out;
+        RecordingFixture::TearDown();
     }
 
     static PackedResult resultOfSheets(const QList<QSize> &sizes)
@@ -57,8 +38,6 @@ protected:
         }
         return result;
     }
-
-    qsizetype seen = 0;
 };
 
 // One step of a listener script: 'S' job started, 'W'/'E' message, 'D' done, 'I' idle.

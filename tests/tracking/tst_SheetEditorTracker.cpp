@@ -33,15 +33,13 @@ protected:
 
 // Ten 20 × 20 sprites in a row at x = 0, 30, …, 270 on one 512 × 64 sheet, shown at 100 %
 // in the sheet view inside an editor widget, with the tracker on a manual clock.
-class SheetEditorTrackerFixture : public TrackingFixture
+class SheetEditorTrackerFixture : public RecordingFixture
 {
 protected:
     void SetUp() override
     {
-        TrackingFixture::SetUp();
         TrackingTimer::useManualClock(true);
-        setLog("stdout");
-        OnboardingRecorder::create(nullptr);
+        RecordingFixture::SetUp();
         project.settings = controller.settings();
         QStringList files;
         for (int i = 0; i < 10; ++i)
@@ -74,21 +72,7 @@ protected:
     void TearDown() override
     {
         TrackingTimer::useManualClock(false);
-        TrackingFixture::TearDown();
-    }
-
-    QStringList take()
-    {
-        QStringList out;
-        const auto &all = OnboardingRecorder::instance()->actions();
-        for (qsizetype i = seen; i < all.size(); ++i) {
-            QStringList d;
-            for (auto it = all[i].details.cbegin(); it != all[i].details.cend(); ++it)
-                d << it.key() + '=' + it.value();
-            out << QStringLiteral("%1 %2 {%3}").arg(all[i].action, all[i].target, d.join(','));
-        }
-        seen = all.size();
-        return out;
+        RecordingFixture::TearDown();
     }
 
     QPoint at(QPointF scenePoint) const { return view->mapFromScene(scenePoint); }
@@ -132,7 +116,6 @@ protected:
     SpriteSheetGraphicsView *view = nullptr;
     ZoomWidget *zoom = nullptr;
     SheetEditorTracker *tracker = nullptr;
-    qsizetype seen = 0;
 };
 
 TEST_F(SheetEditorTrackerFixture, aClickSelectionIsReportedAfterAQuarterSecond)
@@ -140,11 +123,11 @@ TEST_F(SheetEditorTrackerFixture, aClickSelectionIsReportedAfterAQuarterSecond)
     drag({sprite(0)});
     EXPECT_EQ(take(), QStringList());
     TrackingTimer::advanceManualClock(250);
-    EXPECT_EQ(take(), (QStringList{"Select spriteSheet {count=1}"}));
+    EXPECT_EQ(take(), (QStringList{"MainWindow Select spriteSheet {count=1}"}));
     // A click on empty space that clears the selection reports 0.
     drag({at(QPointF(400, 50))});
     TrackingTimer::advanceManualClock(250);
-    EXPECT_EQ(take(), (QStringList{"Select spriteSheet {count=0}"}));
+    EXPECT_EQ(take(), (QStringList{"MainWindow Select spriteSheet {count=0}"}));
 }
 
 TEST_F(SheetEditorTrackerFixture, aRubberBandOverTenSpritesOpensSelectsAndClosesWithTheirCount)
@@ -154,9 +137,9 @@ TEST_F(SheetEditorTrackerFixture, aRubberBandOverTenSpritesOpensSelectsAndCloses
     TrackingTimer::advanceManualClock(1000);
     const QStringList actions = take();
     ASSERT_GE(actions.size(), 3) << actions.join('\n').toStdString();
-    EXPECT_EQ(actions.first(), QStringLiteral("Open rubberband {}"));
-    EXPECT_TRUE(actions.at(1).startsWith(QStringLiteral("Select spriteSheet {count=")));
-    EXPECT_EQ(actions.last(), QStringLiteral("Close rubberband {count=10}"));
+    EXPECT_EQ(actions.first(), QStringLiteral("MainWindow Open rubberband {}"));
+    EXPECT_TRUE(actions.at(1).startsWith(QStringLiteral("MainWindow Select spriteSheet {count=")));
+    EXPECT_EQ(actions.last(), QStringLiteral("MainWindow Close rubberband {count=10}"));
 }
 
 TEST_F(SheetEditorTrackerFixture, theStartDragDistanceItselfStartsNoBand)
@@ -168,7 +151,7 @@ TEST_F(SheetEditorTrackerFixture, theStartDragDistanceItselfStartsNoBand)
     EXPECT_EQ(take(), QStringList()) << "no band and no selection change";
     drag({start, start + QPoint(d + 1, 0)});
     TrackingTimer::advanceManualClock(1000);
-    EXPECT_EQ(take(), (QStringList{"Open rubberband {}", "Close rubberband {count=0}"}));
+    EXPECT_EQ(take(), (QStringList{"MainWindow Open rubberband {}", "MainWindow Close rubberband {count=0}"}));
 }
 
 TEST_F(SheetEditorTrackerFixture, wheelStepsCondenseToOneZoomOrOneScroll)
@@ -181,7 +164,7 @@ TEST_F(SheetEditorTrackerFixture, wheelStepsCondenseToOneZoomOrOneScroll)
     TrackingTimer::advanceManualClock(300);
     const QStringList zoomed = take();
     ASSERT_EQ(zoomed.size(), 1);
-    EXPECT_TRUE(zoomed.first().startsWith(QStringLiteral("ValueChanged zoom {origin=wheel,value=")))
+    EXPECT_TRUE(zoomed.first().startsWith(QStringLiteral("MainWindow ValueChanged zoom {origin=wheel,value=")))
         << zoomed.first().toStdString();
     EXPECT_FALSE(zoomed.first().contains(QStringLiteral("value=1.00")));
 
@@ -190,7 +173,7 @@ TEST_F(SheetEditorTrackerFixture, wheelStepsCondenseToOneZoomOrOneScroll)
         TrackingTimer::advanceManualClock(300);
     }
     TrackingTimer::advanceManualClock(400);
-    EXPECT_EQ(take(), (QStringList{"Scroll spriteSheet {}"}));
+    EXPECT_EQ(take(), (QStringList{"MainWindow Scroll spriteSheet {}"}));
 }
 
 TEST_F(SheetEditorTrackerFixture, tooltipsNameTheSpriteAndDropsCountTheirFiles)
@@ -207,7 +190,7 @@ TEST_F(SheetEditorTrackerFixture, tooltipsNameTheSpriteAndDropsCountTheirFiles)
     ASSERT_TRUE(shape);
     const int id = shape->sourceNodeId();
     ASSERT_GE(id, 0);
-    EXPECT_EQ(hovered.first(), QStringLiteral("Hover sprite {id=%1}").arg(id));
+    EXPECT_EQ(hovered.first(), QStringLiteral("MainWindow Hover sprite {id=%1}").arg(id));
 
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile("/a.png"), QUrl::fromLocalFile("/b.png"), QUrl::fromLocalFile("/c.png")});
@@ -216,7 +199,7 @@ TEST_F(SheetEditorTrackerFixture, tooltipsNameTheSpriteAndDropsCountTheirFiles)
     QApplication::sendEvent(&editor, &enter);
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&editor, &drop);
-    EXPECT_EQ(take(), (QStringList{"ValueChanged spriteList {action=added,count=3,source=drop}"}));
+    EXPECT_EQ(take(), (QStringList{"MainWindow ValueChanged spriteList {action=added,count=3,source=drop}"}));
 }
 
 TEST_F(SheetEditorTrackerFixture, selectingInTheSpriteListRecordsNothing)

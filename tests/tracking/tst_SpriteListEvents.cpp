@@ -11,34 +11,9 @@
 
 namespace {
 
-// A recorder writing to standard output, so every entry point is active without a service.
-class SpriteListFixture : public TrackingFixture
+class SpriteListFixture : public RecordingFixture
 {
 protected:
-    void SetUp() override
-    {
-        TrackingFixture::SetUp();
-        setLog("stdout");
-        OnboardingRecorder::create(nullptr);
-        ASSERT_TRUE(OnboardingRecorder::isActive());
-        seen = OnboardingRecorder::instance()->actions().size();
-    }
-
-    // "context action target {k=v,…}" of the actions since the last call.
-    QStringList take()
-    {
-        QStringList out;
-        const auto &all = OnboardingRecorder::instance()->actions();
-        for (qsizetype i = seen; i < all.size(); ++i) {
-            QStringList d;
-            for (auto it = all[i].details.cbegin(); it != all[i].details.cend(); ++it)
-                d << it.key() + '=' + it.value();
-            out << QStringLiteral("%1 %2 %3 {%4}").arg(all[i].context, all[i].action, all[i].target, d.join(','));
-        }
-        seen = all.size();
-        return out;
-    }
-
     QString writeImage(const QString &name, const QSize &size, bool withIsland)
     {
         QImage image(size, QImage::Format_ARGB32);
@@ -49,8 +24,6 @@ protected:
         EXPECT_TRUE(image.save(path));
         return path;
     }
-
-    qsizetype seen = 0;
 };
 
 TEST_F(SpriteListFixture, listChangesRecordCountsAndSuffixesOnly)

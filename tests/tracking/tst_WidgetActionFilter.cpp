@@ -60,19 +60,7 @@ protected:
     }
 
     void clearRecorded() { seen = OnboardingRecorder::instance()->actions().size(); }
-    // The actions recorded since the last clearRecorded, as "action target {k=v}".
-    QStringList recorded() const
-    {
-        QStringList out;
-        const auto &all = OnboardingRecorder::instance()->actions();
-        for (qsizetype i = seen; i < all.size(); ++i) {
-            QStringList d;
-            for (auto it = all[i].details.cbegin(); it != all[i].details.cend(); ++it)
-                d << it.key() + '=' + it.value();
-            out << QStringLiteral("%1 %2 %3 {%4}").arg(all[i].context, all[i].action, all[i].target, d.join(','));
-        }
-        return out;
-    }
+    QStringList recorded() const { return recordedActionsSince(seen); }
     static void settle() { QCoreApplication::processEvents(); }
 
     std::unique_ptr<QWidget> panel;
