@@ -49,3 +49,8 @@ void GAction::setTriggerObserver(TriggerObserver observer)
 {
     actionTriggerObserver() = std::move(observer);
 }
+
+bool GAction::hasTriggerObserver()
+{
+    return bool(actionTriggerObserver());
+}

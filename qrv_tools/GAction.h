@@ -23,6 +23,7 @@ public:
     using TriggerObserver = std::function<void(GAction *)>;
     // Replaces the observer; an empty function removes it. User-interface thread only.
     static void setTriggerObserver(TriggerObserver observer);
+    static bool hasTriggerObserver();
 
 private:
     void setUp(QObject *parent, const char *member);

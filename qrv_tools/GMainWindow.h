@@ -29,6 +29,8 @@ public:
     bool acceptsFile(const QString &fileName) const;
     bool maybeSave();
     QMenu *editMenu();
+    GAction *saveAction() const { return mSaveAction; }
+    GAction *saveAsAction() const { return mSaveAsAction; }
     void addApplicationMenuActions(QMenu *fileMenu, QMenu *helpMenu);
 
     // The group key below "windowSettings" for a file: the name without any other character
