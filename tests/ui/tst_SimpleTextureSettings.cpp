@@ -2,6 +2,7 @@
 // stack as the sheet editor builds it: rows by format, the maximum size box and its writes.
 #include "UiTestSupport.h"
 
+#include "exporters/DataExporterInfo.h"
 #include "qrv_tools/widgets/GComboBox.h"
 #include "qrv_tools/widgets/GFilePathEdit.h"
 #include "qrv_tools/widgets/GLineEdit.h"
