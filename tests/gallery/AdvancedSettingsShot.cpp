@@ -1,5 +1,5 @@
-// The advanced settings side bar on a real X server, in the place the project window gives it:
-// right of the sheet area. A first run of the program opens a "cocos2d-x" pvr.ccz project,
+// The advanced settings side bar on a real X server, in the sheet editor as the project window
+// holds it. A first run of the program opens a "cocos2d-x" pvr.ccz project,
 // collapses the Sprites box and closes; the second run opens the same project, must find the
 // box still collapsed and the texture rows of the formats, and is photographed. The run fails
 // when a check does; the screenshot is for the eye.
@@ -18,6 +18,9 @@
 #include "qrv_tools/widgets/GTextButton.h"
 #include "settings/SettingsReaderWriter.h"
 #include "ui/AdvancedSettingsForm.h"
+#include "ui/MainWindowController.h"
+#include "ui/SpriteSheetEditor.h"
+#include "ui/StatusBar.h"
 #include "ui/TextureSettings.h"
 #include "ui/TextureSettingsDataFile.h"
 #include "ui/TextureSettingsLayout.h"
@@ -29,11 +32,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -51,37 +55,44 @@ void check(bool ok, const char *what)
     }
 }
 
-// Stands where the project window puts its sheet editor: the sheet area, the side bar beside.
+// The project window's centre: the sheet editor (sheet view, its settings stack with the side
+// bar) over the status bar, run by the window's controller.
 class ProjectWindowStandIn : public QWidget
 {
 public:
-    ProjectWindowStandIn(const QString &project) : mProject(project)
+    explicit ProjectWindowStandIn(const QString &project) : mProject(project)
     {
         setWindowTitle(QFileInfo(project).fileName() + QStringLiteral(" - Mosaicry"));
-        QString warnings;
-        SettingsReaderWriter::staticLoad(mController.settings(), project, warnings);
-        auto *layout = new QHBoxLayout(this);
+        mController = new MainWindowController(this);
+        auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
-        auto *sheetArea = new QLabel(QStringLiteral("sheet view"), this);
-        sheetArea->setAlignment(Qt::AlignCenter);
-        sheetArea->setStyleSheet(QStringLiteral("background: rgb(96, 96, 96); color: rgb(160, 160, 160)"));
-        layout->addWidget(sheetArea, 100);
-        mPanel = new TextureSettings(this, &mController);
-        mPanel->setFixedWidth(360);
-        layout->addWidget(mPanel);
+        mStatusBar = new StatusBar(this);
+        mEditor = new SpriteSheetEditor(this, mController->projectController(), mStatusBar);
+        mController->setSheetEditor(mEditor, mStatusBar);
+        mEditor->connectStatusBar();
+        layout->addWidget(mEditor, 100);
+        layout->addWidget(mStatusBar);
+        check(mController->loadProject(project), "the fixture project loads");
         GSettings store;
         openViewState(store);
-        mPanel->restoreState(store);
+        mEditor->restoreViewState(store);
+    }
+    ~ProjectWindowStandIn() override
+    {
+        mController->shutdown();
+        delete mEditor;
+        delete mController;
     }
     void saveViewState()
     {
         GSettings store;
         openViewState(store);
-        mPanel->saveState(store);
+        mEditor->saveViewState(store);
         store.sync();
     }
-    TextureSettings *panel() const { return mPanel; }
+    SpriteSheetEditor *editor() const { return mEditor; }
+    TextureSettings *panel() const { return mEditor->advancedSettings(); }
 
 private:
     void openViewState(GSettings &store) const
@@ -91,11 +102,12 @@ private:
     }
 
     QString mProject;
-    UiProjectController mController{nullptr};
-    TextureSettings *mPanel = nullptr;
+    MainWindowController *mController = nullptr;
+    StatusBar *mStatusBar = nullptr;
+    SpriteSheetEditor *mEditor = nullptr;
 };
 
-QString writeFixtureProject(const QString &folder)
+QString writeFixtureProject(const QString &folder, const QString &sprites)
 {
     ProjectController controller;
     const QSharedPointer<Settings> settings = controller.settings();
@@ -105,6 +117,8 @@ QString writeFixtureProject(const QString &folder)
     settings->setDataFileNameOfType(settings->dataExporterInfo()->mainFileTypeName(),
                                     QDir(folder).filePath(QStringLiteral("out/hero.plist")));
     settings->setTextureFileName(GFileName(QDir(folder).filePath(QStringLiteral("out/hero.pvr.ccz"))));
+    if (!sprites.isEmpty())
+        settings->addFiles(QStringLiteral("default"), {sprites});
     const QString path = QDir(folder).filePath(QStringLiteral("hero.mws"));
     SettingsReaderWriter::save(path, settings);
     return path;
@@ -121,6 +135,8 @@ int firstRun(const QString &project)
     window.resize(1100, 1320);
     window.show();
     check(QTest::qWaitForWindowExposed(&window), "the first window shows");
+    window.editor()->showAdvancedSettings();
+    QTest::qWait(100);
     GSideBarBox *sprites = window.panel()->spriteSettings();
     check(sprites->isExpanded(), "a new view state opens the Sprites box");
     QTest::mouseClick(sprites->title()->button(), Qt::LeftButton);
@@ -137,9 +153,15 @@ int secondRun(const QString &project, const QString &screenshot)
     window.move(20, 20);
     window.show();
     check(QTest::qWaitForWindowExposed(&window), "the second window shows");
-    QTest::qWait(300);
+    // The project is open and was worked on before: no start screen.
+    window.editor()->hideStartupScreen();
+    QStackedWidget *centre = window.editor()->centerStack();
+    check(QTest::qWaitFor([&] { return centre->currentIndex() == SpriteSheetEditor::SheetPage; }, 30000),
+          "the preview of the sprites shows");
+    QTest::qWait(500);
 
     TextureSettings *panel = window.panel();
+    check(!window.editor()->isSimpleSettingsShown() && panel->isVisible(), "the advanced side bar is the page shown");
     auto *heading = panel->findChild<QLabel *>(QStringLiteral("settingsHeading"));
     check(heading && heading->isVisible() && heading->text() == QStringLiteral("Settings"), "the Settings heading");
     check(panel->dataFileBox()->isExpanded(), "Data is open");
@@ -181,7 +203,7 @@ void prepareProcess(const QString &settingsFolder)
 
 int main(int argc, char **argv)
 {
-    // advanced_settings_shot <artefact folder>: both runs; --run first|second <settings folder>
+    // advanced_settings_shot <artefact folder> [sprite folder]: both runs; --run first|second <settings folder>
     // <project> [screenshot]: one run.
     if (argc >= 5 && QByteArray(argv[1]) == "--run") {
         const QString folder = QString::fromLocal8Bit(argv[3]);
@@ -204,7 +226,8 @@ int main(int argc, char **argv)
     {
         prepareProcess(work.path());
         QCoreApplication core(argc, argv);
-        project = writeFixtureProject(work.path());
+        project = writeFixtureProject(work.path(), argc > 2 ? QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath()
+                                                                : QString());
     }
     const QString self = QString::fromLocal8Bit(argv[0]);
     const QString shot = QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("advanced-settings.png"));

@@ -3,6 +3,8 @@
 // widths shared by all boxes.
 #include "UiTestSupport.h"
 
+#include "app/SharedConstants.h"
+
 #include "exporters/DataExporterInfo.h"
 #include "exporters/DataExporterRegistry.h"
 #include "exporters/ExporterPropertyInfo.h"
@@ -23,6 +25,9 @@
 #include "ui/TextureSettingsNormals.h"
 #include "ui/TextureSettingsSprites.h"
 #include "ui/TextureSettingsTextureFile.h"
+#include "ui/MainWindowController.h"
+#include "ui/SpriteSheetEditor.h"
+#include "ui/StatusBar.h"
 #include "ui/UiProjectController.h"
 
 #include <QLabel>
@@ -289,6 +294,36 @@ TEST_F(AdvancedSidebar, browseDataFileOpensOnlyTheNamedKindsField)
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(settings->dataFileNameOfType(kinds[1]), chosen);
     EXPECT_NE(settings->dataFileNameOfType(kinds[0]), chosen);
+}
+
+// The publish step of the window asks the side bar for the missing texture name.
+TEST(AdvancedSidebarPublishing, aSheetOnlyProjectWithoutTextureNameOpensSaveTextureAs)
+{
+    constants::setWebSiteAddressOverride(QStringLiteral("https://127.0.0.1:9"));
+    auto host = std::make_unique<QWidget>();
+    auto *controller = new MainWindowController(host.get());
+    auto *statusBar = new StatusBar(host.get());
+    auto *editor = new SpriteSheetEditor(host.get(), controller->projectController(), statusBar);
+    controller->setSheetEditor(editor, statusBar);
+    const QSharedPointer<Settings> settings = controller->projectController()->settings();
+    SettingsReaderWriter::staticNew(settings, QStringLiteral("spritesheet-only"));
+    settings->setTextureFileName(GFileName());
+    ASSERT_TRUE(settings->defaultTextureFileName().isEmpty());
+
+    QStringList captions;
+    GFileDialog::setTestAnswerer([&](const GFileDialog::Request &request) {
+        captions << request.caption;
+        return QStringList();
+    });
+    controller->publish(false);
+    GFileDialog::setTestAnswerer(nullptr);
+    EXPECT_EQ(captions, QStringList{"Save Texture as ..."});
+    EXPECT_TRUE(settings->textureFileName().isEmpty());
+
+    controller->shutdown();
+    host.reset();
+    delete controller;
+    uitest::settle();
 }
 
 } // namespace
