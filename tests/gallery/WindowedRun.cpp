@@ -284,7 +284,7 @@ QList<std::function<void()>> projectSteps()
                     }
                 }
             });
-            projectWindow()->chooseDataFormat();
+            projectWindow()->projectController()->chooseDataFormat(projectWindow(), true);
         },
         [] {
             check(projectWindow()->isModified(), "the format change modified the project");
@@ -372,7 +372,7 @@ void driveGerman()
                     }
                 }
             });
-            projectWindow()->chooseDataFormat();
+            projectWindow()->projectController()->chooseDataFormat(projectWindow(), true);
         },
         [] {
             check(projectWindow()->isModified(), "the format change modified the project");
