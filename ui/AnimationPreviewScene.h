@@ -14,7 +14,7 @@
 
 class PresentationModel;
 class QGraphicsTextItem;
-class TreeItem;
+#include "ui/TreeItem.h"
 
 class AnimationPreviewFrame : public QObject, public QGraphicsPixmapItem
 {

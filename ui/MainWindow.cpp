@@ -11,6 +11,7 @@
 #include "qrv_tools/widgets/WidgetUtils.h"
 #include "settings/Settings.h"
 #include "settings/SettingsReaderWriter.h"
+#include "splitter/TextureSplitterWindow.h"
 #include "tracking/OnboardingTracker.h"
 #include "ui/AnimationPreviewer.h"
 #include "ui/ItemSelectionModel.h"
@@ -71,6 +72,8 @@ MainWindow::MainWindow() : GMainWindow(nullptr)
 
     connect(mPresentationModel->selectionModel(), &ItemSelectionModel::selectionChanged, this,
             &MainWindow::updateWidgetState);
+    // A sync can add a second sheet under an unchanged selection.
+    connect(mPresentationModel->treeModel().data(), &TreeModel::syncDone, this, &MainWindow::updateWidgetState);
     connect(mPresentationModel, &PresentationModel::spriteEditorVisibilityChanged, this,
             &MainWindow::showSpriteEditor);
 
@@ -332,4 +335,7 @@ void MainWindow::toggleAnimationEditor()
 
 void MainWindow::showTextureSplitter()
 {
+    // Independent of this window: it lives on when the project closes.
+    auto *splitter = new TextureSplitterWindow;
+    splitter->show();
 }

@@ -5,6 +5,7 @@
 #include "UiTestSupport.h"
 
 #include "qrv_tools/GSettings.h"
+#include "splitter/TextureSplitterWindow.h"
 #include "ui/AnimationPreviewer.h"
 #include "ui/ItemSelectionModel.h"
 #include "ui/MainWindow.h"
@@ -114,6 +115,22 @@ TEST_F(MainWindowTest, spriteSettingsTwiceReturnsToTheSheet)
     action("Sprite settings")->trigger();
     EXPECT_EQ(centre->currentIndex(), 0);
     EXPECT_FALSE(window->presentationModel()->isSpriteEditorVisible());
+}
+
+TEST_F(MainWindowTest, f4TwiceOpensTwoIndependentSplitterWindows)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    QTest::keyClick(window, Qt::Key_F4);
+    QTest::keyClick(window, Qt::Key_F4);
+    QList<TextureSplitterWindow *> splitters;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *splitter = qobject_cast<TextureSplitterWindow *>(widget); splitter && splitter->isVisible())
+            splitters << splitter;
+    ASSERT_EQ(splitters.size(), 2);
+    for (TextureSplitterWindow *splitter : splitters)
+        EXPECT_EQ(splitter->parent(), nullptr);
+    qDeleteAll(splitters);
 }
 
 TEST_F(MainWindowTest, previewAnimsTogglesThePreviewer)
