@@ -17,6 +17,7 @@
 #include "settings/SpriteSheet.h"
 #include "settings/SpriteSheetMap.h"
 #include "ui/MainWindow.h"
+#include "ui/UiProjectController.h"
 
 #include <QAbstractButton>
 #include <QApplication>
