@@ -16,6 +16,7 @@
 #include "ui/AnimationPreviewer.h"
 #include "ui/ItemSelectionModel.h"
 #include "ui/PresentationModel.h"
+#include "ui/SpriteEditor.h"
 #include "ui/SpriteSidebar.h"
 #include "ui/TreeModel.h"
 #include "ui/UiProjectController.h"
@@ -62,8 +63,7 @@ MainWindow::MainWindow() : GMainWindow(nullptr)
     mSpriteSidebar = new SpriteSidebar(this, mProjectController);
     mSheetEditor = new QWidget(this);
     mSheetEditor->setObjectName(QStringLiteral("sheetEditor"));
-    mSpriteEditor = new QWidget(this);
-    mSpriteEditor->setObjectName(QStringLiteral("spriteEditor"));
+    mSpriteEditor = new SpriteEditor(this, mPresentationModel, nullptr);
 
     mCentreStack = new QStackedWidget(this);
     setExpandingPolicy(mCentreStack, true, true);
@@ -320,11 +320,13 @@ void MainWindow::showSpriteEditor(bool show)
 {
     if (show) {
         mCentreStack->setCurrentWidget(mSpriteEditor);
+        mSpriteEditor->activate();
         if (mPresentationModel->selectionModel()->isEmpty())
             mSpriteSidebar->setFocus(Qt::OtherFocusReason);
         Metrics::track(QStringLiteral("opened sprite editor"));
     } else {
         mCentreStack->setCurrentWidget(mSheetEditor);
+        mSpriteEditor->deactivate();
     }
 }
 

@@ -13,6 +13,7 @@ class QMenu;
 class QSplitter;
 class QStackedWidget;
 class QStatusBar;
+class SpriteEditor;
 class SpriteSidebar;
 class UiProjectController;
 
@@ -78,7 +79,7 @@ private:
     QSplitter *mSplitter = nullptr;
     SpriteSidebar *mSpriteSidebar = nullptr;
     QWidget *mSheetEditor = nullptr;
-    QWidget *mSpriteEditor = nullptr;
+    SpriteEditor *mSpriteEditor = nullptr;
     QStatusBar *mStatusBar = nullptr;
     AnimationPreviewer *mAnimationPreviewer = nullptr;
     QStackedWidget *mCentreStack = nullptr;
