@@ -4,7 +4,9 @@
 #include "SpriteTreeFixture.h"
 #include "UiTestSupport.h"
 
+#include "qrv_tools/GLogServer.h"
 #include "qrv_tools/GSettings.h"
+#include "settings/ContentProtection.h"
 #include "splitter/TextureSplitterWindow.h"
 #include "ui/AnimationPreviewer.h"
 #include "ui/ItemSelectionModel.h"
@@ -19,6 +21,8 @@
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QDirIterator>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -167,6 +171,28 @@ TEST_F(MainWindowTest, untitledWindowStateComesBackInTheNextWindow)
     QApplication::processEvents();
     EXPECT_EQ(window->size(), QSize(1000, 640));
     EXPECT_EQ(window->findChild<QSplitter *>("mainWindowSplitter")->sizes(), sizes);
+}
+
+TEST_F(MainWindowTest, aProjectKeyNeverReachesTheApplicationStore)
+{
+    // Only the key popup may store keys, and only through the secret setters.
+    const QString key = "00112233445566778899aabbccddeeff";
+    window->projectController()->settings()->contentProtection()->setKey(key);
+    QTemporaryDir dir;
+    const QString project = dir.filePath("keyed.mws");
+    window->show();
+    ASSERT_TRUE(window->writeDocument(project));
+    window->setCurrentFileName(project);
+    EXPECT_TRUE(window->closeWindow());
+    uitest::settle();
+
+    QDirIterator files(uitest::settingsFolder(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (file.fileName() == project || !file.open(QIODevice::ReadOnly))
+            continue;
+        EXPECT_FALSE(file.readAll().contains(key.toLatin1())) << qPrintable(file.fileName());
+    }
 }
 
 } // namespace
