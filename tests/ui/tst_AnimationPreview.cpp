@@ -274,3 +274,22 @@ TEST_F(AnimationPreviewerFixture, choosingABackgroundStoresItAndNextColourWraps)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AnimationPreviewerFixture, closingCountsAUseOnlyAfterAnAnimationOfSeveralFrames)
+{
+    const int before = GlobalSettings().usageStatistic("animationPreview");
+    selection()->setSelectedItems(items({"walk_1.png"}));
+    previewer().show();
+    previewer().hide();
+    EXPECT_EQ(GlobalSettings().usageStatistic("animationPreview"), before);
+
+    previewer().show();
+    selection()->setSelectedItems(items({"walk_1.png", "walk_2.png"}));
+    selection()->setSelectedItems(items({"walk_1.png"}));
+    previewer().hide();
+    EXPECT_EQ(GlobalSettings().usageStatistic("animationPreview"), before + 1);
+}
+
+} // namespace
