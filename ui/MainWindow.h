@@ -36,6 +36,7 @@ public:
     PresentationModel *presentationModel() const { return mPresentationModel; }
     AnimationPreviewer *animationPreviewer() const { return mAnimationPreviewer; }
     SpriteSidebar *spriteSidebar() const { return mSpriteSidebar; }
+    SpriteEditor *spriteEditor() const { return mSpriteEditor; }
     QStackedWidget *centreStack() const { return mCentreStack; }
     QMenu *fileMenu() const { return mFileMenu; }
     QMenu *helpMenu() const { return mHelpMenu; }

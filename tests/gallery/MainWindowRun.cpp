@@ -11,7 +11,17 @@
 #include "qrv_tools/GFileDialog.h"
 #include "qrv_tools/GMainWindow.h"
 #include "qrv_tools/GToolBar.h"
+#include "settings/IndividualSpriteSettings.h"
+#include "settings/IndividualSpriteSettingsMap.h"
 #include "settings/Settings.h"
+#include "ui/ItemSelectionModel.h"
+#include "ui/SpriteEditor.h"
+#include "ui/SpriteEditorGraphicsView.h"
+#include "ui/SpriteEditorScene.h"
+#include "ui/SpriteEditorSideBar.h"
+#include "ui/SpriteGraphicsItem.h"
+#include "qrv_tools/property_editors/PropertyBoolEdit.h"
+#include "qrv_tools/property_editors/PropertyDoubleSpinboxEdit.h"
 #include "ui/MainWindow.h"
 #include "ui/SpriteSidebar.h"
 #include "ui/SpriteTreeView.h"
@@ -21,6 +31,10 @@
 #include "ui/UiProjectController.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QGraphicsView>
+#include <QThread>
 #include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -32,6 +46,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -138,6 +153,76 @@ TreeItem *treeItem(const QString &text)
     return nullptr;
 }
 
+
+IndividualSpriteSettingsPtr spriteSettings(const QString &text)
+{
+    TreeItem *item = treeItem(text);
+    if (!item)
+        return {};
+    try {
+        return projectWindow()->projectController()->settings()->individualSpriteSettings()->value(
+            GFileName(item->filePath()));
+    } catch (...) {
+        return {};
+    }
+}
+
+QAction *windowAction(const QString &text)
+{
+    for (QAction *action : projectWindow()->findChildren<QAction *>())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+// A click on the tree row of a sprite, as the user makes it.
+void clickTreeRow(const QString &text, Qt::KeyboardModifiers modifiers)
+{
+    SpriteTreeView *tree = projectWindow()->spriteSidebar()->treeView();
+    TreeItem *item = treeItem(text);
+    check(item != nullptr, "the tree shows " + text);
+    if (!item)
+        return;
+    tree->scrollTo(item->index());
+    const QRect row = tree->visualRect(item->index());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, modifiers, row.center());
+}
+
+// Press, move in small steps and release, in view coordinates of the scene points.
+void dragInView(QGraphicsView *view, QPointF from, QPointF to)
+{
+    const QPoint a = view->mapFromScene(from);
+    const QPoint b = view->mapFromScene(to);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, a);
+    for (int i = 1; i <= 8; ++i)
+        QTest::mouseMove(view->viewport(), a + (b - a) * i / 8);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, b);
+}
+
+SpriteGraphicsItem *editorItem(const QString &text)
+{
+    SpriteEditorScene *scene = projectWindow()->spriteEditor()->scene();
+    const QList<TreeItem *> shown = scene->shownTreeItems();
+    const QList<SpriteGraphicsItem *> items = scene->spriteItems();
+    for (int i = 0; i < shown.size() && i < items.size(); ++i)
+        if (shown.at(i)->text() == text)
+            return items.at(i);
+    return nullptr;
+}
+
+// Selects one sprite in the sprite editor by clicking its frame away from marker and lines.
+void clickEditorItem(const QString &text)
+{
+    SpriteGraphicsItem *item = editorItem(text);
+    check(item != nullptr, "the sprite editor shows " + text);
+    if (!item)
+        return;
+    QGraphicsView *view = projectWindow()->spriteEditor()->view();
+    const QRectF frame = item->sceneBoundingRect();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->mapFromScene(frame.topLeft() + QPointF(3, 3)));
+}
+
 QList<Step> steps()
 {
     return {
@@ -168,6 +253,85 @@ QList<Step> steps()
                 shoot("walk-dropped");
                 next();
             });
+        },
+        [](Next next) {
+            clickTreeRow("walk_3.png", Qt::NoModifier);
+            const QList<TreeItem *> selected = projectWindow()->presentationModel()->selectionModel()->selectedItems();
+            check(selected.size() == 1 && selected.first()->text() == "walk_3.png", "walk_3 is selected");
+            shoot("walk3-selected");
+            next();
+        },
+        [](Next next) {
+            clickTreeRow("walk_5.png", Qt::ControlModifier);
+            QStringList names;
+            for (TreeItem *item : projectWindow()->presentationModel()->selectionModel()->selectedItems())
+                names << item->text();
+            names.sort();
+            check(names == QStringList({"walk_3.png", "walk_5.png"}), "walk_3 and walk_5 are selected: " + names.join(", "));
+            next();
+        },
+        [](Next next) {
+            windowAction("Sprite settings")->trigger();
+            whenTrue("the sprite editor shows both sprites", [] {
+                return projectWindow()->spriteEditor()->isVisible() && editorItem("walk_3.png") && editorItem("walk_5.png");
+            }, [next] {
+                shoot("sprite-editor");
+                next();
+            });
+        },
+        [](Next next) {
+            // walk_3: pivot to the feet, scale 50 %.
+            clickEditorItem("walk_3.png");
+            SpriteGraphicsItem *item = editorItem("walk_3.png");
+            const QRectF frame = item->sceneBoundingRect();
+            dragInView(projectWindow()->spriteEditor()->view(), item->pivotItem()->sceneBoundingRect().center(),
+                       QPointF(frame.center().x(), frame.bottom() - 2));
+            const QPointF pivot = spriteSettings("walk_3.png")->pivotPoint();
+            check(pivot.y() > 0.8, QStringLiteral("walk_3's pivot moved to its feet: %1, %2").arg(pivot.x()).arg(pivot.y()));
+            auto *scale = qobject_cast<QDoubleSpinBox *>(
+                projectWindow()->spriteEditor()->sideBar()->spriteScaleEditor()->widget());
+            check(scale != nullptr, "the scale editor is a spin box");
+            if (scale) {
+                scale->selectAll();
+                QTest::keyClicks(scale, "0.5");
+                QTest::keyClick(scale, Qt::Key_Enter);
+            }
+            check(qFuzzyCompare(spriteSettings("walk_3.png")->spriteScale(), 0.5),
+                  QStringLiteral("walk_3's scale is 50 %: %1").arg(spriteSettings("walk_3.png")->spriteScale()));
+            next();
+        },
+        [](Next next) {
+            // walk_5: nine-patch on, the left border line dragged inwards.
+            clickEditorItem("walk_5.png");
+            auto *nine = qobject_cast<QCheckBox *>(projectWindow()->spriteEditor()->sideBar()->scale9Editor()->widget());
+            check(nine != nullptr && nine->isVisible(), "the nine-patch switch shows");
+            if (nine)
+                QTest::mouseClick(nine, Qt::LeftButton, Qt::NoModifier, QPoint(6, nine->height() / 2));
+            check(spriteSettings("walk_5.png")->scale9Enabled(), "walk_5's nine-patch is on");
+            next();
+        },
+        [](Next next) {
+            SpriteGraphicsItem *item = editorItem("walk_5.png");
+            BorderLineItem *left = item->bordersItem()->left();
+            const QRect before = spriteSettings("walk_5.png")->scale9Borders();
+            const QPointF grab = left->sceneBoundingRect().center();
+            dragInView(projectWindow()->spriteEditor()->view(), grab, grab + QPointF(6, 0));
+            const QRect after = spriteSettings("walk_5.png")->scale9Borders();
+            check(after != before && after.left() > before.left(),
+                  QStringLiteral("walk_5's left border moved: %1 -> %2").arg(before.left()).arg(after.left()));
+            shoot("sprite-editor-edited");
+            next();
+        },
+        [](Next next) {
+            QPushButton *back = nullptr;
+            for (QPushButton *button : projectWindow()->spriteEditor()->findChildren<QPushButton *>())
+                if (button->text() == "Back to sheet")
+                    back = button;
+            check(back != nullptr, "the sprite editor offers Back to sheet");
+            if (back)
+                QTest::mouseClick(back, Qt::LeftButton);
+            check(projectWindow()->centreStack()->currentIndex() == 0, "the sheet shows again");
+            next();
         },
     };
 }
