@@ -14,6 +14,8 @@
 #include "settings/IndividualSpriteSettings.h"
 #include "settings/IndividualSpriteSettingsMap.h"
 #include "settings/Settings.h"
+#include "ui/AnimationPreviewScene.h"
+#include "ui/AnimationPreviewer.h"
 #include "ui/ItemSelectionModel.h"
 #include "ui/SpriteEditor.h"
 #include "ui/SpriteEditorGraphicsView.h"
@@ -251,6 +253,22 @@ QList<Step> steps()
             check(dropFiles(tree->viewport(), tree->viewport()->rect().center(), {gWalk}), "the walk folder drop is accepted");
             whenTrue("the tree fills", [] { return treeItem("walk_3.png") != nullptr; }, [next] {
                 shoot("walk-dropped");
+                next();
+            });
+        },
+        [](Next next) {
+            // The walk cycle in the animation preview.
+            clickTreeRow("walk_1.png", Qt::NoModifier);
+            clickTreeRow("walk_10.png", Qt::ShiftModifier);
+            windowAction("Preview Anims")->trigger();
+            AnimationPreviewer *previewer = projectWindow()->animationPreviewer();
+            check(previewer->isVisible(), "the animation preview shows");
+            check(previewer->scene()->frameCount() >= 10,
+                  QStringLiteral("it plays the walk: %1 frames").arg(previewer->scene()->frameCount()));
+            previewer->move(projectWindow()->geometry().topRight() + QPoint(20, 0));
+            QTimer::singleShot(700, qApp, [next] {
+                shoot("animation-preview");
+                windowAction("Preview Anims")->trigger();
                 next();
             });
         },
