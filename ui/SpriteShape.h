@@ -1,0 +1,63 @@
+#pragma once
+// One placed sprite in the sheet view: its image as drawn into the sheet, a stack icon for
+// sprites that stand for identical ones, the triangle mesh as a switchable overlay, an optional
+// grid-cell frame, a tooltip and a context menu. Hit tests use the triangles, so clicks on
+// cut-away corners fall through. The node ids tie it to the sprite tree.
+
+#include "qrv_tools/widgets/GGraphicsPixmapItem.h"
+#include "sprites/PackedSprite.h"
+
+#include <QGraphicsPathItem>
+#include <QGraphicsRectItem>
+#include <QList>
+#include <QObject>
+#include <QPainterPath>
+#include <QStringList>
+
+class QMenu;
+
+class SpriteShape : public QObject, public GGraphicsPixmapItem
+{
+    Q_OBJECT
+public:
+    SpriteShape(QGraphicsItem *parent, PackedSprite sprite);
+    ~SpriteShape() override;
+
+    QPainterPath shape() const override;
+
+    PackedSprite sprite() const { return mSprite; }
+    int sourceNodeId() const;
+    QList<int> aliasNodeIds() const;
+    // An invalid size hides the frame.
+    void showGrid(QSize cellSize);
+    void setPolygonOverlayVisible(bool visible);
+    bool isPolygonOverlayVisible() const { return mPolygonOverlay.isVisible(); }
+    bool isGridVisible() const { return mGridRect.isVisible(); }
+    QRectF gridRect() const { return mGridRect.rect(); }
+    QString filePath() const;
+    // The bold names of the sprite and its aliases, in natural order; escaped for rich text.
+    QStringList spriteNames() const;
+    QString toolTipText() const;
+    QMenu *contextMenu() const { return mContextMenu; }
+    // The stack icon of a sprite with aliases; null without aliases.
+    QGraphicsPixmapItem *aliasIcon() const { return mAliasIcon; }
+
+    static QPainterPath trianglePath(const PackedSprite &sprite);
+
+signals:
+    void showSpriteEditor();
+
+public slots:
+    void revealInFinder();
+
+protected:
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
+
+private:
+    QPainterPath mShapePath;
+    PackedSprite mSprite;
+    QMenu *mContextMenu = nullptr;
+    QGraphicsPathItem mPolygonOverlay;
+    QGraphicsRectItem mGridRect;
+    QGraphicsPixmapItem *mAliasIcon = nullptr;
+};

@@ -1,0 +1,96 @@
+#include "ui/StatusBar.h"
+
+#include "qrv_tools/ApplicationTheme.h"
+#include "qrv_tools/GColorSchemeSource.h"
+#include "qrv_tools/GSvgIconEngine.h"
+#include "qrv_tools/ShellStyleSheets.h"
+#include "qrv_tools/widgets/GSpinner.h"
+#include "qrv_tools/widgets/ZoomWidget.h"
+#include "ui/DisplayOutlinesButton.h"
+
+#include <QLabel>
+#include <QRegularExpression>
+
+namespace {
+constexpr QSize statusIconSize(16, 16);
+} // namespace
+
+StatusBar::StatusBar(QWidget *parent)
+    : QStatusBar(parent), mZoomWidget(new ZoomWidget(this, true)),
+      mDisplayOutlinesButton(new DisplayOutlinesButton(this)), mTextLabel(new QLabel(this)),
+      mIconLabel(new QLabel(this)), mSpinner(new GSpinner(this))
+{
+    if (parent)
+        mZoomWidget->addShortcutActions(parent);
+    mIconLabel->setFixedSize(statusIconSize);
+    setThemedStyleSheet(this, statusBarStyleSheet);
+    addWidget(mZoomWidget);
+    addWidget(mDisplayOutlinesButton);
+    addPermanentWidget(mIconLabel);
+    addPermanentWidget(mTextLabel);
+    addPermanentWidget(mSpinner);
+    // Qt 6.4 has no colour-scheme signal of its own.
+    connect(GColorSchemeSource::instance(), &GColorSchemeSource::colorSchemeChanged, this,
+            &StatusBar::refreshStatusIcon);
+    mSpinner->stop();
+    mSpinner->hide();
+}
+
+StatusBar::~StatusBar() = default;
+
+void StatusBar::showStatus(const QString &text, const QIcon &icon, const QString &toolTip)
+{
+    if (mTextLabel->isHidden())
+        return;
+    mTextLabel->setText(text);
+    mTextLabel->setToolTip(toolTip);
+    mStatusIcon = icon;
+    refreshStatusIcon();
+}
+
+void StatusBar::refreshStatusIcon()
+{
+    if (mStatusIcon.isNull())
+        mIconLabel->clear();
+    else
+        mIconLabel->setPixmap(mStatusIcon.pixmap(statusIconSize, QIcon::Normal, QIcon::Off));
+}
+
+void StatusBar::setSheetMode(bool sheetMode, bool hasContent)
+{
+    mZoomWidget->setVisible(!sheetMode || hasContent);
+    mDisplayOutlinesButton->setVisible(sheetMode && hasContent);
+    mIconLabel->setVisible(sheetMode);
+    mTextLabel->setVisible(sheetMode);
+    mSpinner->setVisible(sheetMode);
+}
+
+void StatusBar::activity(int, const QString &message)
+{
+    showStatus(message, QIcon(), QString());
+}
+
+void StatusBar::warning(const QString &message)
+{
+    static const QRegularExpression restOfMessage(QStringLiteral("\n.*"));
+    QString firstLine = message;
+    firstLine.replace(restOfMessage, QString());
+    showStatus(firstLine, createSvgIcon(QStringLiteral(":qrv_icons/small-colored/warning.svg")), QString());
+}
+
+void StatusBar::error(const QString &message)
+{
+    showStatus(message, createSvgIcon(QStringLiteral(":qrv_icons/small-colored/error.svg")), QString());
+}
+
+void StatusBar::jobStarted()
+{
+    mSpinner->start();
+    mSpinner->show();
+}
+
+void StatusBar::packerIdle()
+{
+    mSpinner->stop();
+    mSpinner->hide();
+}
