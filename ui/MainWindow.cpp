@@ -18,6 +18,8 @@
 #include "ui/PresentationModel.h"
 #include "ui/SpriteEditor.h"
 #include "ui/SpriteSidebar.h"
+#include "ui/StatusBar.h"
+#include "ui/WarningOverlayWidget.h"
 #include "ui/TreeModel.h"
 #include "ui/UiProjectController.h"
 
@@ -57,19 +59,23 @@ MainWindow::MainWindow() : GMainWindow(nullptr)
 
     createActions();
 
-    mStatusBar = new QStatusBar(this);
+    mStatusBar = new StatusBar(this);
     setStatusBar(mStatusBar);
     mAnimationPreviewer = new AnimationPreviewer(this, mPresentationModel);
     mSpriteSidebar = new SpriteSidebar(this, mProjectController);
     mSheetEditor = new QWidget(this);
     mSheetEditor->setObjectName(QStringLiteral("sheetEditor"));
-    mSpriteEditor = new SpriteEditor(this, mPresentationModel, nullptr);
+    mSpriteEditor = new SpriteEditor(this, mPresentationModel, mStatusBar);
 
     mCentreStack = new QStackedWidget(this);
     setExpandingPolicy(mCentreStack, true, true);
+    mWarningOverlay = new WarningOverlayWidget(mCentreStack);
+    mWarningOverlay->hide();
     mCentreStack->addWidget(mSheetEditor);
     mCentreStack->addWidget(mSpriteEditor);
 
+    connect(mSpriteSidebar, &SpriteSidebar::showWarning, mWarningOverlay, &WarningOverlayWidget::showWarning);
+    connect(mSpriteSidebar, &SpriteSidebar::clearWarning, mWarningOverlay, &QWidget::hide);
     connect(mPresentationModel->selectionModel(), &ItemSelectionModel::selectionChanged, this,
             &MainWindow::updateWidgetState);
     // A sync can add a second sheet under an unchanged selection.
@@ -102,6 +108,7 @@ MainWindow::~MainWindow()
 {
     delete mToolBar;
     delete mAnimationPreviewer;
+    delete mWarningOverlay;
 }
 
 GAction *MainWindow::newAction(const QString &text, const QString &icon, const QString &statusTip)

@@ -12,9 +12,10 @@ class PresentationModel;
 class QMenu;
 class QSplitter;
 class QStackedWidget;
-class QStatusBar;
 class SpriteEditor;
 class SpriteSidebar;
+class StatusBar;
+class WarningOverlayWidget;
 class UiProjectController;
 
 class MainWindow : public GMainWindow
@@ -41,6 +42,8 @@ public:
     QMenu *fileMenu() const { return mFileMenu; }
     QMenu *helpMenu() const { return mHelpMenu; }
     GToolBar *toolBar() const { return mToolBar; }
+    StatusBar *mainStatusBar() const { return mStatusBar; }
+    WarningOverlayWidget *warningOverlay() const { return mWarningOverlay; }
 
 private slots:
     void toggleSpriteEditor();
@@ -81,9 +84,10 @@ private:
     SpriteSidebar *mSpriteSidebar = nullptr;
     QWidget *mSheetEditor = nullptr;
     SpriteEditor *mSpriteEditor = nullptr;
-    QStatusBar *mStatusBar = nullptr;
+    StatusBar *mStatusBar = nullptr;
     AnimationPreviewer *mAnimationPreviewer = nullptr;
     QStackedWidget *mCentreStack = nullptr;
+    WarningOverlayWidget *mWarningOverlay = nullptr;
     UiProjectController *mProjectController = nullptr;
     PresentationModel *mPresentationModel = nullptr;
 };

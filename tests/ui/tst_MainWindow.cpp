@@ -8,7 +8,11 @@
 #include "qrv_tools/GSettings.h"
 #include "settings/ContentProtection.h"
 #include "splitter/TextureSplitterWindow.h"
+#include "qrv_tools/widgets/ZoomWidget.h"
 #include "ui/AnimationPreviewer.h"
+#include "ui/SpriteEditor.h"
+#include "ui/SpriteEditorGraphicsView.h"
+#include "ui/StatusBar.h"
 #include "ui/ItemSelectionModel.h"
 #include "ui/MainWindow.h"
 #include "ui/PresentationModel.h"
@@ -113,12 +117,19 @@ TEST_F(MainWindowTest, spriteSettingsTwiceReturnsToTheSheet)
 {
     QStackedWidget *centre = window->centreStack();
     ASSERT_EQ(centre->currentIndex(), 0);
+    ZoomWidget *zoom = window->mainStatusBar()->zoomWidget();
+    SpriteEditorGraphicsView *spriteView = window->spriteEditor()->view();
     action("Sprite settings")->trigger();
     EXPECT_EQ(centre->currentIndex(), 1);
     EXPECT_TRUE(window->presentationModel()->isSpriteEditorVisible());
+    emit zoom->zoomScaleChanged(2.0);
+    EXPECT_DOUBLE_EQ(spriteView->zoomValue(), 2.0) << "the zoom control drives the sprite editor";
+
     action("Sprite settings")->trigger();
     EXPECT_EQ(centre->currentIndex(), 0);
     EXPECT_FALSE(window->presentationModel()->isSpriteEditorVisible());
+    emit zoom->zoomScaleChanged(4.0);
+    EXPECT_DOUBLE_EQ(spriteView->zoomValue(), 2.0) << "back on the sheet, the sprite editor no longer follows";
 }
 
 TEST_F(MainWindowTest, f4TwiceOpensTwoIndependentSplitterWindows)
