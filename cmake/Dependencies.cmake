@@ -1,5 +1,5 @@
 # Third-party libraries. Each subsystem links what it needs through MosaicryLib.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Xml Network Svg Concurrent Qml DBus)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Xml Network Svg Concurrent Qml Quick DBus)
 find_package(PkgConfig REQUIRED)
 find_package(ZLIB REQUIRED)
 pkg_check_modules(WEBP REQUIRED IMPORTED_TARGET libwebp libwebpmux libwebpdemux)

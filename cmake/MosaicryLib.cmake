@@ -19,7 +19,7 @@ target_include_directories(MosaicryLib PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_definitions(MosaicryLib PRIVATE MOSAICRY_LIBRARY
   MOSAICRY_VERSION="${PROJECT_VERSION}")
 target_link_libraries(MosaicryLib PUBLIC
-  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Xml Qt6::Network Qt6::Svg Qt6::Concurrent Qt6::Qml Qt6::DBus
+  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Xml Qt6::Network Qt6::Svg Qt6::Concurrent Qt6::Qml Qt6::Quick Qt6::DBus
   ZLIB::ZLIB PkgConfig::WEBP PkgConfig::IMAGEQUANT PkgConfig::POLYCLIPPING PkgConfig::SODIUM PkgConfig::UNWIND
   Squish::squish zstd::libzstd_shared astcenc::astcenc)
 # The Basis Universal encoder that scripts/setup.sh installs into the source tree. Only this file

@@ -15,6 +15,7 @@ packages=(
   xvfb xauth imagemagick pngcheck python3-pil libxml2-utils lua5.4 optipng zopfli astcenc
   desktop-file-utils shared-mime-info libglib2.0-bin
   clang nodejs
+  qml6-module-qtquick qml6-module-qtqml-workerscript qml6-module-qtquick-shapes
 )
 
 missing=()

@@ -1,0 +1,121 @@
+#include "UiTestSupport.h"
+
+#include "exporters/DataExporterRegistry.h"
+#include "ui/StartupWidget.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class StartScreen : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { qputenv("QT_QUICK_BACKEND", "software"); }
+
+    void SetUp() override { container = view.createContainer(&parent); }
+
+    // Repeated items are children of their visual parent only.
+    static QObject *findItem(QQuickItem *item, const QString &name)
+    {
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem *child : item->childItems())
+            if (QObject *found = findItem(child, name))
+                return found;
+        return nullptr;
+    }
+    QObject *find(const char *name) const { return findItem(view.rootObject(), QString::fromLatin1(name)); }
+
+    // The container owns the view.
+    QWidget parent;
+    StartupWidget &view = *new StartupWidget;
+    QWidget *container = nullptr;
+};
+
+TEST_F(StartScreen, theSceneComesFromTheEmbeddedResourcesOnly)
+{
+    ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
+    EXPECT_EQ(view.source(), QUrl("qrc:/qml/StartupView.qml"));
+    const QString programDir = QDir::cleanPath(QCoreApplication::applicationDirPath());
+    for (const QString &path : view.engine()->importPathList())
+        EXPECT_FALSE(QDir::cleanPath(path).startsWith(programDir)) << path.toStdString();
+}
+
+TEST_F(StartScreen, showsFiveFrameworkTilesAndTheNumberOfFormats)
+{
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    for (const char *id : {"unity-texture2d", "cocos2d-x", "phaser", "pixijs4", "godot-spritesheet"})
+        EXPECT_NE(find(id), nullptr) << id;
+    const int count = int(DataExporterRegistry::instance()->sortedByName().size());
+    EXPECT_EQ(find("notInListButton")->property("text").toString(), QString("Show all frameworks (%1)").arg(count));
+    EXPECT_EQ(find("spriteSheetOnlyButton")->property("text").toString(), "No, I just want to create sprite sheets");
+}
+
+TEST_F(StartScreen, buttonsChooseTheFormatOrOpenTheFullList)
+{
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    QSignalSpy exporter(&view, &StartupWidget::setExporter);
+    QSignalSpy selector(&view, &StartupWidget::showFrameworkSelector);
+    QMetaObject::invokeMethod(find("pixijs4"), "clicked");
+    QMetaObject::invokeMethod(find("spriteSheetOnlyButton"), "clicked");
+    QMetaObject::invokeMethod(find("notInListButton"), "clicked");
+    ASSERT_EQ(exporter.count(), 2);
+    EXPECT_EQ(exporter[0][0].toString(), "pixijs4");
+    EXPECT_TRUE(exporter[0][1].toBool());
+    EXPECT_EQ(exporter[1][0].toString(), "spritesheet-only");
+    EXPECT_EQ(selector.count(), 1);
+}
+
+TEST_F(StartScreen, droppedFilesAreAddedAndPlainTextIsIgnored)
+{
+    QSignalSpy added(&view, &StartupWidget::addFiles);
+    QSignalSpy hidden(&view, &StartupWidget::hideWidget);
+
+    QMimeData text;
+    text.setText("hello");
+    QDragEnterEvent textEnter(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(container, &textEnter);
+    EXPECT_FALSE(textEnter.isAccepted());
+    QDropEvent textDrop(QPointF(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(container, &textDrop);
+    EXPECT_EQ(added.count(), 0);
+    EXPECT_EQ(hidden.count(), 0);
+
+    QTemporaryDir dir;
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(dir.filePath("walk"))});
+    // A drop reaches the widget that accepted the drag.
+    QDragEnterEvent fileEnter(QPoint(5, 5), Qt::CopyAction | Qt::LinkAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(container, &fileEnter);
+    EXPECT_TRUE(fileEnter.isAccepted());
+    EXPECT_EQ(fileEnter.dropAction(), Qt::LinkAction);
+    QDropEvent fileDrop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(container, &fileDrop);
+    ASSERT_EQ(added.count(), 1);
+    EXPECT_EQ(added[0][0].toStringList(), QStringList{dir.filePath("walk")});
+    EXPECT_EQ(hidden.count(), 1);
+}
+
+TEST_F(StartScreen, aHiddenContainerNeedsNoWidth)
+{
+    parent.resize(900, 600);
+    parent.show();
+    container->show();
+    view.updateMinimumWidth();
+    EXPECT_GT(container->minimumWidth(), 0);
+    container->hide();
+    EXPECT_EQ(container->minimumWidth(), 0);
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+import QtQuick
+
+// The start screen of a new project: which framework is the sheet for?
+Rectangle {
+    id: root
+    readonly property color canvas: darkScheme ? "#3a3a3a" : "#909090"
+    readonly property real minimumWidthHint: lowerButtons.implicitWidth + 24
+    property real rowWidth: 0
+    readonly property bool compact: rowWidth > 0 && width < rowWidth + 32
+
+    color: canvas
+    border.color: canvas
+
+    readonly property var frameworks: [
+        { name: "Unity", id: "unity-texture2d", icon: "qrc:/framework_icons/unity-texture2d.svg" },
+        { name: "Cocos", id: "cocos2d-x", icon: "qrc:/framework_icons/cocos2d-x.svg" },
+        { name: "Phaser", id: "phaser", icon: "qrc:/framework_icons/phaser-json-array.svg" },
+        { name: "PixiJS", id: "pixijs4", icon: "qrc:/framework_icons/pixijs.svg" },
+        { name: "Godot", id: "godot-spritesheet", icon: "qrc:/framework_icons/godot.svg" }
+    ]
+
+    Column {
+        id: column
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, root.width - 16)
+        spacing: root.compact ? 24 : 48
+
+        Text {
+            width: Math.min(implicitWidth, root.width - 16) 
+            anchors.horizontalCenter: parent.horizontalCenter
+            leftPadding: 12
+            rightPadding: 12
+            text: qsTr("Are you using a game engine\nor web framework?")
+            color: "white"
+            font.pointSize: 24
+            minimumPointSize: 12
+            fontSizeMode: Text.HorizontalFit
+            horizontalAlignment: Text.AlignHCenter
+        }
+
+        Grid {
+            id: frameworkSelector
+            objectName: "frameworkSelector"
+            signal frameworkSelected(string name)
+            anchors.horizontalCenter: parent.horizontalCenter
+            columns: root.compact ? 1 : 5
+            rowSpacing: root.compact ? 0 : 5
+            columnSpacing: 5
+            property real widest: 0
+            onImplicitWidthChanged: if (!root.compact) root.rowWidth = implicitWidth
+            onFrameworkSelected: (name) => console.log(name)
+
+            Repeater {
+                id: tiles
+                model: root.frameworks
+                FrameworkButton {
+                    frameworkId: modelData.id
+                    displayName: modelData.name
+                    icon: modelData.icon
+                    compact: root.compact
+                    forcedWidth: frameworkSelector.widest
+                    onContentWidthChanged: frameworkSelector.widest = Math.max(frameworkSelector.widest, contentWidth + 8)
+                    onClicked: frameworkSelector.frameworkSelected(frameworkId)
+                }
+            }
+        }
+
+        Column {
+            id: lowerButtons
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: root.compact ? 5 : 10
+
+            BasicButton {
+                objectName: "notInListButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("Show all frameworks (%1)").arg(frameworkCount)
+                fontSize: 16
+                compact: root.compact
+                textColor: darkScheme ? "#e6e6e6" : "#ffffff"
+                borderColor: darkScheme ? "#9a9a9a" : "#ffffff"
+            }
+            BasicButton {
+                objectName: "spriteSheetOnlyButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("No, I just want to create sprite sheets")
+                fontSize: 15
+                compact: root.compact
+                textColor: darkScheme ? "#b0b0b0" : "#e8e8e8"
+                borderColor: "transparent"
+            }
+        }
+    }
+}
