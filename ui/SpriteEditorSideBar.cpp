@@ -61,6 +61,11 @@ SpriteEditorSideBar::SpriteEditorSideBar(QWidget *parent, PresentationModel *mod
     mLinkDispatcher = new GLinkDispatcher(this);
     buildUi();
     connect(model->treeModel().data(), &TreeModel::treeItemsChanged, this, &SpriteEditorSideBar::onTreeItemsChanged);
+    // A later rebuild reads the stored selection: rows the tree deleted must not stay in it.
+    connect(model->treeModel().data(), &TreeModel::treeItemsDestroyed, this, [this](QList<TreeItem *> items) {
+        for (TreeItem *item : std::as_const(items))
+            mSelection.removeAll(item);
+    });
     connect(mSettings.data(), &Settings::onExporterChanged, this, &SpriteEditorSideBar::onDataFormatChanged);
     connect(mSettings->globalSpriteSettings().data(), &GSerializable::propertyChanged, this,
             &SpriteEditorSideBar::onGlobalSettingsChanged);

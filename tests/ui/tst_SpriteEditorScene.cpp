@@ -6,6 +6,7 @@
 #include "ui/SpriteEditorScene.h"
 #include "ui/SpriteEditorSideBar.h"
 #include "ui/SpriteGraphicsItem.h"
+#include "ui/SpriteSettingsPropertyAdapter.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -148,6 +149,16 @@ TEST_F(SpriteEditorSceneTest, aspectRatioSearchNarrowsToTheMinimumAndIgnoresView
     scene->setPreferredSceneWidth(10);
     scene->setPreferredAspectRatio(1.0);
     EXPECT_EQ(scene->preferredSceneWidth(), 32);
+
+    // With a sprite shown no layout ever fits such a ratio: the search must not start.
+    addSprite("a.png", QSize(20, 20));
+    sync();
+    select({"a.png"});
+    scene->setPreferredSceneWidth(700);
+    for (double ratio : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        scene->setPreferredAspectRatio(ratio);
+        EXPECT_EQ(scene->preferredSceneWidth(), 700) << ratio;
+    }
 
     SpriteEditorGraphicsView view(nullptr, settings());
     view.setScene(scene.get());
@@ -304,6 +315,51 @@ TEST_F(SpriteEditorViewTest, backToSheetClearsTheEditorFlagAndKeepsTheTreeSelect
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_FALSE(model()->isSpriteEditorVisible());
     EXPECT_EQ(model()->selectionModel()->selectedItems(), QList<TreeItem *>{item("a.png")});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SpriteEditorViewTest, sideBarGetsEveryShownSpriteUntilARubberBandPicksSome)
+{
+    for (const char *name : {"a.png", "b.png", "c.png"})
+        addSprite(name, QSize(40, 40));
+    sync();
+    SpriteEditorScene scene(model());
+    QSignalSpy toSideBar(&scene, &SpriteEditorScene::selectionChanged);
+    select({"a.png", "b.png", "c.png"});
+    ASSERT_FALSE(toSideBar.isEmpty());
+    EXPECT_EQ(toSideBar.last().at(0).value<QList<TreeItem *>>().size(), 3);
+
+    auto view = std::make_unique<SpriteEditorGraphicsView>(nullptr, settings());
+    view->setScene(&scene);
+    view->resize(500, 300);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    // From the margin above the first sprite to the middle of the second.
+    const QPoint from = view->mapFromScene(QPointF(10, 10));
+    const QPoint to = view->mapFromScene(QPointF(140, 60));
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(view->viewport(), (from + to) / 2);
+    QTest::mouseMove(view->viewport(), to);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, to);
+    const QList<TreeItem *> picked = toSideBar.last().at(0).value<QList<TreeItem *>>();
+    EXPECT_EQ(picked, (QList<TreeItem *>{item("a.png"), item("b.png")}));
+}
+
+TEST_F(SpriteEditorViewTest, onlyUpdatedTreeItemsRebuildTheSideBarsAdapters)
+{
+    addSprite("a.png", QSize(10, 10));
+    sync();
+    SpriteEditorSideBar sideBar(nullptr, model());
+    sideBar.onSelectionChanged({item("a.png")});
+    QSignalSpy gone(sideBar.adapters().first(), &QObject::destroyed);
+    emit tree()->treeItemsChanged({item("a.png")}, {}, {});
+    EXPECT_TRUE(gone.isEmpty());
+    sync();
+    EXPECT_EQ(gone.size(), 1);
+    ASSERT_EQ(sideBar.adapters().size(), 1);
 }
 
 } // namespace
