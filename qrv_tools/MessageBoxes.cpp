@@ -51,3 +51,9 @@ int showPlainTextWarningMessage(const QString &text, const QString &informativeT
     return runMessageBox(":qrv_icons/messagebox/warning.svg", QMessageBox::Ok, QMessageBox::Ok, text, informativeText,
                          Qt::PlainText);
 }
+
+int showPlainTextCriticalMessage(const QString &text, const QString &informativeText)
+{
+    return runMessageBox(":qrv_icons/messagebox/critical.svg", QMessageBox::Ok, QMessageBox::Ok, text, informativeText,
+                         Qt::PlainText);
+}

@@ -11,3 +11,4 @@ int showInformationMessage(const QString &text, const QString &informativeText);
 // For texts that carry names from outside (file names): shown exactly as written.
 int showPlainTextWarningMessage(const QString &text, const QString &informativeText);
 int showQuestionMessage(const QString &text, const QString &informativeText);
+int showPlainTextCriticalMessage(const QString &text, const QString &informativeText);
