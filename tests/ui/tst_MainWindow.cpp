@@ -28,6 +28,7 @@
 #include <QDirIterator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -187,7 +188,8 @@ TEST_F(MainWindowTest, untitledWindowStateComesBackInTheNextWindow)
 TEST_F(MainWindowTest, aProjectKeyNeverReachesTheApplicationStore)
 {
     // Only the key popup may store keys, and only through the secret setters.
-    const QString key = "00112233445566778899aabbccddeeff";
+    // Fresh, so no other test's stored key can be taken for a leak.
+    const QString key = QUuid::createUuid().toString(QUuid::Id128);
     window->projectController()->settings()->contentProtection()->setKey(key);
     QTemporaryDir dir;
     const QString project = dir.filePath("keyed.mws");
