@@ -1,0 +1,304 @@
+#include "UiTestSupport.h"
+
+#include "app/SharedConstants.h"
+#include "exporters/DataExporterInfo.h"
+#include "exporters/DataExporterRegistry.h"
+#include "exporters/FileTypeInfo.h"
+#include "packer/TestSprites.h"
+#include "qrv_tools/GFileDialog.h"
+#include "qrv_tools/GLogServer.h"
+#include "qrv_tools/GlobalSettings.h"
+#include "settings/AutoSDSettings.h"
+#include "settings/AutoSDSettingsList.h"
+#include "settings/Settings.h"
+#include "sprites/PackedResult.h"
+#include "sprites/VariationParameters.h"
+#include "ui/MainWindowController.h"
+#include "ui/PublishDialog.h"
+#include "ui/SpriteSheetEditor.h"
+#include "ui/StatusBar.h"
+#include "ui/UiProjectController.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Two required kinds and no writer: publishing it gets as far as the job set-up.
+class PublishTwoKindsFormat : public DataExporterInfo
+{
+public:
+    PublishTwoKindsFormat()
+        : DataExporterInfo(QStringLiteral("test-publish-two-kinds"), QStringLiteral("Publish Kinds"), QString())
+    {
+        addFileType(new FileTypeInfo(QStringLiteral("data"), QStringLiteral("Data file"), QStringLiteral("plist"),
+                                     QStringLiteral("the data")));
+        addFileType(new FileTypeInfo(QStringLiteral("code"), QStringLiteral("Code file"), QStringLiteral("cpp"),
+                                     QStringLiteral("the code")));
+    }
+    QSharedPointer<DataExporter> createExporter() const override { return {}; }
+};
+
+PackedResult handBuiltResult(const QList<QSize> &sheets)
+{
+    PackedResult result;
+    for (const QSize &size : sheets) {
+        PackedTexture texture = PackedTexture::create(0, 0);
+        texture.setSize(size);
+        result.addTexture(texture);
+    }
+    VariationSettings variation;
+    variation.variants = {ScalingVariant(1.0)};
+    result.setVariationParameters(QSharedPointer<VariationParameters>::create(variation, 0));
+    return result;
+}
+
+PackedResult notFitting(const QString &name, const QSize &size, const QSize &required)
+{
+    PackedResult result = handBuiltResult({});
+    result.setNonFittingSprites({PackedSprite(testsprites::sprite(name, size))});
+    result.setRequiredSize(required);
+    return result;
+}
+
+QList<PublishDialog *> publishDialogs()
+{
+    QList<PublishDialog *> found;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<PublishDialog *>(w))
+            found << d;
+    return found;
+}
+
+// The pieces of a main window, wired the way the window wires them.
+class SheetEditorWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The help-item feed asks a port nobody listens on instead of the web site.
+        constants::setWebSiteAddressOverride(QStringLiteral("https://127.0.0.1:9"));
+        if (!DataExporterRegistry::instance()->contains(QStringLiteral("test-publish-two-kinds")))
+            DataExporterRegistry::instance()->add(new PublishTwoKindsFormat);
+        host = std::make_unique<QWidget>();
+        controller = new MainWindowController(host.get());
+        statusBar = new StatusBar(host.get());
+        editor = new SpriteSheetEditor(host.get(), controller->projectController(), statusBar);
+        controller->setSheetEditor(editor, statusBar);
+        editor->connectStatusBar();
+        statusBar->setSheetMode(true, true);
+        statusBar->show();
+    }
+    void TearDown() override
+    {
+        GFileDialog::setTestAnswerer({});
+        controller->shutdown();
+        host.reset();
+        delete controller;
+        uitest::settle();
+    }
+    void report(const PackedResult &result)
+    {
+        QMetaObject::invokeMethod(controller, "textureUpdated", Qt::DirectConnection, Q_ARG(PackedResult, result));
+    }
+    QString statusText() const { return statusBar->textLabel()->text(); }
+    QString statusTip() const { return statusBar->textLabel()->toolTip(); }
+    QSharedPointer<Settings> settings() const { return controller->projectController()->settings(); }
+
+    std::unique_ptr<QWidget> host;
+    MainWindowController *controller = nullptr;
+    StatusBar *statusBar = nullptr;
+    SpriteSheetEditor *editor = nullptr;
+};
+
+TEST_F(SheetEditorWindow, resultStatusNamesSheetSizesAndMemory)
+{
+    settings()->setOutputFormat(SettingsBaseEnums::RGBA8888);
+    report(handBuiltResult({{2048, 2048}}));
+    EXPECT_EQ(statusText(), " 2048x2048 (RAM: 16384kB) ");
+    EXPECT_EQ(statusTip(), "");
+    EXPECT_FALSE(statusBar->statusIcon().isNull());
+
+    report(handBuiltResult({{4096, 4096}, {1024, 1024}}));
+    EXPECT_EQ(statusText(), "2 sheets");
+    EXPECT_EQ(statusTip(), " 4096x4096 (RAM: 64MB) \n 1024x1024 (RAM: 4096kB) ");
+
+    // 4 GiB does not fit 32 bits.
+    EXPECT_EQ(sheetSizeSummary(handBuiltResult({{32768, 32768}}), {32}), " 32768x32768 (RAM: 4096MB) ");
+
+    controller->projectController()->setTextureFormat(SettingsBaseEnums::basis);
+    controller->projectController()->setOutputFormat(SettingsBaseEnums::BASISU_ETC1S);
+    ASSERT_EQ(settings()->outputFormat(), SettingsBaseEnums::BASISU_ETC1S);
+    report(handBuiltResult({{2048, 2048}}));
+    EXPECT_EQ(statusText(), " 2048x2048");
+
+    report(handBuiltResult({}));
+    EXPECT_EQ(statusText(), "Empty texture");
+    EXPECT_TRUE(statusBar->statusIcon().isNull());
+}
+
+TEST_F(SheetEditorWindow, anUnknownPixelFormatIsLoggedOnceWithoutABox)
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath("log.txt");
+    GLogServer::instance()->setLogFile(log);
+    // Only a project file from elsewhere can carry one; the setter of the project refuses it.
+    settings()->SettingsBase::setOutputFormat(SettingsBaseEnums::OutputFormat(99));
+    for (int i = 0; i < 3; ++i)
+        report(handBuiltResult({{512, 512}}));
+    GLogServer::instance()->setLogFile(QString());
+    EXPECT_EQ(statusText(), " 512x512");
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()).count("Unknown pixel format"), 1);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<QMessageBox *>(w) && w->isVisible());
+}
+
+TEST_F(SheetEditorWindow, aSpriteTooBigForAnySheetIsReportedWithItsEscapedName)
+{
+    report(notFitting("<b>boss</b>.png", {5000, 5000}, {5000, 5000}));
+    EXPECT_EQ(statusText(), "1 not fitting sprites");
+    EXPECT_TRUE(statusTip().contains("Sprite &lt;b&gt;boss&lt;/b&gt;.png of size 5000x5000 can't fit in texture "
+                                     "2048x2048 using extrude 0 and border padding 0."))
+        << statusTip().toStdString();
+    EXPECT_FALSE(statusTip().contains("<b>boss"));
+    EXPECT_FALSE(statusTip().contains("<ul>"));
+}
+
+TEST_F(SheetEditorWindow, aNewProjectNeeding3000IsEnlargedTo4096Once)
+{
+    controller->newProject();
+    report(notFitting("big.png", {10, 10}, {3000, 3000}));
+    EXPECT_NE(statusText(), "1 not fitting sprites");
+    uitest::settle();
+    EXPECT_EQ(settings()->maxTextureSize(), QSize(4096, 4096));
+    EXPECT_TRUE(controller->isMaxTextureSizeTouched());
+
+    report(notFitting("big.png", {10, 10}, {3000, 3000}));
+    EXPECT_EQ(statusText(), "1 not fitting sprites");
+    EXPECT_TRUE(statusTip().contains("<li>increase texture size</li>"));
+}
+
+TEST_F(SheetEditorWindow, aSheetOnlyProjectAsksOnceForTheTextureNameAndCancellingStartsNothing)
+{
+    controller->newProject();
+    settings()->setTextureFileName(QString());
+    GlobalSettings().setLastExporter("test-marker");
+    int asked = 0;
+    GFileDialog::setTestAnswerer([&](const GFileDialog::Request &) {
+        ++asked;
+        return QStringList();
+    });
+    controller->simplePublish();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(publishDialogs().isEmpty());
+    EXPECT_EQ(GlobalSettings().lastExporter("x"), "test-marker");
+}
+
+TEST_F(SheetEditorWindow, ofTwoUnnamedRequiredKindsOnlyTheFirstIsAsked)
+{
+    controller->projectController()->setDataFormat("test-publish-two-kinds", true);
+    QStringList captions;
+    GFileDialog::setTestAnswerer([&](const GFileDialog::Request &request) {
+        captions << request.caption;
+        return QStringList();
+    });
+    controller->simplePublish();
+    EXPECT_EQ(captions, QStringList{"Save Data file as ..."});
+    EXPECT_TRUE(publishDialogs().isEmpty());
+}
+
+TEST_F(SheetEditorWindow, anErrorAfterTheDialogAppearedClosesItAndShowsTheErrorBox)
+{
+    QTemporaryDir dir;
+    controller->projectController()->setDataFormat("test-publish-two-kinds", true);
+    settings()->setDataFileNameOfType("data", dir.filePath("sheet.plist"));
+    settings()->setDataFileNameOfType("code", dir.filePath("sheet.cpp"));
+    settings()->setTextureFileName(dir.filePath("sheet.png"));
+    QStringList seen;
+    uitest::answerNextMessageBox(QMessageBox::Ok, &seen);
+    controller->simplePublish();
+    ASSERT_GE(seen.size(), 2);
+    EXPECT_EQ(seen[0], "Error");
+    EXPECT_TRUE(seen[1].contains("test-publish-two-kinds"));
+    uitest::settle();
+    EXPECT_TRUE(publishDialogs().isEmpty());
+    EXPECT_EQ(GlobalSettings().lastExporter("x"), "test-publish-two-kinds");
+}
+
+TEST_F(SheetEditorWindow, publishingAnUnregisteredFormatNamesIt)
+{
+    // As if the template exporter folder of a loaded project had gone.
+    settings()->SettingsBase::setDataFormat("gone-exporter");
+    QStringList seen;
+    uitest::answerNextMessageBox(QMessageBox::Ok, &seen);
+    controller->simplePublish();
+    ASSERT_GE(seen.size(), 2);
+    EXPECT_EQ(seen[0], "Error");
+    EXPECT_TRUE(seen[1].contains("'gone-exporter'"));
+    EXPECT_TRUE(publishDialogs().isEmpty());
+}
+
+TEST_F(SheetEditorWindow, variantTabsShowScaleAndExtension)
+{
+    AutoSDSettingsList variants;
+    for (const auto &[scale, extension] : {std::pair{1.0, ""}, {0.5, "-sd"}}) {
+        auto v = QSharedPointer<AutoSDSettings>::create();
+        v->setScale(scale);
+        v->setExtension(extension);
+        variants.items().append(v);
+    }
+    editor->updateVariantTabs({true, true}, variants);
+    QTabBar *tabs = editor->variantTabs();
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(0), "100%");
+    EXPECT_EQ(tabs->tabText(1), "50%, -sd");
+    EXPECT_FALSE(tabs->isHidden());
+
+    tabs->setCurrentIndex(1);
+    editor->updateVariantTabs({true, false}, variants);
+    EXPECT_EQ(tabs->count(), 1);
+    EXPECT_TRUE(tabs->isHidden());
+    EXPECT_EQ(controller->presentationModel()->selectedVariant(), 0);
+}
+
+class FirstStart : public ::testing::Test
+{
+protected:
+    void SetUp() override { constants::setWebSiteAddressOverride(QStringLiteral("https://127.0.0.1:9")); }
+    void TearDown() override { GlobalSettings().clearRecentFiles(); }
+    int centrePage()
+    {
+        QWidget host;
+        MainWindowController controller(&host);
+        StatusBar statusBar(&host);
+        SpriteSheetEditor editor(&host, controller.projectController(), &statusBar);
+        const int page = editor.centerStack()->currentIndex();
+        controller.shutdown();
+        return page;
+    }
+};
+
+TEST_F(FirstStart, withoutRecentFilesTheStartScreenWithOneTheRecentList)
+{
+    GlobalSettings settings;
+    settings.setLastExporter("spritesheet-only");
+    settings.clearRecentFiles();
+    EXPECT_EQ(centrePage(), SpriteSheetEditor::StartScreenPage);
+    settings.addRecentFile(uitest::writeProject(uitest::settingsFolder(), "recent.mws"));
+    EXPECT_EQ(centrePage(), SpriteSheetEditor::BackgroundPage);
+    settings.clearRecentFiles();
+    settings.setLastExporter("cocos2d");
+    EXPECT_EQ(centrePage(), SpriteSheetEditor::BackgroundPage);
+}
+
+} // namespace

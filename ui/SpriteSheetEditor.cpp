@@ -1,0 +1,335 @@
+#include "ui/SpriteSheetEditor.h"
+
+#include "app/StyleSheets.h"
+#include "hints/SettingsValidator.h"
+#include "hints/UnityImporterCheck.h"
+#include "hints/UsageHints.h"
+#include "qrv_tools/ApplicationTheme.h"
+#include "qrv_tools/GApplication.h"
+#include "qrv_tools/GSettingsBase.h"
+#include "qrv_tools/GSvgIconEngine.h"
+#include "qrv_tools/GlobalSettings.h"
+#include "qrv_tools/IssuesFromWebpageReceiver.h"
+#include "qrv_tools/ShellStyleSheets.h"
+#include "qrv_tools/SplitTests.h"
+#include "qrv_tools/widgets/GHelpZone.h"
+#include "qrv_tools/widgets/WidgetUtils.h"
+#include "qrv_tools/widgets/ZoomWidget.h"
+#include "settings/AutoSDSettings.h"
+#include "settings/AutoSDSettingsList.h"
+#include "settings/Settings.h"
+#include "settings/SpriteSheetMap.h"
+#include "ui/DisplayOutlinesButton.h"
+#include "ui/SimpleTextureSettings.h"
+#include "ui/SpriteSheetGraphicsView.h"
+#include "ui/SpriteSheetScene.h"
+#include "ui/StartupWidget.h"
+#include "ui/StatusBar.h"
+#include "ui/TextureSettings.h"
+#include "ui/TextureWindowBackgroundInformation.h"
+#include "ui/UiProjectController.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+SpriteSheetEditor::SpriteSheetEditor(QWidget *parent, UiProjectController *controller, StatusBar *statusBar)
+    : QWidget(parent), mSplitter(new QSplitter(this)), mStatusBar(statusBar), mController(controller),
+      mDragDrop(this, DragDropHelper::AnyExisting)
+{
+    const QSharedPointer<Settings> settings = controller->settings();
+    mScene = new SpriteSheetScene(controller->presentationModel(), this);
+    mView = new SpriteSheetGraphicsView(this, mScene, controller);
+
+    mSettingsStack = new QStackedWidget(this);
+    mAdvancedSettings = new TextureSettings(mSettingsStack, controller);
+    mSimpleSettings = new SimpleTextureSettings(mSettingsStack, controller);
+    mVariantTabs = new QTabBar(this);
+
+    mProjectIgnoreList.setSettings(settings);
+    mHelpZone = new GHelpZone(this, &mProjectIgnoreList);
+    auto *importerCheck = new UnityImporterCheck(settings, false);
+    mHelpZone->addProvider(importerCheck);
+    mWebIssues = new IssuesFromWebpageReceiver();
+    mWebIssues->setIssuePostProcessor(importerCheck);
+    mHelpZone->addProvider(mWebIssues);
+    mWebIssues->fetch(settings->dataFormat(), 2);
+    mUsageHints = new UsageHints(settings);
+    mHelpZone->addProvider(mUsageHints);
+    mHelpZone->addProvider(new SettingsValidator(settings));
+
+    mCenterStack = new QStackedWidget(this);
+    auto *sheetPage = new QWidget(mCenterStack);
+    auto *rightSide = new QWidget(this);
+    createLayout(sheetPage, rightSide);
+    installWheelEater(mVariantTabs);
+
+    connect(&mDragDrop, &DragDropHelper::filesDropped, this,
+            [this](const QStringList &files) { mController->addFilesToCurrentSheet(files); });
+    connect(mVariantTabs, &QTabBar::currentChanged, this, &SpriteSheetEditor::onTabChanged);
+    connect(mSimpleSettings, &SimpleTextureSettings::showAdvancedSettings, this, &SpriteSheetEditor::showAdvancedSettings);
+    connect(mAdvancedSettings, &TextureSettings::showSimpleSettings, this, &SpriteSheetEditor::showSimpleSettings);
+
+    mStartupWidget = new StartupWidget();
+    connect(mStartupWidget, &StartupWidget::addFiles, this,
+            [this](const QStringList &files) { mController->addFilesToCurrentSheet(files); });
+    connect(mStartupWidget, &StartupWidget::setExporter, this,
+            [this](const QString &name, bool applyDefaults) { mController->setDataFormat(name, applyDefaults); });
+    connect(mStartupWidget, &StartupWidget::showFrameworkSelector, this, &SpriteSheetEditor::showFrameworkSelector);
+    connect(mStartupWidget, &StartupWidget::hideWidget, this, &SpriteSheetEditor::hideStartupScreen);
+    connect(mController, &ProjectController::exporterChanged, this, &SpriteSheetEditor::hideStartupScreen);
+    connect(settings->fileLists().data(), &GSerializable::propertyChanged, this, &SpriteSheetEditor::updateCenterWidget);
+    connect(settings.data(), &Settings::onExporterChanged, this,
+            [this] { mWebIssues->fetch(mController->settings()->dataFormat(), 2); });
+
+    mBackgroundInformation = new TextureWindowBackgroundInformation(mCenterStack);
+    mCenterStack->insertWidget(BackgroundPage, mBackgroundInformation);
+    mCenterStack->insertWidget(StartScreenPage, mStartupWidget->createContainer(mCenterStack));
+    {
+        GlobalSettings global;
+        mShowStartScreen = global.lastExporter(QStringLiteral("spritesheet-only")) == QLatin1String("spritesheet-only")
+                           && global.recentFileList().isEmpty();
+    }
+    updateCenterWidget();
+}
+
+// The start screen's container owns the view and deletes it.
+SpriteSheetEditor::~SpriteSheetEditor() = default;
+
+void SpriteSheetEditor::createLayout(QWidget *sheetPage, QWidget *rightSide)
+{
+    auto *outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(mSplitter);
+    mSplitter->setOrientation(Qt::Horizontal);
+    mSplitter->setObjectName(QStringLiteral("sheetEditorSplitter"));
+    mSplitter->setChildrenCollapsible(false);
+    setThemedStyleSheet(mSplitter, splitterStyleSheet, true);
+
+    mCenterStack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto *pageLayout = new QVBoxLayout(sheetPage);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->setSpacing(0);
+    pageLayout->addWidget(mVariantTabs, 0);
+    pageLayout->addWidget(mView, 100);
+    pageLayout->addWidget(mHelpZone, 0);
+    mCenterStack->insertWidget(SheetPage, sheetPage);
+    mSplitter->addWidget(mCenterStack);
+
+    auto *rightLayout = new QVBoxLayout(rightSide);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->setSpacing(0);
+    mSettingsStack->addWidget(mSimpleSettings);
+    mSettingsStack->addWidget(mAdvancedSettings);
+    rightLayout->addWidget(mSettingsStack, 1);
+    mExportButton = new QPushButton(QStringLiteral("  ") + tr("Export sprite sheet"), rightSide);
+    mExportButton->setIcon(createSvgIcon(QStringLiteral(":qrv_icons/mw/download-white.svg")));
+    mExportButton->setIconSize(QSize(18, 18));
+    mExportButton->setObjectName(QStringLiteral("exportSpriteSheetButton"));
+    mExportButton->setEnabled(false);
+    mExportButton->hide();
+    setThemedStyleSheet(mExportButton, accentButtonStyleSheet, true);
+    rightLayout->addWidget(mExportButton, 0);
+    mSplitter->addWidget(rightSide);
+    mSplitter->setStretchFactor(0, 1);
+    mSplitter->setStretchFactor(1, 0);
+}
+
+void SpriteSheetEditor::setExportAction(QAction *action)
+{
+    mExportAction = action;
+    mExportButton->setEnabled(action->isEnabled());
+    connect(mExportButton, &QPushButton::clicked, action, &QAction::trigger);
+    connect(action, &QAction::changed, mExportButton, [this] {
+        if (mExportAction)
+            mExportButton->setEnabled(mExportAction->isEnabled());
+    });
+}
+
+void SpriteSheetEditor::updateCenterWidget()
+{
+    if (!mController->settings()->hasInputFiles()) {
+        mCenterStack->setCurrentIndex(mShowStartScreen ? StartScreenPage : BackgroundPage);
+        return;
+    }
+    if (mExportButton->isHidden())
+        mExportButton->show();
+    mCenterStack->setCurrentIndex(SheetPage);
+    mShowStartScreen = false;
+    mBackgroundInformation->removeRecentFiles();
+}
+
+void SpriteSheetEditor::hideStartupScreen()
+{
+    mShowStartScreen = false;
+    mBackgroundInformation->removeRecentFiles();
+    updateCenterWidget();
+}
+
+void SpriteSheetEditor::onTabChanged(int index)
+{
+    const QVariant data = mVariantTabs->tabData(index);
+    if (data.isValid())
+        mController->presentationModel()->setSelectedVariant(data.toInt());
+}
+
+void SpriteSheetEditor::showAdvancedSettings()
+{
+    mSettingsStack->setCurrentWidget(mAdvancedSettings);
+}
+
+void SpriteSheetEditor::showSimpleSettings()
+{
+    mSettingsStack->setCurrentWidget(mSimpleSettings);
+    mSimpleSettings->setFocus();
+}
+
+void SpriteSheetEditor::showFrameworkSelector()
+{
+    mController->chooseDataFormat(window(), false);
+}
+
+void SpriteSheetEditor::updateVariantTabs(const QList<bool> &used, const AutoSDSettingsList &variants)
+{
+    const int count = mVariantTabs->count();
+    const QVariant previous = count > 0 ? mVariantTabs->tabData(mVariantTabs->currentIndex()) : QVariant();
+    int tab = 0;
+    const QSignalBlocker blocker(mVariantTabs);
+    const auto &items = variants.items();
+    for (int i = 0; i < items.size(); ++i) {
+        if (i >= used.size() || !used.at(i))
+            continue;
+        const auto &variant = items.at(i);
+        QString text = QStringLiteral("%1%").arg(QString::number(variant->scale() * 100, 'g'));
+        if (!variant->extension().isEmpty())
+            text = QStringLiteral("%1%, %2").arg(QString::number(variant->scale() * 100, 'g'), variant->extension());
+        if (tab >= mVariantTabs->count())
+            mVariantTabs->addTab(text);
+        else
+            mVariantTabs->setTabText(tab, text);
+        mVariantTabs->setTabData(tab, i);
+        if (previous.isValid() && previous.toInt() == i)
+            mVariantTabs->setCurrentIndex(tab);
+        ++tab;
+    }
+    while (mVariantTabs->count() > tab)
+        mVariantTabs->removeTab(mVariantTabs->count() - 1);
+    const bool previousStillUsed = previous.isValid() && previous.toInt() >= 0 && previous.toInt() < used.size()
+                                   && used.at(previous.toInt());
+    if (mVariantTabs->count() > 0 && !previousStillUsed)
+        onTabChanged(mVariantTabs->currentIndex());
+    mVariantTabs->setVisible(mVariantTabs->count() > 1);
+}
+
+void SpriteSheetEditor::updateFromResult(PackedResult result)
+{
+    if (!result.allSprites().isEmpty() && mExportButton->isHidden())
+        mExportButton->show();
+    mUsageHints->update(result);
+    mScene->updateSpritesFromResult(result);
+    mView->onSheetUpdated(result);
+    if (mStatusBar)
+        mStatusBar->setSheetMode(true, mScene->hasContent());
+}
+
+void SpriteSheetEditor::connectStatusBar()
+{
+    if (!mStatusBar)
+        return;
+    mView->connectZoomWidget(mStatusBar->zoomWidget());
+    DisplayOutlinesButton *outlines = mStatusBar->displayOutlinesButton();
+    mStatusBarConnections << connect(outlines, &DisplayOutlinesButton::toggled, mScene,
+                                     &SpriteSheetScene::showPolygonOverlays);
+    outlines->setChecked(mScene->polygonOverlaysVisible());
+    mStatusBar->setSheetMode(true, mScene->hasContent());
+}
+
+void SpriteSheetEditor::disconnectStatusBar()
+{
+    if (!mStatusBar)
+        return;
+    mView->disconnectZoomWidget(mStatusBar->zoomWidget());
+    for (const QMetaObject::Connection &c : std::as_const(mStatusBarConnections))
+        disconnect(c);
+    mStatusBarConnections.clear();
+}
+
+void SpriteSheetEditor::showStatus(const QString &text)
+{
+    if (mStatusBar)
+        mStatusBar->showStatus(text, QIcon(), QString());
+}
+
+void SpriteSheetEditor::showOkStatus(const QString &text, const QString &toolTip)
+{
+    if (mStatusBar)
+        mStatusBar->showStatus(text, createSvgIcon(QStringLiteral(":qrv_icons/small-colored/ok.svg")), toolTip);
+}
+
+void SpriteSheetEditor::showErrorStatus(const QString &text, const QString &toolTip)
+{
+    if (mStatusBar)
+        mStatusBar->showStatus(text, createSvgIcon(QStringLiteral(":qrv_icons/small-colored/error.svg")), toolTip);
+}
+
+bool SpriteSheetEditor::isSimpleSettingsShown() const
+{
+    return mSettingsStack->currentWidget() == mSimpleSettings;
+}
+
+void SpriteSheetEditor::browseDataFile(const QString &kindName)
+{
+    mAdvancedSettings->browseDataFile(kindName);
+}
+
+void SpriteSheetEditor::browseTextureFile()
+{
+    mAdvancedSettings->browseTextureFile();
+}
+
+void SpriteSheetEditor::saveViewState(GSettingsBase &record) const
+{
+    record.setValue(QStringLiteral("zoom"), mView->zoomValue());
+    record.setValue(QStringLiteral("autoFit"), mView->isAutoFit());
+    record.setValue(QStringLiteral("displayOutlines"), mScene->polygonOverlaysVisible());
+    mAdvancedSettings->saveState(record);
+    record.setValue(QStringLiteral("showSimpleSettings"), isSimpleSettingsShown());
+}
+
+void SpriteSheetEditor::restoreViewState(GSettingsBase &record)
+{
+    const double zoom = record.value(QStringLiteral("zoom"), 1.0).toDouble();
+    const bool autoFit = record.value(QStringLiteral("autoFit"), true).toBool();
+    const bool outlines = record.value(QStringLiteral("displayOutlines"), false).toBool();
+    mView->zoomTo(zoom, ZoomWidget::OriginViewCenter);
+    mView->setAutoFit(autoFit);
+    if (mStatusBar) {
+        mStatusBar->zoomWidget()->setAutoFit(autoFit);
+        mStatusBar->displayOutlinesButton()->setChecked(outlines);
+    }
+    mScene->showPolygonOverlays(outlines);
+    mAdvancedSettings->restoreState(record);
+    bool simpleDefault = true;
+    auto *app = qobject_cast<GApplication *>(QCoreApplication::instance());
+    if (app && app->isFirstStart())
+        simpleDefault = splitTestGroup(QStringLiteral("ui mode")) == QLatin1String("simple");
+    if (record.value(QStringLiteral("showSimpleSettings"), simpleDefault).toBool())
+        mSettingsStack->setCurrentWidget(mSimpleSettings);
+    else
+        mSettingsStack->setCurrentWidget(mAdvancedSettings);
+}
+
+void SpriteSheetEditor::dragEnterEvent(QDragEnterEvent *event)
+{
+    mDragDrop.dragEnterEvent(event);
+}
+
+void SpriteSheetEditor::dropEvent(QDropEvent *event)
+{
+    mDragDrop.dropEvent(event);
+}
