@@ -1,103 +1,176 @@
 #include "ui/MainWindow.h"
 
-#include "exporters/DataExporterInfo.h"
-#include "exporters/DataExporterRegistry.h"
-#include "qrv_tools/Error.h"
+#include "qrv_tools/ApplicationTheme.h"
 #include "qrv_tools/GAction.h"
 #include "qrv_tools/GApplication.h"
-#include "qrv_tools/GFrameworkSelector.h"
-#include "qrv_tools/GRecentFileProvider.h"
+#include "qrv_tools/GSvgIconEngine.h"
 #include "qrv_tools/GToolBar.h"
 #include "qrv_tools/GlobalSettings.h"
-#include "settings/ProjectController.h"
-#include "settings/SettingsReaderWriter.h"
+#include "qrv_tools/Metrics.h"
+#include "qrv_tools/widgets/WidgetUtils.h"
+#include "settings/Settings.h"
+#include "splitter/TextureSplitterWindow.h"
+#include "tracking/OnboardingTracker.h"
+#include "ui/AnimationPreviewer.h"
+#include "ui/ItemSelectionModel.h"
+#include "ui/MainWindowController.h"
+#include "ui/PresentationModel.h"
+#include "ui/SpriteEditor.h"
+#include "ui/SpriteSheetEditor.h"
+#include "ui/SpriteSidebar.h"
+#include "ui/StatusBar.h"
+#include "ui/WarningOverlayWidget.h"
+#include "ui/TreeModel.h"
+#include "ui/UiProjectController.h"
 
-#include <QFileInfo>
-#include <QFormLayout>
-#include <QLabel>
-#include <QListWidget>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 namespace {
 
-QList<GFrameworkDescription *> mainWindowDescriptions(const QList<DataExporterInfo *> &infos)
+QString mainWindowSplitterSheet()
 {
-    QList<GFrameworkDescription *> list;
-    for (DataExporterInfo *info : infos)
-        list << info;
-    return list;
+    return QStringLiteral("QSplitter { width: 2px; height: 2px }QSplitter::handle { background: %1; }")
+        .arg(ThemeColors::shade4);
+}
+
+GApplication *mainWindowApplication()
+{
+    return dynamic_cast<GApplication *>(QCoreApplication::instance());
 }
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent) : GMainWindow(parent), mController(new ProjectController)
+MainWindow::MainWindow() : GMainWindow(nullptr)
 {
-    mController->setParent(this);
+    mController = new MainWindowController(this);
+    mProjectController = mController->projectController();
+    mPresentationModel = mProjectController->presentationModel();
 
     mSplitter = new QSplitter(Qt::Horizontal, this);
     mSplitter->setObjectName(QStringLiteral("mainWindowSplitter"));
-
-    auto *spritesPane = new QWidget(mSplitter);
-    auto *spritesLayout = new QVBoxLayout(spritesPane);
-    spritesLayout->addWidget(new QLabel(tr("Sprites"), spritesPane));
-    mSpriteList = new QListWidget(spritesPane);
-    mSpriteList->setObjectName(QStringLiteral("spriteList"));
-    spritesLayout->addWidget(mSpriteList);
-
-    auto *details = new QWidget(mSplitter);
-    mDetailsLayout = new QVBoxLayout(details);
-    auto *form = new QFormLayout;
-    mFileNameLabel = new QLabel(details);
-    mFileNameLabel->setObjectName(QStringLiteral("fileNameLabel"));
-    mFileNameLabel->setTextFormat(Qt::PlainText);
-    form->addRow(tr("Project file:"), mFileNameLabel);
-    auto *formatRow = new QHBoxLayout;
-    mDataFormatLabel = new QLabel(details);
-    mDataFormatLabel->setObjectName(QStringLiteral("dataFormatLabel"));
-    auto *change = new QPushButton(tr("Change..."), details);
-    change->setObjectName(QStringLiteral("changeDataFormatButton"));
-    connect(change, &QPushButton::clicked, this, &MainWindow::chooseDataFormat);
-    formatRow->addWidget(mDataFormatLabel, 1);
-    formatRow->addWidget(change);
-    form->addRow(tr("Data format:"), formatRow);
-    mSheetLabel = new QLabel(details);
-    mSheetLabel->setTextFormat(Qt::PlainText);
-    form->addRow(tr("Texture file:"), mSheetLabel);
-    mDataFileLabel = new QLabel(details);
-    mDataFileLabel->setTextFormat(Qt::PlainText);
-    form->addRow(tr("Data file:"), mDataFileLabel);
-    mDetailsLayout->addLayout(form);
-    mDetailsLayout->addStretch();
-    mSplitter->setStretchFactor(1, 1);
-    mSplitter->setSizes({260, 700});
+    mSplitter->setChildrenCollapsible(false);
+    setThemedStyleSheet(mSplitter, mainWindowSplitterSheet);
     setCentralWidgetFramed(this, mSplitter, 1);
+
+    createActions();
+
+    mStatusBar = new StatusBar(this);
+    setStatusBar(mStatusBar);
+    mAnimationPreviewer = new AnimationPreviewer(this, mPresentationModel);
+    mSpriteSidebar = new SpriteSidebar(this, mProjectController);
+    mSheetEditor = new SpriteSheetEditor(this, mProjectController, mStatusBar);
+    mSpriteEditor = new SpriteEditor(this, mPresentationModel, mStatusBar);
+    mController->setSheetEditor(mSheetEditor, mStatusBar);
+    mSheetEditor->setExportAction(mPublishAction);
+
+    mCentreStack = new QStackedWidget(this);
+    setExpandingPolicy(mCentreStack, true, true);
+    mWarningOverlay = new WarningOverlayWidget(mCentreStack);
+    mWarningOverlay->hide();
+    mCentreStack->addWidget(mSheetEditor);
+    mCentreStack->addWidget(mSpriteEditor);
+
+    connect(mSpriteSidebar, &SpriteSidebar::showWarning, mWarningOverlay, &WarningOverlayWidget::showWarning);
+    connect(mSpriteSidebar, &SpriteSidebar::clearWarning, mWarningOverlay, &QWidget::hide);
+    connect(mPresentationModel->selectionModel(), &ItemSelectionModel::selectionChanged, this,
+            &MainWindow::updateWidgetState);
+    // A sync can add a second sheet under an unchanged selection.
+    connect(mPresentationModel->treeModel().data(), &TreeModel::syncDone, this, &MainWindow::updateWidgetState);
+    connect(mPresentationModel, &PresentationModel::spriteEditorVisibilityChanged, this,
+            &MainWindow::showSpriteEditor);
 
     createMenus();
     createToolBar();
-    statusBar();
+    nameTrackedActions();
     setContextMenuPolicy(Qt::NoContextMenu);
-    resizeWindowToScreen(this, 1300, 750);
 
-    connect(mController, &ProjectController::exporterChanged, this, &MainWindow::refreshView);
-    connect(mController->settings().data(), &GSerializable::propertyChanged, this,
-            [this] { setWindowModified(isModified()); });
-    refreshView();
+    mSplitter->addWidget(mSpriteSidebar);
+    mSplitter->addWidget(mCentreStack);
+    mSplitter->setStretchFactor(1, 1);
+
+    setWindowFilePath(QString());
+    resizeWindowToScreen(this, 1300, 750);
+    restoreWindowSettings(QString());
+
+    showSpriteEditor(mPresentationModel->isSpriteEditorVisible());
+    updateWidgetState();
+    mSheetEditor->setFocus();
+
+    const QString language = GlobalSettings().uiLanguage();
+    Metrics::trackProperty(QStringLiteral("mw-language"), language.isEmpty() ? QStringLiteral("auto") : language);
 }
 
 MainWindow::~MainWindow()
 {
     delete mToolBar;
+    delete mAnimationPreviewer;
+    // The views hold the controller's models: they go before it does.
+    delete mSpriteEditor;
+    delete mSheetEditor;
+    delete mSpriteSidebar;
+    delete mController;
+    delete mWarningOverlay;
+}
+
+GAction *MainWindow::newAction(const QString &text, const QString &icon, const QString &statusTip)
+{
+    auto *action = new GAction(text, this);
+    if (!icon.isEmpty())
+        action->setIcon(createSvgIcon(icon));
+    action->setStatusTip(statusTip);
+    return action;
+}
+
+void MainWindow::createActions()
+{
+    mSaveDefaultsAction = newAction(tr("Save defaults"), QString(), tr("Save the current settings as default values"));
+    connect(mSaveDefaultsAction, &QAction::triggered, mController, &MainWindowController::saveDefaults);
+
+    mPublishAction = newAction(tr("Publish sprite sheet"), QStringLiteral(":qrv_icons/toolbar/publish-sprite-sheet.svg"),
+                               tr("Publish current sprite sheet"));
+    mPublishAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(mPublishAction, &QAction::triggered, mController, &MainWindowController::simplePublish);
+
+    mForcePublishAction = newAction(tr("Force publish sprite sheet"), QString(),
+                                    tr("Forces publishing of current sprite sheet"));
+    mForcePublishAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    connect(mForcePublishAction, &QAction::triggered, mController, &MainWindowController::forcePublish);
+
+    mAddSpritesAction = newAction(tr("Add sprites..."), QStringLiteral(":qrv_icons/toolbar/add-sprite.svg"),
+                                  tr("Add a new sprite to the sheet"));
+    connect(mAddSpritesAction, &QAction::triggered, mController, &MainWindowController::addSprites);
+    mAddSmartFolderAction = newAction(tr("Add smart folder..."), QStringLiteral(":qrv_icons/toolbar/add-folder.svg"),
+                                      tr("Add a folder containing sprites"));
+    connect(mAddSmartFolderAction, &QAction::triggered, mController, &MainWindowController::addSmartFolder);
+
+    mRemoveSpritesAction = newAction(tr("Remove sprites"), QStringLiteral(":qrv_icons/toolbar/remove-sprite.svg"),
+                                     tr("Remove selected sprites from sprite sheet"));
+    connect(mRemoveSpritesAction, &QAction::triggered, mProjectController, &UiProjectController::removeSelectedItems);
+
+    mImageViewerAction = newAction(tr("PVR Viewer..."), QString(), tr("PVR Viewer"));
+    connect(mImageViewerAction, &QAction::triggered, mController, &MainWindowController::imageViewer);
+
+    mSplitSheetAction = newAction(tr("Split sheet..."), QStringLiteral(":qrv_icons/toolbar/split-sprite-sheet.svg"),
+                                  tr("Texture splitter"));
+    mSplitSheetAction->setShortcut(QKeySequence(Qt::Key_F4));
+    connect(mSplitSheetAction, &QAction::triggered, this, &MainWindow::showTextureSplitter);
+
+    mSpriteSettingsAction = newAction(tr("Sprite settings"), QStringLiteral(":qrv_icons/toolbar/sprite-settings.svg"),
+                                      tr("Pivot points, sprite scaling"));
+    connect(mSpriteSettingsAction, &QAction::triggered, this, &MainWindow::toggleSpriteEditor);
+
+    mPreviewAnimationsAction = newAction(tr("Preview Anims"), QStringLiteral(":qrv_icons/toolbar/preview-animations.svg"),
+                                         tr("Preview animations"));
+    connect(mPreviewAnimationsAction, &QAction::triggered, this, &MainWindow::toggleAnimationEditor);
 }
 
 void MainWindow::createMenus()
 {
-    auto *app = dynamic_cast<GApplication *>(QCoreApplication::instance());
+    GApplication *app = mainWindowApplication();
     mFileMenu = menuBar()->addMenu(tr("&File"));
     mFileMenu->setObjectName(QStringLiteral("fileMenu"));
     if (app)
@@ -107,8 +180,32 @@ void MainWindow::createMenus()
     mFileMenu->addAction(mSaveAction);
     mFileMenu->addAction(mSaveAsAction);
     mFileMenu->addAction(mCloseAction);
+    mFileMenu->addSeparator();
+    mFileMenu->addAction(mSaveDefaultsAction);
+    mFileMenu->addSeparator();
+    mFileMenu->addAction(mPublishAction);
+    mFileMenu->addAction(mForcePublishAction);
+
+    mEditMenu = menuBar()->addMenu(tr("&Edit"));
+    mEditMenu->setObjectName(QStringLiteral("editMenu"));
+    mEditMenu->addAction(mAddSpritesAction);
+    mEditMenu->addAction(mRemoveSpritesAction);
+    mEditMenu->addAction(mAddSmartFolderAction);
+    mEditMenu->addSeparator();
+    mEditMenu->addAction(mSpriteSettingsAction);
+
+    mViewMenu = menuBar()->addMenu(tr("&View"));
+    mViewMenu->setObjectName(QStringLiteral("viewMenu"));
+    mViewMenu->addAction(mPreviewAnimationsAction);
+
+    mToolsMenu = menuBar()->addMenu(tr("&Tools"));
+    mToolsMenu->setObjectName(QStringLiteral("toolsMenu"));
+    mToolsMenu->addAction(mImageViewerAction);
+    mToolsMenu->addAction(mSplitSheetAction);
+
     if (app && app->windowMenu())
         menuBar()->addMenu(app->windowMenu());
+
     mHelpMenu = menuBar()->addMenu(tr("&Help"));
     mHelpMenu->setObjectName(QStringLiteral("helpMenu"));
     if (app)
@@ -118,127 +215,121 @@ void MainWindow::createMenus()
 
 void MainWindow::createToolBar()
 {
+    GApplication *app = mainWindowApplication();
     mToolBar = new GToolBar(tr("Toolbar"), this);
-    auto *app = dynamic_cast<GApplication *>(QCoreApplication::instance());
     if (app)
         mToolBar->addAction(app->openAction());
     mToolBar->addAction(mSaveAction);
+    mToolBar->toolBar()->addSeparator();
+    mToolBar->addAction(mAddSpritesAction);
+    mToolBar->addAction(mRemoveSpritesAction);
+    mToolBar->addAction(mAddSmartFolderAction);
+    mToolBar->toolBar()->addSeparator();
+    mToolBar->addAction(mSpriteSettingsAction);
+    mToolBar->addAction(mPreviewAnimationsAction);
+    mToolBar->addAction(mPublishAction);
+    mToolBar->toolBar()->addSeparator();
+    mToolBar->addAction(mSplitSheetAction);
+    mToolBar->toolBar()->addSeparator();
     if (app) {
-        mToolBar->toolBar()->addSeparator();
         mToolBar->addAction(app->tutorialsAction());
         mToolBar->addAction(app->feedbackAction());
     }
     mToolBar->addTo(this);
 }
 
+void MainWindow::nameTrackedActions()
+{
+    // Usage tracking knows the actions by these names.
+    markTracked(mPublishAction, QStringLiteral("publish"));
+    markTracked(mForcePublishAction, QStringLiteral("forcePublish"));
+    markTracked(mAddSpritesAction, QStringLiteral("addSprites"));
+    markTracked(mAddSmartFolderAction, QStringLiteral("addSpriteFolder"));
+    markTracked(mRemoveSpritesAction, QStringLiteral("deleteSprites"));
+    markTracked(mImageViewerAction, QStringLiteral("pvrViewer"));
+    markTracked(mSplitSheetAction, QStringLiteral("splitSheet"));
+    markTracked(mSpriteSettingsAction, QStringLiteral("spriteSettings"));
+    markTracked(mPreviewAnimationsAction, QStringLiteral("animPreview"));
+}
+
 void MainWindow::newProject()
 {
-    const QString format = GlobalSettings().lastExporter(QStringLiteral("spritesheet-only"));
-    try {
-        SettingsReaderWriter::staticNew(mController->settings(), format);
-    } catch (const Error &) {
-        // A format that no longer exists: start with the plain one instead.
-        SettingsReaderWriter::staticNew(mController->settings(), QStringLiteral("spritesheet-only"));
-    }
-    refreshView();
+    mController->newProject();
 }
 
 QString MainWindow::dataFormat() const
 {
-    return mController->settings()->dataFormat();
-}
-
-void MainWindow::setCurrentFileName(const QString &fileName)
-{
-    GMainWindow::setCurrentFileName(fileName);
-    refreshView();
+    return mController->dataFormat();
 }
 
 bool MainWindow::readDocument(const QString &fileName)
 {
-    try {
-        QString warnings;
-        SettingsReaderWriter::staticLoad(mController->settings(), fileName, warnings);
-        if (!warnings.isEmpty())
-            QMessageBox::warning(this, tr("Project loaded with warnings"), warnings);
-    } catch (const Error &e) {
-        QMessageBox::critical(this, tr("Can't open project"), e.fullMessage());
-        return false;
-    }
-    refreshView();
-    return true;
+    return mController->loadProject(fileName);
 }
 
 bool MainWindow::writeDocument(const QString &fileName)
 {
-    try {
-        SettingsReaderWriter::save(fileName, mController->settings());
-    } catch (const Error &e) {
-        QMessageBox::critical(this, tr("Can't save project"), e.fullMessage());
-        return false;
-    }
-    GlobalSettings().setLastExporter(dataFormat());
-    refreshView();
-    return true;
+    return mController->saveProject(fileName);
 }
 
 bool MainWindow::isModified() const
 {
-    return mController->settings()->isChanged();
-}
-
-void MainWindow::chooseDataFormat()
-{
-    DataExporterRegistry *registry = DataExporterRegistry::instance();
-    GFrameworkSelector selector(this, mainWindowDescriptions(registry->popularFormats()),
-                                mainWindowDescriptions(registry->genericFormats()),
-                                mainWindowDescriptions(registry->sortedByName()), dataFormat());
-    selector.setTexts(tr("Data format"), tr("Choose the data format of the project:"));
-    if (selector.exec() != QDialog::Accepted || selector.selectedFramework().isEmpty())
-        return;
-    try {
-        mController->setDataFormat(selector.selectedFramework(), selector.applyDefaults());
-    } catch (const Error &e) {
-        QMessageBox::critical(this, tr("Data format"), e.fullMessage());
-    }
-    refreshView();
-}
-
-void MainWindow::refreshView()
-{
-    const QSharedPointer<Settings> settings = mController->settings();
-    mSpriteList->clear();
-    for (const QString &input : settings->inputFiles())
-        mSpriteList->addItem(QFileInfo(input).fileName());
-    const QString name = currentFileName();
-    mFileNameLabel->setText(name.isEmpty() ? tr("untitled") : name);
-    QString format = settings->dataFormat();
-    if (DataExporterInfo *info = DataExporterRegistry::instance()->find(format))
-        format = info->plainDisplayName();
-    mDataFormatLabel->setText(format);
-    mSheetLabel->setText(settings->textureFileName().path());
-    QString dataFile = settings->dataFileName().path();
-    if (dataFile.isEmpty())
-        dataFile = settings->dataFileNameOfType(QStringLiteral("data"));
-    mDataFileLabel->setText(dataFile);
-    setWindowModified(isModified());
-
-    const bool untitled = name.isEmpty();
-    if (untitled && !mRecentFiles) {
-        mRecentFiles = new GRecentFileWidget(mDetailsLayout->parentWidget(), QColor());
-        mDetailsLayout->insertWidget(1, mRecentFiles);
-    } else if (!untitled && mRecentFiles) {
-        delete mRecentFiles;
-        mRecentFiles = nullptr;
-    }
+    return mController->isModified();
 }
 
 void MainWindow::saveViewState(GSettingsBase &settings)
 {
-    Q_UNUSED(settings)
+    mSheetEditor->saveViewState(settings);
 }
 
 void MainWindow::restoreViewState(GSettingsBase &settings)
 {
-    Q_UNUSED(settings)
+    mSheetEditor->restoreViewState(settings);
+}
+
+void MainWindow::shutdown()
+{
+    mController->shutdown();
+}
+
+void MainWindow::updateWidgetState()
+{
+    ItemSelectionModel *selection = mPresentationModel->selectionModel();
+    const bool oneSheet = !mPresentationModel->treeModel()->currentSheetName(selection).isEmpty();
+    mAddSpritesAction->setEnabled(oneSheet);
+    mAddSmartFolderAction->setEnabled(oneSheet);
+    mRemoveSpritesAction->setEnabled(!selection->isEmpty());
+}
+
+void MainWindow::toggleSpriteEditor()
+{
+    mPresentationModel->setSpriteEditorVisible(!mPresentationModel->isSpriteEditorVisible());
+}
+
+void MainWindow::showSpriteEditor(bool show)
+{
+    if (show) {
+        mCentreStack->setCurrentWidget(mSpriteEditor);
+        mSheetEditor->disconnectStatusBar();
+        mSpriteEditor->activate();
+        if (mPresentationModel->selectionModel()->isEmpty())
+            mSpriteSidebar->setFocus(Qt::OtherFocusReason);
+        Metrics::track(QStringLiteral("opened sprite editor"));
+    } else {
+        mCentreStack->setCurrentWidget(mSheetEditor);
+        mSpriteEditor->deactivate();
+        mSheetEditor->connectStatusBar();
+    }
+}
+
+void MainWindow::toggleAnimationEditor()
+{
+    mAnimationPreviewer->setVisible(!mAnimationPreviewer->isVisible());
+}
+
+void MainWindow::showTextureSplitter()
+{
+    // Independent of this window: it lives on when the project closes.
+    auto *splitter = new TextureSplitterWindow;
+    splitter->show();
 }

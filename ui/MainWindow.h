@@ -1,63 +1,98 @@
 #pragma once
-// The project window: the project's inputs in the "Sprites" pane, its file name, data format,
-// sheet and data file beside them, and the shell's document cycle around it.
+// The project window: the sprite side bar beside the sheet or sprite editor, the status bar,
+// the animation preview, the editor's actions, menus and tool bar, and the shell's document
+// cycle (read, write, modified, view state, shut-down) handed to the window's controller.
 
 #include "qrv_tools/GMainWindow.h"
 
-#include <QSharedPointer>
-
-class GRecentFileWidget;
+class AnimationPreviewer;
+class GAction;
 class GToolBar;
-class ProjectController;
-class QLabel;
-class QListWidget;
+class MainWindowController;
+class PresentationModel;
 class QMenu;
 class QSplitter;
-class QVBoxLayout;
+class QStackedWidget;
+class SpriteEditor;
+class SpriteSheetEditor;
+class SpriteSidebar;
+class StatusBar;
+class WarningOverlayWidget;
+class UiProjectController;
 
 class MainWindow : public GMainWindow
 {
     Q_OBJECT
 public:
-    Q_INVOKABLE explicit MainWindow(QWidget *parent = nullptr);
+    Q_INVOKABLE MainWindow();
     ~MainWindow() override;
 
-    // A fresh project in the data format used last.
+    // A fresh project in the data format used last; repacking starts.
     void newProject();
-    ProjectController *projectController() const { return mController; }
-    QString dataFormat() const override;
-    void setCurrentFileName(const QString &fileName) override;
 
+    QString dataFormat() const override;
     bool readDocument(const QString &fileName) override;
     bool writeDocument(const QString &fileName) override;
     bool isModified() const override;
 
+    UiProjectController *projectController() const { return mProjectController; }
+    PresentationModel *presentationModel() const { return mPresentationModel; }
+    AnimationPreviewer *animationPreviewer() const { return mAnimationPreviewer; }
+    SpriteSidebar *spriteSidebar() const { return mSpriteSidebar; }
+    SpriteEditor *spriteEditor() const { return mSpriteEditor; }
+    SpriteSheetEditor *sheetEditor() const { return mSheetEditor; }
+    MainWindowController *controller() const { return mController; }
+    QStackedWidget *centreStack() const { return mCentreStack; }
     QMenu *fileMenu() const { return mFileMenu; }
     QMenu *helpMenu() const { return mHelpMenu; }
+    GToolBar *toolBar() const { return mToolBar; }
+    StatusBar *mainStatusBar() const { return mStatusBar; }
+    WarningOverlayWidget *warningOverlay() const { return mWarningOverlay; }
 
-public slots:
-    // The data-format selector; the chosen format replaces the project's.
-    void chooseDataFormat();
+private slots:
+    void toggleSpriteEditor();
+    void showSpriteEditor(bool show);
+    void toggleAnimationEditor();
+    void showTextureSplitter();
+    void updateWidgetState();
 
 protected:
     void saveViewState(GSettingsBase &settings) override;
     void restoreViewState(GSettingsBase &settings) override;
+    void shutdown() override;
 
 private:
+    void createActions();
     void createMenus();
     void createToolBar();
-    void refreshView();
+    void nameTrackedActions();
+    GAction *newAction(const QString &text, const QString &icon, const QString &statusTip);
 
-    ProjectController *mController = nullptr;
     QMenu *mFileMenu = nullptr;
+    QMenu *mEditMenu = nullptr;
     QMenu *mHelpMenu = nullptr;
+    QMenu *mViewMenu = nullptr;
+    QMenu *mToolsMenu = nullptr;
     GToolBar *mToolBar = nullptr;
+    GAction *mImageViewerAction = nullptr;
+    GAction *mSaveDefaultsAction = nullptr;
+    GAction *mPublishAction = nullptr;
+    GAction *mForcePublishAction = nullptr;
+    GAction *mAddSpritesAction = nullptr;
+    GAction *mAddSmartFolderAction = nullptr;
+    GAction *mRemoveSpritesAction = nullptr;
+    GAction *mSpriteSettingsAction = nullptr;
+    GAction *mPreviewAnimationsAction = nullptr;
+    GAction *mSplitSheetAction = nullptr;
     QSplitter *mSplitter = nullptr;
-    QListWidget *mSpriteList = nullptr;
-    QLabel *mFileNameLabel = nullptr;
-    QLabel *mDataFormatLabel = nullptr;
-    QLabel *mSheetLabel = nullptr;
-    QLabel *mDataFileLabel = nullptr;
-    QVBoxLayout *mDetailsLayout = nullptr;
-    GRecentFileWidget *mRecentFiles = nullptr;
+    SpriteSidebar *mSpriteSidebar = nullptr;
+    SpriteSheetEditor *mSheetEditor = nullptr;
+    SpriteEditor *mSpriteEditor = nullptr;
+    StatusBar *mStatusBar = nullptr;
+    AnimationPreviewer *mAnimationPreviewer = nullptr;
+    QStackedWidget *mCentreStack = nullptr;
+    WarningOverlayWidget *mWarningOverlay = nullptr;
+    MainWindowController *mController = nullptr;
+    UiProjectController *mProjectController = nullptr;
+    PresentationModel *mPresentationModel = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "settings/SpriteSheet.h"
 #include "settings/SpriteSheetMap.h"
 #include "ui/MainWindow.h"
+#include "ui/UiProjectController.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -284,7 +285,7 @@ QList<std::function<void()>> projectSteps()
                     }
                 }
             });
-            projectWindow()->chooseDataFormat();
+            projectWindow()->projectController()->chooseDataFormat(projectWindow(), true);
         },
         [] {
             check(projectWindow()->isModified(), "the format change modified the project");
@@ -372,7 +373,7 @@ void driveGerman()
                     }
                 }
             });
-            projectWindow()->chooseDataFormat();
+            projectWindow()->projectController()->chooseDataFormat(projectWindow(), true);
         },
         [] {
             check(projectWindow()->isModified(), "the format change modified the project");
