@@ -26,7 +26,11 @@ QSharedPointer<PackerJobWriter> DataExporterJobWriter::forFormat(const QString &
     const DataExporterInfo *info = DataExporterRegistry::instance()->find(dataFormat);
     if (!info)
         return {};
-    return QSharedPointer<DataExporterJobWriter>::create(info->createExporter());
+    // A description without a writer (a stand-in, a broken custom format) is no format to write.
+    const QSharedPointer<DataExporter> exporter = info->createExporter();
+    if (!exporter)
+        return {};
+    return QSharedPointer<DataExporterJobWriter>::create(exporter);
 }
 
 int DataExporterJobWriter::rotationDirection() const

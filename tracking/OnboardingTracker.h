@@ -41,6 +41,8 @@ public:
     OnboardingTracker() = delete;
 
     static void startup(bool showMonitor);
+    // Connects one main window: its number, trackers, help-zone, zoom and outline signals.
+    static void install(MainWindow *window);
     static void shutdown();
     static void record(const QString &context, const QString &action, const QString &target,
                        const QMap<QString, QString> &details = {});
@@ -79,6 +81,8 @@ QString mainWindowContext(QWidget *widget);
 // Run when a tracked main window is destroyed: its number and packer listeners go.
 void forgetTrackedWindow(QObject *window);
 QString helpZoneContext(QWidget *widget);
+// "Info", "Warning" or "Error" for a help item's type.
+QString helpItemAction(int type);
 // Makes an object's triggers count as tracked clicks under the given name.
 void markTracked(QObject *object, const QString &name);
 QMap<QString, QString> detailsFromJson(const QJsonObject &object);

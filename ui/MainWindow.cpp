@@ -86,6 +86,7 @@ MainWindow::MainWindow() : GMainWindow(nullptr)
     createMenus();
     createToolBar();
     nameTrackedActions();
+    OnboardingTracker::install(this);
     setContextMenuPolicy(Qt::NoContextMenu);
 
     mSplitter->addWidget(mSpriteSidebar);

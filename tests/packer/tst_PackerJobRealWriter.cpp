@@ -100,3 +100,28 @@ TEST(PackerJobRealWriter, PublishesJsonWithMarkerAndSkipsUnchanged)
 }
 
 } // namespace
+
+#include "exporters/DataExporterInfo.h"
+#include "exporters/DataExporterRegistry.h"
+#include "packer/PackerJobWriter.h"
+
+namespace {
+
+// A registered description that cannot write (a stand-in, a broken custom format).
+class WriterlessFormat : public DataExporterInfo
+{
+public:
+    WriterlessFormat() : DataExporterInfo(QStringLiteral("test-writerless"), QStringLiteral("Writerless"), QString()) {}
+    QSharedPointer<DataExporter> createExporter() const override { return {}; }
+};
+
+TEST(PackerJobRealWriter, aFormatWithoutAWriterGivesNoWriterInsteadOfACrash)
+{
+    if (!DataExporterRegistry::instance()->contains(QStringLiteral("test-writerless")))
+        DataExporterRegistry::instance()->add(new WriterlessFormat);
+    EXPECT_FALSE(PackerJobWriter::create(QStringLiteral("test-writerless")));
+    EXPECT_FALSE(PackerJobWriter::create(QStringLiteral("no-such-format")));
+    EXPECT_TRUE(PackerJobWriter::create(QStringLiteral("json")));
+}
+
+} // namespace
