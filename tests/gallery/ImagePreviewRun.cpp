@@ -143,13 +143,7 @@ int main(int argc, char **argv)
         return 1;
     }
     // An empty settings store of its own.
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", (home.path() + "/cache").toLocal8Bit());
-    QDir(home.path()).mkdir("runtime");
-    QFile::setPermissions(home.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", home.filePath("runtime").toLocal8Bit());
+    isolateHomeFolder(home.path());
 
     QByteArray program = argv[0];
     QByteArray file = files.protectedCcz.toLocal8Bit();

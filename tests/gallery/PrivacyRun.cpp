@@ -108,10 +108,7 @@ int main(int argc, char **argv)
     gShotFolder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(gShotFolder);
     QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", (home.path() + "/cache").toLocal8Bit());
+    isolateHomeFolder(home.path());
     QByteArray program = argv[0];
     char *args[] = {program.data(), nullptr};
     const int code = start_mw_9_0_0(true, 1, args);

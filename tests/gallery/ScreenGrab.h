@@ -7,6 +7,11 @@
 #include <QString>
 #include <QTemporaryDir>
 
+// Points HOME, the XDG configuration, data and cache folders and a private runtime folder (where
+// the single-instance hand-over socket lives) into home, so a run of the real program reads and
+// writes nothing of the user's.
+void isolateHomeFolder(const QString &home);
+
 // Grabs the primary screen and writes it as a PNG at `path` (its folder made if missing).
 // Prints the reason and returns a null image when either step fails.
 QImage saveScreenGrab(const QString &path);

@@ -249,13 +249,7 @@ int main(int argc, char **argv)
     gShots = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(gShots);
     QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", (home.path() + "/cache").toLocal8Bit());
-    QDir(home.path()).mkdir("runtime");
-    QFile::setPermissions(home.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", (home.path() + "/runtime").toLocal8Bit());
+    isolateHomeFolder(home.path());
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("MW_ONBOARDING_LOG", ("file:" + home.path() + "/onboarding.txt").toLocal8Bit());
     {

@@ -9,7 +9,7 @@
 #include "qrv_tools/Metrics.h"
 #include "tracking/OnboardingRecorder.h"
 #include "tracking/OnboardingTracker.h"
-#include "tracking/TrackedAction.h"
+#include "common/RecordedActions.h"
 
 #include <gtest/gtest.h>
 
@@ -75,20 +75,6 @@ protected:
     std::unique_ptr<testutils::LocalTestServer> server;
     std::unique_ptr<testutils::ScopedServicesUrl> services;
 };
-
-// The recorder's actions from index seen on, as "context action target {k=v,…}".
-inline QStringList recordedActionsSince(qsizetype seen)
-{
-    QStringList out;
-    const auto &all = OnboardingRecorder::instance()->actions();
-    for (qsizetype i = seen; i < all.size(); ++i) {
-        QStringList d;
-        for (auto it = all[i].details.cbegin(); it != all[i].details.cend(); ++it)
-            d << it.key() + '=' + it.value();
-        out << QStringLiteral("%1 %2 %3 {%4}").arg(all[i].context, all[i].action, all[i].target, d.join(','));
-    }
-    return out;
-}
 
 // A recorder writing to standard output, so every entry point records without a service.
 class RecordingFixture : public TrackingFixture

@@ -2,6 +2,8 @@
 // signals, tracked actions, and nothing left behind when a window goes.
 #include "UiTestSupport.h"
 
+#include "common/RecordedActions.h"
+
 #include "qrv_tools/GAction.h"
 #include "qrv_tools/widgets/GHelpZone.h"
 #include "qrv_tools/widgets/ZoomWidget.h"
@@ -53,18 +55,10 @@ protected:
         return window;
     }
 
-    // "context action target {k=v,…}" of the actions since the last call.
     QStringList take()
     {
-        QStringList out;
-        const auto &all = OnboardingRecorder::instance()->actions();
-        for (qsizetype i = seen; i < all.size(); ++i) {
-            QStringList d;
-            for (auto it = all[i].details.cbegin(); it != all[i].details.cend(); ++it)
-                d << it.key() + '=' + it.value();
-            out << QStringLiteral("%1 %2 %3 {%4}").arg(all[i].context, all[i].action, all[i].target, d.join(','));
-        }
-        seen = all.size();
+        const QStringList out = recordedActionsSince(seen);
+        seen = OnboardingRecorder::instance()->actions().size();
         return out;
     }
 
