@@ -26,7 +26,12 @@ QSharedPointer<PackerJobWriter> DataExporterJobWriter::forFormat(const QString &
     const DataExporterInfo *info = DataExporterRegistry::instance()->find(dataFormat);
     if (!info)
         return {};
-    return QSharedPointer<DataExporterJobWriter>::create(info->createExporter());
+    // A registered format may be unable to make an exporter; the job then reports an unknown
+    // exporter instead of writing through nothing.
+    QSharedPointer<DataExporter> exporter = info->createExporter();
+    if (!exporter)
+        return {};
+    return QSharedPointer<DataExporterJobWriter>::create(exporter);
 }
 
 int DataExporterJobWriter::rotationDirection() const

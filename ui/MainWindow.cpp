@@ -1,7 +1,6 @@
 #include "ui/MainWindow.h"
 
 #include "qrv_tools/ApplicationTheme.h"
-#include "qrv_tools/Error.h"
 #include "qrv_tools/GAction.h"
 #include "qrv_tools/GApplication.h"
 #include "qrv_tools/GSvgIconEngine.h"
@@ -10,13 +9,14 @@
 #include "qrv_tools/Metrics.h"
 #include "qrv_tools/widgets/WidgetUtils.h"
 #include "settings/Settings.h"
-#include "settings/SettingsReaderWriter.h"
 #include "splitter/TextureSplitterWindow.h"
 #include "tracking/OnboardingTracker.h"
 #include "ui/AnimationPreviewer.h"
 #include "ui/ItemSelectionModel.h"
+#include "ui/MainWindowController.h"
 #include "ui/PresentationModel.h"
 #include "ui/SpriteEditor.h"
+#include "ui/SpriteSheetEditor.h"
 #include "ui/SpriteSidebar.h"
 #include "ui/StatusBar.h"
 #include "ui/WarningOverlayWidget.h"
@@ -24,7 +24,6 @@
 #include "ui/UiProjectController.h"
 
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -47,8 +46,8 @@ GApplication *mainWindowApplication()
 
 MainWindow::MainWindow() : GMainWindow(nullptr)
 {
-    mProjectController = new UiProjectController(this);
-    mProjectController->setParent(this);
+    mController = new MainWindowController(this);
+    mProjectController = mController->projectController();
     mPresentationModel = mProjectController->presentationModel();
 
     mSplitter = new QSplitter(Qt::Horizontal, this);
@@ -63,9 +62,10 @@ MainWindow::MainWindow() : GMainWindow(nullptr)
     setStatusBar(mStatusBar);
     mAnimationPreviewer = new AnimationPreviewer(this, mPresentationModel);
     mSpriteSidebar = new SpriteSidebar(this, mProjectController);
-    mSheetEditor = new QWidget(this);
-    mSheetEditor->setObjectName(QStringLiteral("sheetEditor"));
+    mSheetEditor = new SpriteSheetEditor(this, mProjectController, mStatusBar);
     mSpriteEditor = new SpriteEditor(this, mPresentationModel, mStatusBar);
+    mController->setSheetEditor(mSheetEditor, mStatusBar);
+    mSheetEditor->setExportAction(mPublishAction);
 
     mCentreStack = new QStackedWidget(this);
     setExpandingPolicy(mCentreStack, true, true);
@@ -108,6 +108,11 @@ MainWindow::~MainWindow()
 {
     delete mToolBar;
     delete mAnimationPreviewer;
+    // The views hold the controller's models: they go before it does.
+    delete mSpriteEditor;
+    delete mSheetEditor;
+    delete mSpriteSidebar;
+    delete mController;
     delete mWarningOverlay;
 }
 
@@ -123,32 +128,31 @@ GAction *MainWindow::newAction(const QString &text, const QString &icon, const Q
 void MainWindow::createActions()
 {
     mSaveDefaultsAction = newAction(tr("Save defaults"), QString(), tr("Save the current settings as default values"));
-    connect(mSaveDefaultsAction, &QAction::triggered, this, [this] {
-        try {
-            SettingsReaderWriter::saveDefaultSettings(mProjectController->settings());
-        } catch (const Error &e) {
-            QMessageBox::critical(this, tr("Save defaults"), e.fullMessage());
-        }
-    });
+    connect(mSaveDefaultsAction, &QAction::triggered, mController, &MainWindowController::saveDefaults);
 
     mPublishAction = newAction(tr("Publish sprite sheet"), QStringLiteral(":qrv_icons/toolbar/publish-sprite-sheet.svg"),
                                tr("Publish current sprite sheet"));
     mPublishAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(mPublishAction, &QAction::triggered, mController, &MainWindowController::simplePublish);
 
     mForcePublishAction = newAction(tr("Force publish sprite sheet"), QString(),
                                     tr("Forces publishing of current sprite sheet"));
     mForcePublishAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    connect(mForcePublishAction, &QAction::triggered, mController, &MainWindowController::forcePublish);
 
     mAddSpritesAction = newAction(tr("Add sprites..."), QStringLiteral(":qrv_icons/toolbar/add-sprite.svg"),
                                   tr("Add a new sprite to the sheet"));
+    connect(mAddSpritesAction, &QAction::triggered, mController, &MainWindowController::addSprites);
     mAddSmartFolderAction = newAction(tr("Add smart folder..."), QStringLiteral(":qrv_icons/toolbar/add-folder.svg"),
                                       tr("Add a folder containing sprites"));
+    connect(mAddSmartFolderAction, &QAction::triggered, mController, &MainWindowController::addSmartFolder);
 
     mRemoveSpritesAction = newAction(tr("Remove sprites"), QStringLiteral(":qrv_icons/toolbar/remove-sprite.svg"),
                                      tr("Remove selected sprites from sprite sheet"));
     connect(mRemoveSpritesAction, &QAction::triggered, mProjectController, &UiProjectController::removeSelectedItems);
 
     mImageViewerAction = newAction(tr("PVR Viewer..."), QString(), tr("PVR Viewer"));
+    connect(mImageViewerAction, &QAction::triggered, mController, &MainWindowController::imageViewer);
 
     mSplitSheetAction = newAction(tr("Split sheet..."), QStringLiteral(":qrv_icons/toolbar/split-sprite-sheet.svg"),
                                   tr("Texture splitter"));
@@ -250,63 +254,42 @@ void MainWindow::nameTrackedActions()
 
 void MainWindow::newProject()
 {
-    const QString format = GlobalSettings().lastExporter(QStringLiteral("spritesheet-only"));
-    try {
-        SettingsReaderWriter::staticNew(mProjectController->settings(), format);
-    } catch (const Error &) {
-        // A format that no longer exists: start with the plain one instead.
-        SettingsReaderWriter::staticNew(mProjectController->settings(), QStringLiteral("spritesheet-only"));
-    }
+    mController->newProject();
 }
 
 QString MainWindow::dataFormat() const
 {
-    return mProjectController->settings()->dataFormat();
+    return mController->dataFormat();
 }
 
 bool MainWindow::readDocument(const QString &fileName)
 {
-    try {
-        QString warnings;
-        SettingsReaderWriter::staticLoad(mProjectController->settings(), fileName, warnings);
-        if (!warnings.isEmpty())
-            QMessageBox::warning(this, tr("Project loaded with warnings"), warnings);
-    } catch (const Error &e) {
-        QMessageBox::critical(this, tr("Can't open project"), e.fullMessage());
-        return false;
-    }
-    return true;
+    return mController->loadProject(fileName);
 }
 
 bool MainWindow::writeDocument(const QString &fileName)
 {
-    try {
-        SettingsReaderWriter::save(fileName, mProjectController->settings());
-    } catch (const Error &e) {
-        QMessageBox::critical(this, tr("Can't save project"), e.fullMessage());
-        return false;
-    }
-    GlobalSettings().setLastExporter(dataFormat());
-    return true;
+    return mController->saveProject(fileName);
 }
 
 bool MainWindow::isModified() const
 {
-    return mProjectController->settings()->isChanged();
+    return mController->isModified();
 }
 
 void MainWindow::saveViewState(GSettingsBase &settings)
 {
-    Q_UNUSED(settings)
+    mSheetEditor->saveViewState(settings);
 }
 
 void MainWindow::restoreViewState(GSettingsBase &settings)
 {
-    Q_UNUSED(settings)
+    mSheetEditor->restoreViewState(settings);
 }
 
 void MainWindow::shutdown()
 {
+    mController->shutdown();
 }
 
 void MainWindow::updateWidgetState()
@@ -327,6 +310,7 @@ void MainWindow::showSpriteEditor(bool show)
 {
     if (show) {
         mCentreStack->setCurrentWidget(mSpriteEditor);
+        mSheetEditor->disconnectStatusBar();
         mSpriteEditor->activate();
         if (mPresentationModel->selectionModel()->isEmpty())
             mSpriteSidebar->setFocus(Qt::OtherFocusReason);
@@ -334,6 +318,7 @@ void MainWindow::showSpriteEditor(bool show)
     } else {
         mCentreStack->setCurrentWidget(mSheetEditor);
         mSpriteEditor->deactivate();
+        mSheetEditor->connectStatusBar();
     }
 }
 

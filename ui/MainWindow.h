@@ -8,11 +8,13 @@
 class AnimationPreviewer;
 class GAction;
 class GToolBar;
+class MainWindowController;
 class PresentationModel;
 class QMenu;
 class QSplitter;
 class QStackedWidget;
 class SpriteEditor;
+class SpriteSheetEditor;
 class SpriteSidebar;
 class StatusBar;
 class WarningOverlayWidget;
@@ -38,6 +40,8 @@ public:
     AnimationPreviewer *animationPreviewer() const { return mAnimationPreviewer; }
     SpriteSidebar *spriteSidebar() const { return mSpriteSidebar; }
     SpriteEditor *spriteEditor() const { return mSpriteEditor; }
+    SpriteSheetEditor *sheetEditor() const { return mSheetEditor; }
+    MainWindowController *controller() const { return mController; }
     QStackedWidget *centreStack() const { return mCentreStack; }
     QMenu *fileMenu() const { return mFileMenu; }
     QMenu *helpMenu() const { return mHelpMenu; }
@@ -82,12 +86,13 @@ private:
     GAction *mSplitSheetAction = nullptr;
     QSplitter *mSplitter = nullptr;
     SpriteSidebar *mSpriteSidebar = nullptr;
-    QWidget *mSheetEditor = nullptr;
+    SpriteSheetEditor *mSheetEditor = nullptr;
     SpriteEditor *mSpriteEditor = nullptr;
     StatusBar *mStatusBar = nullptr;
     AnimationPreviewer *mAnimationPreviewer = nullptr;
     QStackedWidget *mCentreStack = nullptr;
     WarningOverlayWidget *mWarningOverlay = nullptr;
+    MainWindowController *mController = nullptr;
     UiProjectController *mProjectController = nullptr;
     PresentationModel *mPresentationModel = nullptr;
 };
