@@ -26,6 +26,9 @@
 #include "qrv_tools/property_editors/PropertyDoubleSpinboxEdit.h"
 #include "ui/MainWindow.h"
 #include "ui/SpriteSidebar.h"
+#include "ui/SpriteSheetEditor.h"
+#include "ui/StartupWidget.h"
+#include "ui/StatusBar.h"
 #include "ui/SpriteTreeView.h"
 #include "ui/TreeItem.h"
 #include "ui/TreeModel.h"
@@ -49,6 +52,9 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QLabel>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -142,13 +148,30 @@ bool dropFiles(QWidget *target, const QPoint &at, const QStringList &paths)
     data.setUrls(urls);
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    // As the window system does, the move starts with the enter's answer.
     QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    move.setAccepted(true);
     QApplication::sendEvent(target, &move);
     if (!move.isAccepted())
         return false;
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
     return drop.isAccepted();
+}
+
+// Repeater tiles are found through the visual item tree, not the object tree.
+QQuickItem *quickItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *found = quickItem(child, name))
+            return found;
+    return nullptr;
 }
 
 TreeItem *treeItem(const QString &text)
@@ -252,18 +275,37 @@ QList<Step> steps()
             next();
         },
         [](Next next) {
-            // The walk folder dropped on the window's sprites.
-            SpriteTreeView *tree = projectWindow()->spriteSidebar()->treeView();
-            check(dropFiles(tree->viewport(), tree->viewport()->rect().center(), {gWalk}), "the walk folder drop is accepted");
-            whenTrue("the tree fills", [] { return treeItem("walk_3.png") != nullptr; }, [next] {
+            // PixiJS from the start screen, clicked as a user clicks the tile.
+            StartupWidget *start = projectWindow()->sheetEditor()->startScreen();
+            QQuickItem *tile = start ? quickItem(start->rootObject(), QStringLiteral("pixijs4")) : nullptr;
+            check(tile != nullptr && start->container()->isVisible(), "the start screen offers PixiJS");
+            if (!tile) {
+                QCoreApplication::exit(5);
+                return;
+            }
+            const QPointF centre = tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2));
+            QTest::mouseClick(start, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+            whenTrue("PixiJS becomes the data format", [] { return projectWindow()->dataFormat() == "pixijs4"; },
+                     [next] {
+                         check(!projectWindow()->sheetEditor()->startScreen()->container()->isVisible(),
+                               "the start screen gives way to the sheet");
+                         shoot("pixijs");
+                         next();
+                     });
+        },
+        [](Next next) {
+            // The walk folder dropped on the sheet editor.
+            SpriteSheetEditor *sheet = projectWindow()->sheetEditor();
+            check(dropFiles(sheet, sheet->rect().center(), {gWalk}), "the walk folder drop is accepted");
+            whenTrue("the tree and the sheet fill", [] {
+                return treeItem("walk_3.png") != nullptr
+                       && projectWindow()->mainStatusBar()->textLabel()->text().contains("(RAM: ");
+            }, [next] {
+                const QString status = projectWindow()->mainStatusBar()->textLabel()->text();
+                check(QRegularExpression(QStringLiteral("^ \\d+x\\d+ \\(RAM: \\d+kB\\) ")).match(status).hasMatch(),
+                      "the status line gives the sheet size and memory: '" + status + "'");
                 shoot("walk-dropped");
                 next();
-            }, 100, [] {
-                // Without background packing in the window nothing below can run.
-                std::fprintf(stderr, "SKIPPED: the dropped sprites never reached the tree\n");
-                shoot("walk-dropped");
-                gSkipped = true;
-                QCoreApplication::exit(0);
             });
         },
         [](Next next) {
