@@ -26,6 +26,7 @@
 #include "qrv_tools/property_editors/PropertyDoubleSpinboxEdit.h"
 #include "ui/MainWindow.h"
 #include "ui/SpriteSidebar.h"
+#include "ui/PublishDialog.h"
 #include "ui/SpriteSheetEditor.h"
 #include "ui/StartupWidget.h"
 #include "ui/StatusBar.h"
@@ -52,6 +53,9 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QListWidget>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QLabel>
@@ -406,6 +410,61 @@ QList<Step> steps()
     };
 }
 
+QList<Step> publishSteps()
+{
+    return {
+        [](Next next) {
+            // Ctrl+P with no data file yet asks where the JSON goes.
+            const QString target = gHome + "/out/walk.json";
+            QDir().mkpath(gHome + "/out");
+            GFileDialog::setTestAnswerer([target](const GFileDialog::Request &) { return QStringList{target}; });
+            projectWindow()->activateWindow();
+            QTest::keyClick(projectWindow(), Qt::Key_P, Qt::ControlModifier);
+            GFileDialog::setTestAnswerer({});
+            whenTrue("\"Publish...\" reaches \"Done.\"", [] {
+                for (QWidget *w : QApplication::topLevelWidgets()) {
+                    auto *dialog = qobject_cast<PublishDialog *>(w);
+                    if (!dialog || !dialog->isVisible())
+                        continue;
+                    auto *log = dialog->findChild<QListWidget *>(QStringLiteral("log"));
+                    if (log && !log->findItems(QStringLiteral("Done."), Qt::MatchExactly).isEmpty())
+                        return true;
+                }
+                return false;
+            }, [next] {
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (auto *dialog = qobject_cast<PublishDialog *>(w); dialog && dialog->isVisible())
+                        dialog->move(projectWindow()->geometry().center() - dialog->rect().center());
+                QTimer::singleShot(300, qApp, [next] {
+                    shoot("publish-done");
+                    for (QWidget *w : QApplication::topLevelWidgets())
+                        if (auto *dialog = qobject_cast<PublishDialog *>(w); dialog && dialog->isVisible())
+                            dialog->reject();
+                    next();
+                });
+            });
+        },
+        [](Next next) {
+            QFile file(gHome + "/out/walk.json");
+            check(file.open(QIODevice::ReadOnly), "the JSON was written");
+            QJsonParseError error{};
+            const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+            check(error.error == QJsonParseError::NoError, "the JSON parses: " + error.errorString());
+            const QJsonObject frames = doc.object().value("frames").toObject();
+            const QJsonObject walk3 = frames.value("walk_3.png").toObject();
+            const QJsonObject anchor = walk3.value("anchor").toObject();
+            check(anchor.value("y").toDouble() > 0.8,
+                  QStringLiteral("walk_3 carries its anchor: %1, %2")
+                      .arg(anchor.value("x").toDouble())
+                      .arg(anchor.value("y").toDouble()));
+            const QJsonObject borders = frames.value("walk_5.png").toObject().value("borders").toObject();
+            check(!borders.isEmpty() && borders.value("left").toInt() > 12,
+                  "walk_5 carries its borders: " + QString::fromUtf8(QJsonDocument(borders).toJson(QJsonDocument::Compact)));
+            next();
+        },
+    };
+}
+
 QList<Step> closingSteps()
 {
     return {
@@ -443,6 +502,7 @@ QList<Step> closingSteps()
 void drive()
 {
     QList<Step> all = steps();
+    all << publishSteps();
     all << closingSteps();
     runSteps(all);
 }
