@@ -26,6 +26,9 @@
 #include "qrv_tools/property_editors/PropertyDoubleSpinboxEdit.h"
 #include "ui/MainWindow.h"
 #include "ui/SpriteSidebar.h"
+#include "ui/SpriteShape.h"
+#include "ui/SpriteSheetScene.h"
+#include "ui/SpriteSheetGraphicsView.h"
 #include "ui/PublishDialog.h"
 #include "ui/SpriteSheetEditor.h"
 #include "ui/StartupWidget.h"
@@ -75,6 +78,7 @@ namespace {
 
 QString gShots;
 QString gHome;
+QString gFirstStatus;
 QString gWalk;
 QString gSaved;
 int gFailures = 0;
@@ -176,6 +180,11 @@ QQuickItem *quickItem(QQuickItem *root, const QString &name)
         if (QQuickItem *found = quickItem(child, name))
             return found;
     return nullptr;
+}
+
+SpriteSheetScene *sheetScene()
+{
+    return qobject_cast<SpriteSheetScene *>(projectWindow()->sheetEditor()->sheetView()->scene());
 }
 
 TreeItem *treeItem(const QString &text)
@@ -306,6 +315,7 @@ QList<Step> steps()
                        && projectWindow()->mainStatusBar()->textLabel()->text().contains("(RAM: ");
             }, [next] {
                 const QString status = projectWindow()->mainStatusBar()->textLabel()->text();
+                gFirstStatus = status;
                 check(QRegularExpression(QStringLiteral("^ \\d+x\\d+ \\(RAM: \\d+kB\\) ")).match(status).hasMatch(),
                       "the status line gives the sheet size and memory: '" + status + "'");
                 shoot("walk-dropped");
@@ -332,11 +342,34 @@ QList<Step> steps()
             clickTreeRow("walk_3.png", Qt::NoModifier);
             const QList<TreeItem *> selected = projectWindow()->presentationModel()->selectionModel()->selectedItems();
             check(selected.size() == 1 && selected.first()->text() == "walk_3.png", "walk_3 is selected");
+            int dimmed = 0;
+            int others = 0;
+            bool walk3Bright = false;
+            for (SpriteShape *shape : sheetScene()->allShapes()) {
+                if (shape->spriteNames().join(' ').contains("walk_3.png")) {
+                    walk3Bright = shape->opacity() == 1.0;
+                } else {
+                    ++others;
+                    dimmed += shape->opacity() < 1.0 ? 1 : 0;
+                }
+            }
+            check(walk3Bright && others > 0 && dimmed == others,
+                  QStringLiteral("walk_3 stands out, the other shapes are dimmed: %1 of %2").arg(dimmed).arg(others));
             shoot("walk3-selected");
             next();
         },
         [](Next next) {
-            clickTreeRow("walk_5.png", Qt::ControlModifier);
+            // Ctrl+click on walk_5 in the sheet adds it to the selection.
+            SpriteShape *walk5 = nullptr;
+            for (SpriteShape *shape : sheetScene()->allShapes())
+                if (shape->spriteNames().join(' ').contains("walk_5.png"))
+                    walk5 = shape;
+            check(walk5 != nullptr, "the sheet shows walk_5");
+            if (walk5) {
+                QGraphicsView *view = projectWindow()->sheetEditor()->sheetView();
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                                  view->mapFromScene(walk5->sceneBoundingRect().center()));
+            }
             QStringList names;
             for (TreeItem *item : projectWindow()->presentationModel()->selectionModel()->selectedItems())
                 names << item->text();
@@ -405,7 +438,16 @@ QList<Step> steps()
             if (back)
                 QTest::mouseClick(back, Qt::LeftButton);
             check(projectWindow()->centreStack()->currentIndex() == 0, "the sheet shows again");
-            next();
+            // walk_3 at half size packs into a different sheet.
+            whenTrue("the sheet is packed again", [] {
+                const QString status = projectWindow()->mainStatusBar()->textLabel()->text();
+                return status.contains("(RAM: ") && status != gFirstStatus;
+            }, [next] {
+                check(true, "the sheet is packed again: " + gFirstStatus + "-> "
+                                + projectWindow()->mainStatusBar()->textLabel()->text());
+                shoot("repacked");
+                next();
+            });
         },
     };
 }
