@@ -18,6 +18,8 @@
 #include "qrv_tools/widgets/ZoomWidget.h"
 #include "ui/AnimationPreviewer.h"
 #include "ui/SpriteEditor.h"
+#include "ui/SpriteSheetEditor.h"
+#include "ui/SpriteSheetGraphicsView.h"
 #include "ui/SpriteEditorGraphicsView.h"
 #include "ui/StatusBar.h"
 #include "ui/ItemSelectionModel.h"
@@ -190,6 +192,20 @@ TEST_F(MainWindowTest, untitledWindowStateComesBackInTheNextWindow)
     QApplication::processEvents();
     EXPECT_EQ(window->size(), QSize(1000, 640));
     EXPECT_EQ(window->findChild<QSplitter *>("mainWindowSplitter")->sizes(), sizes);
+}
+
+TEST_F(MainWindowTest, anOpenedProjectWithSpritesShowsItsSheet)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sprites.mws");
+    window->projectController()->settings()->addFiles("s1", {project.image("a.png")});
+    ASSERT_TRUE(window->writeDocument(path));
+
+    auto *opened = new MainWindow;
+    ASSERT_TRUE(opened->readDocument(path));
+    SpriteSheetEditor *sheet = opened->sheetEditor();
+    EXPECT_TRUE(sheet->centerStack()->currentWidget()->isAncestorOf(sheet->sheetView()))
+        << "the sheet shows, not the drop hint or the start screen";
 }
 
 TEST_F(MainWindowTest, aProjectKeyNeverReachesTheApplicationStore)
