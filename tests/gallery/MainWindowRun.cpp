@@ -83,7 +83,6 @@ QString gWalk;
 QString gSaved;
 int gFailures = 0;
 int gShotNumber = 0;
-bool gSkipped = false;
 
 void check(bool ok, const QString &what)
 {
@@ -129,16 +128,13 @@ QMessageBox *visibleMessageBox()
 }
 
 // Calls action once ready() holds, polling; a failed check after about twenty seconds.
-void whenTrue(const QString &what, std::function<bool()> ready, std::function<void()> action, int attempts = 200,
-              std::function<void()> giveUp = {})
+void whenTrue(const QString &what, std::function<bool()> ready, std::function<void()> action, int attempts = 200)
 {
     QTimer::singleShot(100, qApp, [=] {
         if (ready()) {
             action();
         } else if (attempts > 0) {
-            whenTrue(what, ready, action, attempts - 1, giveUp);
-        } else if (giveUp) {
-            giveUp();
+            whenTrue(what, ready, action, attempts - 1);
         } else {
             check(false, what);
             QCoreApplication::exit(4);
@@ -651,7 +647,5 @@ int main(int argc, char **argv)
         check(launcher.waitForFinished(15000), "SIGTERM ended the launcher");
     }
     std::fprintf(stderr, "%d check(s) failed\n", gFailures);
-    if (gFailures == 0 && gSkipped)
-        return 77;
     return gFailures == 0 ? 0 : 1;
 }
