@@ -26,8 +26,9 @@ QSharedPointer<PackerJobWriter> DataExporterJobWriter::forFormat(const QString &
     const DataExporterInfo *info = DataExporterRegistry::instance()->find(dataFormat);
     if (!info)
         return {};
-    // A description without a writer (a stand-in, a broken custom format) is no format to write.
-    const QSharedPointer<DataExporter> exporter = info->createExporter();
+    // A registered format may be unable to make an exporter; the job then reports an unknown
+    // exporter instead of writing through nothing.
+    QSharedPointer<DataExporter> exporter = info->createExporter();
     if (!exporter)
         return {};
     return QSharedPointer<DataExporterJobWriter>::create(exporter);

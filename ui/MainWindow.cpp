@@ -265,7 +265,12 @@ QString MainWindow::dataFormat() const
 
 bool MainWindow::readDocument(const QString &fileName)
 {
-    return mController->loadProject(fileName);
+    if (!mController->loadProject(fileName))
+        return false;
+    // Loading replaces the sprite lists without a change notice the sheet editor hears, and an
+    // opened project never needs the start screen.
+    mSheetEditor->hideStartupScreen();
+    return true;
 }
 
 bool MainWindow::writeDocument(const QString &fileName)

@@ -26,6 +26,13 @@
 #include "qrv_tools/property_editors/PropertyDoubleSpinboxEdit.h"
 #include "ui/MainWindow.h"
 #include "ui/SpriteSidebar.h"
+#include "ui/SpriteShape.h"
+#include "ui/SpriteSheetScene.h"
+#include "ui/SpriteSheetGraphicsView.h"
+#include "ui/PublishDialog.h"
+#include "ui/SpriteSheetEditor.h"
+#include "ui/StartupWidget.h"
+#include "ui/StatusBar.h"
 #include "ui/SpriteTreeView.h"
 #include "ui/TreeItem.h"
 #include "ui/TreeModel.h"
@@ -49,6 +56,12 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QListWidget>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QLabel>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -65,11 +78,11 @@ namespace {
 
 QString gShots;
 QString gHome;
+QString gFirstStatus;
 QString gWalk;
 QString gSaved;
 int gFailures = 0;
 int gShotNumber = 0;
-bool gSkipped = false;
 
 void check(bool ok, const QString &what)
 {
@@ -115,16 +128,13 @@ QMessageBox *visibleMessageBox()
 }
 
 // Calls action once ready() holds, polling; a failed check after about twenty seconds.
-void whenTrue(const QString &what, std::function<bool()> ready, std::function<void()> action, int attempts = 200,
-              std::function<void()> giveUp = {})
+void whenTrue(const QString &what, std::function<bool()> ready, std::function<void()> action, int attempts = 200)
 {
     QTimer::singleShot(100, qApp, [=] {
         if (ready()) {
             action();
         } else if (attempts > 0) {
-            whenTrue(what, ready, action, attempts - 1, giveUp);
-        } else if (giveUp) {
-            giveUp();
+            whenTrue(what, ready, action, attempts - 1);
         } else {
             check(false, what);
             QCoreApplication::exit(4);
@@ -142,13 +152,35 @@ bool dropFiles(QWidget *target, const QPoint &at, const QStringList &paths)
     data.setUrls(urls);
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    // As the window system does, the move starts with the enter's answer.
     QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    move.setAccepted(true);
     QApplication::sendEvent(target, &move);
     if (!move.isAccepted())
         return false;
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
     return drop.isAccepted();
+}
+
+// Repeater tiles are found through the visual item tree, not the object tree.
+QQuickItem *quickItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *found = quickItem(child, name))
+            return found;
+    return nullptr;
+}
+
+SpriteSheetScene *sheetScene()
+{
+    return qobject_cast<SpriteSheetScene *>(projectWindow()->sheetEditor()->sheetView()->scene());
 }
 
 TreeItem *treeItem(const QString &text)
@@ -252,18 +284,38 @@ QList<Step> steps()
             next();
         },
         [](Next next) {
-            // The walk folder dropped on the window's sprites.
-            SpriteTreeView *tree = projectWindow()->spriteSidebar()->treeView();
-            check(dropFiles(tree->viewport(), tree->viewport()->rect().center(), {gWalk}), "the walk folder drop is accepted");
-            whenTrue("the tree fills", [] { return treeItem("walk_3.png") != nullptr; }, [next] {
+            // PixiJS from the start screen, clicked as a user clicks the tile.
+            StartupWidget *start = projectWindow()->sheetEditor()->startScreen();
+            QQuickItem *tile = start ? quickItem(start->rootObject(), QStringLiteral("pixijs4")) : nullptr;
+            check(tile != nullptr && start->container()->isVisible(), "the start screen offers PixiJS");
+            if (!tile) {
+                QCoreApplication::exit(5);
+                return;
+            }
+            const QPointF centre = tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2));
+            QTest::mouseClick(start, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+            whenTrue("PixiJS becomes the data format", [] { return projectWindow()->dataFormat() == "pixijs4"; },
+                     [next] {
+                         check(!projectWindow()->sheetEditor()->startScreen()->container()->isVisible(),
+                               "the start screen gives way to the sheet");
+                         shoot("pixijs");
+                         next();
+                     });
+        },
+        [](Next next) {
+            // The walk folder dropped on the sheet editor.
+            SpriteSheetEditor *sheet = projectWindow()->sheetEditor();
+            check(dropFiles(sheet, sheet->rect().center(), {gWalk}), "the walk folder drop is accepted");
+            whenTrue("the tree and the sheet fill", [] {
+                return treeItem("walk_3.png") != nullptr
+                       && projectWindow()->mainStatusBar()->textLabel()->text().contains("(RAM: ");
+            }, [next] {
+                const QString status = projectWindow()->mainStatusBar()->textLabel()->text();
+                gFirstStatus = status;
+                check(QRegularExpression(QStringLiteral("^ \\d+x\\d+ \\(RAM: \\d+kB\\) ")).match(status).hasMatch(),
+                      "the status line gives the sheet size and memory: '" + status + "'");
                 shoot("walk-dropped");
                 next();
-            }, 100, [] {
-                // Without background packing in the window nothing below can run.
-                std::fprintf(stderr, "SKIPPED: the dropped sprites never reached the tree\n");
-                shoot("walk-dropped");
-                gSkipped = true;
-                QCoreApplication::exit(0);
             });
         },
         [](Next next) {
@@ -286,11 +338,34 @@ QList<Step> steps()
             clickTreeRow("walk_3.png", Qt::NoModifier);
             const QList<TreeItem *> selected = projectWindow()->presentationModel()->selectionModel()->selectedItems();
             check(selected.size() == 1 && selected.first()->text() == "walk_3.png", "walk_3 is selected");
+            int dimmed = 0;
+            int others = 0;
+            bool walk3Bright = false;
+            for (SpriteShape *shape : sheetScene()->allShapes()) {
+                if (shape->spriteNames().join(' ').contains("walk_3.png")) {
+                    walk3Bright = shape->opacity() == 1.0;
+                } else {
+                    ++others;
+                    dimmed += shape->opacity() < 1.0 ? 1 : 0;
+                }
+            }
+            check(walk3Bright && others > 0 && dimmed == others,
+                  QStringLiteral("walk_3 stands out, the other shapes are dimmed: %1 of %2").arg(dimmed).arg(others));
             shoot("walk3-selected");
             next();
         },
         [](Next next) {
-            clickTreeRow("walk_5.png", Qt::ControlModifier);
+            // Ctrl+click on walk_5 in the sheet adds it to the selection.
+            SpriteShape *walk5 = nullptr;
+            for (SpriteShape *shape : sheetScene()->allShapes())
+                if (shape->spriteNames().join(' ').contains("walk_5.png"))
+                    walk5 = shape;
+            check(walk5 != nullptr, "the sheet shows walk_5");
+            if (walk5) {
+                QGraphicsView *view = projectWindow()->sheetEditor()->sheetView();
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                                  view->mapFromScene(walk5->sceneBoundingRect().center()));
+            }
             QStringList names;
             for (TreeItem *item : projectWindow()->presentationModel()->selectionModel()->selectedItems())
                 names << item->text();
@@ -359,6 +434,70 @@ QList<Step> steps()
             if (back)
                 QTest::mouseClick(back, Qt::LeftButton);
             check(projectWindow()->centreStack()->currentIndex() == 0, "the sheet shows again");
+            // walk_3 at half size packs into a different sheet.
+            whenTrue("the sheet is packed again", [] {
+                const QString status = projectWindow()->mainStatusBar()->textLabel()->text();
+                return status.contains("(RAM: ") && status != gFirstStatus;
+            }, [next] {
+                check(true, "the sheet is packed again: " + gFirstStatus + "-> "
+                                + projectWindow()->mainStatusBar()->textLabel()->text());
+                shoot("repacked");
+                next();
+            });
+        },
+    };
+}
+
+QList<Step> publishSteps()
+{
+    return {
+        [](Next next) {
+            // Ctrl+P with no data file yet asks where the JSON goes.
+            const QString target = gHome + "/out/walk.json";
+            QDir().mkpath(gHome + "/out");
+            GFileDialog::setTestAnswerer([target](const GFileDialog::Request &) { return QStringList{target}; });
+            projectWindow()->activateWindow();
+            QTest::keyClick(projectWindow(), Qt::Key_P, Qt::ControlModifier);
+            GFileDialog::setTestAnswerer({});
+            whenTrue("\"Publish...\" reaches \"Done.\"", [] {
+                for (QWidget *w : QApplication::topLevelWidgets()) {
+                    auto *dialog = qobject_cast<PublishDialog *>(w);
+                    if (!dialog || !dialog->isVisible())
+                        continue;
+                    auto *log = dialog->findChild<QListWidget *>(QStringLiteral("log"));
+                    if (log && !log->findItems(QStringLiteral("Done."), Qt::MatchExactly).isEmpty())
+                        return true;
+                }
+                return false;
+            }, [next] {
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (auto *dialog = qobject_cast<PublishDialog *>(w); dialog && dialog->isVisible())
+                        dialog->move(projectWindow()->geometry().center() - dialog->rect().center());
+                QTimer::singleShot(300, qApp, [next] {
+                    shoot("publish-done");
+                    for (QWidget *w : QApplication::topLevelWidgets())
+                        if (auto *dialog = qobject_cast<PublishDialog *>(w); dialog && dialog->isVisible())
+                            dialog->reject();
+                    next();
+                });
+            });
+        },
+        [](Next next) {
+            QFile file(gHome + "/out/walk.json");
+            check(file.open(QIODevice::ReadOnly), "the JSON was written");
+            QJsonParseError error{};
+            const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+            check(error.error == QJsonParseError::NoError, "the JSON parses: " + error.errorString());
+            const QJsonObject frames = doc.object().value("frames").toObject();
+            const QJsonObject walk3 = frames.value("walk_3.png").toObject();
+            const QJsonObject anchor = walk3.value("anchor").toObject();
+            check(anchor.value("y").toDouble() > 0.8,
+                  QStringLiteral("walk_3 carries its anchor: %1, %2")
+                      .arg(anchor.value("x").toDouble())
+                      .arg(anchor.value("y").toDouble()));
+            const QJsonObject borders = frames.value("walk_5.png").toObject().value("borders").toObject();
+            check(!borders.isEmpty() && borders.value("left").toInt() > 12,
+                  "walk_5 carries its borders: " + QString::fromUtf8(QJsonDocument(borders).toJson(QJsonDocument::Compact)));
             next();
         },
     };
@@ -401,6 +540,7 @@ QList<Step> closingSteps()
 void drive()
 {
     QList<Step> all = steps();
+    all << publishSteps();
     all << closingSteps();
     runSteps(all);
 }
@@ -507,7 +647,5 @@ int main(int argc, char **argv)
         check(launcher.waitForFinished(15000), "SIGTERM ended the launcher");
     }
     std::fprintf(stderr, "%d check(s) failed\n", gFailures);
-    if (gFailures == 0 && gSkipped)
-        return 77;
     return gFailures == 0 ? 0 : 1;
 }

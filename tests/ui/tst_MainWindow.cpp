@@ -6,11 +6,20 @@
 
 #include "qrv_tools/GLogServer.h"
 #include "qrv_tools/GSettings.h"
+#include "qrv_tools/GlobalSettings.h"
+#include "exporters/DataExporter.h"
+#include "exporters/DataExporterInfo.h"
+#include "exporters/DataExporterRegistry.h"
+#include "packer/PackerJobListener.h"
+#include "ui/Global.h"
+#include "ui/MainWindowController.h"
 #include "settings/ContentProtection.h"
 #include "splitter/TextureSplitterWindow.h"
 #include "qrv_tools/widgets/ZoomWidget.h"
 #include "ui/AnimationPreviewer.h"
 #include "ui/SpriteEditor.h"
+#include "ui/SpriteSheetEditor.h"
+#include "ui/SpriteSheetGraphicsView.h"
 #include "ui/SpriteEditorGraphicsView.h"
 #include "ui/StatusBar.h"
 #include "ui/ItemSelectionModel.h"
@@ -185,6 +194,20 @@ TEST_F(MainWindowTest, untitledWindowStateComesBackInTheNextWindow)
     EXPECT_EQ(window->findChild<QSplitter *>("mainWindowSplitter")->sizes(), sizes);
 }
 
+TEST_F(MainWindowTest, anOpenedProjectWithSpritesShowsItsSheet)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sprites.mws");
+    window->projectController()->settings()->addFiles("s1", {project.image("a.png")});
+    ASSERT_TRUE(window->writeDocument(path));
+
+    auto *opened = new MainWindow;
+    ASSERT_TRUE(opened->readDocument(path));
+    SpriteSheetEditor *sheet = opened->sheetEditor();
+    EXPECT_TRUE(sheet->centerStack()->currentWidget()->isAncestorOf(sheet->sheetView()))
+        << "the sheet shows, not the drop hint or the start screen";
+}
+
 TEST_F(MainWindowTest, aProjectKeyNeverReachesTheApplicationStore)
 {
     // Only the key popup may store keys, and only through the secret setters.
@@ -206,6 +229,46 @@ TEST_F(MainWindowTest, aProjectKeyNeverReachesTheApplicationStore)
             continue;
         EXPECT_FALSE(file.readAll().contains(key.toLatin1())) << qPrintable(file.fileName());
     }
+}
+
+// A format that is registered but cannot make an exporter (a broken exporter folder, a
+// plug-in that failed) must end the window's background packing with an error, not a crash.
+class FormatWithoutExporter : public DataExporterInfo
+{
+public:
+    FormatWithoutExporter()
+        : DataExporterInfo(QStringLiteral("test-window-no-exporter"), QStringLiteral("No Exporter"), QString())
+    {
+    }
+    QSharedPointer<DataExporter> createExporter() const override { return {}; }
+};
+
+struct ErrorRecorder : PackerJobListener
+{
+    void error(const QString &message) override { errors << message; }
+    QStringList errors;
+};
+
+TEST(MainWindowPacking, aFormatWithoutExporterEndsTheBackgroundJobWithAnError)
+{
+    if (!DataExporterRegistry::instance()->contains(QStringLiteral("test-window-no-exporter")))
+        DataExporterRegistry::instance()->add(new FormatWithoutExporter);
+    const QString previous = GlobalSettings().lastExporter(QStringLiteral("spritesheet-only"));
+    GlobalSettings().setLastExporter(QStringLiteral("test-window-no-exporter"));
+    ErrorRecorder recorder;
+    {
+        auto *window = new MainWindow;
+        window->controller()->global()->addPackerListener(&recorder);
+        window->newProject();
+        ASSERT_EQ(window->dataFormat(), "test-window-no-exporter");
+        window->controller()->global()->onSettingsChanged(QString());
+        QDeadlineTimer deadline(20000);
+        while (recorder.errors.isEmpty() && !deadline.hasExpired())
+            QTest::qWait(20);
+        EXPECT_TRUE(recorder.errors.contains("Unknown exporter")) << qPrintable(recorder.errors.join('|'));
+        uitest::closeAllWindows();
+    }
+    GlobalSettings().setLastExporter(previous);
 }
 
 } // namespace
