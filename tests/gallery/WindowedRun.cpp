@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QFileInfo>
 #include <QListView>
 #include <QMenu>
@@ -428,6 +429,17 @@ int main(int argc, char **argv)
 
     gProject = home.filePath("fixture.mws");
     {
+        // Real sprites, so the window shows a packed sheet rather than missing files.
+        QDir(home.path()).mkdir(QStringLiteral("sprites"));
+        const QList<QColor> colours{Qt::red, Qt::darkGreen, Qt::blue};
+        for (int i = 0; i < colours.size(); ++i) {
+            QImage sprite(32, 48, QImage::Format_ARGB32);
+            sprite.fill(colours.at(i));
+            sprite.save(home.filePath(QStringLiteral("sprites/s%1.png").arg(i + 1)));
+        }
+        QImage hero(64, 64, QImage::Format_ARGB32);
+        hero.fill(Qt::darkYellow);
+        hero.save(home.filePath(QStringLiteral("hero.png")));
         ProjectController controller;
         SettingsReaderWriter::staticNew(controller.settings(), QStringLiteral("spritesheet-only"));
         auto sheet = QSharedPointer<SpriteSheet>::create();
