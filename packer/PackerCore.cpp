@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -317,14 +318,41 @@ void PackerCore::reportBestResult(ILogListener *listener, const PackedResult &re
 
 PackedResult PackerCore::searchBestSize(IAbortCheck *abortCheck, ILogListener *listener, AlgorithmParameter parameter)
 {
-    const PackedResult best = searchCandidateSizes(abortCheck, listener, parameter);
-    return searchSheetShapes(abortCheck, listener, parameter, best);
+    const Algorithm *algorithm = findAlgorithm(AlgorithmRegistry::instance(), parameter.algorithm());
+    const PackedResult found = searchCandidateTable(abortCheck, listener, algorithm, parameter);
+    if (parameter.sizeConstraints() == AlgorithmSettingsEnums::POT)
+        return found;
+    if (!sheetShapesApply(parameter) || found.isEmpty() || !found.allSpritesFit() || found.textures().size() != 1)
+        return searchSheetShapes(abortCheck, listener, parameter,
+                                 optimizeFreeSpace(abortCheck, listener, algorithm, parameter, found));
+
+    // The shape trials do not depend on the free-space trials' outcome, so both run at once;
+    // the cores the one leaves idle (first-fit trials, the quick pass) serve the other.
+    std::future<std::optional<SheetShape>> shapes =
+        std::async(std::launch::async, [this, abortCheck, &parameter] { return bestSheetShape(abortCheck, parameter); });
+    PackedResult best;
+    try {
+        best = optimizeFreeSpace(abortCheck, listener, algorithm, parameter, found);
+    } catch (...) {
+        shapes.wait();
+        throw;
+    }
+    return applySheetShape(abortCheck, listener, parameter, best, shapes.get());
 }
 
 PackedResult PackerCore::searchCandidateSizes(IAbortCheck *abortCheck, ILogListener *listener,
                                               AlgorithmParameter parameter)
 {
     const Algorithm *algorithm = findAlgorithm(AlgorithmRegistry::instance(), parameter.algorithm());
+    const PackedResult best = searchCandidateTable(abortCheck, listener, algorithm, parameter);
+    if (parameter.sizeConstraints() == AlgorithmSettingsEnums::POT)
+        return best;
+    return optimizeFreeSpace(abortCheck, listener, algorithm, parameter, best);
+}
+
+PackedResult PackerCore::searchCandidateTable(IAbortCheck *abortCheck, ILogListener *listener,
+                                              const Algorithm *algorithm, AlgorithmParameter parameter)
+{
     const QMultiHash<int, QSize> candidates = candidateSheetSizes(parameter);
     QList<int> areas = candidates.uniqueKeys();
     std::sort(areas.begin(), areas.end());
@@ -349,8 +377,6 @@ PackedResult PackerCore::searchCandidateSizes(IAbortCheck *abortCheck, ILogListe
         }
     }
     reportBestResult(listener, best);
-    if (parameter.sizeConstraints() != AlgorithmSettingsEnums::POT)
-        best = optimizeFreeSpace(abortCheck, listener, algorithm, parameter, best);
     return best;
 }
 

@@ -21,6 +21,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 class Algorithm;
@@ -64,10 +65,26 @@ public:
     PackedResult searchBestSize(IAbortCheck *abortCheck, ILogListener *listener, AlgorithmParameter parameter);
     // The candidate table's sizes, then the free-space trials unless the sheet must be POT.
     PackedResult searchCandidateSizes(IAbortCheck *abortCheck, ILogListener *listener, AlgorithmParameter parameter);
+    // The candidate table's sizes alone.
+    PackedResult searchCandidateTable(IAbortCheck *abortCheck, ILogListener *listener, const Algorithm *algorithm,
+                                      AlgorithmParameter parameter);
     // Sheet widths in small steps, their heights found by packing, for Good and Best and sizes
     // that are neither POT nor fixed on both sides; returns start unless a shape beats it.
     PackedResult searchSheetShapes(IAbortCheck *abortCheck, ILogListener *listener, AlgorithmParameter parameter,
                                    const PackedResult &start);
+    // The best shape of that search before any free-space trial: its trials depend on the
+    // sprites and settings only, not on the result it is to beat. None where the search does
+    // not apply.
+    struct SheetShape
+    {
+        PackedResult result;
+        const Algorithm *algorithm = nullptr;
+    };
+    static bool sheetShapesApply(const AlgorithmParameter &parameter);
+    std::optional<SheetShape> bestSheetShape(IAbortCheck *abortCheck, AlgorithmParameter parameter);
+    // The shape, shrunk by the free-space trials, when it beats start; else start.
+    PackedResult applySheetShape(IAbortCheck *abortCheck, ILogListener *listener, AlgorithmParameter parameter,
+                                 const PackedResult &start, const std::optional<SheetShape> &shape);
     PackedResult packTrial(IAbortCheck *abortCheck, const Algorithm *algorithm, const AlgorithmParameter &parameter,
                            ILogListener *listener);
     PackedResult shrinkWidth(IAbortCheck *abortCheck, ILogListener *listener, const Algorithm *algorithm,

@@ -67,6 +67,7 @@ struct ShapeTrial
     QSize size;
     PackedResult result;
     const Algorithm *algorithm = nullptr;
+    PackedResult::Rank rank = result.rank();
 };
 
 const Algorithm *skylineAlgorithm()
@@ -82,7 +83,7 @@ QList<int> rankTrials(const QList<ShapeTrial> &trials)
     for (int i = 0; i < trials.size(); ++i)
         order.append(i);
     std::stable_sort(order.begin(), order.end(), [&trials](int a, int b) {
-        return trials[a].result.isBetterThan(trials[b].result);
+        return trials[a].rank.isBetterThan(trials[b].rank);
     });
     return order;
 }
@@ -135,21 +136,34 @@ QList<PackedResult> PackerCore::packTrialsInParallel(IAbortCheck *abortCheck, co
     return results;
 }
 
+bool PackerCore::sheetShapesApply(const AlgorithmParameter &parameter)
+{
+    const QSharedPointer<AlgorithmSettings> settings = parameter.algoSettings();
+    if (!settings || settings->freeSizeMode() == AlgorithmSettingsEnums::Fast
+        || parameter.sizeConstraints() == AlgorithmSettingsEnums::POT)
+        return false;
+    const QSize fixed = parameter.fixedTextureSize();
+    if (fixed.width() > 0 && fixed.height() > 0)
+        return false;
+    const int algorithmId = parameter.algorithm();
+    return algorithmId != AlgorithmSettingsEnums::Grid && algorithmId != AlgorithmSettingsEnums::Polygon;
+}
+
 PackedResult PackerCore::searchSheetShapes(IAbortCheck *abortCheck, ILogListener *listener,
                                            AlgorithmParameter parameter, const PackedResult &start)
 {
+    if (!sheetShapesApply(parameter) || !sheetshapes::isComplete(start))
+        return start;
+    return applySheetShape(abortCheck, listener, parameter, start, bestSheetShape(abortCheck, parameter));
+}
+
+std::optional<PackerCore::SheetShape> PackerCore::bestSheetShape(IAbortCheck *abortCheck, AlgorithmParameter parameter)
+{
     using namespace sheetshapes;
-    const QSharedPointer<AlgorithmSettings> settings = parameter.algoSettings();
-    if (!settings || settings->freeSizeMode() == AlgorithmSettingsEnums::Fast
-        || parameter.sizeConstraints() == AlgorithmSettingsEnums::POT || !isComplete(start))
-        return start;
+    if (!sheetShapesApply(parameter))
+        return std::nullopt;
     const QSize fixed = parameter.fixedTextureSize();
-    if (fixed.width() > 0 && fixed.height() > 0)
-        return start;
-    const int algorithmId = parameter.algorithm();
-    if (algorithmId == AlgorithmSettingsEnums::Grid || algorithmId == AlgorithmSettingsEnums::Polygon)
-        return start;
-    const Algorithm *algorithm = findAlgorithm(AlgorithmRegistry::instance(), algorithmId);
+    const Algorithm *algorithm = findAlgorithm(AlgorithmRegistry::instance(), parameter.algorithm());
     parameter.setMultiPack(SettingsBaseEnums::MultiPackOff);
     parameter.setTakeFirstFit(false);
     // Only a shape that holds every sprite can replace the complete start.
@@ -176,7 +190,7 @@ PackedResult PackerCore::searchSheetShapes(IAbortCheck *abortCheck, ILogListener
     if (hi < lo)
         hi = qMin<qint64>(maxSize.width(), lo);
     if (hi < lo)
-        return start;
+        return std::nullopt;
 
     const bool squared = parameter.forceSquared();
     const int height = fixed.height() > 0 ? fixed.height() : maxSize.height();
@@ -237,14 +251,23 @@ PackedResult PackerCore::searchSheetShapes(IAbortCheck *abortCheck, ILogListener
     for (qsizetype i = 0; i < refineSizes.size(); ++i)
         trials.append(ShapeTrial{refineSizes[i], refined[i], algorithm});
 
-    // The best shape is shrunk by the free-space trials with the algorithm that made it.
     const QList<int> finalOrder = rankTrials(trials);
     if (finalOrder.isEmpty() || !isComplete(trials[finalOrder.first()].result))
-        return start;
+        return std::nullopt;
     const ShapeTrial &shaped = trials[finalOrder.first()];
-    if (!shaped.result.isBetterThan(start))
+    return SheetShape{shaped.result, shaped.algorithm};
+}
+
+PackedResult PackerCore::applySheetShape(IAbortCheck *abortCheck, ILogListener *listener, AlgorithmParameter parameter,
+                                         const PackedResult &start, const std::optional<SheetShape> &shape)
+{
+    // The best shape is shrunk by the free-space trials with the algorithm that made it.
+    if (!shape || !shape->result.isBetterThan(start))
         return start;
-    reportBestResult(listener, shaped.result);
-    const PackedResult optimized = optimizeFreeSpace(abortCheck, listener, shaped.algorithm, parameter, shaped.result);
-    return optimized.isBetterThan(shaped.result) ? optimized : shaped.result;
+    parameter.setMultiPack(SettingsBaseEnums::MultiPackOff);
+    parameter.setTakeFirstFit(false);
+    parameter.setCompleteOnly(true);
+    reportBestResult(listener, shape->result);
+    const PackedResult optimized = optimizeFreeSpace(abortCheck, listener, shape->algorithm, parameter, shape->result);
+    return optimized.isBetterThan(shape->result) ? optimized : shape->result;
 }

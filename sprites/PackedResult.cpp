@@ -219,23 +219,35 @@ float PackedResult::freeAreaRatio() const
 
 bool PackedResult::isBetterThan(const PackedResult &other) const
 {
-    if (other.isEmpty())
-        return !isEmpty();
-    if (isEmpty())
+    return rank().isBetterThan(other.rank());
+}
+
+PackedResult::Rank PackedResult::rank() const
+{
+    Rank r;
+    r.empty = isEmpty();
+    if (r.empty)
+        return r;
+    r.spritePixels = totalSpritePixelArea();
+    r.freeArea = totalFreeArea();
+    r.textureArea = totalTextureArea();
+    r.rotatedSprites = rotatedSpriteCount();
+    return r;
+}
+
+bool PackedResult::Rank::isBetterThan(const Rank &other) const
+{
+    if (other.empty)
+        return !empty;
+    if (empty)
         return false;
-    const quint64 pixels = totalSpritePixelArea();
-    const quint64 otherPixels = other.totalSpritePixelArea();
-    if (pixels != otherPixels)
-        return pixels > otherPixels;
-    const quint64 freeArea = totalFreeArea();
-    const quint64 otherFree = other.totalFreeArea();
-    if (freeArea != otherFree)
-        return freeArea < otherFree;
-    const quint64 area = totalTextureArea();
-    const quint64 otherArea = other.totalTextureArea();
-    if (area != otherArea)
-        return area < otherArea;
-    return rotatedSpriteCount() < other.rotatedSpriteCount();
+    if (spritePixels != other.spritePixels)
+        return spritePixels > other.spritePixels;
+    if (freeArea != other.freeArea)
+        return freeArea < other.freeArea;
+    if (textureArea != other.textureArea)
+        return textureArea < other.textureArea;
+    return rotatedSprites < other.rotatedSprites;
 }
 
 GLogStream operator<<(GLogStream stream, const PackedResult &result)

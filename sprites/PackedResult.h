@@ -74,6 +74,20 @@ public:
     float freeAreaRatio() const;
     bool isBetterThan(const PackedResult &other) const;
 
+    // What isBetterThan compares, taken once: ranking many results then walks each one's
+    // sprites once instead of at every comparison.
+    struct Rank
+    {
+        bool empty = true;
+        quint64 spritePixels = 0;
+        quint64 freeArea = 0;
+        quint64 textureArea = 0;
+        int rotatedSprites = 0;
+
+        bool isBetterThan(const Rank &other) const;
+    };
+    Rank rank() const;
+
     bool sharesRecordWith(const PackedResult &other) const { return d == other.d; }
 
 private:
