@@ -319,25 +319,31 @@ void PackerCore::reportBestResult(ILogListener *listener, const PackedResult &re
 PackedResult PackerCore::searchBestSize(IAbortCheck *abortCheck, ILogListener *listener, AlgorithmParameter parameter)
 {
     const Algorithm *algorithm = findAlgorithm(AlgorithmRegistry::instance(), parameter.algorithm());
-    const PackedResult found = searchCandidateTable(abortCheck, listener, algorithm, parameter);
-    if (parameter.sizeConstraints() == AlgorithmSettingsEnums::POT)
-        return found;
-    if (!sheetShapesApply(parameter) || found.isEmpty() || !found.allSpritesFit() || found.textures().size() != 1)
-        return searchSheetShapes(abortCheck, listener, parameter,
-                                 optimizeFreeSpace(abortCheck, listener, algorithm, parameter, found));
+    if (!sheetShapesApply(parameter)) {
+        const PackedResult found = searchCandidateTable(abortCheck, listener, algorithm, parameter);
+        if (parameter.sizeConstraints() == AlgorithmSettingsEnums::POT)
+            return found;
+        return optimizeFreeSpace(abortCheck, listener, algorithm, parameter, found);
+    }
 
-    // The shape trials do not depend on the free-space trials' outcome, so both run at once;
-    // the cores the one leaves idle (first-fit trials, the quick pass) serve the other.
+    // The shape trials depend on the sprites and settings alone, not on what the candidate
+    // and free-space trials find, so both searches run at once: the cores one leaves idle
+    // (first-fit trials, the quick pass) serve the other. Their results meet only at the end.
     std::future<std::optional<SheetShape>> shapes =
         std::async(std::launch::async, [this, abortCheck, &parameter] { return bestSheetShape(abortCheck, parameter); });
     PackedResult best;
     try {
-        best = optimizeFreeSpace(abortCheck, listener, algorithm, parameter, found);
+        best = searchCandidateTable(abortCheck, listener, algorithm, parameter);
+        best = optimizeFreeSpace(abortCheck, listener, algorithm, parameter, best);
     } catch (...) {
         shapes.wait();
         throw;
     }
-    return applySheetShape(abortCheck, listener, parameter, best, shapes.get());
+    std::optional<SheetShape> shape = shapes.get();
+    // Only a shape that holds every sprite on one sheet can replace a result that does.
+    if (best.isEmpty() || !best.allSpritesFit() || best.textures().size() != 1)
+        return best;
+    return applySheetShape(abortCheck, listener, parameter, best, shape);
 }
 
 PackedResult PackerCore::searchCandidateSizes(IAbortCheck *abortCheck, ILogListener *listener,
