@@ -59,6 +59,12 @@ void LayoutCache::evictLocked()
     }
 }
 
+bool LayoutCache::contains(const LayoutCacheKeyPtr &key) const
+{
+    QMutexLocker lock(&mMutex);
+    return mEntries.contains(key);
+}
+
 qsizetype LayoutCache::size() const
 {
     QMutexLocker lock(&mMutex);

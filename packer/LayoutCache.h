@@ -28,6 +28,8 @@ public:
     void insert(const LayoutCacheKeyPtr &key, const PackedResult &result,
                 const QList<QSharedPointer<Sprite>> &sprites);
 
+    // Whether a layout of an equal key is stored; it may be evicted right after.
+    bool contains(const LayoutCacheKeyPtr &key) const;
     qsizetype size() const;
     quint64 hits() const;
     void clear();

@@ -505,9 +505,12 @@ PackedResult PackerCore::shrink(IAbortCheck *abortCheck, ILogListener *listener,
         } else if (c - 1 > 0) {
             ahead.append(sizeOf(c - 1));
         }
-        if (!spreadsItself)
-            prefetchTrials(abortCheck, algorithm, parameter, ahead);
         parameter.setTextureSize(ahead.first());
+        // A trial packed ahead by the last step is known already: packing its successors now
+        // would only repeat what the next step does. Ahead of an unknown one they let the next
+        // step read its trial from the cache, two steps in the time of one.
+        if (!spreadsItself && !mLayoutCache.contains(createLayoutCacheKey(algorithm->id(), parameter)))
+            prefetchTrials(abortCheck, algorithm, parameter, ahead);
         const PackedResult trial = packTrial(abortCheck, algorithm, parameter, listener);
         if (trial.isBetterThan(best)) {
             best = trial;
