@@ -509,8 +509,8 @@ void MaxRectsBin::insertSizes(IAbortCheck *abortCheck, const std::vector<QSize> 
     switch (heuristic) {
     case ShortSideFit: insertImpl<ShortSideFit>(abortCheck, sizes, placed); break;
     case LongSideFit: insertImpl<LongSideFit>(abortCheck, sizes, placed); break;
-    case AreaFit: insertImpl<AreaFit>(abortCheck, sizes, placed); break;
-    case BottomLeft: insertImpl<BottomLeft>(abortCheck, sizes, placed); break;
+    case AreaFit: insertOrdered<AreaFit>(abortCheck, sizes, placed); break;
+    case BottomLeft: insertOrdered<BottomLeft>(abortCheck, sizes, placed); break;
     case ContactPoint: insertImpl<ContactPoint>(abortCheck, sizes, placed); break;
     default:
         // No position is ever found: nothing is placed, but an abort still ends the call.
@@ -803,4 +803,310 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
     }
     mTrackTouching = false;
     mProfiles.clear();
+}
+
+template<int H>
+void MaxRectsBin::insertOrdered(IAbortCheck *abortCheck, const std::vector<QSize> &sizes,
+                                std::vector<BinRect> &placed)
+{
+    // Bottom-left and area scoring rank the free rectangles alike for every size: by top edge,
+    // by area. A candidate's first score is that rank plus a per-size offset (at least the
+    // shorter side; minus the size's area), so a size's candidates lie at or after the first
+    // rectangle it fits, in rank order, and none beyond a rank can beat rank + offset.
+    //
+    // Passes go as in insertImpl (a short sorted list of best candidates and a bound per
+    // size), but the free rectangles are also kept sorted by rank, and a size's rescan starts
+    // at its first fit and stops as soon as its list is full and nothing further can enter it.
+    static constexpr int ListSize = 8;
+    struct Entry
+    {
+        qint64 rank;
+        int x, y, w, h;
+        quint32 seq;
+    };
+    struct Group
+    {
+        int w, h;
+        int begin, end, head;
+        int count;
+        qint64 offset;
+        // No live free rectangle ranked below this fits the size: free rectangles never grow.
+        qint64 firstFit;
+        Candidate bound;
+        Candidate items[ListSize];
+    };
+    auto rankOf = [](int y, int w, int h) -> qint64 {
+        if constexpr (H == BottomLeft)
+            return y;
+        else
+            return qint64(w) * h;
+    };
+    auto candidateOf = [](const Entry &e, int cw, int ch, bool rotated) {
+        Candidate c;
+        c.valid = true;
+        if constexpr (H == BottomLeft) {
+            c.s1 = qint64(e.y) + ch;
+            c.s2 = e.x;
+        } else {
+            c.s1 = qint64(e.w) * e.h - qint64(cw) * ch;
+            c.s2 = std::min(qint64(e.w) - cw, qint64(e.h) - ch);
+        }
+        c.seq = e.seq;
+        c.rotated = rotated;
+        c.x = e.x;
+        c.y = e.y;
+        c.w = cw;
+        c.h = ch;
+        return c;
+    };
+    auto offer = [](Group &g, const Candidate &c) {
+        if (g.bound.valid && !c.betterThan(g.bound))
+            return;
+        int pos = g.count;
+        while (pos > 0 && c.betterThan(g.items[pos - 1]))
+            --pos;
+        if (pos == ListSize) {
+            g.bound = c;
+            return;
+        }
+        if (g.count == ListSize) {
+            const Candidate &dropped = g.items[ListSize - 1];
+            if (!g.bound.valid || dropped.betterThan(g.bound))
+                g.bound = dropped;
+        } else {
+            ++g.count;
+        }
+        for (int k = g.count - 1; k > pos; --k)
+            g.items[k] = g.items[k - 1];
+        g.items[pos] = c;
+    };
+    // True when the rectangle fits the size in some orientation.
+    auto offerEntry = [this, &offer, &candidateOf](Group &g, const Entry &e) {
+        bool fits = false;
+        if (e.w >= g.w && e.h >= g.h) {
+            fits = true;
+            const Candidate c = candidateOf(e, g.w, g.h, false);
+            if (!g.bound.valid || c.s1 <= g.bound.s1)
+                offer(g, c);
+        }
+        if (mAllowRotation && e.w >= g.h && e.h >= g.w) {
+            fits = true;
+            const Candidate c = candidateOf(e, g.h, g.w, true);
+            if (!g.bound.valid || c.s1 <= g.bound.s1)
+                offer(g, c);
+        }
+        return fits;
+    };
+
+    std::vector<Entry> ranked;
+    auto rescan = [this, &ranked, &offerEntry](Group &g) {
+        g.count = 0;
+        g.bound.valid = false;
+        const int minSide = std::min(g.w, g.h);
+        auto it = std::partition_point(ranked.begin(), ranked.end(),
+                                       [&g](const Entry &e) { return e.rank < g.firstFit; });
+        bool found = false;
+        for (; it != ranked.end(); ++it) {
+            const Entry &e = *it;
+            if (g.count == ListSize && e.rank + g.offset > g.items[ListSize - 1].s1) {
+                // Nothing from here on can score below rank + offset.
+                Candidate rest;
+                rest.valid = true;
+                rest.s1 = e.rank + g.offset;
+                rest.s2 = std::numeric_limits<qint64>::min();
+                if (!g.bound.valid || rest.betterThan(g.bound))
+                    g.bound = rest;
+                break;
+            }
+            if (e.w < minSide || e.h < minSide || !isAlive(e.seq))
+                continue;
+            if (offerEntry(g, e) && !found) {
+                found = true;
+                g.firstFit = e.rank;
+            }
+        }
+    };
+    auto exact = [this](Group &g) {
+        while (g.count > 0 && !isAlive(g.items[0].seq)) {
+            for (int j = 0; j + 1 < g.count; ++j)
+                g.items[j] = g.items[j + 1];
+            --g.count;
+        }
+        return g.count > 0 && (!g.bound.valid || g.items[0].betterThan(g.bound));
+    };
+
+    std::vector<Group> groups;
+    std::vector<int> groupOf(sizes.size(), -1);
+    {
+        std::unordered_map<quint64, int> bySize;
+        bySize.reserve(sizes.size());
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            const QSize &s = sizes[i];
+            // A placement of height 0 never counts, so a zero side never fits.
+            if (s.width() <= 0 || s.height() <= 0)
+                continue;
+            const quint64 key = (quint64(quint32(s.width())) << 32) | quint32(s.height());
+            auto [it, inserted] = bySize.try_emplace(key, int(groups.size()));
+            if (inserted) {
+                groups.emplace_back();
+                Group &g = groups.back();
+                g.w = s.width();
+                g.h = s.height();
+                g.begin = g.end = g.head = g.count = 0;
+                if constexpr (H == BottomLeft)
+                    g.offset = mAllowRotation ? std::min(g.w, g.h) : g.h;
+                else
+                    g.offset = -qint64(g.w) * g.h;
+                g.firstFit = std::numeric_limits<qint64>::min();
+            }
+            groupOf[i] = it->second;
+            ++groups[size_t(it->second)].end;
+        }
+    }
+    std::vector<int> members;
+    {
+        int offset = 0;
+        for (Group &g : groups) {
+            g.begin = g.head = offset;
+            offset += g.end;
+            g.end = g.begin;
+        }
+        members.resize(size_t(offset));
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            if (groupOf[i] >= 0)
+                members[size_t(groups[size_t(groupOf[i])].end++)] = int(i);
+        }
+    }
+
+    mTrackTouching = false;
+    auto rankEntry = [this, &rankOf](size_t i) {
+        return Entry{rankOf(mFy[i], mFw[i], mFh[i]), mFx[i], mFy[i], mFw[i], mFh[i], mFseq[i]};
+    };
+    ranked.reserve(mFx.size() * 2 + 16);
+    for (size_t i = 0; i < mFx.size(); ++i)
+        ranked.push_back(rankEntry(i));
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Entry &a, const Entry &b) { return a.rank < b.rank; });
+    size_t deadRanked = 0;
+
+    std::vector<int> active;
+    active.reserve(groups.size());
+    for (size_t g = 0; g < groups.size(); ++g) {
+        rescan(groups[g]);
+        // Free space only shrinks, so a size that fits nowhere now never fits again.
+        if (groups[g].count > 0) {
+            active.push_back(int(g));
+        } else if (mStopAtFirstMiss) {
+            active.clear();
+            break;
+        }
+    }
+    placed.reserve(placed.size() + sizes.size());
+    if (!sizes.empty() && abortCheck && abortCheck->abortState() != 0)
+        throw AbortException();
+
+    auto removeActive = [&active](size_t k) {
+        active[k] = active.back();
+        active.pop_back();
+    };
+    std::vector<quint8> isExact(groups.size(), 0);
+    std::vector<int> sideW(groups.size()), sideH(groups.size());
+    for (size_t g = 0; g < groups.size(); ++g) {
+        sideW[g] = groups[g].w;
+        sideH[g] = groups[g].h;
+    }
+    std::vector<Entry> fresh;
+
+    while (!active.empty()) {
+        if (abortCheck && abortCheck->abortState() != 0)
+            throw AbortException();
+
+        auto before = [&](const Candidate &key, int head, int otherGroup) {
+            if (otherGroup < 0)
+                return true;
+            const Group &o = groups[size_t(otherGroup)];
+            const Candidate &ok = o.items[0];
+            if (key.s1 != ok.s1)
+                return key.s1 < ok.s1;
+            if (key.s2 != ok.s2)
+                return key.s2 < ok.s2;
+            return members[size_t(head)] < members[size_t(o.head)];
+        };
+        int chosen = -1;
+        bool missed = false;
+        for (int index : active) {
+            Group &g = groups[size_t(index)];
+            isExact[size_t(index)] = exact(g) ? 1 : 0;
+            missed = missed || (g.count == 0 && !g.bound.valid);
+            if (isExact[size_t(index)] && before(g.items[0], g.head, chosen))
+                chosen = index;
+        }
+        for (size_t k = 0; k < active.size();) {
+            Group &g = groups[size_t(active[k])];
+            if (!isExact[size_t(active[k])]) {
+                const Candidate &bound = g.bound.valid ? g.bound : g.items[0];
+                if (before(bound, g.head, chosen)) {
+                    rescan(g);
+                    if (g.count == 0) {
+                        missed = true;
+                        removeActive(k);
+                        continue;
+                    }
+                    if (before(g.items[0], g.head, chosen))
+                        chosen = active[k];
+                }
+            }
+            ++k;
+        }
+        if (chosen < 0 || (missed && mStopAtFirstMiss))
+            break;
+
+        Group &winner = groups[size_t(chosen)];
+        const Candidate &best = winner.items[0];
+        const BinRect node{best.x, best.y, best.w, best.h, best.rotated};
+        const size_t countBefore = mFx.size();
+        const quint32 seqBefore = mNextSeq;
+        placeRect(node);
+        placed.push_back(node);
+        ++winner.head;
+
+        // Dead entries stay in the ranking (skipped by their creation number) until they
+        // are as many as the live ones.
+        const size_t n = mFx.size();
+        deadRanked += countBefore + (mNextSeq - seqBefore) - n;
+        if (deadRanked * 2 > ranked.size()) {
+            ranked.erase(std::remove_if(ranked.begin(), ranked.end(), [this](const Entry &e) { return !isAlive(e.seq); }),
+                         ranked.end());
+            deadRanked = 0;
+        }
+        fresh.clear();
+        int newMaxSide = 0;
+        for (size_t i = mFirstNew; i < n; ++i) {
+            const Entry e = rankEntry(i);
+            fresh.push_back(e);
+            ranked.insert(std::partition_point(ranked.begin(), ranked.end(),
+                                               [&e](const Entry &o) { return o.rank <= e.rank; }),
+                          e);
+            newMaxSide = std::max(newMaxSide, std::max(e.w, e.h));
+        }
+
+        for (size_t k = 0; k < active.size();) {
+            const int index = active[k];
+            Group &g = groups[size_t(index)];
+            if (g.head == g.end) {
+                removeActive(k);
+                continue;
+            }
+            const int gw = sideW[size_t(index)];
+            const int gh = sideH[size_t(index)];
+            if (std::min(gw, gh) <= newMaxSide) {
+                for (const Entry &e : fresh) {
+                    if ((e.w >= gw && e.h >= gh) || (mAllowRotation && e.w >= gh && e.h >= gw)) {
+                        offerEntry(g, e);
+                        g.firstFit = std::min(g.firstFit, e.rank);
+                    }
+                }
+            }
+            ++k;
+        }
+    }
 }
