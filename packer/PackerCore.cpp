@@ -318,13 +318,9 @@ void PackerCore::reportBestResult(ILogListener *listener, const PackedResult &re
 
 PackedResult PackerCore::searchBestSize(IAbortCheck *abortCheck, ILogListener *listener, AlgorithmParameter parameter)
 {
+    if (!sheetShapesApply(parameter))
+        return searchCandidateSizes(abortCheck, listener, parameter);
     const Algorithm *algorithm = findAlgorithm(AlgorithmRegistry::instance(), parameter.algorithm());
-    if (!sheetShapesApply(parameter)) {
-        const PackedResult found = searchCandidateTable(abortCheck, listener, algorithm, parameter);
-        if (parameter.sizeConstraints() == AlgorithmSettingsEnums::POT)
-            return found;
-        return optimizeFreeSpace(abortCheck, listener, algorithm, parameter, found);
-    }
 
     // The shape trials depend on the sprites and settings alone, not on what the candidate
     // and free-space trials find, so both searches run at once: the cores one leaves idle

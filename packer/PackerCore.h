@@ -68,13 +68,10 @@ public:
     // The candidate table's sizes alone.
     PackedResult searchCandidateTable(IAbortCheck *abortCheck, ILogListener *listener, const Algorithm *algorithm,
                                       AlgorithmParameter parameter);
-    // Sheet widths in small steps, their heights found by packing, for Good and Best and sizes
-    // that are neither POT nor fixed on both sides; returns start unless a shape beats it.
-    PackedResult searchSheetShapes(IAbortCheck *abortCheck, ILogListener *listener, AlgorithmParameter parameter,
-                                   const PackedResult &start);
-    // The best shape of that search before any free-space trial: its trials depend on the
-    // sprites and settings only, not on the result it is to beat. None where the search does
-    // not apply.
+    // The sheet-shape search of Good and Best, for sizes that are neither POT nor fixed on both
+    // sides: sheet widths in small steps, their heights found by packing. Its trials depend on
+    // the sprites and settings only, not on the result it is to beat; the best shape comes back
+    // before any free-space trial. None where the search does not apply.
     struct SheetShape
     {
         PackedResult result;

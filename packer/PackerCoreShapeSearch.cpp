@@ -149,14 +149,6 @@ bool PackerCore::sheetShapesApply(const AlgorithmParameter &parameter)
     return algorithmId != AlgorithmSettingsEnums::Grid && algorithmId != AlgorithmSettingsEnums::Polygon;
 }
 
-PackedResult PackerCore::searchSheetShapes(IAbortCheck *abortCheck, ILogListener *listener,
-                                           AlgorithmParameter parameter, const PackedResult &start)
-{
-    if (!sheetShapesApply(parameter) || !sheetshapes::isComplete(start))
-        return start;
-    return applySheetShape(abortCheck, listener, parameter, start, bestSheetShape(abortCheck, parameter));
-}
-
 std::optional<PackerCore::SheetShape> PackerCore::bestSheetShape(IAbortCheck *abortCheck, AlgorithmParameter parameter)
 {
     using namespace sheetshapes;
