@@ -196,6 +196,7 @@ private:
     void insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &sizes, std::vector<BinRect> &placed);
     template<int H>
     void insertOrdered(IAbortCheck *abortCheck, const std::vector<QSize> &sizes, std::vector<BinRect> &placed);
+    void insertBottomLeft(IAbortCheck *abortCheck, const std::vector<QSize> &sizes, std::vector<BinRect> &placed);
 
     // Contact along each side of a free rectangle (left, top, right, bottom), as lengths from
     // its top-left corner. A candidate sits in that corner and is disjoint from every placed
