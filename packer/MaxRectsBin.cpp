@@ -809,15 +809,15 @@ template<int H>
 void MaxRectsBin::insertOrdered(IAbortCheck *abortCheck, const std::vector<QSize> &sizes,
                                 std::vector<BinRect> &placed)
 {
-    // Bottom-left and area scoring rank the free rectangles alike for every size: by top edge,
-    // by area. A candidate's first score is that rank plus a per-size offset (at least the
-    // shorter side; minus the size's area), so a size's candidates lie at or after the first
-    // rectangle it fits, in rank order, and none beyond a rank can beat rank + offset.
+    // Area scoring (and bottom-left, by top edge) ranks the free rectangles alike for every
+    // size: by their area. A candidate's first score is that rank plus a per-size offset
+    // (minus the size's area), so a size's candidates lie at or after the first rectangle it
+    // fits, in rank order, and none beyond a rank can beat rank + offset.
     //
-    // Passes go as in insertImpl (a short sorted list of best candidates and a bound per
-    // size), but the free rectangles are also kept sorted by rank, and a size's rescan starts
-    // at its first fit and stops as soon as its list is full and nothing further can enter it.
-    static constexpr int ListSize = 8;
+    // Passes go as in insertImpl, but the free rectangles are also kept sorted by rank, and a
+    // size's rescan starts at its first fit and stops as soon as nothing further can enter its
+    // list. Rescans being that short, a list of one (the best and a bound) is cheapest.
+    static constexpr int ListSize = 1;
     struct Entry
     {
         qint64 rank;
@@ -1070,10 +1070,10 @@ void MaxRectsBin::insertOrdered(IAbortCheck *abortCheck, const std::vector<QSize
         ++winner.head;
 
         // Dead entries stay in the ranking (skipped by their creation number) until they
-        // are as many as the live ones.
+        // are a few per cent: rescans pass over them again and again.
         const size_t n = mFx.size();
         deadRanked += countBefore + (mNextSeq - seqBefore) - n;
-        if (deadRanked * 2 > ranked.size()) {
+        if (deadRanked * 32 > ranked.size()) {
             ranked.erase(std::remove_if(ranked.begin(), ranked.end(), [this](const Entry &e) { return !isAlive(e.seq); }),
                          ranked.end());
             deadRanked = 0;
@@ -1101,8 +1101,10 @@ void MaxRectsBin::insertOrdered(IAbortCheck *abortCheck, const std::vector<QSize
             if (std::min(gw, gh) <= newMaxSide) {
                 for (const Entry &e : fresh) {
                     if ((e.w >= gw && e.h >= gh) || (mAllowRotation && e.w >= gh && e.h >= gw)) {
-                        offerEntry(g, e);
                         g.firstFit = std::min(g.firstFit, e.rank);
+                        // Beyond the bound it could only be dropped again.
+                        if (!g.bound.valid || e.rank + g.offset <= g.bound.s1)
+                            offerEntry(g, e);
                     }
                 }
             }
