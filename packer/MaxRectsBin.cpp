@@ -510,7 +510,7 @@ void MaxRectsBin::insertSizes(IAbortCheck *abortCheck, const std::vector<QSize> 
     case ShortSideFit: insertImpl<ShortSideFit>(abortCheck, sizes, placed); break;
     case LongSideFit: insertImpl<LongSideFit>(abortCheck, sizes, placed); break;
     case AreaFit: insertOrdered<AreaFit>(abortCheck, sizes, placed); break;
-    case BottomLeft: insertOrdered<BottomLeft>(abortCheck, sizes, placed); break;
+    case BottomLeft: insertBottomLeft(abortCheck, sizes, placed); break;
     case ContactPoint: insertImpl<ContactPoint>(abortCheck, sizes, placed); break;
     default:
         // No position is ever found: nothing is placed, but an abort still ends the call.
@@ -809,15 +809,15 @@ template<int H>
 void MaxRectsBin::insertOrdered(IAbortCheck *abortCheck, const std::vector<QSize> &sizes,
                                 std::vector<BinRect> &placed)
 {
-    // Bottom-left and area scoring rank the free rectangles alike for every size: by top edge,
-    // by area. A candidate's first score is that rank plus a per-size offset (at least the
-    // shorter side; minus the size's area), so a size's candidates lie at or after the first
-    // rectangle it fits, in rank order, and none beyond a rank can beat rank + offset.
+    // Area scoring (and bottom-left, by top edge) ranks the free rectangles alike for every
+    // size: by their area. A candidate's first score is that rank plus a per-size offset
+    // (minus the size's area), so a size's candidates lie at or after the first rectangle it
+    // fits, in rank order, and none beyond a rank can beat rank + offset.
     //
-    // Passes go as in insertImpl (a short sorted list of best candidates and a bound per
-    // size), but the free rectangles are also kept sorted by rank, and a size's rescan starts
-    // at its first fit and stops as soon as its list is full and nothing further can enter it.
-    static constexpr int ListSize = 8;
+    // Passes go as in insertImpl, but the free rectangles are also kept sorted by rank, and a
+    // size's rescan starts at its first fit and stops as soon as nothing further can enter its
+    // list. Rescans being that short, a list of one (the best and a bound) is cheapest.
+    static constexpr int ListSize = 1;
     struct Entry
     {
         qint64 rank;
@@ -1070,10 +1070,10 @@ void MaxRectsBin::insertOrdered(IAbortCheck *abortCheck, const std::vector<QSize
         ++winner.head;
 
         // Dead entries stay in the ranking (skipped by their creation number) until they
-        // are as many as the live ones.
+        // are a few per cent: rescans pass over them again and again.
         const size_t n = mFx.size();
         deadRanked += countBefore + (mNextSeq - seqBefore) - n;
-        if (deadRanked * 2 > ranked.size()) {
+        if (deadRanked * 32 > ranked.size()) {
             ranked.erase(std::remove_if(ranked.begin(), ranked.end(), [this](const Entry &e) { return !isAlive(e.seq); }),
                          ranked.end());
             deadRanked = 0;
@@ -1101,12 +1101,316 @@ void MaxRectsBin::insertOrdered(IAbortCheck *abortCheck, const std::vector<QSize
             if (std::min(gw, gh) <= newMaxSide) {
                 for (const Entry &e : fresh) {
                     if ((e.w >= gw && e.h >= gh) || (mAllowRotation && e.w >= gh && e.h >= gw)) {
-                        offerEntry(g, e);
                         g.firstFit = std::min(g.firstFit, e.rank);
+                        // Beyond the bound it could only be dropped again.
+                        if (!g.bound.valid || e.rank + g.offset <= g.bound.s1)
+                            offerEntry(g, e);
                     }
                 }
             }
             ++k;
+        }
+    }
+}
+
+void MaxRectsBin::insertBottomLeft(IAbortCheck *abortCheck, const std::vector<QSize> &sizes,
+                                   std::vector<BinRect> &placed)
+{
+    // A candidate scores (top + its own height, left), so in one free rectangle the best
+    // upright size is the lowest among those no wider than it (the earliest sprite on a tie),
+    // and it fits when no higher than the rectangle; turned, the same with the sides swapped.
+    // Two min-trees over the sizes, one ordered by width and one by height, answer that per
+    // rectangle. A pass walks the free rectangles by top edge and stops once no rectangle
+    // further on can beat the best found: no per-size work at all. Rectangles that fit no
+    // remaining size never will again and leave the walk.
+    struct Entry
+    {
+        int y, x, w, h;
+        quint32 seq;
+    };
+    struct SizeGroup
+    {
+        int w, h;
+        int head, end;
+    };
+    constexpr qint64 None = std::numeric_limits<qint64>::max();
+
+    std::vector<SizeGroup> groups;
+    std::vector<int> members;
+    {
+        std::vector<int> groupOfSprite(sizes.size(), -1);
+        std::unordered_map<quint64, int> bySize;
+        bySize.reserve(sizes.size());
+        std::vector<int> counts;
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            const QSize &s = sizes[i];
+            // A placement of height 0 never counts, so a zero side never fits.
+            if (s.width() <= 0 || s.height() <= 0)
+                continue;
+            const quint64 key = (quint64(quint32(s.width())) << 32) | quint32(s.height());
+            auto [it, inserted] = bySize.try_emplace(key, int(groups.size()));
+            if (inserted) {
+                groups.push_back({s.width(), s.height(), 0, 0});
+                counts.push_back(0);
+            }
+            groupOfSprite[i] = it->second;
+            ++counts[size_t(it->second)];
+        }
+        int offset = 0;
+        for (size_t g = 0; g < groups.size(); ++g) {
+            groups[g].head = groups[g].end = offset;
+            offset += counts[g];
+        }
+        members.resize(size_t(offset));
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            if (groupOfSprite[i] >= 0)
+                members[size_t(groups[size_t(groupOfSprite[i])].end++)] = int(i);
+        }
+    }
+    const size_t groupCount = groups.size();
+
+    // Leaves hold (candidate height << 32 | earliest remaining sprite) of one size.
+    struct MinTree
+    {
+        size_t leaves = 1;
+        std::vector<qint64> node;
+        std::vector<int> slotOf;     // by group
+        std::vector<int> sortedSide; // the ordering side by slot, ascending
+        void set(size_t slot, qint64 value)
+        {
+            size_t k = slot + leaves;
+            node[k] = value;
+            for (k >>= 1; k >= 1; k >>= 1)
+                node[k] = std::min(node[2 * k], node[2 * k + 1]);
+        }
+        // Minimum over the sizes whose ordering side is at most `side`.
+        qint64 query(int side) const
+        {
+            const size_t count = size_t(std::upper_bound(sortedSide.begin(), sortedSide.end(), side) - sortedSide.begin());
+            qint64 best = std::numeric_limits<qint64>::max();
+            size_t l = leaves, r = leaves + count;
+            while (l < r) {
+                if (l & 1)
+                    best = std::min(best, node[l++]);
+                if (r & 1)
+                    best = std::min(best, node[--r]);
+                l >>= 1;
+                r >>= 1;
+            }
+            return best;
+        }
+        qint64 root() const { return node[1]; }
+    };
+    auto buildTree = [&](MinTree &t, bool byWidth) {
+        std::vector<int> order(groupCount);
+        for (size_t g = 0; g < groupCount; ++g)
+            order[g] = int(g);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return byWidth ? groups[size_t(a)].w < groups[size_t(b)].w : groups[size_t(a)].h < groups[size_t(b)].h;
+        });
+        while (t.leaves < std::max<size_t>(groupCount, 1))
+            t.leaves *= 2;
+        t.node.assign(2 * t.leaves, None);
+        t.slotOf.assign(groupCount, 0);
+        t.sortedSide.resize(groupCount);
+        for (size_t s = 0; s < groupCount; ++s) {
+            const SizeGroup &g = groups[size_t(order[s])];
+            t.slotOf[size_t(order[s])] = int(s);
+            t.sortedSide[s] = byWidth ? g.w : g.h;
+            t.node[t.leaves + s] = (qint64(byWidth ? g.h : g.w) << 32) | members[size_t(g.head)];
+        }
+        for (size_t k = t.leaves - 1; k >= 1; --k)
+            t.node[k] = std::min(t.node[2 * k], t.node[2 * k + 1]);
+    };
+    MinTree upright, turned;
+    buildTree(upright, true);
+    if (mAllowRotation)
+        buildTree(turned, false);
+    // A tree answers with a sprite; its size is needed to place it.
+    std::vector<int> groupOfSprite(sizes.size(), -1);
+    for (size_t g = 0; g < groupCount; ++g)
+        for (int m = groups[g].head; m < groups[g].end; ++m)
+            groupOfSprite[size_t(members[size_t(m)])] = int(g);
+
+    std::vector<Entry> ranked;
+    ranked.reserve(mFx.size() * 2 + 16);
+    for (size_t i = 0; i < mFx.size(); ++i)
+        ranked.push_back({mFy[i], mFx[i], mFw[i], mFh[i], mFseq[i]});
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Entry &a, const Entry &b) { return a.y < b.y; });
+    size_t deadRanked = 0;
+
+    // Misses for stopping early: a size fits somewhere when one of the largest remaining
+    // sizes (by shorter and longer side when turning is allowed) that covers it does; each
+    // of those keeps a free rectangle it fits until that one goes.
+    auto norm = [this](int w, int h) {
+        return mAllowRotation ? std::pair<int, int>(std::min(w, h), std::max(w, h)) : std::pair<int, int>(w, h);
+    };
+    std::vector<int> byCover;
+    std::vector<int> frontier;
+    std::vector<quint32> witness;
+    std::vector<quint8> onFrontier(groupCount, 0);
+    if (mStopAtFirstMiss) {
+        for (size_t g = 0; g < groupCount; ++g)
+            byCover.push_back(int(g));
+        std::stable_sort(byCover.begin(), byCover.end(), [&](int a, int b) {
+            const auto na = norm(groups[size_t(a)].w, groups[size_t(a)].h);
+            const auto nb = norm(groups[size_t(b)].w, groups[size_t(b)].h);
+            return na.first != nb.first ? na.first > nb.first : na.second > nb.second;
+        });
+    }
+    bool frontierStale = true;
+    auto findWitness = [&](int g, quint32 &seq) {
+        const auto need = norm(groups[size_t(g)].w, groups[size_t(g)].h);
+        for (const Entry &e : ranked) {
+            if (!isAlive(e.seq))
+                continue;
+            const auto have = norm(e.w, e.h);
+            if (have.first >= need.first && have.second >= need.second) {
+                seq = e.seq;
+                return true;
+            }
+        }
+        return false;
+    };
+    auto anyMiss = [&]() {
+        if (frontierStale) {
+            for (int g : frontier)
+                onFrontier[size_t(g)] = 0;
+            frontier.clear();
+            witness.clear();
+            int maxSecond = std::numeric_limits<int>::min();
+            for (int g : byCover) {
+                const SizeGroup &sg = groups[size_t(g)];
+                if (sg.head == sg.end)
+                    continue;
+                const int second = norm(sg.w, sg.h).second;
+                if (second > maxSecond) {
+                    maxSecond = second;
+                    frontier.push_back(g);
+                    onFrontier[size_t(g)] = 1;
+                    witness.push_back(0);
+                    if (!findWitness(g, witness.back()))
+                        return true;
+                }
+            }
+            frontierStale = false;
+            return false;
+        }
+        for (size_t k = 0; k < frontier.size(); ++k) {
+            if (!isAlive(witness[k]) && !findWitness(frontier[k], witness[k]))
+                return true;
+        }
+        return false;
+    };
+
+    placed.reserve(placed.size() + sizes.size());
+    if (!sizes.empty() && abortCheck && abortCheck->abortState() != 0)
+        throw AbortException();
+
+    std::vector<Entry> fresh;
+    while (groupCount > 0) {
+        if (abortCheck && abortCheck->abortState() != 0)
+            throw AbortException();
+        if (mStopAtFirstMiss && anyMiss())
+            break;
+
+        const qint64 lowestUp = upright.root();
+        const qint64 lowestTurned = mAllowRotation ? turned.root() : None;
+        if (lowestUp == None)
+            break; // every sprite placed
+        const qint64 minHeight = std::min(lowestUp >> 32, lowestTurned == None ? None : lowestTurned >> 32);
+
+        // Best so far as (score1, score2, sprite, creation number, turned).
+        bool found = false;
+        qint64 b1 = 0, b2 = 0;
+        int bSprite = 0;
+        quint32 bSeq = 0;
+        bool bTurned = false;
+        int bx = 0, by = 0, bw = 0, bh = 0;
+        auto consider = [&](const Entry &e, qint64 key, bool isTurned) {
+            const int ch = int(key >> 32);
+            const int sprite = int(key & 0xffffffff);
+            const qint64 s1 = qint64(e.y) + ch;
+            const qint64 s2 = e.x;
+            if (found) {
+                if (s1 != b1) {
+                    if (s1 > b1)
+                        return;
+                } else if (s2 != b2) {
+                    if (s2 > b2)
+                        return;
+                } else if (sprite != bSprite) {
+                    if (sprite > bSprite)
+                        return;
+                } else if (e.seq != bSeq) {
+                    if (e.seq > bSeq)
+                        return;
+                } else if (isTurned || !bTurned) {
+                    return;
+                }
+            }
+            found = true;
+            b1 = s1;
+            b2 = s2;
+            bSprite = sprite;
+            bSeq = e.seq;
+            bTurned = isTurned;
+            bx = e.x;
+            by = e.y;
+            bh = ch;
+            bw = isTurned ? groups[size_t(groupOfSprite[size_t(sprite)])].h : groups[size_t(groupOfSprite[size_t(sprite)])].w;
+        };
+        for (Entry &e : ranked) {
+            if (found && qint64(e.y) + minHeight > b1)
+                break;
+            if (e.w == 0 || !isAlive(e.seq))
+                continue;
+            const qint64 up = upright.query(e.w);
+            const bool upFits = up != None && (up >> 32) <= e.h;
+            const qint64 turn = mAllowRotation ? turned.query(e.w) : None;
+            const bool turnFits = turn != None && (turn >> 32) <= e.h;
+            if (!upFits && !turnFits) {
+                // Fits no remaining size, now or later.
+                e.w = 0;
+                ++deadRanked;
+                continue;
+            }
+            if (upFits)
+                consider(e, up, false);
+            if (turnFits)
+                consider(e, turn, true);
+        }
+        if (!found)
+            break;
+
+        const size_t gi = size_t(groupOfSprite[size_t(bSprite)]);
+        SizeGroup &g = groups[gi];
+        const BinRect node{bx, by, bw, bh, bTurned};
+        const size_t countBefore = mFx.size();
+        const quint32 seqBefore = mNextSeq;
+        placeRect(node);
+        placed.push_back(node);
+        ++g.head;
+        const qint64 nextUp = g.head == g.end ? None : (qint64(g.h) << 32) | members[size_t(g.head)];
+        upright.set(size_t(upright.slotOf[gi]), nextUp);
+        if (mAllowRotation)
+            turned.set(size_t(turned.slotOf[gi]),
+                       g.head == g.end ? None : (qint64(g.w) << 32) | members[size_t(g.head)]);
+        if (g.head == g.end && onFrontier[gi])
+            frontierStale = true;
+
+        const size_t n = mFx.size();
+        deadRanked += countBefore + (mNextSeq - seqBefore) - n;
+        if (deadRanked * 2 > ranked.size()) {
+            ranked.erase(std::remove_if(ranked.begin(), ranked.end(),
+                                        [this](const Entry &e) { return e.w == 0 || !isAlive(e.seq); }),
+                         ranked.end());
+            deadRanked = 0;
+        }
+        for (size_t i = mFirstNew; i < n; ++i) {
+            const Entry e{mFy[i], mFx[i], mFw[i], mFh[i], mFseq[i]};
+            ranked.insert(std::partition_point(ranked.begin(), ranked.end(), [&e](const Entry &o) { return o.y <= e.y; }),
+                          e);
         }
     }
 }

@@ -194,8 +194,14 @@ private:
     Candidate fullScan(int w, int h) const;
     template<int H>
     void insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &sizes, std::vector<BinRect> &placed);
+    // Area scoring ranks the free rectangles the same way for every size, so a size's
+    // rescan starts at the first rectangle it fits in that ranking and stops early.
     template<int H>
     void insertOrdered(IAbortCheck *abortCheck, const std::vector<QSize> &sizes, std::vector<BinRect> &placed);
+    // Bottom-left scoring needs no per-size state: each pass walks the free rectangles by top
+    // edge and asks min-trees over the sizes for the best one each holds. Stopping at a miss
+    // happens at the first pass in which some size fits nowhere.
+    void insertBottomLeft(IAbortCheck *abortCheck, const std::vector<QSize> &sizes, std::vector<BinRect> &placed);
 
     // Contact along each side of a free rectangle (left, top, right, bottom), as lengths from
     // its top-left corner. A candidate sits in that corner and is disjoint from every placed

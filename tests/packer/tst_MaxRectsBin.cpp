@@ -24,7 +24,8 @@ public:
             freeRects.push_back({w * k, 0, w, h, false});
     }
 
-    std::vector<BinRect> insert(std::vector<QSize> sizes, int heuristic)
+    // With stopAtFirstMiss the run ends before the first pass in which a remaining size fits nowhere.
+    std::vector<BinRect> insert(std::vector<QSize> sizes, int heuristic, bool stopAtFirstMiss = false)
     {
         std::vector<BinRect> out;
         while (!sizes.empty()) {
@@ -34,6 +35,8 @@ public:
             for (size_t i = 0; i < sizes.size(); ++i) {
                 long long s1, s2;
                 BinRect node = find(sizes[i].width(), sizes[i].height(), heuristic, s1, s2);
+                if (node.height == 0 && stopAtFirstMiss)
+                    return out;
                 if (node.height == 0)
                     s1 = s2 = INT_MAX;
                 if (s1 < best1 || (s1 == best1 && s2 < best2)) {
@@ -197,6 +200,11 @@ const BinCase binCases[] = {
     {"narrowPages", 6, 80, 3, 50, 20, 40, 300, 2},
     // Long runs of contact between neighbours, where placements keep touching older free space.
     {"crowdedSmallSizes", 7, 260, 3, 22, 120, 200, 180, 1},
+    // Sides of 1 to 4 on small pages: equal tops, equal areas, equal scores everywhere, so
+    // every tie rule decides placements.
+    {"tiesEverywhere", 8, 220, 1, 4, 12, 30, 26, 1},
+    {"tiedSizesOnPages", 9, 160, 2, 5, 5, 14, 18, 3},
+    {"oneSizeOverflowing", 10, 90, 3, 7, 1, 40, 36, 2},
 };
 
 class BinMatchesReference : public ::testing::TestWithParam<std::tuple<BinCase, int, bool>>
@@ -246,6 +254,30 @@ TEST_P(BinMatchesReference, stopAtFirstMissGivesAPrefixOfTheFullRun)
         ASSERT_EQ(placed.size(), expected.size());
     else
         ASSERT_LT(placed.size(), sizes.size());
+    ASSERT_LE(placed.size(), expected.size());
+    for (size_t i = 0; i < placed.size(); ++i)
+        ASSERT_EQ(placed[i], expected[i]) << "placement " << i;
+}
+
+// A run that stops at a miss follows the plain method's placements on every page count and
+// ends no earlier than its first pass in which some size fits nowhere (an early end would
+// turn a complete trial into a failed one).
+TEST_P(BinMatchesReference, stopAtFirstMissNeverEndsBeforeThePlainMethodsFirstMiss)
+{
+    const auto &[c, heuristic, rotation] = GetParam();
+    const std::vector<QSize> sizes = randomSizes(c.seed, c.count, c.minSide, c.maxSide, c.distinct);
+
+    ReferenceBin untilMiss(c.pageW, c.pageH, c.pages, rotation);
+    const size_t firstMiss = untilMiss.insert(sizes, heuristic, true).size();
+    ReferenceBin reference(c.pageW, c.pageH, c.pages, rotation);
+    const std::vector<BinRect> expected = reference.insert(sizes, heuristic);
+
+    MaxRectsBin bin(c.pageW, c.pageH, c.pages, rotation);
+    bin.setStopAtFirstMiss(true);
+    std::vector<BinRect> placed;
+    bin.insertSizes(nullptr, sizes, placed, heuristic);
+
+    ASSERT_GE(placed.size(), firstMiss);
     ASSERT_LE(placed.size(), expected.size());
     for (size_t i = 0; i < placed.size(); ++i)
         ASSERT_EQ(placed[i], expected[i]) << "placement " << i;
