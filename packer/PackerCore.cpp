@@ -172,6 +172,7 @@ PackerCore::PackerCore(QObject *parent)
 {
     mTrialPool.setMaxThreadCount(QThread::idealThreadCount());
     mSheetPool.setMaxThreadCount(QThread::idealThreadCount());
+    mShapePool.setMaxThreadCount(QThread::idealThreadCount());
 }
 
 void PackerCore::prefetchTrials(IAbortCheck *abortCheck, const Algorithm *algorithm,

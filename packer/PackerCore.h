@@ -126,6 +126,8 @@ private:
     // (free-space trials) or on nothing, so no pool ever waits on itself.
     QThreadPool mTrialPool;
     QThreadPool mSheetPool;
+    // The sheet-shape search's trials, which run beside the other trials at a lower priority.
+    QThreadPool mShapePool;
     SpriteFileTreeModel mSpriteModel;
     SpritePolygonCache mSpriteCache;
     QList<QSharedPointer<Sprite>> mSprites;

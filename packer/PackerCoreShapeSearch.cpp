@@ -27,8 +27,15 @@
 
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <exception>
+
+#if defined(Q_OS_LINUX)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 namespace sheetshapes {
 
@@ -38,6 +45,8 @@ namespace sheetshapes {
 constexpr double QuickRatio = 1.01;
 constexpr double SpanRatio = 2.0;
 constexpr int RefinedTrials = 3;
+// How far below the other trials the shape trials run (a niceness step).
+constexpr int ShapeTrialNiceness = 10;
 
 void throwIfAborted(IAbortCheck *abortCheck)
 {
@@ -70,6 +79,24 @@ struct ShapeTrial
     PackedResult::Rank rank = result.rank();
 };
 
+// Shape trials run beside the candidate and free-space trials, whose chain of steps decides
+// how long a search takes: at a lower priority they take the cores that chain leaves idle
+// instead of slowing it down. Threads a trial starts (one per heuristic) inherit it.
+void yieldToOtherTrials()
+{
+#if defined(Q_OS_LINUX)
+    static thread_local const bool lowered = [] {
+        const pid_t thread = pid_t(syscall(SYS_gettid));
+        errno = 0;
+        const int nice = getpriority(PRIO_PROCESS, id_t(thread));
+        if (errno == 0)
+            setpriority(PRIO_PROCESS, id_t(thread), qMin(nice + ShapeTrialNiceness, 19));
+        return true;
+    }();
+    (void)lowered;
+#endif
+}
+
 const Algorithm *skylineAlgorithm()
 {
     static const AlgorithmSkyline skyline;
@@ -99,6 +126,7 @@ void PackerCore::setTrialThreadCount(int count)
 {
     mTrialPool.setMaxThreadCount(qMax(1, count));
     mSheetPool.setMaxThreadCount(qMax(1, count));
+    mShapePool.setMaxThreadCount(qMax(1, count));
 }
 
 QList<PackedResult> PackerCore::packTrialsInParallel(IAbortCheck *abortCheck, const Algorithm *algorithm,
@@ -114,7 +142,8 @@ QList<PackedResult> PackerCore::packTrialsInParallel(IAbortCheck *abortCheck, co
     for (const QSize &size : sizes)
         pending.append(Slot{size, PackedResult(), nullptr});
     DummyLogListener silent(false);
-    orderedBlockingMap(&mTrialPool, pending, [&](Slot &slot) {
+    orderedBlockingMap(&mShapePool, pending, [&](Slot &slot) {
+        sheetshapes::yieldToOtherTrials();
         try {
             AlgorithmParameter trial = parameter;
             trial.setTextureSize(slot.size);
