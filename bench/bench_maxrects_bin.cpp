@@ -47,17 +47,18 @@ std::vector<QSize> binBenchSizes()
     return sizes;
 }
 
-void BM_MaxRectsBinSheet(benchmark::State &state)
+void runBinSheet(benchmark::State &state, double areaFactor, bool stopAtFirstMiss)
 {
     static const std::vector<QSize> sizes = binBenchSizes();
     const int heuristic = int(state.range(0));
     qint64 area = 0;
     for (const QSize &s : sizes)
         area += qint64(s.width()) * s.height();
-    const int side = int(std::ceil(std::sqrt(double(area) * 1.12)));
+    const int side = int(std::ceil(std::sqrt(double(area) * areaFactor)));
     std::vector<BinRect> placed;
     for (auto _ : state) {
         MaxRectsBin bin(side, side, 1, false);
+        bin.setStopAtFirstMiss(stopAtFirstMiss);
         bin.insertSizes(nullptr, sizes, placed, heuristic);
         benchmark::DoNotOptimize(placed.data());
     }
@@ -71,6 +72,19 @@ void BM_MaxRectsBinSheet(benchmark::State &state)
     state.counters["placementSum"] = double(sum);
 }
 
+void BM_MaxRectsBinSheet(benchmark::State &state)
+{
+    runBinSheet(state, 1.12, false);
+}
+
+// A trial that fails: the sheet holds the padded area and no more, and the run ends at the
+// first size that fits nowhere, as a search trial that only counts complete results does.
+void BM_MaxRectsBinTooSmall(benchmark::State &state)
+{
+    runBinSheet(state, 1.0, true);
+}
+
 } // namespace
 
+BENCHMARK(BM_MaxRectsBinTooSmall)->DenseRange(1, 5)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
 BENCHMARK(BM_MaxRectsBinSheet)->DenseRange(1, 5)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
