@@ -22,6 +22,34 @@ inline bool isInside(int ax, int ay, int aw, int ah, int bx, int by, int bw, int
     return ax >= bx && ay >= by && ax + aw <= bx + bw && ay + ah <= by + bh;
 }
 
+#if defined(__SSE2__)
+// SSE2 has no 32-bit min: pick by mask.
+inline __m128i sieveMin4(__m128i a, __m128i b)
+{
+    const __m128i aGreater = _mm_cmpgt_epi32(a, b);
+    return _mm_or_si128(_mm_and_si128(aGreater, b), _mm_andnot_si128(aGreater, a));
+}
+
+inline __m128i sieveMax4(__m128i a, __m128i b)
+{
+    const __m128i aGreater = _mm_cmpgt_epi32(a, b);
+    return _mm_or_si128(_mm_and_si128(aGreater, a), _mm_andnot_si128(aGreater, b));
+}
+
+// A side's contact for four lengths from the corner: the parts of its pieces below each.
+inline __m128i sievePieces4(const std::pair<int, int> *pieces, int count, __m128i length)
+{
+    const __m128i zero = _mm_setzero_si128();
+    __m128i sum = zero;
+    for (int k = 0; k < count; ++k) {
+        const __m128i part = _mm_sub_epi32(sieveMin4(_mm_set1_epi32(pieces[k].second), length),
+                                           _mm_set1_epi32(pieces[k].first));
+        sum = _mm_add_epi32(sum, _mm_and_si128(part, _mm_cmpgt_epi32(part, zero)));
+    }
+    return sum;
+}
+#endif
+
 } // namespace
 
 GLogStream operator<<(GLogStream s, const BinRect &rect)
@@ -270,6 +298,86 @@ void MaxRectsBin::evaluateTouched(size_t t, int w, int h, Candidate &out, bool u
     qint64 s1, s2;
     scores<ContactPoint>(i, cw, ch, s1, s2);
     out = candidateAt(i, cw, ch, !upright, s1, s2);
+}
+
+template<int H>
+void MaxRectsBin::sieveSizes(size_t i, const int *w, const int *h, const int *limit, size_t n,
+                             std::vector<int> &hits) const
+{
+    static_assert(H == ShortSideFit || H == LongSideFit || H == ContactPoint);
+    const int fw = mFw[i];
+    const int fh = mFh[i];
+    size_t k = 0;
+#if defined(__SSE2__)
+    const __m128i vfw = _mm_set1_epi32(fw), vfh = _mm_set1_epi32(fh);
+    const __m128i zero = _mm_setzero_si128();
+    // Lanes where the size (cw, ch) fits and its first score is no greater than the limit.
+    auto pass = [&](__m128i cw, __m128i ch, __m128i lim) {
+        const __m128i lw = _mm_sub_epi32(vfw, cw);
+        const __m128i lh = _mm_sub_epi32(vfh, ch);
+        const __m128i misfit = _mm_or_si128(_mm_cmplt_epi32(lw, zero), _mm_cmplt_epi32(lh, zero));
+        __m128i key;
+        if constexpr (H == ShortSideFit) {
+            key = sieveMin4(lw, lh);
+        } else if constexpr (H == LongSideFit) {
+            key = sieveMax4(lw, lh);
+        } else {
+            const ContactProfile &p = mProfiles[i];
+            const std::pair<int, int> *pieces = p.pieces.data();
+            __m128i contact = _mm_add_epi32(sievePieces4(pieces, p.count[0], ch),
+                                            sievePieces4(pieces + p.count[0], p.count[1], cw));
+            pieces += p.count[0] + p.count[1];
+            if (p.count[2] > 0)
+                contact = _mm_add_epi32(contact, _mm_and_si128(_mm_cmpeq_epi32(cw, vfw),
+                                                               sievePieces4(pieces, p.count[2], ch)));
+            pieces += p.count[2];
+            if (p.count[3] > 0)
+                contact = _mm_add_epi32(contact, _mm_and_si128(_mm_cmpeq_epi32(ch, vfh),
+                                                               sievePieces4(pieces, p.count[3], cw)));
+            // Page borders: left or top always; right or bottom when the size reaches them.
+            const int x = mFx[i], y = mFy[i];
+            if (x == 0)
+                contact = _mm_add_epi32(contact, ch);
+            else if (qint64(mPageWidth) - x >= 0 && qint64(mPageWidth) - x <= fw)
+                contact = _mm_add_epi32(contact, _mm_and_si128(_mm_cmpeq_epi32(cw, _mm_set1_epi32(mPageWidth - x)), ch));
+            if (y == 0)
+                contact = _mm_add_epi32(contact, cw);
+            else if (qint64(mPageHeight) - y >= 0 && qint64(mPageHeight) - y <= fh)
+                contact = _mm_add_epi32(contact, _mm_and_si128(_mm_cmpeq_epi32(ch, _mm_set1_epi32(mPageHeight - y)), cw));
+            key = _mm_sub_epi32(zero, contact);
+        }
+        return _mm_andnot_si128(_mm_or_si128(misfit, _mm_cmpgt_epi32(key, lim)), _mm_set1_epi32(-1));
+    };
+    for (; k + 4 <= n; k += 4) {
+        const __m128i cw = _mm_loadu_si128(reinterpret_cast<const __m128i *>(w + k));
+        const __m128i ch = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + k));
+        const __m128i lim = _mm_loadu_si128(reinterpret_cast<const __m128i *>(limit + k));
+        // Most sizes fit neither way: test that before any scoring.
+        const __m128i minSide = sieveMin4(cw, ch);
+        const __m128i tooBig = _mm_or_si128(_mm_cmpgt_epi32(minSide, vfw), _mm_cmpgt_epi32(minSide, vfh));
+        if (_mm_movemask_ps(_mm_castsi128_ps(tooBig)) == 0xf)
+            continue;
+        __m128i ok = pass(cw, ch, lim);
+        if (mAllowRotation)
+            ok = _mm_or_si128(ok, pass(ch, cw, lim));
+        int mask = _mm_movemask_ps(_mm_castsi128_ps(ok));
+        while (mask) {
+            hits.push_back(int(k) + __builtin_ctz(unsigned(mask)));
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; k < n; ++k) {
+        auto passes = [&](int cw, int ch) {
+            if (fw < cw || fh < ch)
+                return false;
+            qint64 s1, s2;
+            scores<H>(i, cw, ch, s1, s2);
+            return s1 <= limit[k];
+        };
+        if (passes(w[k], h[k]) || (mAllowRotation && passes(h[k], w[k])))
+            hits.push_back(int(k));
+    }
 }
 
 template<int H>
@@ -695,6 +803,7 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
     };
     std::vector<quint8> isExact(groups.size(), 0);
     std::vector<int> sideW(groups.size()), sideH(groups.size());
+    std::vector<int> sieveW, sieveH, sieveLimit, sieveHits;
     for (size_t g = 0; g < groups.size(); ++g) {
         sideW[g] = groups[g].w;
         sideH[g] = groups[g].h;
@@ -761,6 +870,50 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
                 updateProfile(i);
         }
 
+        if constexpr (H == ShortSideFit || H == LongSideFit || H == ContactPoint) {
+            if (sieveFits()) {
+                // Only the winner can have run out of sprites.
+                if (winner.head == winner.end)
+                    removeActive(size_t(std::find(active.begin(), active.end(), chosen) - active.begin()));
+                if constexpr (H == ContactPoint) {
+                    for (int index : active) {
+                        Group &g = groups[size_t(index)];
+                        for (size_t t = 0; t < mTouching.size(); ++t) {
+                            Candidate c;
+                            evaluateTouched(t, g.w, g.h, c, true);
+                            if (c.valid)
+                                reoffer(g, c);
+                            Candidate turned;
+                            evaluateTouched(t, g.w, g.h, turned, false);
+                            if (turned.valid)
+                                reoffer(g, turned);
+                        }
+                    }
+                }
+                // Every size against each new rectangle in turn: a size sees the same offers in
+                // the same order as one by one, but the refused ones cost a few vector steps.
+                auto limitOf = [](const Group &g) { return g.bound.valid ? int(g.bound.s1) : std::numeric_limits<int>::max(); };
+                sieveLimit.resize(active.size());
+                sieveW.resize(active.size());
+                sieveH.resize(active.size());
+                for (size_t k = 0; k < active.size(); ++k) {
+                    const Group &g = groups[size_t(active[k])];
+                    sieveW[k] = g.w;
+                    sieveH[k] = g.h;
+                    sieveLimit[k] = limitOf(g);
+                }
+                for (size_t i = mFirstNew; i < mFx.size(); ++i) {
+                    sieveHits.clear();
+                    sieveSizes<H>(i, sieveW.data(), sieveH.data(), sieveLimit.data(), active.size(), sieveHits);
+                    for (int k : sieveHits) {
+                        Group &g = groups[size_t(active[size_t(k)])];
+                        offerRect(g, i);
+                        sieveLimit[size_t(k)] = limitOf(g);
+                    }
+                }
+                continue;
+            }
+        }
         const size_t n = mFx.size();
         // A size whose shorter side exceeds every side of the new rectangles fits none.
         int newMaxSide = 0;
