@@ -302,7 +302,7 @@ void MaxRectsBin::evaluateTouched(size_t t, int w, int h, Candidate &out, bool u
 
 template<int H>
 void MaxRectsBin::sieveSizes(size_t i, const int *w, const int *h, const int *limit, size_t n,
-                             std::vector<int> &hits) const
+                             std::vector<SieveHit> &hits) const
 {
     static_assert(H == ShortSideFit || H == LongSideFit || H == ContactPoint);
     const int fw = mFw[i];
@@ -311,8 +311,28 @@ void MaxRectsBin::sieveSizes(size_t i, const int *w, const int *h, const int *li
 #if defined(__SSE2__)
     const __m128i vfw = _mm_set1_epi32(fw), vfh = _mm_set1_epi32(fh);
     const __m128i zero = _mm_setzero_si128();
-    // Lanes where the size (cw, ch) fits and its first score is no greater than the limit.
-    auto pass = [&](__m128i cw, __m128i ch, __m128i lim) {
+    const __m128i noKey = _mm_set1_epi32(NoSieveKey);
+    // Contact as four sides of pieces; a page border is one whole piece. The right (bottom)
+    // side counts only for sizes as wide (high) as the rectangle.
+    const std::pair<int, int> *side[4] = {nullptr, nullptr, nullptr, nullptr};
+    int count[4] = {0, 0, 0, 0};
+    bool border[4] = {false, false, false, false};
+    if constexpr (H == ContactPoint) {
+        const ContactProfile &p = mProfiles[i];
+        const std::pair<int, int> *pieces = p.pieces.data();
+        for (int s = 0; s < 4; ++s) {
+            side[s] = pieces;
+            count[s] = p.count[s];
+            pieces += p.count[s];
+        }
+        const qint64 x = mFx[i], y = mFy[i];
+        border[0] = x == 0;
+        border[1] = y == 0;
+        border[2] = x != 0 && x + fw == mPageWidth;
+        border[3] = y != 0 && y + fh == mPageHeight;
+    }
+    // First scores of (cw, ch) where it fits, noKey where not.
+    auto keys = [&](__m128i cw, __m128i ch) __attribute__((always_inline)) {
         const __m128i lw = _mm_sub_epi32(vfw, cw);
         const __m128i lh = _mm_sub_epi32(vfh, ch);
         const __m128i misfit = _mm_or_si128(_mm_cmplt_epi32(lw, zero), _mm_cmplt_epi32(lh, zero));
@@ -322,45 +342,108 @@ void MaxRectsBin::sieveSizes(size_t i, const int *w, const int *h, const int *li
         } else if constexpr (H == LongSideFit) {
             key = sieveMax4(lw, lh);
         } else {
-            const ContactProfile &p = mProfiles[i];
-            const std::pair<int, int> *pieces = p.pieces.data();
-            __m128i contact = _mm_add_epi32(sievePieces4(pieces, p.count[0], ch),
-                                            sievePieces4(pieces + p.count[0], p.count[1], cw));
-            pieces += p.count[0] + p.count[1];
-            if (p.count[2] > 0)
-                contact = _mm_add_epi32(contact, _mm_and_si128(_mm_cmpeq_epi32(cw, vfw),
-                                                               sievePieces4(pieces, p.count[2], ch)));
-            pieces += p.count[2];
-            if (p.count[3] > 0)
-                contact = _mm_add_epi32(contact, _mm_and_si128(_mm_cmpeq_epi32(ch, vfh),
-                                                               sievePieces4(pieces, p.count[3], cw)));
-            // Page borders: left or top always; right or bottom when the size reaches them.
-            const int x = mFx[i], y = mFy[i];
-            if (x == 0)
+            __m128i contact = _mm_add_epi32(sievePieces4(side[0], count[0], ch), sievePieces4(side[1], count[1], cw));
+            if (border[0])
                 contact = _mm_add_epi32(contact, ch);
-            else if (qint64(mPageWidth) - x >= 0 && qint64(mPageWidth) - x <= fw)
-                contact = _mm_add_epi32(contact, _mm_and_si128(_mm_cmpeq_epi32(cw, _mm_set1_epi32(mPageWidth - x)), ch));
-            if (y == 0)
+            if (border[1])
                 contact = _mm_add_epi32(contact, cw);
-            else if (qint64(mPageHeight) - y >= 0 && qint64(mPageHeight) - y <= fh)
-                contact = _mm_add_epi32(contact, _mm_and_si128(_mm_cmpeq_epi32(ch, _mm_set1_epi32(mPageHeight - y)), cw));
+            if (count[2] > 0 || border[2]) {
+                __m128i right = sievePieces4(side[2], count[2], ch);
+                if (border[2])
+                    right = _mm_add_epi32(right, ch);
+                contact = _mm_add_epi32(contact, _mm_and_si128(_mm_cmpeq_epi32(cw, vfw), right));
+            }
+            if (count[3] > 0 || border[3]) {
+                __m128i bottom = sievePieces4(side[3], count[3], cw);
+                if (border[3])
+                    bottom = _mm_add_epi32(bottom, cw);
+                contact = _mm_add_epi32(contact, _mm_and_si128(_mm_cmpeq_epi32(ch, vfh), bottom));
+            }
             key = _mm_sub_epi32(zero, contact);
         }
-        return _mm_andnot_si128(_mm_or_si128(misfit, _mm_cmpgt_epi32(key, lim)), _mm_set1_epi32(-1));
+        return _mm_or_si128(_mm_andnot_si128(misfit, key), _mm_and_si128(misfit, noKey));
     };
     for (; k + 4 <= n; k += 4) {
         const __m128i cw = _mm_loadu_si128(reinterpret_cast<const __m128i *>(w + k));
         const __m128i ch = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + k));
-        const __m128i lim = _mm_loadu_si128(reinterpret_cast<const __m128i *>(limit + k));
         // Most sizes fit neither way: test that before any scoring.
         const __m128i minSide = sieveMin4(cw, ch);
         const __m128i tooBig = _mm_or_si128(_mm_cmpgt_epi32(minSide, vfw), _mm_cmpgt_epi32(minSide, vfh));
         if (_mm_movemask_ps(_mm_castsi128_ps(tooBig)) == 0xf)
             continue;
-        __m128i ok = pass(cw, ch, lim);
+        const __m128i lim = _mm_loadu_si128(reinterpret_cast<const __m128i *>(limit + k));
+        // A missing orientation has noKey, above every limit but noKey itself.
+        const __m128i upright = keys(cw, ch);
+        __m128i refused = _mm_or_si128(_mm_cmpgt_epi32(upright, lim), _mm_cmpeq_epi32(upright, noKey));
+        __m128i turned = noKey;
+        if (mAllowRotation) {
+            turned = keys(ch, cw);
+            refused = _mm_and_si128(refused, _mm_or_si128(_mm_cmpgt_epi32(turned, lim), _mm_cmpeq_epi32(turned, noKey)));
+        }
+        int mask = ~_mm_movemask_ps(_mm_castsi128_ps(refused)) & 0xf;
+        if (mask == 0)
+            continue;
+        alignas(16) int up[4], turn[4];
+        _mm_store_si128(reinterpret_cast<__m128i *>(up), upright);
+        _mm_store_si128(reinterpret_cast<__m128i *>(turn), turned);
+        while (mask) {
+            const int lane = __builtin_ctz(unsigned(mask));
+            mask &= mask - 1;
+            hits.push_back({int(k) + lane, up[lane], turn[lane]});
+        }
+    }
+#endif
+    for (; k < n; ++k) {
+        auto key = [&](int cw, int ch) {
+            if (fw < cw || fh < ch)
+                return NoSieveKey;
+            qint64 s1, s2;
+            scores<H>(i, cw, ch, s1, s2);
+            return int(s1);
+        };
+        const int upright = key(w[k], h[k]);
+        const int turned = mAllowRotation ? key(h[k], w[k]) : NoSieveKey;
+        if ((upright != NoSieveKey && upright <= limit[k]) || (turned != NoSieveKey && turned <= limit[k]))
+            hits.push_back({int(k), upright, turned});
+    }
+}
+
+void MaxRectsBin::sieveTouched(size_t t, const int *w, const int *h, size_t n, std::vector<int> &hits) const
+{
+    const size_t i = mTouching[t];
+    const int fw = mFw[i];
+    const int fh = mFh[i];
+    const quint8 edges = mTouchingEdges[t];
+    const int reachW = mTouchingReachW[t];
+    const int reachH = mTouchingReachH[t];
+    size_t k = 0;
+#if defined(__SSE2__)
+    const __m128i vfw = _mm_set1_epi32(fw), vfh = _mm_set1_epi32(fh);
+    const __m128i vrw = _mm_set1_epi32(reachW), vrh = _mm_set1_epi32(reachH);
+    const __m128i all = _mm_set1_epi32(-1);
+    // Lanes where (cw, ch) fits and meets the node along one of the touching edges.
+    auto gains = [&](__m128i cw, __m128i ch) __attribute__((always_inline)) {
+        const __m128i fits = _mm_andnot_si128(_mm_or_si128(_mm_cmpgt_epi32(cw, vfw), _mm_cmpgt_epi32(ch, vfh)), all);
+        const __m128i reachesV = _mm_cmpgt_epi32(ch, vrh);
+        const __m128i reachesH = _mm_cmpgt_epi32(cw, vrw);
+        __m128i meets = _mm_setzero_si128();
+        if (edges & 1)
+            meets = _mm_or_si128(meets, reachesV);
+        if (edges & 2)
+            meets = _mm_or_si128(meets, reachesH);
+        if (edges & 4)
+            meets = _mm_or_si128(meets, _mm_and_si128(_mm_cmpeq_epi32(cw, vfw), reachesV));
+        if (edges & 8)
+            meets = _mm_or_si128(meets, _mm_and_si128(_mm_cmpeq_epi32(ch, vfh), reachesH));
+        return _mm_and_si128(fits, meets);
+    };
+    for (; k + 4 <= n; k += 4) {
+        const __m128i cw = _mm_loadu_si128(reinterpret_cast<const __m128i *>(w + k));
+        const __m128i ch = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + k));
+        __m128i hit = gains(cw, ch);
         if (mAllowRotation)
-            ok = _mm_or_si128(ok, pass(ch, cw, lim));
-        int mask = _mm_movemask_ps(_mm_castsi128_ps(ok));
+            hit = _mm_or_si128(hit, gains(ch, cw));
+        int mask = _mm_movemask_ps(_mm_castsi128_ps(hit));
         while (mask) {
             hits.push_back(int(k) + __builtin_ctz(unsigned(mask)));
             mask &= mask - 1;
@@ -368,14 +451,10 @@ void MaxRectsBin::sieveSizes(size_t i, const int *w, const int *h, const int *li
     }
 #endif
     for (; k < n; ++k) {
-        auto passes = [&](int cw, int ch) {
-            if (fw < cw || fh < ch)
-                return false;
-            qint64 s1, s2;
-            scores<H>(i, cw, ch, s1, s2);
-            return s1 <= limit[k];
-        };
-        if (passes(w[k], h[k]) || (mAllowRotation && passes(h[k], w[k])))
+        Candidate upright, turned;
+        evaluateTouched(t, w[k], h[k], upright, true);
+        evaluateTouched(t, w[k], h[k], turned, false);
+        if (upright.valid || turned.valid)
             hits.push_back(int(k));
     }
 }
@@ -697,6 +776,19 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
                 offer(g, candidateAt(i, g.h, g.w, true, s1, s2));
         }
     };
+    // As offerRect, with the first score already known (NoSieveKey: does not fit).
+    auto offerScored = [this, &offer](Group &g, size_t i, bool rotated, int key) {
+        if (key == NoSieveKey || (g.bound.valid && key > g.bound.s1))
+            return;
+        const int cw = rotated ? g.h : g.w;
+        const int ch = rotated ? g.w : g.h;
+        qint64 s2 = NoScore;
+        if constexpr (H == ShortSideFit)
+            s2 = std::max(qint64(mFw[i]) - cw, qint64(mFh[i]) - ch);
+        else if constexpr (H == LongSideFit)
+            s2 = std::min(qint64(mFw[i]) - cw, qint64(mFh[i]) - ch);
+        offer(g, candidateAt(i, cw, ch, rotated, key, s2));
+    };
     auto rescan = [this, &offerRect](Group &g) {
         g.count = 0;
         g.bound.valid = false;
@@ -803,7 +895,8 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
     };
     std::vector<quint8> isExact(groups.size(), 0);
     std::vector<int> sideW(groups.size()), sideH(groups.size());
-    std::vector<int> sieveW, sieveH, sieveLimit, sieveHits;
+    std::vector<int> sieveW, sieveH, sieveLimit, touchedHits;
+    std::vector<SieveHit> sieveHits;
     for (size_t g = 0; g < groups.size(); ++g) {
         sideW[g] = groups[g].w;
         sideH[g] = groups[g].h;
@@ -875,10 +968,22 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
                 // Only the winner can have run out of sprites.
                 if (winner.head == winner.end)
                     removeActive(size_t(std::find(active.begin(), active.end(), chosen) - active.begin()));
+                sieveLimit.resize(active.size());
+                sieveW.resize(active.size());
+                sieveH.resize(active.size());
+                for (size_t k = 0; k < active.size(); ++k) {
+                    const Group &g = groups[size_t(active[k])];
+                    sieveW[k] = g.w;
+                    sieveH[k] = g.h;
+                }
                 if constexpr (H == ContactPoint) {
-                    for (int index : active) {
-                        Group &g = groups[size_t(index)];
-                        for (size_t t = 0; t < mTouching.size(); ++t) {
+                    // Contact only grows, and only where a free rectangle touches the new node;
+                    // a size sees its rescored candidates in the same order as one by one.
+                    for (size_t t = 0; t < mTouching.size(); ++t) {
+                        touchedHits.clear();
+                        sieveTouched(t, sieveW.data(), sieveH.data(), active.size(), touchedHits);
+                        for (int k : touchedHits) {
+                            Group &g = groups[size_t(active[size_t(k)])];
                             Candidate c;
                             evaluateTouched(t, g.w, g.h, c, true);
                             if (c.valid)
@@ -892,23 +997,17 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
                 }
                 // Every size against each new rectangle in turn: a size sees the same offers in
                 // the same order as one by one, but the refused ones cost a few vector steps.
-                auto limitOf = [](const Group &g) { return g.bound.valid ? int(g.bound.s1) : std::numeric_limits<int>::max(); };
-                sieveLimit.resize(active.size());
-                sieveW.resize(active.size());
-                sieveH.resize(active.size());
-                for (size_t k = 0; k < active.size(); ++k) {
-                    const Group &g = groups[size_t(active[k])];
-                    sieveW[k] = g.w;
-                    sieveH[k] = g.h;
-                    sieveLimit[k] = limitOf(g);
-                }
+                auto limitOf = [](const Group &g) { return g.bound.valid ? int(g.bound.s1) : NoSieveKey; };
+                for (size_t k = 0; k < active.size(); ++k)
+                    sieveLimit[k] = limitOf(groups[size_t(active[k])]);
                 for (size_t i = mFirstNew; i < mFx.size(); ++i) {
                     sieveHits.clear();
                     sieveSizes<H>(i, sieveW.data(), sieveH.data(), sieveLimit.data(), active.size(), sieveHits);
-                    for (int k : sieveHits) {
-                        Group &g = groups[size_t(active[size_t(k)])];
-                        offerRect(g, i);
-                        sieveLimit[size_t(k)] = limitOf(g);
+                    for (const SieveHit &hit : sieveHits) {
+                        Group &g = groups[size_t(active[size_t(hit.k)])];
+                        offerScored(g, i, false, hit.upright);
+                        offerScored(g, i, true, hit.turned);
+                        sieveLimit[size_t(hit.k)] = limitOf(g);
                     }
                 }
                 continue;

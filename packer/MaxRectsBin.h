@@ -190,11 +190,22 @@ private:
     template<int H>
     void evaluate(size_t index, int w, int h, Candidate &best) const;
     void evaluateTouched(size_t touchingIndex, int w, int h, Candidate &out, bool upright) const;
+    // Sizes whose offer of a free rectangle might be taken: position k, and the first score
+    // of each orientation (NoSieveKey where it does not fit).
+    static constexpr int NoSieveKey = 2147483647;
+    struct SieveHit
+    {
+        int k;
+        int upright;
+        int turned;
+    };
     // Appends the k < n for which size (w[k], h[k]) fits free rectangle i, upright or turned,
     // with a first score no greater than limit[k]: every other offer of i is refused unseen.
     // Four sizes at a time, which is what makes offering new rectangles to every size cheap.
     template<int H>
-    void sieveSizes(size_t i, const int *w, const int *h, const int *limit, size_t n, std::vector<int> &hits) const;
+    void sieveSizes(size_t i, const int *w, const int *h, const int *limit, size_t n, std::vector<SieveHit> &hits) const;
+    // Appends the k < n whose contact in touching rectangle t may have grown.
+    void sieveTouched(size_t t, const int *w, const int *h, size_t n, std::vector<int> &hits) const;
     // Scores fit in 32 bits, as the sieve needs, when the page sides are far below 2^31.
     bool sieveFits() const { return qint64(mPageWidth) + mPageHeight < (qint64(1) << 28); }
     template<int H>
