@@ -694,11 +694,26 @@ void MaxRectsBin::insertSizes(IAbortCheck *abortCheck, const std::vector<QSize> 
 {
     placed.clear();
     switch (heuristic) {
-    case ShortSideFit: insertImpl<ShortSideFit>(abortCheck, sizes, placed); break;
-    case LongSideFit: insertImpl<LongSideFit>(abortCheck, sizes, placed); break;
+    case ShortSideFit:
+        if (sieveFits())
+            insertSieved<ShortSideFit>(abortCheck, sizes, placed);
+        else
+            insertImpl<ShortSideFit>(abortCheck, sizes, placed);
+        break;
+    case LongSideFit:
+        if (sieveFits())
+            insertSieved<LongSideFit>(abortCheck, sizes, placed);
+        else
+            insertImpl<LongSideFit>(abortCheck, sizes, placed);
+        break;
     case AreaFit: insertImpl<AreaFit>(abortCheck, sizes, placed); break;
     case BottomLeft: insertImpl<BottomLeft>(abortCheck, sizes, placed); break;
-    case ContactPoint: insertImpl<ContactPoint>(abortCheck, sizes, placed); break;
+    case ContactPoint:
+        if (sieveFits())
+            insertSieved<ContactPoint>(abortCheck, sizes, placed);
+        else
+            insertImpl<ContactPoint>(abortCheck, sizes, placed);
+        break;
     default:
         // No position is ever found: nothing is placed, but an abort still ends the call.
         if (!sizes.empty() && abortCheck && abortCheck->abortState() != 0)
@@ -775,19 +790,6 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
             if (!g.bound.valid || s1 <= g.bound.s1)
                 offer(g, candidateAt(i, g.h, g.w, true, s1, s2));
         }
-    };
-    // As offerRect, with the first score already known (NoSieveKey: does not fit).
-    auto offerScored = [this, &offer](Group &g, size_t i, bool rotated, int key) {
-        if (key == NoSieveKey || (g.bound.valid && key > g.bound.s1))
-            return;
-        const int cw = rotated ? g.h : g.w;
-        const int ch = rotated ? g.w : g.h;
-        qint64 s2 = NoScore;
-        if constexpr (H == ShortSideFit)
-            s2 = std::max(qint64(mFw[i]) - cw, qint64(mFh[i]) - ch);
-        else if constexpr (H == LongSideFit)
-            s2 = std::min(qint64(mFw[i]) - cw, qint64(mFh[i]) - ch);
-        offer(g, candidateAt(i, cw, ch, rotated, key, s2));
     };
     auto rescan = [this, &offerRect](Group &g) {
         g.count = 0;
@@ -895,8 +897,6 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
     };
     std::vector<quint8> isExact(groups.size(), 0);
     std::vector<int> sideW(groups.size()), sideH(groups.size());
-    std::vector<int> sieveW, sieveH, sieveLimit, touchedHits;
-    std::vector<SieveHit> sieveHits;
     for (size_t g = 0; g < groups.size(); ++g) {
         sideW[g] = groups[g].w;
         sideH[g] = groups[g].h;
@@ -963,56 +963,6 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
                 updateProfile(i);
         }
 
-        if constexpr (H == ShortSideFit || H == LongSideFit || H == ContactPoint) {
-            if (sieveFits()) {
-                // Only the winner can have run out of sprites.
-                if (winner.head == winner.end)
-                    removeActive(size_t(std::find(active.begin(), active.end(), chosen) - active.begin()));
-                sieveLimit.resize(active.size());
-                sieveW.resize(active.size());
-                sieveH.resize(active.size());
-                for (size_t k = 0; k < active.size(); ++k) {
-                    const Group &g = groups[size_t(active[k])];
-                    sieveW[k] = g.w;
-                    sieveH[k] = g.h;
-                }
-                if constexpr (H == ContactPoint) {
-                    // Contact only grows, and only where a free rectangle touches the new node;
-                    // a size sees its rescored candidates in the same order as one by one.
-                    for (size_t t = 0; t < mTouching.size(); ++t) {
-                        touchedHits.clear();
-                        sieveTouched(t, sieveW.data(), sieveH.data(), active.size(), touchedHits);
-                        for (int k : touchedHits) {
-                            Group &g = groups[size_t(active[size_t(k)])];
-                            Candidate c;
-                            evaluateTouched(t, g.w, g.h, c, true);
-                            if (c.valid)
-                                reoffer(g, c);
-                            Candidate turned;
-                            evaluateTouched(t, g.w, g.h, turned, false);
-                            if (turned.valid)
-                                reoffer(g, turned);
-                        }
-                    }
-                }
-                // Every size against each new rectangle in turn: a size sees the same offers in
-                // the same order as one by one, but the refused ones cost a few vector steps.
-                auto limitOf = [](const Group &g) { return g.bound.valid ? int(g.bound.s1) : NoSieveKey; };
-                for (size_t k = 0; k < active.size(); ++k)
-                    sieveLimit[k] = limitOf(groups[size_t(active[k])]);
-                for (size_t i = mFirstNew; i < mFx.size(); ++i) {
-                    sieveHits.clear();
-                    sieveSizes<H>(i, sieveW.data(), sieveH.data(), sieveLimit.data(), active.size(), sieveHits);
-                    for (const SieveHit &hit : sieveHits) {
-                        Group &g = groups[size_t(active[size_t(hit.k)])];
-                        offerScored(g, i, false, hit.upright);
-                        offerScored(g, i, true, hit.turned);
-                        sieveLimit[size_t(hit.k)] = limitOf(g);
-                    }
-                }
-                continue;
-            }
-        }
         const size_t n = mFx.size();
         // A size whose shorter side exceeds every side of the new rectangles fits none.
         int newMaxSide = 0;
@@ -1051,6 +1001,368 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
                 }
             }
             ++k;
+        }
+    }
+    mTrackTouching = false;
+    mProfiles.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+#if defined(__SSE2__)
+namespace {
+
+// Side-fit first scores of four (cw, ch) in four (fw, fh); NoSieveKey where it does not fit.
+template<int H>
+inline __m128i sideFitKeys4(__m128i fw, __m128i fh, __m128i cw, __m128i ch)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lw = _mm_sub_epi32(fw, cw);
+    const __m128i lh = _mm_sub_epi32(fh, ch);
+    const __m128i misfit = _mm_or_si128(_mm_cmplt_epi32(lw, zero), _mm_cmplt_epi32(lh, zero));
+    const __m128i key = H == ShortSideFit ? sieveMin4(lw, lh) : sieveMax4(lw, lh);
+    return _mm_or_si128(_mm_andnot_si128(misfit, key), _mm_and_si128(misfit, _mm_set1_epi32(2147483647)));
+}
+
+} // namespace
+#endif
+
+template<int H>
+void MaxRectsBin::insertSieved(IAbortCheck *abortCheck, const std::vector<QSize> &sizes,
+                               std::vector<BinRect> &placed)
+{
+    static_assert(H == ShortSideFit || H == LongSideFit || H == ContactPoint);
+    // The passes of insertImpl, with the same lists and bounds, for scores that fit 32 bits.
+    // Entries are two words (the scores packed in one, creation number and orientation in
+    // the other), so keeping lists sorted is cheap; new and touched rectangles go through the
+    // four-lane sieves, and side-fit rescans score four free rectangles at a time.
+    static constexpr int ListSize = 8;
+    struct Entry
+    {
+        quint64 key;
+        quint64 tie;
+    };
+    // The bound of a list that holds every candidate: nothing outside it.
+    static constexpr Entry Everything{~quint64(0), ~quint64(0)};
+    auto less = [](const Entry &a, const Entry &b) { return a.key < b.key || (a.key == b.key && a.tie < b.tie); };
+    auto entry = [](qint64 s1, qint64 s2, quint32 seq, bool rotated) {
+        return Entry{(quint64(quint32(s1) ^ 0x80000000u) << 32) | (quint32(s2) ^ 0x80000000u),
+                     (quint64(seq) << 1) | (rotated ? 1u : 0u)};
+    };
+    // NoSieveKey for Everything: every first score passes it.
+    auto firstScore = [](const Entry &e) { return int(quint32(e.key >> 32) ^ 0x80000000u); };
+    struct Group
+    {
+        int w, h;
+        int begin, end, head;
+        int count;
+        Entry bound;
+        Entry items[ListSize];
+    };
+    auto offer = [&less](Group &g, const Entry &c) {
+        if (!less(c, g.bound))
+            return;
+        int pos = g.count;
+        while (pos > 0 && less(c, g.items[pos - 1]))
+            --pos;
+        if (pos == ListSize) {
+            g.bound = c;
+            return;
+        }
+        if (g.count == ListSize) {
+            const Entry &dropped = g.items[ListSize - 1];
+            if (less(dropped, g.bound))
+                g.bound = dropped;
+        } else {
+            ++g.count;
+        }
+        for (int k = g.count - 1; k > pos; --k)
+            g.items[k] = g.items[k - 1];
+        g.items[pos] = c;
+    };
+    // A rescored candidate replaces its earlier entry; its key only fell.
+    auto reoffer = [&offer](Group &g, const Entry &c) {
+        for (int k = 0; k < g.count; ++k) {
+            if (g.items[k].tie == c.tie) {
+                for (int j = k; j + 1 < g.count; ++j)
+                    g.items[j] = g.items[j + 1];
+                --g.count;
+                break;
+            }
+        }
+        offer(g, c);
+    };
+    auto offerRect = [&](Group &g, size_t i) {
+        const int fw = mFw[i];
+        const int fh = mFh[i];
+        qint64 s1, s2;
+        if (fw >= g.w && fh >= g.h) {
+            scores<H>(i, g.w, g.h, s1, s2);
+            if (s1 <= firstScore(g.bound))
+                offer(g, entry(s1, s2, mFseq[i], false));
+        }
+        if (mAllowRotation && fw >= g.h && fh >= g.w) {
+            scores<H>(i, g.h, g.w, s1, s2);
+            if (s1 <= firstScore(g.bound))
+                offer(g, entry(s1, s2, mFseq[i], true));
+        }
+    };
+    // As offerRect, with the first score already known (NoSieveKey: does not fit).
+    auto offerScored = [&](Group &g, size_t i, bool rotated, int key) {
+        if (key == NoSieveKey || key > firstScore(g.bound))
+            return;
+        const int cw = rotated ? g.h : g.w;
+        const int ch = rotated ? g.w : g.h;
+        qint64 s2 = NoScore;
+        if constexpr (H == ShortSideFit)
+            s2 = std::max(mFw[i] - cw, mFh[i] - ch);
+        else if constexpr (H == LongSideFit)
+            s2 = std::min(mFw[i] - cw, mFh[i] - ch);
+        offer(g, entry(key, s2, mFseq[i], rotated));
+    };
+    auto rescan = [&](Group &g) {
+        g.count = 0;
+        g.bound = Everything;
+        const size_t n = mFx.size();
+        size_t i = 0;
+#if defined(__SSE2__)
+        const int *fwAll = mFw.data();
+        const int *fhAll = mFh.data();
+        if constexpr (H == ContactPoint) {
+            // Most free rectangles are too small for the size: reject four at a time. Contact
+            // never exceeds the sides the size could touch, which skips most of the rest.
+            const __m128i side = _mm_set1_epi32(std::min(g.w, g.h));
+            for (; i + 4 <= n; i += 4) {
+                const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i *>(fwAll + i));
+                const __m128i h = _mm_loadu_si128(reinterpret_cast<const __m128i *>(fhAll + i));
+                const __m128i small = _mm_or_si128(_mm_cmplt_epi32(w, side), _mm_cmplt_epi32(h, side));
+                int fits = ~_mm_movemask_ps(_mm_castsi128_ps(small)) & 0xf;
+                while (fits) {
+                    const size_t r = i + size_t(__builtin_ctz(unsigned(fits)));
+                    fits &= fits - 1;
+                    offerRect(g, r);
+                }
+            }
+        } else {
+            const __m128i cw = _mm_set1_epi32(g.w), ch = _mm_set1_epi32(g.h);
+            const __m128i noKey = _mm_set1_epi32(NoSieveKey);
+            __m128i lim = _mm_set1_epi32(firstScore(g.bound));
+            for (; i + 4 <= n; i += 4) {
+                const __m128i fw = _mm_loadu_si128(reinterpret_cast<const __m128i *>(fwAll + i));
+                const __m128i fh = _mm_loadu_si128(reinterpret_cast<const __m128i *>(fhAll + i));
+                const __m128i upright = sideFitKeys4<H>(fw, fh, cw, ch);
+                __m128i refused = _mm_or_si128(_mm_cmpgt_epi32(upright, lim), _mm_cmpeq_epi32(upright, noKey));
+                __m128i turned = noKey;
+                if (mAllowRotation) {
+                    turned = sideFitKeys4<H>(fw, fh, ch, cw);
+                    refused = _mm_and_si128(refused, _mm_or_si128(_mm_cmpgt_epi32(turned, lim),
+                                                                  _mm_cmpeq_epi32(turned, noKey)));
+                }
+                int mask = ~_mm_movemask_ps(_mm_castsi128_ps(refused)) & 0xf;
+                if (mask == 0)
+                    continue;
+                alignas(16) int up[4], turn[4];
+                _mm_store_si128(reinterpret_cast<__m128i *>(up), upright);
+                _mm_store_si128(reinterpret_cast<__m128i *>(turn), turned);
+                while (mask) {
+                    const int lane = __builtin_ctz(unsigned(mask));
+                    mask &= mask - 1;
+                    offerScored(g, i + size_t(lane), false, up[lane]);
+                    offerScored(g, i + size_t(lane), true, turn[lane]);
+                }
+                lim = _mm_set1_epi32(firstScore(g.bound));
+            }
+        }
+#endif
+        for (; i < n; ++i)
+            offerRect(g, i);
+    };
+    // Drops lost entries from the front; true when the front is the size's best for sure.
+    auto exact = [&](Group &g) {
+        while (g.count > 0 && !isAlive(quint32(g.items[0].tie >> 1))) {
+            for (int j = 0; j + 1 < g.count; ++j)
+                g.items[j] = g.items[j + 1];
+            --g.count;
+        }
+        return g.count > 0 && less(g.items[0], g.bound);
+    };
+
+    std::vector<Group> groups;
+    std::vector<int> groupOf(sizes.size(), -1);
+    {
+        std::unordered_map<quint64, int> bySize;
+        bySize.reserve(sizes.size());
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            const QSize &s = sizes[i];
+            // A placement of height 0 never counts, so a zero side never fits.
+            if (s.width() <= 0 || s.height() <= 0)
+                continue;
+            const quint64 key = (quint64(quint32(s.width())) << 32) | quint32(s.height());
+            auto [it, inserted] = bySize.try_emplace(key, int(groups.size()));
+            if (inserted) {
+                groups.emplace_back();
+                Group &g = groups.back();
+                g.w = s.width();
+                g.h = s.height();
+                g.begin = g.end = g.head = g.count = 0;
+                g.bound = Everything;
+            }
+            groupOf[i] = it->second;
+            ++groups[size_t(it->second)].end;
+        }
+    }
+    std::vector<int> members;
+    {
+        int offset = 0;
+        for (Group &g : groups) {
+            g.begin = g.head = offset;
+            offset += g.end;
+            g.end = g.begin;
+        }
+        members.resize(size_t(offset));
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            if (groupOf[i] >= 0)
+                members[size_t(groups[size_t(groupOf[i])].end++)] = int(i);
+        }
+    }
+
+    mTrackTouching = H == ContactPoint;
+    if constexpr (H == ContactPoint) {
+        mProfiles.assign(mFx.size(), ContactProfile());
+        for (size_t i = 0; i < mFx.size(); ++i)
+            updateProfile(i);
+    }
+    std::vector<int> active;
+    active.reserve(groups.size());
+    for (size_t g = 0; g < groups.size(); ++g) {
+        rescan(groups[g]);
+        // Free space only shrinks, so a size that fits nowhere now never fits again.
+        if (groups[g].count > 0) {
+            active.push_back(int(g));
+        } else if (mStopAtFirstMiss) {
+            active.clear();
+            break;
+        }
+    }
+    placed.reserve(placed.size() + sizes.size());
+    if (!sizes.empty() && abortCheck && abortCheck->abortState() != 0)
+        throw AbortException();
+
+    auto removeActive = [&active](size_t k) {
+        active[k] = active.back();
+        active.pop_back();
+    };
+    std::vector<quint8> isExact(groups.size(), 0);
+    std::vector<int> sieveW, sieveH, sieveLimit, touchedHits;
+    std::vector<SieveHit> sieveHits;
+
+    while (!active.empty()) {
+        if (abortCheck && abortCheck->abortState() != 0)
+            throw AbortException();
+
+        // The winner: smallest scores, then the earliest sprite. First the best size whose
+        // best candidate is known; then every other size whose bound could still beat it is
+        // rescanned and competes with its real best.
+        auto before = [&](quint64 key, int head, int otherGroup) {
+            if (otherGroup < 0)
+                return true;
+            const Group &o = groups[size_t(otherGroup)];
+            if (key != o.items[0].key)
+                return key < o.items[0].key;
+            return members[size_t(head)] < members[size_t(o.head)];
+        };
+        int chosen = -1;
+        bool missed = false;
+        for (int index : active) {
+            Group &g = groups[size_t(index)];
+            isExact[size_t(index)] = exact(g) ? 1 : 0;
+            if (isExact[size_t(index)] && before(g.items[0].key, g.head, chosen))
+                chosen = index;
+        }
+        for (size_t k = 0; k < active.size();) {
+            Group &g = groups[size_t(active[k])];
+            if (!isExact[size_t(active[k])]) {
+                // An empty list without bound held every candidate: the size fits nowhere.
+                if (g.count == 0 && g.bound.key == Everything.key) {
+                    missed = true;
+                    removeActive(k);
+                    continue;
+                }
+                const Entry &bound = g.count == 0 || less(g.bound, g.items[0]) ? g.bound : g.items[0];
+                if (before(bound.key, g.head, chosen)) {
+                    rescan(g);
+                    if (g.count == 0) {
+                        missed = true;
+                        removeActive(k);
+                        continue;
+                    }
+                    if (before(g.items[0].key, g.head, chosen))
+                        chosen = active[k];
+                }
+            }
+            ++k;
+        }
+        if (chosen < 0 || (missed && mStopAtFirstMiss))
+            break;
+
+        Group &winner = groups[size_t(chosen)];
+        const Entry &best = winner.items[0];
+        const quint32 bestSeq = quint32(best.tie >> 1);
+        const bool rotated = (best.tie & 1) != 0;
+        const size_t at = size_t(std::lower_bound(mFseq.begin(), mFseq.end(), bestSeq) - mFseq.begin());
+        const BinRect node{mFx[at], mFy[at], rotated ? winner.h : winner.w, rotated ? winner.w : winner.h, rotated};
+        placeRect(node);
+        placed.push_back(node);
+        ++winner.head;
+        if constexpr (H == ContactPoint) {
+            for (size_t i = mFirstNew; i < mFx.size(); ++i)
+                updateProfile(i);
+            for (size_t i : mTouching)
+                updateProfile(i);
+        }
+        if (winner.head == winner.end)
+            removeActive(size_t(std::find(active.begin(), active.end(), chosen) - active.begin()));
+
+        sieveW.resize(active.size());
+        sieveH.resize(active.size());
+        sieveLimit.resize(active.size());
+        for (size_t k = 0; k < active.size(); ++k) {
+            const Group &g = groups[size_t(active[k])];
+            sieveW[k] = g.w;
+            sieveH[k] = g.h;
+        }
+        if constexpr (H == ContactPoint) {
+            // Contact only grows, and only where a free rectangle touches the new node; a size
+            // sees its rescored candidates in the same order as one by one.
+            for (size_t t = 0; t < mTouching.size(); ++t) {
+                touchedHits.clear();
+                sieveTouched(t, sieveW.data(), sieveH.data(), active.size(), touchedHits);
+                for (int k : touchedHits) {
+                    Group &g = groups[size_t(active[size_t(k)])];
+                    Candidate c;
+                    evaluateTouched(t, g.w, g.h, c, true);
+                    if (c.valid)
+                        reoffer(g, entry(c.s1, c.s2, c.seq, false));
+                    Candidate turned;
+                    evaluateTouched(t, g.w, g.h, turned, false);
+                    if (turned.valid)
+                        reoffer(g, entry(turned.s1, turned.s2, turned.seq, true));
+                }
+            }
+        }
+        // Every size against each new rectangle in turn: a size sees the same offers in the same
+        // order as one by one, but the refused ones cost a few vector steps.
+        for (size_t k = 0; k < active.size(); ++k)
+            sieveLimit[k] = firstScore(groups[size_t(active[k])].bound);
+        for (size_t i = mFirstNew; i < mFx.size(); ++i) {
+            sieveHits.clear();
+            sieveSizes<H>(i, sieveW.data(), sieveH.data(), sieveLimit.data(), active.size(), sieveHits);
+            for (const SieveHit &hit : sieveHits) {
+                Group &g = groups[size_t(active[size_t(hit.k)])];
+                offerScored(g, i, false, hit.upright);
+                offerScored(g, i, true, hit.turned);
+                sieveLimit[size_t(hit.k)] = firstScore(g.bound);
+            }
         }
     }
     mTrackTouching = false;

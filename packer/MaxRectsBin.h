@@ -212,6 +212,8 @@ private:
     Candidate fullScan(int w, int h) const;
     template<int H>
     void insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &sizes, std::vector<BinRect> &placed);
+    template<int H>
+    void insertSieved(IAbortCheck *abortCheck, const std::vector<QSize> &sizes, std::vector<BinRect> &placed);
 
     // Contact along each side of a free rectangle (left, top, right, bottom), as lengths from
     // its top-left corner. A candidate sits in that corner and is disjoint from every placed
