@@ -1120,57 +1120,114 @@ void MaxRectsBin::insertSieved(IAbortCheck *abortCheck, const std::vector<QSize>
             s2 = std::min(mFw[i] - cw, mFh[i] - ch);
         offer(g, entry(key, s2, mFseq[i], rotated));
     };
+    // Free rectangles by width, for side-fit rescans: a size fits only those at least as wide,
+    // usually a small part of the list, and a rescan's result does not depend on the order it
+    // sees candidates in. Rebuilt after each placement: lost rectangles are often the best fits
+    // and would keep passing the sieve.
+    std::vector<int> byWidthW, byWidthH, nextW, nextH;
+    std::vector<quint32> byWidthSeq, nextSeq;
+    std::vector<size_t> newByWidth;
+    auto reindex = [&](size_t firstNew) {
+        newByWidth.clear();
+        for (size_t i = firstNew; i < mFx.size(); ++i)
+            newByWidth.push_back(i);
+        std::sort(newByWidth.begin(), newByWidth.end(), [this](size_t a, size_t b) { return mFw[a] < mFw[b]; });
+        const size_t old = byWidthW.size();
+        nextW.resize(old + newByWidth.size());
+        nextH.resize(old + newByWidth.size());
+        nextSeq.resize(old + newByWidth.size());
+        int *w = nextW.data();
+        int *h = nextH.data();
+        quint32 *seq = nextSeq.data();
+        size_t out = 0;
+        size_t k = 0;
+        for (size_t i : newByWidth) {
+            for (; k < old && byWidthW[k] < mFw[i]; ++k) {
+                w[out] = byWidthW[k];
+                h[out] = byWidthH[k];
+                seq[out] = byWidthSeq[k];
+                out += isAlive(byWidthSeq[k]) ? 1 : 0;
+            }
+            w[out] = mFw[i];
+            h[out] = mFh[i];
+            seq[out] = mFseq[i];
+            ++out;
+        }
+        for (; k < old; ++k) {
+            w[out] = byWidthW[k];
+            h[out] = byWidthH[k];
+            seq[out] = byWidthSeq[k];
+            out += isAlive(byWidthSeq[k]) ? 1 : 0;
+        }
+        nextW.resize(out);
+        nextH.resize(out);
+        nextSeq.resize(out);
+        byWidthW.swap(nextW);
+        byWidthH.swap(nextH);
+        byWidthSeq.swap(nextSeq);
+    };
+    // Offers from the index: one orientation, cw x ch, against every rectangle as wide.
+    auto offerWide = [&](Group &g, int cw, int ch, bool rotated) {
+        const size_t n = byWidthW.size();
+        size_t k = size_t(std::lower_bound(byWidthW.begin(), byWidthW.end(), cw) - byWidthW.begin());
+        auto offerAt = [&](size_t r, int key) {
+            if (key == NoSieveKey || key > firstScore(g.bound))
+                return;
+            const int lw = byWidthW[r] - cw, lh = byWidthH[r] - ch;
+            const int s2 = H == ShortSideFit ? std::max(lw, lh) : std::min(lw, lh);
+            offer(g, entry(key, s2, byWidthSeq[r], rotated));
+        };
+#if defined(__SSE2__)
+        const __m128i vcw = _mm_set1_epi32(cw), vch = _mm_set1_epi32(ch);
+        const __m128i noKey = _mm_set1_epi32(NoSieveKey);
+        __m128i lim = _mm_set1_epi32(firstScore(g.bound));
+        for (; k + 4 <= n; k += 4) {
+            const __m128i fw = _mm_loadu_si128(reinterpret_cast<const __m128i *>(byWidthW.data() + k));
+            const __m128i fh = _mm_loadu_si128(reinterpret_cast<const __m128i *>(byWidthH.data() + k));
+            const __m128i key = sideFitKeys4<H>(fw, fh, vcw, vch);
+            const __m128i refused = _mm_or_si128(_mm_cmpgt_epi32(key, lim), _mm_cmpeq_epi32(key, noKey));
+            int mask = ~_mm_movemask_ps(_mm_castsi128_ps(refused)) & 0xf;
+            if (mask == 0)
+                continue;
+            alignas(16) int keys[4];
+            _mm_store_si128(reinterpret_cast<__m128i *>(keys), key);
+            while (mask) {
+                const int lane = __builtin_ctz(unsigned(mask));
+                mask &= mask - 1;
+                offerAt(k + size_t(lane), keys[lane]);
+            }
+            lim = _mm_set1_epi32(firstScore(g.bound));
+        }
+#endif
+        for (; k < n; ++k) {
+            const int lw = byWidthW[k] - cw, lh = byWidthH[k] - ch;
+            if (lw >= 0 && lh >= 0)
+                offerAt(k, H == ShortSideFit ? std::min(lw, lh) : std::max(lw, lh));
+        }
+    };
     auto rescan = [&](Group &g) {
         g.count = 0;
         g.bound = Everything;
+        if constexpr (H != ContactPoint) {
+            offerWide(g, g.w, g.h, false);
+            if (mAllowRotation)
+                offerWide(g, g.h, g.w, true);
+            return;
+        }
         const size_t n = mFx.size();
         size_t i = 0;
 #if defined(__SSE2__)
-        const int *fwAll = mFw.data();
-        const int *fhAll = mFh.data();
-        if constexpr (H == ContactPoint) {
-            // Most free rectangles are too small for the size: reject four at a time. Contact
-            // never exceeds the sides the size could touch, which skips most of the rest.
-            const __m128i side = _mm_set1_epi32(std::min(g.w, g.h));
-            for (; i + 4 <= n; i += 4) {
-                const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i *>(fwAll + i));
-                const __m128i h = _mm_loadu_si128(reinterpret_cast<const __m128i *>(fhAll + i));
-                const __m128i small = _mm_or_si128(_mm_cmplt_epi32(w, side), _mm_cmplt_epi32(h, side));
-                int fits = ~_mm_movemask_ps(_mm_castsi128_ps(small)) & 0xf;
-                while (fits) {
-                    const size_t r = i + size_t(__builtin_ctz(unsigned(fits)));
-                    fits &= fits - 1;
-                    offerRect(g, r);
-                }
-            }
-        } else {
-            const __m128i cw = _mm_set1_epi32(g.w), ch = _mm_set1_epi32(g.h);
-            const __m128i noKey = _mm_set1_epi32(NoSieveKey);
-            __m128i lim = _mm_set1_epi32(firstScore(g.bound));
-            for (; i + 4 <= n; i += 4) {
-                const __m128i fw = _mm_loadu_si128(reinterpret_cast<const __m128i *>(fwAll + i));
-                const __m128i fh = _mm_loadu_si128(reinterpret_cast<const __m128i *>(fhAll + i));
-                const __m128i upright = sideFitKeys4<H>(fw, fh, cw, ch);
-                __m128i refused = _mm_or_si128(_mm_cmpgt_epi32(upright, lim), _mm_cmpeq_epi32(upright, noKey));
-                __m128i turned = noKey;
-                if (mAllowRotation) {
-                    turned = sideFitKeys4<H>(fw, fh, ch, cw);
-                    refused = _mm_and_si128(refused, _mm_or_si128(_mm_cmpgt_epi32(turned, lim),
-                                                                  _mm_cmpeq_epi32(turned, noKey)));
-                }
-                int mask = ~_mm_movemask_ps(_mm_castsi128_ps(refused)) & 0xf;
-                if (mask == 0)
-                    continue;
-                alignas(16) int up[4], turn[4];
-                _mm_store_si128(reinterpret_cast<__m128i *>(up), upright);
-                _mm_store_si128(reinterpret_cast<__m128i *>(turn), turned);
-                while (mask) {
-                    const int lane = __builtin_ctz(unsigned(mask));
-                    mask &= mask - 1;
-                    offerScored(g, i + size_t(lane), false, up[lane]);
-                    offerScored(g, i + size_t(lane), true, turn[lane]);
-                }
-                lim = _mm_set1_epi32(firstScore(g.bound));
+        // Most free rectangles are too small for the size: reject four at a time.
+        const __m128i side = _mm_set1_epi32(std::min(g.w, g.h));
+        for (; i + 4 <= n; i += 4) {
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i *>(mFw.data() + i));
+            const __m128i h = _mm_loadu_si128(reinterpret_cast<const __m128i *>(mFh.data() + i));
+            const __m128i small = _mm_or_si128(_mm_cmplt_epi32(w, side), _mm_cmplt_epi32(h, side));
+            int fits = ~_mm_movemask_ps(_mm_castsi128_ps(small)) & 0xf;
+            while (fits) {
+                const size_t r = i + size_t(__builtin_ctz(unsigned(fits)));
+                fits &= fits - 1;
+                offerRect(g, r);
             }
         }
 #endif
@@ -1231,6 +1288,8 @@ void MaxRectsBin::insertSieved(IAbortCheck *abortCheck, const std::vector<QSize>
         mProfiles.assign(mFx.size(), ContactProfile());
         for (size_t i = 0; i < mFx.size(); ++i)
             updateProfile(i);
+    } else {
+        reindex(0);
     }
     std::vector<int> active;
     active.reserve(groups.size());
@@ -1319,6 +1378,8 @@ void MaxRectsBin::insertSieved(IAbortCheck *abortCheck, const std::vector<QSize>
                 updateProfile(i);
             for (size_t i : mTouching)
                 updateProfile(i);
+        } else {
+            reindex(mFirstNew);
         }
         if (winner.head == winner.end)
             removeActive(size_t(std::find(active.begin(), active.end(), chosen) - active.begin()));
