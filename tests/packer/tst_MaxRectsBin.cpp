@@ -197,6 +197,11 @@ const BinCase binCases[] = {
     {"narrowPages", 6, 80, 3, 50, 20, 40, 300, 2},
     // Long runs of contact between neighbours, where placements keep touching older free space.
     {"crowdedSmallSizes", 7, 260, 3, 22, 120, 200, 180, 1},
+    // Sides of a few pixels: equal areas, equal scores and turned twins everywhere, so every
+    // tie-break decides placements.
+    {"tiesEverywhere", 8, 240, 3, 8, 14, 90, 70, 1},
+    // More sizes than one vector step and a ragged tail, across pages that overflow.
+    {"manySizesFourPagesOverflowing", 9, 330, 2, 34, 230, 110, 100, 4},
 };
 
 class BinMatchesReference : public ::testing::TestWithParam<std::tuple<BinCase, int, bool>>
