@@ -408,6 +408,104 @@ void MaxRectsBin::sieveSizes(size_t i, const int *w, const int *h, const int *li
     }
 }
 
+void MaxRectsBin::sieveContact8(size_t i, const qint16 *w, const qint16 *h, const qint16 *limit, size_t n,
+                                std::vector<SieveHit> &hits) const
+{
+    // Lengths are clamped just above every side, which changes no contact of a size.
+    constexpr int Cap = NarrowSide + 1;
+    constexpr int NoKey16 = 32767;
+    const int fw = std::min(mFw[i], Cap);
+    const int fh = std::min(mFh[i], Cap);
+    size_t k = 0;
+#if defined(__SSE2__)
+    struct Piece
+    {
+        __m128i start, end;
+    };
+    static thread_local std::vector<Piece> pieces;
+    pieces.clear();
+    int count[4] = {0, 0, 0, 0};
+    {
+        const ContactProfile &p = mProfiles[i];
+        const qint64 x = mFx[i], y = mFy[i];
+        const bool border[4] = {x == 0, y == 0, x != 0 && x + mFw[i] == mPageWidth,
+                                y != 0 && y + mFh[i] == mPageHeight};
+        size_t at = 0;
+        for (int s = 0; s < 4; ++s) {
+            for (int j = 0; j < p.count[s]; ++j, ++at)
+                pieces.push_back({_mm_set1_epi16(qint16(std::min(p.pieces[at].first, Cap))),
+                                  _mm_set1_epi16(qint16(std::min(p.pieces[at].second, Cap)))});
+            if (border[s])
+                pieces.push_back({_mm_setzero_si128(), _mm_set1_epi16(qint16(Cap))});
+            count[s] = p.count[s] + (border[s] ? 1 : 0);
+        }
+    }
+    const Piece *side[4];
+    side[0] = pieces.data();
+    for (int s = 1; s < 4; ++s)
+        side[s] = side[s - 1] + count[s - 1];
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i vfw = _mm_set1_epi16(qint16(fw)), vfh = _mm_set1_epi16(qint16(fh));
+    const __m128i noKey = _mm_set1_epi16(qint16(NoKey16));
+    auto along = [&](const Piece *ps, int c, __m128i length) __attribute__((always_inline)) {
+        __m128i sum = zero;
+        for (int j = 0; j < c; ++j)
+            sum = _mm_add_epi16(sum, _mm_max_epi16(_mm_sub_epi16(_mm_min_epi16(ps[j].end, length), ps[j].start), zero));
+        return sum;
+    };
+    auto keys = [&](__m128i cw, __m128i ch) __attribute__((always_inline)) {
+        const __m128i misfit = _mm_or_si128(_mm_cmpgt_epi16(cw, vfw), _mm_cmpgt_epi16(ch, vfh));
+        __m128i contact = _mm_add_epi16(along(side[0], count[0], ch), along(side[1], count[1], cw));
+        if (count[2] > 0)
+            contact = _mm_add_epi16(contact, _mm_and_si128(_mm_cmpeq_epi16(cw, vfw), along(side[2], count[2], ch)));
+        if (count[3] > 0)
+            contact = _mm_add_epi16(contact, _mm_and_si128(_mm_cmpeq_epi16(ch, vfh), along(side[3], count[3], cw)));
+        const __m128i key = _mm_sub_epi16(zero, contact);
+        return _mm_or_si128(_mm_andnot_si128(misfit, key), _mm_and_si128(misfit, noKey));
+    };
+    for (; k + 8 <= n; k += 8) {
+        const __m128i cw = _mm_loadu_si128(reinterpret_cast<const __m128i *>(w + k));
+        const __m128i ch = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + k));
+        const __m128i minSide = _mm_min_epi16(cw, ch);
+        const __m128i tooBig = _mm_or_si128(_mm_cmpgt_epi16(minSide, vfw), _mm_cmpgt_epi16(minSide, vfh));
+        if (_mm_movemask_epi8(tooBig) == 0xffff)
+            continue;
+        const __m128i lim = _mm_loadu_si128(reinterpret_cast<const __m128i *>(limit + k));
+        const __m128i upright = keys(cw, ch);
+        __m128i refused = _mm_or_si128(_mm_cmpgt_epi16(upright, lim), _mm_cmpeq_epi16(upright, noKey));
+        __m128i turned = noKey;
+        if (mAllowRotation) {
+            turned = keys(ch, cw);
+            refused = _mm_and_si128(refused, _mm_or_si128(_mm_cmpgt_epi16(turned, lim), _mm_cmpeq_epi16(turned, noKey)));
+        }
+        int mask = ~_mm_movemask_epi8(_mm_packs_epi16(refused, zero)) & 0xff;
+        if (mask == 0)
+            continue;
+        alignas(16) qint16 up[8], turn[8];
+        _mm_store_si128(reinterpret_cast<__m128i *>(up), upright);
+        _mm_store_si128(reinterpret_cast<__m128i *>(turn), turned);
+        while (mask) {
+            const int lane = __builtin_ctz(unsigned(mask));
+            mask &= mask - 1;
+            hits.push_back({int(k) + lane, up[lane] == NoKey16 ? NoSieveKey : int(up[lane]),
+                            turn[lane] == NoKey16 ? NoSieveKey : int(turn[lane])});
+        }
+    }
+#endif
+    for (; k < n; ++k) {
+        auto key = [&](int cw, int ch) {
+            if (mFw[i] < cw || mFh[i] < ch)
+                return NoSieveKey;
+            return int(-profiledContact(i, cw, ch));
+        };
+        const int lim = limit[k] == NoKey16 ? NoSieveKey : limit[k];
+        const int upright = key(w[k], h[k]);
+        const int turned = mAllowRotation ? key(h[k], w[k]) : NoSieveKey;
+        if ((upright != NoSieveKey && upright <= lim) || (turned != NoSieveKey && turned <= lim))
+            hits.push_back({int(k), upright, turned});
+    }
+}
+
 void MaxRectsBin::sieveTouched(size_t t, const int *w, const int *h, size_t n, std::vector<int> &hits) const
 {
     const size_t i = mTouching[t];
@@ -1314,6 +1412,11 @@ void MaxRectsBin::insertSieved(IAbortCheck *abortCheck, const std::vector<QSize>
     std::vector<quint8> isExact(groups.size(), 0);
     std::vector<int> sieveW, sieveH, sieveLimit, touchedHits;
     std::vector<SieveHit> sieveHits;
+    // Contact of small sizes is sieved eight at a time.
+    bool narrow = H == ContactPoint;
+    for (const Group &g : groups)
+        narrow = narrow && g.w <= NarrowSide && g.h <= NarrowSide;
+    std::vector<qint16> narrowW, narrowH, narrowLimit;
 
     while (!active.empty()) {
         if (abortCheck && abortCheck->abortState() != 0)
@@ -1413,6 +1516,33 @@ void MaxRectsBin::insertSieved(IAbortCheck *abortCheck, const std::vector<QSize>
         }
         // Every size against each new rectangle in turn: a size sees the same offers in the same
         // order as one by one, but the refused ones cost a few vector steps.
+        if (narrow) {
+            const size_t m = active.size();
+            narrowW.resize(m);
+            narrowH.resize(m);
+            narrowLimit.resize(m);
+            auto narrowLimitOf = [&](const Group &g) {
+                const int limit = firstScore(g.bound);
+                return qint16(limit == NoSieveKey ? 32767 : limit);
+            };
+            for (size_t k = 0; k < m; ++k) {
+                const Group &g = groups[size_t(active[k])];
+                narrowW[k] = qint16(g.w);
+                narrowH[k] = qint16(g.h);
+                narrowLimit[k] = narrowLimitOf(g);
+            }
+            for (size_t i = mFirstNew; i < mFx.size(); ++i) {
+                sieveHits.clear();
+                sieveContact8(i, narrowW.data(), narrowH.data(), narrowLimit.data(), m, sieveHits);
+                for (const SieveHit &hit : sieveHits) {
+                    Group &g = groups[size_t(active[size_t(hit.k)])];
+                    offerScored(g, i, false, hit.upright);
+                    offerScored(g, i, true, hit.turned);
+                    narrowLimit[size_t(hit.k)] = narrowLimitOf(g);
+                }
+            }
+            continue;
+        }
         for (size_t k = 0; k < active.size(); ++k)
             sieveLimit[k] = firstScore(groups[size_t(active[k])].bound);
         for (size_t i = mFirstNew; i < mFx.size(); ++i) {

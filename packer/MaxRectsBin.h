@@ -204,6 +204,11 @@ private:
     // Four sizes at a time, which is what makes offering new rectangles to every size cheap.
     template<int H>
     void sieveSizes(size_t i, const int *w, const int *h, const int *limit, size_t n, std::vector<SieveHit> &hits) const;
+    // The contact sieve on sixteen-bit lanes, eight sizes at a time, for sides up to
+    // NarrowSide: contact stays below four times the sum of the sides, so below 2^15.
+    static constexpr int NarrowSide = 4095;
+    void sieveContact8(size_t i, const qint16 *w, const qint16 *h, const qint16 *limit, size_t n,
+                       std::vector<SieveHit> &hits) const;
     // Appends the k < n whose contact in touching rectangle t may have grown.
     void sieveTouched(size_t t, const int *w, const int *h, size_t n, std::vector<int> &hits) const;
     // Scores fit in 32 bits, as the sieve needs, when the page sides are far below 2^31.
