@@ -202,6 +202,8 @@ const BinCase binCases[] = {
     {"tiesEverywhere", 8, 240, 3, 8, 14, 90, 70, 1},
     // More sizes than one vector step and a ragged tail, across pages that overflow.
     {"manySizesFourPagesOverflowing", 9, 330, 2, 34, 230, 110, 100, 4},
+    // Sides beyond a few thousand pixels, scored on wider lanes than small ones.
+    {"sidesBeyondFourThousand", 11, 60, 150, 4400, 45, 9000, 7000, 2},
 };
 
 class BinMatchesReference : public ::testing::TestWithParam<std::tuple<BinCase, int, bool>>
