@@ -217,6 +217,8 @@ private:
     Candidate fullScan(int w, int h) const;
     template<int H>
     void insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &sizes, std::vector<BinRect> &placed);
+    // The same passes for side fits and contact scoring on compact lists: new and touched
+    // rectangles reach the sizes through the sieves, side-fit rescans go by width.
     template<int H>
     void insertSieved(IAbortCheck *abortCheck, const std::vector<QSize> &sizes, std::vector<BinRect> &placed);
 
