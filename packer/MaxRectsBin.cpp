@@ -22,6 +22,34 @@ inline bool isInside(int ax, int ay, int aw, int ah, int bx, int by, int bw, int
     return ax >= bx && ay >= by && ax + aw <= bx + bw && ay + ah <= by + bh;
 }
 
+#if defined(__SSE2__)
+// SSE2 has no 32-bit min: pick by mask.
+inline __m128i sieveMin4(__m128i a, __m128i b)
+{
+    const __m128i aGreater = _mm_cmpgt_epi32(a, b);
+    return _mm_or_si128(_mm_and_si128(aGreater, b), _mm_andnot_si128(aGreater, a));
+}
+
+inline __m128i sieveMax4(__m128i a, __m128i b)
+{
+    const __m128i aGreater = _mm_cmpgt_epi32(a, b);
+    return _mm_or_si128(_mm_and_si128(aGreater, a), _mm_andnot_si128(aGreater, b));
+}
+
+// A side's contact for four lengths from the corner: the parts of its pieces below each.
+inline __m128i sievePieces4(const std::pair<int, int> *pieces, int count, __m128i length)
+{
+    const __m128i zero = _mm_setzero_si128();
+    __m128i sum = zero;
+    for (int k = 0; k < count; ++k) {
+        const __m128i part = _mm_sub_epi32(sieveMin4(_mm_set1_epi32(pieces[k].second), length),
+                                           _mm_set1_epi32(pieces[k].first));
+        sum = _mm_add_epi32(sum, _mm_and_si128(part, _mm_cmpgt_epi32(part, zero)));
+    }
+    return sum;
+}
+#endif
+
 } // namespace
 
 GLogStream operator<<(GLogStream s, const BinRect &rect)
@@ -273,6 +301,263 @@ void MaxRectsBin::evaluateTouched(size_t t, int w, int h, Candidate &out, bool u
 }
 
 template<int H>
+void MaxRectsBin::sieveSizes(size_t i, const int *w, const int *h, const int *limit, size_t n,
+                             std::vector<SieveHit> &hits) const
+{
+    static_assert(H == ShortSideFit || H == LongSideFit || H == ContactPoint);
+    const int fw = mFw[i];
+    const int fh = mFh[i];
+    size_t k = 0;
+#if defined(__SSE2__)
+    const __m128i vfw = _mm_set1_epi32(fw), vfh = _mm_set1_epi32(fh);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i noKey = _mm_set1_epi32(NoSieveKey);
+    // Contact as four sides of pieces; a page border is one whole piece. The right (bottom)
+    // side counts only for sizes as wide (high) as the rectangle.
+    const std::pair<int, int> *side[4] = {nullptr, nullptr, nullptr, nullptr};
+    int count[4] = {0, 0, 0, 0};
+    bool border[4] = {false, false, false, false};
+    if constexpr (H == ContactPoint) {
+        const ContactProfile &p = mProfiles[i];
+        const std::pair<int, int> *pieces = p.pieces.data();
+        for (int s = 0; s < 4; ++s) {
+            side[s] = pieces;
+            count[s] = p.count[s];
+            pieces += p.count[s];
+        }
+        const qint64 x = mFx[i], y = mFy[i];
+        border[0] = x == 0;
+        border[1] = y == 0;
+        border[2] = x != 0 && x + fw == mPageWidth;
+        border[3] = y != 0 && y + fh == mPageHeight;
+    }
+    // First scores of (cw, ch) where it fits, noKey where not.
+    auto keys = [&](__m128i cw, __m128i ch) __attribute__((always_inline)) {
+        const __m128i lw = _mm_sub_epi32(vfw, cw);
+        const __m128i lh = _mm_sub_epi32(vfh, ch);
+        const __m128i misfit = _mm_or_si128(_mm_cmplt_epi32(lw, zero), _mm_cmplt_epi32(lh, zero));
+        __m128i key;
+        if constexpr (H == ShortSideFit) {
+            key = sieveMin4(lw, lh);
+        } else if constexpr (H == LongSideFit) {
+            key = sieveMax4(lw, lh);
+        } else {
+            __m128i contact = _mm_add_epi32(sievePieces4(side[0], count[0], ch), sievePieces4(side[1], count[1], cw));
+            if (border[0])
+                contact = _mm_add_epi32(contact, ch);
+            if (border[1])
+                contact = _mm_add_epi32(contact, cw);
+            if (count[2] > 0 || border[2]) {
+                __m128i right = sievePieces4(side[2], count[2], ch);
+                if (border[2])
+                    right = _mm_add_epi32(right, ch);
+                contact = _mm_add_epi32(contact, _mm_and_si128(_mm_cmpeq_epi32(cw, vfw), right));
+            }
+            if (count[3] > 0 || border[3]) {
+                __m128i bottom = sievePieces4(side[3], count[3], cw);
+                if (border[3])
+                    bottom = _mm_add_epi32(bottom, cw);
+                contact = _mm_add_epi32(contact, _mm_and_si128(_mm_cmpeq_epi32(ch, vfh), bottom));
+            }
+            key = _mm_sub_epi32(zero, contact);
+        }
+        return _mm_or_si128(_mm_andnot_si128(misfit, key), _mm_and_si128(misfit, noKey));
+    };
+    for (; k + 4 <= n; k += 4) {
+        const __m128i cw = _mm_loadu_si128(reinterpret_cast<const __m128i *>(w + k));
+        const __m128i ch = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + k));
+        // Most sizes fit neither way: test that before any scoring.
+        const __m128i minSide = sieveMin4(cw, ch);
+        const __m128i tooBig = _mm_or_si128(_mm_cmpgt_epi32(minSide, vfw), _mm_cmpgt_epi32(minSide, vfh));
+        if (_mm_movemask_ps(_mm_castsi128_ps(tooBig)) == 0xf)
+            continue;
+        const __m128i lim = _mm_loadu_si128(reinterpret_cast<const __m128i *>(limit + k));
+        // A missing orientation has noKey, above every limit but noKey itself.
+        const __m128i upright = keys(cw, ch);
+        __m128i refused = _mm_or_si128(_mm_cmpgt_epi32(upright, lim), _mm_cmpeq_epi32(upright, noKey));
+        __m128i turned = noKey;
+        if (mAllowRotation) {
+            turned = keys(ch, cw);
+            refused = _mm_and_si128(refused, _mm_or_si128(_mm_cmpgt_epi32(turned, lim), _mm_cmpeq_epi32(turned, noKey)));
+        }
+        int mask = ~_mm_movemask_ps(_mm_castsi128_ps(refused)) & 0xf;
+        if (mask == 0)
+            continue;
+        alignas(16) int up[4], turn[4];
+        _mm_store_si128(reinterpret_cast<__m128i *>(up), upright);
+        _mm_store_si128(reinterpret_cast<__m128i *>(turn), turned);
+        while (mask) {
+            const int lane = __builtin_ctz(unsigned(mask));
+            mask &= mask - 1;
+            hits.push_back({int(k) + lane, up[lane], turn[lane]});
+        }
+    }
+#endif
+    for (; k < n; ++k) {
+        auto key = [&](int cw, int ch) {
+            if (fw < cw || fh < ch)
+                return NoSieveKey;
+            qint64 s1, s2;
+            scores<H>(i, cw, ch, s1, s2);
+            return int(s1);
+        };
+        const int upright = key(w[k], h[k]);
+        const int turned = mAllowRotation ? key(h[k], w[k]) : NoSieveKey;
+        if ((upright != NoSieveKey && upright <= limit[k]) || (turned != NoSieveKey && turned <= limit[k]))
+            hits.push_back({int(k), upright, turned});
+    }
+}
+
+void MaxRectsBin::sieveContact8(size_t i, const qint16 *w, const qint16 *h, const qint16 *limit, size_t n,
+                                std::vector<SieveHit> &hits) const
+{
+    // Lengths are clamped just above every side, which changes no contact of a size.
+    constexpr int Cap = NarrowSide + 1;
+    constexpr int NoKey16 = 32767;
+    const int fw = std::min(mFw[i], Cap);
+    const int fh = std::min(mFh[i], Cap);
+    size_t k = 0;
+#if defined(__SSE2__)
+    struct Piece
+    {
+        __m128i start, end;
+    };
+    static thread_local std::vector<Piece> pieces;
+    pieces.clear();
+    int count[4] = {0, 0, 0, 0};
+    {
+        const ContactProfile &p = mProfiles[i];
+        const qint64 x = mFx[i], y = mFy[i];
+        const bool border[4] = {x == 0, y == 0, x != 0 && x + mFw[i] == mPageWidth,
+                                y != 0 && y + mFh[i] == mPageHeight};
+        size_t at = 0;
+        for (int s = 0; s < 4; ++s) {
+            for (int j = 0; j < p.count[s]; ++j, ++at)
+                pieces.push_back({_mm_set1_epi16(qint16(std::min(p.pieces[at].first, Cap))),
+                                  _mm_set1_epi16(qint16(std::min(p.pieces[at].second, Cap)))});
+            if (border[s])
+                pieces.push_back({_mm_setzero_si128(), _mm_set1_epi16(qint16(Cap))});
+            count[s] = p.count[s] + (border[s] ? 1 : 0);
+        }
+    }
+    const Piece *side[4];
+    side[0] = pieces.data();
+    for (int s = 1; s < 4; ++s)
+        side[s] = side[s - 1] + count[s - 1];
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i vfw = _mm_set1_epi16(qint16(fw)), vfh = _mm_set1_epi16(qint16(fh));
+    const __m128i noKey = _mm_set1_epi16(qint16(NoKey16));
+    auto along = [&](const Piece *ps, int c, __m128i length) __attribute__((always_inline)) {
+        __m128i sum = zero;
+        for (int j = 0; j < c; ++j)
+            sum = _mm_add_epi16(sum, _mm_max_epi16(_mm_sub_epi16(_mm_min_epi16(ps[j].end, length), ps[j].start), zero));
+        return sum;
+    };
+    auto keys = [&](__m128i cw, __m128i ch) __attribute__((always_inline)) {
+        const __m128i misfit = _mm_or_si128(_mm_cmpgt_epi16(cw, vfw), _mm_cmpgt_epi16(ch, vfh));
+        __m128i contact = _mm_add_epi16(along(side[0], count[0], ch), along(side[1], count[1], cw));
+        if (count[2] > 0)
+            contact = _mm_add_epi16(contact, _mm_and_si128(_mm_cmpeq_epi16(cw, vfw), along(side[2], count[2], ch)));
+        if (count[3] > 0)
+            contact = _mm_add_epi16(contact, _mm_and_si128(_mm_cmpeq_epi16(ch, vfh), along(side[3], count[3], cw)));
+        const __m128i key = _mm_sub_epi16(zero, contact);
+        return _mm_or_si128(_mm_andnot_si128(misfit, key), _mm_and_si128(misfit, noKey));
+    };
+    for (; k + 8 <= n; k += 8) {
+        const __m128i cw = _mm_loadu_si128(reinterpret_cast<const __m128i *>(w + k));
+        const __m128i ch = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + k));
+        const __m128i minSide = _mm_min_epi16(cw, ch);
+        const __m128i tooBig = _mm_or_si128(_mm_cmpgt_epi16(minSide, vfw), _mm_cmpgt_epi16(minSide, vfh));
+        if (_mm_movemask_epi8(tooBig) == 0xffff)
+            continue;
+        const __m128i lim = _mm_loadu_si128(reinterpret_cast<const __m128i *>(limit + k));
+        const __m128i upright = keys(cw, ch);
+        __m128i refused = _mm_or_si128(_mm_cmpgt_epi16(upright, lim), _mm_cmpeq_epi16(upright, noKey));
+        __m128i turned = noKey;
+        if (mAllowRotation) {
+            turned = keys(ch, cw);
+            refused = _mm_and_si128(refused, _mm_or_si128(_mm_cmpgt_epi16(turned, lim), _mm_cmpeq_epi16(turned, noKey)));
+        }
+        int mask = ~_mm_movemask_epi8(_mm_packs_epi16(refused, zero)) & 0xff;
+        if (mask == 0)
+            continue;
+        alignas(16) qint16 up[8], turn[8];
+        _mm_store_si128(reinterpret_cast<__m128i *>(up), upright);
+        _mm_store_si128(reinterpret_cast<__m128i *>(turn), turned);
+        while (mask) {
+            const int lane = __builtin_ctz(unsigned(mask));
+            mask &= mask - 1;
+            hits.push_back({int(k) + lane, up[lane] == NoKey16 ? NoSieveKey : int(up[lane]),
+                            turn[lane] == NoKey16 ? NoSieveKey : int(turn[lane])});
+        }
+    }
+#endif
+    for (; k < n; ++k) {
+        auto key = [&](int cw, int ch) {
+            if (mFw[i] < cw || mFh[i] < ch)
+                return NoSieveKey;
+            return int(-profiledContact(i, cw, ch));
+        };
+        const int lim = limit[k] == NoKey16 ? NoSieveKey : limit[k];
+        const int upright = key(w[k], h[k]);
+        const int turned = mAllowRotation ? key(h[k], w[k]) : NoSieveKey;
+        if ((upright != NoSieveKey && upright <= lim) || (turned != NoSieveKey && turned <= lim))
+            hits.push_back({int(k), upright, turned});
+    }
+}
+
+void MaxRectsBin::sieveTouched(size_t t, const int *w, const int *h, size_t n, std::vector<int> &hits) const
+{
+    const size_t i = mTouching[t];
+    const int fw = mFw[i];
+    const int fh = mFh[i];
+    const quint8 edges = mTouchingEdges[t];
+    const int reachW = mTouchingReachW[t];
+    const int reachH = mTouchingReachH[t];
+    size_t k = 0;
+#if defined(__SSE2__)
+    const __m128i vfw = _mm_set1_epi32(fw), vfh = _mm_set1_epi32(fh);
+    const __m128i vrw = _mm_set1_epi32(reachW), vrh = _mm_set1_epi32(reachH);
+    const __m128i all = _mm_set1_epi32(-1);
+    // Lanes where (cw, ch) fits and meets the node along one of the touching edges.
+    auto gains = [&](__m128i cw, __m128i ch) __attribute__((always_inline)) {
+        const __m128i fits = _mm_andnot_si128(_mm_or_si128(_mm_cmpgt_epi32(cw, vfw), _mm_cmpgt_epi32(ch, vfh)), all);
+        const __m128i reachesV = _mm_cmpgt_epi32(ch, vrh);
+        const __m128i reachesH = _mm_cmpgt_epi32(cw, vrw);
+        __m128i meets = _mm_setzero_si128();
+        if (edges & 1)
+            meets = _mm_or_si128(meets, reachesV);
+        if (edges & 2)
+            meets = _mm_or_si128(meets, reachesH);
+        if (edges & 4)
+            meets = _mm_or_si128(meets, _mm_and_si128(_mm_cmpeq_epi32(cw, vfw), reachesV));
+        if (edges & 8)
+            meets = _mm_or_si128(meets, _mm_and_si128(_mm_cmpeq_epi32(ch, vfh), reachesH));
+        return _mm_and_si128(fits, meets);
+    };
+    for (; k + 4 <= n; k += 4) {
+        const __m128i cw = _mm_loadu_si128(reinterpret_cast<const __m128i *>(w + k));
+        const __m128i ch = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + k));
+        __m128i hit = gains(cw, ch);
+        if (mAllowRotation)
+            hit = _mm_or_si128(hit, gains(ch, cw));
+        int mask = _mm_movemask_ps(_mm_castsi128_ps(hit));
+        while (mask) {
+            hits.push_back(int(k) + __builtin_ctz(unsigned(mask)));
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; k < n; ++k) {
+        Candidate upright, turned;
+        evaluateTouched(t, w[k], h[k], upright, true);
+        evaluateTouched(t, w[k], h[k], turned, false);
+        if (upright.valid || turned.valid)
+            hits.push_back(int(k));
+    }
+}
+
+template<int H>
 MaxRectsBin::Candidate MaxRectsBin::fullScan(int w, int h) const
 {
     Candidate best;
@@ -507,11 +792,26 @@ void MaxRectsBin::insertSizes(IAbortCheck *abortCheck, const std::vector<QSize> 
 {
     placed.clear();
     switch (heuristic) {
-    case ShortSideFit: insertImpl<ShortSideFit>(abortCheck, sizes, placed); break;
-    case LongSideFit: insertImpl<LongSideFit>(abortCheck, sizes, placed); break;
+    case ShortSideFit:
+        if (sieveFits())
+            insertSieved<ShortSideFit>(abortCheck, sizes, placed);
+        else
+            insertImpl<ShortSideFit>(abortCheck, sizes, placed);
+        break;
+    case LongSideFit:
+        if (sieveFits())
+            insertSieved<LongSideFit>(abortCheck, sizes, placed);
+        else
+            insertImpl<LongSideFit>(abortCheck, sizes, placed);
+        break;
     case AreaFit: insertOrdered<AreaFit>(abortCheck, sizes, placed); break;
     case BottomLeft: insertBottomLeft(abortCheck, sizes, placed); break;
-    case ContactPoint: insertImpl<ContactPoint>(abortCheck, sizes, placed); break;
+    case ContactPoint:
+        if (sieveFits())
+            insertSieved<ContactPoint>(abortCheck, sizes, placed);
+        else
+            insertImpl<ContactPoint>(abortCheck, sizes, placed);
+        break;
     default:
         // No position is ever found: nothing is placed, but an abort still ends the call.
         if (!sizes.empty() && abortCheck && abortCheck->abortState() != 0)
@@ -799,6 +1099,461 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
                 }
             }
             ++k;
+        }
+    }
+    mTrackTouching = false;
+    mProfiles.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+#if defined(__SSE2__)
+namespace {
+
+// Side-fit first scores of four (cw, ch) in four (fw, fh); NoSieveKey where it does not fit.
+template<int H>
+inline __m128i sideFitKeys4(__m128i fw, __m128i fh, __m128i cw, __m128i ch)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lw = _mm_sub_epi32(fw, cw);
+    const __m128i lh = _mm_sub_epi32(fh, ch);
+    const __m128i misfit = _mm_or_si128(_mm_cmplt_epi32(lw, zero), _mm_cmplt_epi32(lh, zero));
+    const __m128i key = H == ShortSideFit ? sieveMin4(lw, lh) : sieveMax4(lw, lh);
+    return _mm_or_si128(_mm_andnot_si128(misfit, key), _mm_and_si128(misfit, _mm_set1_epi32(2147483647)));
+}
+
+} // namespace
+#endif
+
+template<int H>
+void MaxRectsBin::insertSieved(IAbortCheck *abortCheck, const std::vector<QSize> &sizes,
+                               std::vector<BinRect> &placed)
+{
+    static_assert(H == ShortSideFit || H == LongSideFit || H == ContactPoint);
+    // The passes of insertImpl, with the same lists and bounds, for scores that fit 32 bits.
+    // Entries are two words (the scores packed in one, creation number and orientation in
+    // the other), so keeping lists sorted is cheap; new and touched rectangles go through the
+    // four-lane sieves, and side-fit rescans score four free rectangles at a time.
+    static constexpr int ListSize = 8;
+    struct Entry
+    {
+        quint64 key;
+        quint64 tie;
+    };
+    // The bound of a list that holds every candidate: nothing outside it.
+    static constexpr Entry Everything{~quint64(0), ~quint64(0)};
+    auto less = [](const Entry &a, const Entry &b) { return a.key < b.key || (a.key == b.key && a.tie < b.tie); };
+    auto entry = [](qint64 s1, qint64 s2, quint32 seq, bool rotated) {
+        return Entry{(quint64(quint32(s1) ^ 0x80000000u) << 32) | (quint32(s2) ^ 0x80000000u),
+                     (quint64(seq) << 1) | (rotated ? 1u : 0u)};
+    };
+    // NoSieveKey for Everything: every first score passes it.
+    auto firstScore = [](const Entry &e) { return int(quint32(e.key >> 32) ^ 0x80000000u); };
+    struct Group
+    {
+        int w, h;
+        int begin, end, head;
+        int count;
+        Entry bound;
+        Entry items[ListSize];
+    };
+    auto offer = [&less](Group &g, const Entry &c) {
+        if (!less(c, g.bound))
+            return;
+        int pos = g.count;
+        while (pos > 0 && less(c, g.items[pos - 1]))
+            --pos;
+        if (pos == ListSize) {
+            g.bound = c;
+            return;
+        }
+        if (g.count == ListSize) {
+            const Entry &dropped = g.items[ListSize - 1];
+            if (less(dropped, g.bound))
+                g.bound = dropped;
+        } else {
+            ++g.count;
+        }
+        for (int k = g.count - 1; k > pos; --k)
+            g.items[k] = g.items[k - 1];
+        g.items[pos] = c;
+    };
+    // A rescored candidate replaces its earlier entry; its key only fell.
+    auto reoffer = [&offer](Group &g, const Entry &c) {
+        for (int k = 0; k < g.count; ++k) {
+            if (g.items[k].tie == c.tie) {
+                for (int j = k; j + 1 < g.count; ++j)
+                    g.items[j] = g.items[j + 1];
+                --g.count;
+                break;
+            }
+        }
+        offer(g, c);
+    };
+    auto offerRect = [&](Group &g, size_t i) {
+        const int fw = mFw[i];
+        const int fh = mFh[i];
+        qint64 s1, s2;
+        if (fw >= g.w && fh >= g.h) {
+            scores<H>(i, g.w, g.h, s1, s2);
+            if (s1 <= firstScore(g.bound))
+                offer(g, entry(s1, s2, mFseq[i], false));
+        }
+        if (mAllowRotation && fw >= g.h && fh >= g.w) {
+            scores<H>(i, g.h, g.w, s1, s2);
+            if (s1 <= firstScore(g.bound))
+                offer(g, entry(s1, s2, mFseq[i], true));
+        }
+    };
+    // As offerRect, with the first score already known (NoSieveKey: does not fit).
+    auto offerScored = [&](Group &g, size_t i, bool rotated, int key) {
+        if (key == NoSieveKey || key > firstScore(g.bound))
+            return;
+        const int cw = rotated ? g.h : g.w;
+        const int ch = rotated ? g.w : g.h;
+        qint64 s2 = NoScore;
+        if constexpr (H == ShortSideFit)
+            s2 = std::max(mFw[i] - cw, mFh[i] - ch);
+        else if constexpr (H == LongSideFit)
+            s2 = std::min(mFw[i] - cw, mFh[i] - ch);
+        offer(g, entry(key, s2, mFseq[i], rotated));
+    };
+    // Free rectangles by width, for side-fit rescans: a size fits only those at least as wide,
+    // usually a small part of the list, and a rescan's result does not depend on the order it
+    // sees candidates in. Rebuilt after each placement: lost rectangles are often the best fits
+    // and would keep passing the sieve.
+    std::vector<int> byWidthW, byWidthH, nextW, nextH;
+    std::vector<quint32> byWidthSeq, nextSeq;
+    std::vector<size_t> newByWidth;
+    auto reindex = [&](size_t firstNew) {
+        newByWidth.clear();
+        for (size_t i = firstNew; i < mFx.size(); ++i)
+            newByWidth.push_back(i);
+        std::sort(newByWidth.begin(), newByWidth.end(), [this](size_t a, size_t b) { return mFw[a] < mFw[b]; });
+        const size_t old = byWidthW.size();
+        nextW.resize(old + newByWidth.size());
+        nextH.resize(old + newByWidth.size());
+        nextSeq.resize(old + newByWidth.size());
+        int *w = nextW.data();
+        int *h = nextH.data();
+        quint32 *seq = nextSeq.data();
+        size_t out = 0;
+        size_t k = 0;
+        for (size_t i : newByWidth) {
+            for (; k < old && byWidthW[k] < mFw[i]; ++k) {
+                w[out] = byWidthW[k];
+                h[out] = byWidthH[k];
+                seq[out] = byWidthSeq[k];
+                out += isAlive(byWidthSeq[k]) ? 1 : 0;
+            }
+            w[out] = mFw[i];
+            h[out] = mFh[i];
+            seq[out] = mFseq[i];
+            ++out;
+        }
+        for (; k < old; ++k) {
+            w[out] = byWidthW[k];
+            h[out] = byWidthH[k];
+            seq[out] = byWidthSeq[k];
+            out += isAlive(byWidthSeq[k]) ? 1 : 0;
+        }
+        nextW.resize(out);
+        nextH.resize(out);
+        nextSeq.resize(out);
+        byWidthW.swap(nextW);
+        byWidthH.swap(nextH);
+        byWidthSeq.swap(nextSeq);
+    };
+    // Offers from the index: one orientation, cw x ch, against every rectangle as wide.
+    auto offerWide = [&](Group &g, int cw, int ch, bool rotated) {
+        const size_t n = byWidthW.size();
+        size_t k = size_t(std::lower_bound(byWidthW.begin(), byWidthW.end(), cw) - byWidthW.begin());
+        auto offerAt = [&](size_t r, int key) {
+            if (key == NoSieveKey || key > firstScore(g.bound))
+                return;
+            const int lw = byWidthW[r] - cw, lh = byWidthH[r] - ch;
+            const int s2 = H == ShortSideFit ? std::max(lw, lh) : std::min(lw, lh);
+            offer(g, entry(key, s2, byWidthSeq[r], rotated));
+        };
+#if defined(__SSE2__)
+        const __m128i vcw = _mm_set1_epi32(cw), vch = _mm_set1_epi32(ch);
+        const __m128i noKey = _mm_set1_epi32(NoSieveKey);
+        __m128i lim = _mm_set1_epi32(firstScore(g.bound));
+        for (; k + 4 <= n; k += 4) {
+            const __m128i fw = _mm_loadu_si128(reinterpret_cast<const __m128i *>(byWidthW.data() + k));
+            const __m128i fh = _mm_loadu_si128(reinterpret_cast<const __m128i *>(byWidthH.data() + k));
+            const __m128i key = sideFitKeys4<H>(fw, fh, vcw, vch);
+            const __m128i refused = _mm_or_si128(_mm_cmpgt_epi32(key, lim), _mm_cmpeq_epi32(key, noKey));
+            int mask = ~_mm_movemask_ps(_mm_castsi128_ps(refused)) & 0xf;
+            if (mask == 0)
+                continue;
+            alignas(16) int keys[4];
+            _mm_store_si128(reinterpret_cast<__m128i *>(keys), key);
+            while (mask) {
+                const int lane = __builtin_ctz(unsigned(mask));
+                mask &= mask - 1;
+                offerAt(k + size_t(lane), keys[lane]);
+            }
+            lim = _mm_set1_epi32(firstScore(g.bound));
+        }
+#endif
+        for (; k < n; ++k) {
+            const int lw = byWidthW[k] - cw, lh = byWidthH[k] - ch;
+            if (lw >= 0 && lh >= 0)
+                offerAt(k, H == ShortSideFit ? std::min(lw, lh) : std::max(lw, lh));
+        }
+    };
+    auto rescan = [&](Group &g) {
+        g.count = 0;
+        g.bound = Everything;
+        if constexpr (H != ContactPoint) {
+            offerWide(g, g.w, g.h, false);
+            if (mAllowRotation)
+                offerWide(g, g.h, g.w, true);
+            return;
+        }
+        const size_t n = mFx.size();
+        size_t i = 0;
+#if defined(__SSE2__)
+        // Most free rectangles are too small for the size: reject four at a time.
+        const __m128i side = _mm_set1_epi32(std::min(g.w, g.h));
+        for (; i + 4 <= n; i += 4) {
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i *>(mFw.data() + i));
+            const __m128i h = _mm_loadu_si128(reinterpret_cast<const __m128i *>(mFh.data() + i));
+            const __m128i small = _mm_or_si128(_mm_cmplt_epi32(w, side), _mm_cmplt_epi32(h, side));
+            int fits = ~_mm_movemask_ps(_mm_castsi128_ps(small)) & 0xf;
+            while (fits) {
+                const size_t r = i + size_t(__builtin_ctz(unsigned(fits)));
+                fits &= fits - 1;
+                offerRect(g, r);
+            }
+        }
+#endif
+        for (; i < n; ++i)
+            offerRect(g, i);
+    };
+    // Drops lost entries from the front; true when the front is the size's best for sure.
+    auto exact = [&](Group &g) {
+        while (g.count > 0 && !isAlive(quint32(g.items[0].tie >> 1))) {
+            for (int j = 0; j + 1 < g.count; ++j)
+                g.items[j] = g.items[j + 1];
+            --g.count;
+        }
+        return g.count > 0 && less(g.items[0], g.bound);
+    };
+
+    std::vector<Group> groups;
+    std::vector<int> groupOf(sizes.size(), -1);
+    {
+        std::unordered_map<quint64, int> bySize;
+        bySize.reserve(sizes.size());
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            const QSize &s = sizes[i];
+            // A placement of height 0 never counts, so a zero side never fits.
+            if (s.width() <= 0 || s.height() <= 0)
+                continue;
+            const quint64 key = (quint64(quint32(s.width())) << 32) | quint32(s.height());
+            auto [it, inserted] = bySize.try_emplace(key, int(groups.size()));
+            if (inserted) {
+                groups.emplace_back();
+                Group &g = groups.back();
+                g.w = s.width();
+                g.h = s.height();
+                g.begin = g.end = g.head = g.count = 0;
+                g.bound = Everything;
+            }
+            groupOf[i] = it->second;
+            ++groups[size_t(it->second)].end;
+        }
+    }
+    std::vector<int> members;
+    {
+        int offset = 0;
+        for (Group &g : groups) {
+            g.begin = g.head = offset;
+            offset += g.end;
+            g.end = g.begin;
+        }
+        members.resize(size_t(offset));
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            if (groupOf[i] >= 0)
+                members[size_t(groups[size_t(groupOf[i])].end++)] = int(i);
+        }
+    }
+
+    mTrackTouching = H == ContactPoint;
+    if constexpr (H == ContactPoint) {
+        mProfiles.assign(mFx.size(), ContactProfile());
+        for (size_t i = 0; i < mFx.size(); ++i)
+            updateProfile(i);
+    } else {
+        reindex(0);
+    }
+    std::vector<int> active;
+    active.reserve(groups.size());
+    for (size_t g = 0; g < groups.size(); ++g) {
+        rescan(groups[g]);
+        // Free space only shrinks, so a size that fits nowhere now never fits again.
+        if (groups[g].count > 0) {
+            active.push_back(int(g));
+        } else if (mStopAtFirstMiss) {
+            active.clear();
+            break;
+        }
+    }
+    placed.reserve(placed.size() + sizes.size());
+    if (!sizes.empty() && abortCheck && abortCheck->abortState() != 0)
+        throw AbortException();
+
+    auto removeActive = [&active](size_t k) {
+        active[k] = active.back();
+        active.pop_back();
+    };
+    std::vector<quint8> isExact(groups.size(), 0);
+    std::vector<int> sieveW, sieveH, sieveLimit, touchedHits;
+    std::vector<SieveHit> sieveHits;
+    // Contact of small sizes is sieved eight at a time.
+    bool narrow = H == ContactPoint;
+    for (const Group &g : groups)
+        narrow = narrow && g.w <= NarrowSide && g.h <= NarrowSide;
+    std::vector<qint16> narrowW, narrowH, narrowLimit;
+
+    while (!active.empty()) {
+        if (abortCheck && abortCheck->abortState() != 0)
+            throw AbortException();
+
+        // The winner: smallest scores, then the earliest sprite. First the best size whose
+        // best candidate is known; then every other size whose bound could still beat it is
+        // rescanned and competes with its real best.
+        auto before = [&](quint64 key, int head, int otherGroup) {
+            if (otherGroup < 0)
+                return true;
+            const Group &o = groups[size_t(otherGroup)];
+            if (key != o.items[0].key)
+                return key < o.items[0].key;
+            return members[size_t(head)] < members[size_t(o.head)];
+        };
+        int chosen = -1;
+        bool missed = false;
+        for (int index : active) {
+            Group &g = groups[size_t(index)];
+            isExact[size_t(index)] = exact(g) ? 1 : 0;
+            if (isExact[size_t(index)] && before(g.items[0].key, g.head, chosen))
+                chosen = index;
+        }
+        for (size_t k = 0; k < active.size();) {
+            Group &g = groups[size_t(active[k])];
+            if (!isExact[size_t(active[k])]) {
+                // An empty list without bound held every candidate: the size fits nowhere.
+                if (g.count == 0 && g.bound.key == Everything.key) {
+                    missed = true;
+                    removeActive(k);
+                    continue;
+                }
+                const Entry &bound = g.count == 0 || less(g.bound, g.items[0]) ? g.bound : g.items[0];
+                if (before(bound.key, g.head, chosen)) {
+                    rescan(g);
+                    if (g.count == 0) {
+                        missed = true;
+                        removeActive(k);
+                        continue;
+                    }
+                    if (before(g.items[0].key, g.head, chosen))
+                        chosen = active[k];
+                }
+            }
+            ++k;
+        }
+        if (chosen < 0 || (missed && mStopAtFirstMiss))
+            break;
+
+        Group &winner = groups[size_t(chosen)];
+        const Entry &best = winner.items[0];
+        const quint32 bestSeq = quint32(best.tie >> 1);
+        const bool rotated = (best.tie & 1) != 0;
+        const size_t at = size_t(std::lower_bound(mFseq.begin(), mFseq.end(), bestSeq) - mFseq.begin());
+        const BinRect node{mFx[at], mFy[at], rotated ? winner.h : winner.w, rotated ? winner.w : winner.h, rotated};
+        placeRect(node);
+        placed.push_back(node);
+        ++winner.head;
+        if constexpr (H == ContactPoint) {
+            for (size_t i = mFirstNew; i < mFx.size(); ++i)
+                updateProfile(i);
+            for (size_t i : mTouching)
+                updateProfile(i);
+        } else {
+            reindex(mFirstNew);
+        }
+        if (winner.head == winner.end)
+            removeActive(size_t(std::find(active.begin(), active.end(), chosen) - active.begin()));
+
+        sieveW.resize(active.size());
+        sieveH.resize(active.size());
+        sieveLimit.resize(active.size());
+        for (size_t k = 0; k < active.size(); ++k) {
+            const Group &g = groups[size_t(active[k])];
+            sieveW[k] = g.w;
+            sieveH[k] = g.h;
+        }
+        if constexpr (H == ContactPoint) {
+            // Contact only grows, and only where a free rectangle touches the new node; a size
+            // sees its rescored candidates in the same order as one by one.
+            for (size_t t = 0; t < mTouching.size(); ++t) {
+                touchedHits.clear();
+                sieveTouched(t, sieveW.data(), sieveH.data(), active.size(), touchedHits);
+                for (int k : touchedHits) {
+                    Group &g = groups[size_t(active[size_t(k)])];
+                    Candidate c;
+                    evaluateTouched(t, g.w, g.h, c, true);
+                    if (c.valid)
+                        reoffer(g, entry(c.s1, c.s2, c.seq, false));
+                    Candidate turned;
+                    evaluateTouched(t, g.w, g.h, turned, false);
+                    if (turned.valid)
+                        reoffer(g, entry(turned.s1, turned.s2, turned.seq, true));
+                }
+            }
+        }
+        // Every size against each new rectangle in turn: a size sees the same offers in the same
+        // order as one by one, but the refused ones cost a few vector steps.
+        if (narrow) {
+            const size_t m = active.size();
+            narrowW.resize(m);
+            narrowH.resize(m);
+            narrowLimit.resize(m);
+            auto narrowLimitOf = [&](const Group &g) {
+                const int limit = firstScore(g.bound);
+                return qint16(limit == NoSieveKey ? 32767 : limit);
+            };
+            for (size_t k = 0; k < m; ++k) {
+                const Group &g = groups[size_t(active[k])];
+                narrowW[k] = qint16(g.w);
+                narrowH[k] = qint16(g.h);
+                narrowLimit[k] = narrowLimitOf(g);
+            }
+            for (size_t i = mFirstNew; i < mFx.size(); ++i) {
+                sieveHits.clear();
+                sieveContact8(i, narrowW.data(), narrowH.data(), narrowLimit.data(), m, sieveHits);
+                for (const SieveHit &hit : sieveHits) {
+                    Group &g = groups[size_t(active[size_t(hit.k)])];
+                    offerScored(g, i, false, hit.upright);
+                    offerScored(g, i, true, hit.turned);
+                    narrowLimit[size_t(hit.k)] = narrowLimitOf(g);
+                }
+            }
+            continue;
+        }
+        for (size_t k = 0; k < active.size(); ++k)
+            sieveLimit[k] = firstScore(groups[size_t(active[k])].bound);
+        for (size_t i = mFirstNew; i < mFx.size(); ++i) {
+            sieveHits.clear();
+            sieveSizes<H>(i, sieveW.data(), sieveH.data(), sieveLimit.data(), active.size(), sieveHits);
+            for (const SieveHit &hit : sieveHits) {
+                Group &g = groups[size_t(active[size_t(hit.k)])];
+                offerScored(g, i, false, hit.upright);
+                offerScored(g, i, true, hit.turned);
+                sieveLimit[size_t(hit.k)] = firstScore(g.bound);
+            }
         }
     }
     mTrackTouching = false;

@@ -190,6 +190,29 @@ private:
     template<int H>
     void evaluate(size_t index, int w, int h, Candidate &best) const;
     void evaluateTouched(size_t touchingIndex, int w, int h, Candidate &out, bool upright) const;
+    // Sizes whose offer of a free rectangle might be taken: position k, and the first score
+    // of each orientation (NoSieveKey where it does not fit).
+    static constexpr int NoSieveKey = 2147483647;
+    struct SieveHit
+    {
+        int k;
+        int upright;
+        int turned;
+    };
+    // Appends the k < n for which size (w[k], h[k]) fits free rectangle i, upright or turned,
+    // with a first score no greater than limit[k]: every other offer of i is refused unseen.
+    // Four sizes at a time, which is what makes offering new rectangles to every size cheap.
+    template<int H>
+    void sieveSizes(size_t i, const int *w, const int *h, const int *limit, size_t n, std::vector<SieveHit> &hits) const;
+    // The contact sieve on sixteen-bit lanes, eight sizes at a time, for sides up to
+    // NarrowSide: contact stays below four times the sum of the sides, so below 2^15.
+    static constexpr int NarrowSide = 4095;
+    void sieveContact8(size_t i, const qint16 *w, const qint16 *h, const qint16 *limit, size_t n,
+                       std::vector<SieveHit> &hits) const;
+    // Appends the k < n whose contact in touching rectangle t may have grown.
+    void sieveTouched(size_t t, const int *w, const int *h, size_t n, std::vector<int> &hits) const;
+    // Scores fit in 32 bits, as the sieve needs, when the page sides are far below 2^31.
+    bool sieveFits() const { return qint64(mPageWidth) + mPageHeight < (qint64(1) << 28); }
     template<int H>
     Candidate fullScan(int w, int h) const;
     template<int H>
@@ -202,6 +225,10 @@ private:
     // edge and asks min-trees over the sizes for the best one each holds. Stopping at a miss
     // happens at the first pass in which some size fits nowhere.
     void insertBottomLeft(IAbortCheck *abortCheck, const std::vector<QSize> &sizes, std::vector<BinRect> &placed);
+    // The same passes for side fits and contact scoring on compact lists: new and touched
+    // rectangles reach the sizes through the sieves, side-fit rescans go by width.
+    template<int H>
+    void insertSieved(IAbortCheck *abortCheck, const std::vector<QSize> &sizes, std::vector<BinRect> &placed);
 
     // Contact along each side of a free rectangle (left, top, right, bottom), as lengths from
     // its top-left corner. A candidate sits in that corner and is disjoint from every placed

@@ -205,6 +205,13 @@ const BinCase binCases[] = {
     {"tiesEverywhere", 8, 220, 1, 4, 12, 30, 26, 1},
     {"tiedSizesOnPages", 9, 160, 2, 5, 5, 14, 18, 3},
     {"oneSizeOverflowing", 10, 90, 3, 7, 1, 40, 36, 2},
+    // Sides of a few pixels: equal areas, equal scores and turned twins everywhere, so every
+    // tie-break decides placements.
+    {"tinySidesEverywhere", 12, 240, 3, 8, 14, 90, 70, 1},
+    // More sizes than one vector step and a ragged tail, across pages that overflow.
+    {"manySizesFourPagesOverflowing", 9, 330, 2, 34, 230, 110, 100, 4},
+    // Sides beyond a few thousand pixels, scored on wider lanes than small ones.
+    {"sidesBeyondFourThousand", 11, 60, 150, 4400, 45, 9000, 7000, 2},
 };
 
 class BinMatchesReference : public ::testing::TestWithParam<std::tuple<BinCase, int, bool>>
