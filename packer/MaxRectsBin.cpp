@@ -777,6 +777,43 @@ void MaxRectsBin::pruneAll()
 
 // ---------------------------------------------------------------------------------------------
 
+MaxRectsBin::SizeGroups MaxRectsBin::groupBySize(const std::vector<QSize> &sizes)
+{
+    SizeGroups groups;
+    std::vector<int> groupOf(sizes.size(), -1);
+    std::vector<int> counts;
+    std::unordered_map<quint64, int> bySize;
+    bySize.reserve(sizes.size());
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const QSize &s = sizes[i];
+        // A placement of height 0 never counts, so a zero side never fits.
+        if (s.width() <= 0 || s.height() <= 0)
+            continue;
+        const quint64 key = (quint64(quint32(s.width())) << 32) | quint32(s.height());
+        auto [it, inserted] = bySize.try_emplace(key, int(groups.sides.size()));
+        if (inserted) {
+            groups.sides.push_back(s);
+            counts.push_back(0);
+        }
+        groupOf[i] = it->second;
+        ++counts[size_t(it->second)];
+    }
+    groups.begin.resize(counts.size() + 1);
+    int offset = 0;
+    for (size_t k = 0; k < counts.size(); ++k) {
+        groups.begin[k] = offset;
+        offset += counts[k];
+    }
+    groups.begin[counts.size()] = offset;
+    groups.members.resize(size_t(offset));
+    std::vector<int> next(groups.begin.begin(), groups.begin.end() - 1);
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        if (groupOf[i] >= 0)
+            groups.members[size_t(next[size_t(groupOf[i])]++)] = int(i);
+    }
+    return groups;
+}
+
 void MaxRectsBin::insert(IAbortCheck *abortCheck, QList<QSharedPointer<Sprite>> sprites, int padding,
                          std::vector<BinRect> &placed, int heuristic)
 {
@@ -929,42 +966,16 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
         return g.count > 0 && (!g.bound.valid || g.items[0].betterThan(g.bound));
     };
 
-    std::vector<Group> groups;
-    std::vector<int> groupOf(sizes.size(), -1);
-    {
-        std::unordered_map<quint64, int> bySize;
-        bySize.reserve(sizes.size());
-        for (size_t i = 0; i < sizes.size(); ++i) {
-            const QSize &s = sizes[i];
-            // A placement of height 0 never counts, so a zero side never fits.
-            if (s.width() <= 0 || s.height() <= 0)
-                continue;
-            const quint64 key = (quint64(quint32(s.width())) << 32) | quint32(s.height());
-            auto [it, inserted] = bySize.try_emplace(key, int(groups.size()));
-            if (inserted) {
-                groups.emplace_back();
-                Group &g = groups.back();
-                g.w = s.width();
-                g.h = s.height();
-                g.begin = g.end = g.head = g.count = 0;
-            }
-            groupOf[i] = it->second;
-            ++groups[size_t(it->second)].end;
-        }
-    }
-    std::vector<int> members;
-    {
-        int offset = 0;
-        for (Group &g : groups) {
-            g.begin = g.head = offset;
-            offset += g.end;
-            g.end = g.begin;
-        }
-        members.resize(size_t(offset));
-        for (size_t i = 0; i < sizes.size(); ++i) {
-            if (groupOf[i] >= 0)
-                members[size_t(groups[size_t(groupOf[i])].end++)] = int(i);
-        }
+    const SizeGroups bySize = groupBySize(sizes);
+    const std::vector<int> &members = bySize.members;
+    std::vector<Group> groups(bySize.sides.size());
+    for (size_t k = 0; k < groups.size(); ++k) {
+        Group &g = groups[k];
+        g.w = bySize.sides[k].width();
+        g.h = bySize.sides[k].height();
+        g.begin = g.head = bySize.begin[k];
+        g.end = bySize.begin[k + 1];
+        g.count = 0;
     }
 
     mTrackTouching = H == ContactPoint;
@@ -1342,43 +1353,17 @@ void MaxRectsBin::insertSieved(IAbortCheck *abortCheck, const std::vector<QSize>
         return g.count > 0 && less(g.items[0], g.bound);
     };
 
-    std::vector<Group> groups;
-    std::vector<int> groupOf(sizes.size(), -1);
-    {
-        std::unordered_map<quint64, int> bySize;
-        bySize.reserve(sizes.size());
-        for (size_t i = 0; i < sizes.size(); ++i) {
-            const QSize &s = sizes[i];
-            // A placement of height 0 never counts, so a zero side never fits.
-            if (s.width() <= 0 || s.height() <= 0)
-                continue;
-            const quint64 key = (quint64(quint32(s.width())) << 32) | quint32(s.height());
-            auto [it, inserted] = bySize.try_emplace(key, int(groups.size()));
-            if (inserted) {
-                groups.emplace_back();
-                Group &g = groups.back();
-                g.w = s.width();
-                g.h = s.height();
-                g.begin = g.end = g.head = g.count = 0;
-                g.bound = Everything;
-            }
-            groupOf[i] = it->second;
-            ++groups[size_t(it->second)].end;
-        }
-    }
-    std::vector<int> members;
-    {
-        int offset = 0;
-        for (Group &g : groups) {
-            g.begin = g.head = offset;
-            offset += g.end;
-            g.end = g.begin;
-        }
-        members.resize(size_t(offset));
-        for (size_t i = 0; i < sizes.size(); ++i) {
-            if (groupOf[i] >= 0)
-                members[size_t(groups[size_t(groupOf[i])].end++)] = int(i);
-        }
+    const SizeGroups bySize = groupBySize(sizes);
+    const std::vector<int> &members = bySize.members;
+    std::vector<Group> groups(bySize.sides.size());
+    for (size_t k = 0; k < groups.size(); ++k) {
+        Group &g = groups[k];
+        g.w = bySize.sides[k].width();
+        g.h = bySize.sides[k].height();
+        g.begin = g.head = bySize.begin[k];
+        g.end = bySize.begin[k + 1];
+        g.count = 0;
+        g.bound = Everything;
     }
 
     mTrackTouching = H == ContactPoint;
@@ -1690,47 +1675,21 @@ void MaxRectsBin::insertOrdered(IAbortCheck *abortCheck, const std::vector<QSize
         return g.count > 0 && (!g.bound.valid || g.items[0].betterThan(g.bound));
     };
 
-    std::vector<Group> groups;
-    std::vector<int> groupOf(sizes.size(), -1);
-    {
-        std::unordered_map<quint64, int> bySize;
-        bySize.reserve(sizes.size());
-        for (size_t i = 0; i < sizes.size(); ++i) {
-            const QSize &s = sizes[i];
-            // A placement of height 0 never counts, so a zero side never fits.
-            if (s.width() <= 0 || s.height() <= 0)
-                continue;
-            const quint64 key = (quint64(quint32(s.width())) << 32) | quint32(s.height());
-            auto [it, inserted] = bySize.try_emplace(key, int(groups.size()));
-            if (inserted) {
-                groups.emplace_back();
-                Group &g = groups.back();
-                g.w = s.width();
-                g.h = s.height();
-                g.begin = g.end = g.head = g.count = 0;
-                if constexpr (H == BottomLeft)
-                    g.offset = mAllowRotation ? std::min(g.w, g.h) : g.h;
-                else
-                    g.offset = -qint64(g.w) * g.h;
-                g.firstFit = std::numeric_limits<qint64>::min();
-            }
-            groupOf[i] = it->second;
-            ++groups[size_t(it->second)].end;
-        }
-    }
-    std::vector<int> members;
-    {
-        int offset = 0;
-        for (Group &g : groups) {
-            g.begin = g.head = offset;
-            offset += g.end;
-            g.end = g.begin;
-        }
-        members.resize(size_t(offset));
-        for (size_t i = 0; i < sizes.size(); ++i) {
-            if (groupOf[i] >= 0)
-                members[size_t(groups[size_t(groupOf[i])].end++)] = int(i);
-        }
+    const SizeGroups bySize = groupBySize(sizes);
+    const std::vector<int> &members = bySize.members;
+    std::vector<Group> groups(bySize.sides.size());
+    for (size_t k = 0; k < groups.size(); ++k) {
+        Group &g = groups[k];
+        g.w = bySize.sides[k].width();
+        g.h = bySize.sides[k].height();
+        g.begin = g.head = bySize.begin[k];
+        g.end = bySize.begin[k + 1];
+        g.count = 0;
+        if constexpr (H == BottomLeft)
+            g.offset = mAllowRotation ? std::min(g.w, g.h) : g.h;
+        else
+            g.offset = -qint64(g.w) * g.h;
+        g.firstFit = std::numeric_limits<qint64>::min();
     }
 
     mTrackTouching = false;
@@ -1890,38 +1849,11 @@ void MaxRectsBin::insertBottomLeft(IAbortCheck *abortCheck, const std::vector<QS
     };
     constexpr qint64 None = std::numeric_limits<qint64>::max();
 
-    std::vector<SizeGroup> groups;
-    std::vector<int> members;
-    {
-        std::vector<int> groupOfSprite(sizes.size(), -1);
-        std::unordered_map<quint64, int> bySize;
-        bySize.reserve(sizes.size());
-        std::vector<int> counts;
-        for (size_t i = 0; i < sizes.size(); ++i) {
-            const QSize &s = sizes[i];
-            // A placement of height 0 never counts, so a zero side never fits.
-            if (s.width() <= 0 || s.height() <= 0)
-                continue;
-            const quint64 key = (quint64(quint32(s.width())) << 32) | quint32(s.height());
-            auto [it, inserted] = bySize.try_emplace(key, int(groups.size()));
-            if (inserted) {
-                groups.push_back({s.width(), s.height(), 0, 0});
-                counts.push_back(0);
-            }
-            groupOfSprite[i] = it->second;
-            ++counts[size_t(it->second)];
-        }
-        int offset = 0;
-        for (size_t g = 0; g < groups.size(); ++g) {
-            groups[g].head = groups[g].end = offset;
-            offset += counts[g];
-        }
-        members.resize(size_t(offset));
-        for (size_t i = 0; i < sizes.size(); ++i) {
-            if (groupOfSprite[i] >= 0)
-                members[size_t(groups[size_t(groupOfSprite[i])].end++)] = int(i);
-        }
-    }
+    const SizeGroups bySize = groupBySize(sizes);
+    const std::vector<int> &members = bySize.members;
+    std::vector<SizeGroup> groups(bySize.sides.size());
+    for (size_t k = 0; k < groups.size(); ++k)
+        groups[k] = {bySize.sides[k].width(), bySize.sides[k].height(), bySize.begin[k], bySize.begin[k + 1]};
     const size_t groupCount = groups.size();
 
     // Leaves hold (candidate height << 32 | earliest remaining sprite) of one size.

@@ -215,6 +215,15 @@ private:
     bool sieveFits() const { return qint64(mPageWidth) + mPageHeight < (qint64(1) << 28); }
     template<int H>
     Candidate fullScan(int w, int h) const;
+    // Sprites of one size share every candidate: the distinct sizes with no zero side, in the
+    // order they first occur; size k's sprites are members[begin[k] .. begin[k + 1]), in list order.
+    struct SizeGroups
+    {
+        std::vector<QSize> sides;
+        std::vector<int> begin;
+        std::vector<int> members;
+    };
+    static SizeGroups groupBySize(const std::vector<QSize> &sizes);
     template<int H>
     void insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &sizes, std::vector<BinRect> &placed);
     // Area scoring ranks the free rectangles the same way for every size, so a size's
