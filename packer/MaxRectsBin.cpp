@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -857,6 +858,111 @@ void MaxRectsBin::insertSizes(IAbortCheck *abortCheck, const std::vector<QSize> 
     }
 }
 
+// Keeps a size's list sorted and its bound the best candidate left out of it.
+template<class Group>
+void MaxRectsBin::offerCandidate(Group &g, const Candidate &c)
+{
+    constexpr int ListSize = int(std::extent_v<decltype(Group::items)>);
+    if (g.bound.valid && !c.betterThan(g.bound))
+        return;
+    int pos = g.count;
+    while (pos > 0 && c.betterThan(g.items[pos - 1]))
+        --pos;
+    if (pos == ListSize) {
+        g.bound = c;
+        return;
+    }
+    if (g.count == ListSize) {
+        const Candidate &dropped = g.items[ListSize - 1];
+        if (!g.bound.valid || dropped.betterThan(g.bound))
+            g.bound = dropped;
+    } else {
+        ++g.count;
+    }
+    for (int k = g.count - 1; k > pos; --k)
+        g.items[k] = g.items[k - 1];
+    g.items[pos] = c;
+}
+
+// Drops lost entries from the front; true when the front is the size's best for sure.
+template<class Group>
+bool MaxRectsBin::frontIsBest(Group &g) const
+{
+    while (g.count > 0 && !isAlive(g.items[0].seq)) {
+        for (int j = 0; j + 1 < g.count; ++j)
+            g.items[j] = g.items[j + 1];
+        --g.count;
+    }
+    return g.count > 0 && (!g.bound.valid || g.items[0].betterThan(g.bound));
+}
+
+// The sizes that fit somewhere once every list is filled. Free space only shrinks, so a size
+// that fits nowhere now never fits again; stopping at a miss then places nothing.
+template<class Group, class Rescan>
+std::vector<int> MaxRectsBin::firstActive(std::vector<Group> &groups, Rescan &rescan) const
+{
+    std::vector<int> active;
+    active.reserve(groups.size());
+    for (size_t g = 0; g < groups.size(); ++g) {
+        rescan(groups[g]);
+        if (groups[g].count > 0) {
+            active.push_back(int(g));
+        } else if (mStopAtFirstMiss) {
+            active.clear();
+            break;
+        }
+    }
+    return active;
+}
+
+// The winner of a pass: smallest scores, then the earliest sprite. First the best size whose
+// best candidate is known; then every other size whose bound could still beat it is rescanned
+// and competes with its real best. Sizes found to fit nowhere leave active and set missed.
+template<class Group, class Exact, class Rescan>
+int MaxRectsBin::passWinner(std::vector<Group> &groups, const std::vector<int> &members, std::vector<int> &active,
+                            std::vector<quint8> &isExact, Exact &exact, Rescan &rescan, bool &missed)
+{
+    auto before = [&](const Candidate &key, int head, int otherGroup) {
+        if (otherGroup < 0)
+            return true;
+        const Group &o = groups[size_t(otherGroup)];
+        const Candidate &ok = o.items[0];
+        if (key.s1 != ok.s1)
+            return key.s1 < ok.s1;
+        if (key.s2 != ok.s2)
+            return key.s2 < ok.s2;
+        return members[size_t(head)] < members[size_t(o.head)];
+    };
+    int chosen = -1;
+    for (int index : active) {
+        Group &g = groups[size_t(index)];
+        isExact[size_t(index)] = exact(g) ? 1 : 0;
+        // An empty list without bound held every candidate: the size fits nowhere.
+        missed = missed || (g.count == 0 && !g.bound.valid);
+        if (isExact[size_t(index)] && before(g.items[0], g.head, chosen))
+            chosen = index;
+    }
+    for (size_t k = 0; k < active.size();) {
+        Group &g = groups[size_t(active[k])];
+        if (!isExact[size_t(active[k])]) {
+            const Candidate &bound = g.bound.valid ? g.bound : g.items[0];
+            if (before(bound, g.head, chosen)) {
+                rescan(g);
+                if (g.count == 0) {
+                    missed = true;
+                    active[k] = active.back();
+                    active.pop_back();
+                    continue;
+                }
+                if (before(g.items[0], g.head, chosen))
+                    chosen = active[k];
+            }
+        }
+        ++k;
+    }
+    return chosen;
+}
+
 template<int H>
 void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &sizes,
                              std::vector<BinRect> &placed)
@@ -878,27 +984,7 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
         Candidate bound;
         Candidate items[ListSize];
     };
-    auto offer = [](Group &g, const Candidate &c) {
-        if (g.bound.valid && !c.betterThan(g.bound))
-            return;
-        int pos = g.count;
-        while (pos > 0 && c.betterThan(g.items[pos - 1]))
-            --pos;
-        if (pos == ListSize) {
-            g.bound = c;
-            return;
-        }
-        if (g.count == ListSize) {
-            const Candidate &dropped = g.items[ListSize - 1];
-            if (!g.bound.valid || dropped.betterThan(g.bound))
-                g.bound = dropped;
-        } else {
-            ++g.count;
-        }
-        for (int k = g.count - 1; k > pos; --k)
-            g.items[k] = g.items[k - 1];
-        g.items[pos] = c;
-    };
+    auto offer = [](Group &g, const Candidate &c) { offerCandidate(g, c); };
     // A rescored candidate replaces its earlier entry; its key only fell.
     auto reoffer = [&offer](Group &g, const Candidate &c) {
         for (int k = 0; k < g.count; ++k) {
@@ -957,14 +1043,7 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
         }
     };
     // Drops lost entries from the front; true when the front is the size's best for sure.
-    auto exact = [this](Group &g) {
-        while (g.count > 0 && !isAlive(g.items[0].seq)) {
-            for (int j = 0; j + 1 < g.count; ++j)
-                g.items[j] = g.items[j + 1];
-            --g.count;
-        }
-        return g.count > 0 && (!g.bound.valid || g.items[0].betterThan(g.bound));
-    };
+    auto exact = [this](Group &g) { return frontIsBest(g); };
 
     const SizeGroups bySize = groupBySize(sizes);
     const std::vector<int> &members = bySize.members;
@@ -984,18 +1063,7 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
         for (size_t i = 0; i < mFx.size(); ++i)
             updateProfile(i);
     }
-    std::vector<int> active;
-    active.reserve(groups.size());
-    for (size_t g = 0; g < groups.size(); ++g) {
-        rescan(groups[g]);
-        // Free space only shrinks, so a size that fits nowhere now never fits again.
-        if (groups[g].count > 0) {
-            active.push_back(int(g));
-        } else if (mStopAtFirstMiss) {
-            active.clear();
-            break;
-        }
-    }
+    std::vector<int> active = firstActive(groups, rescan);
     placed.reserve(placed.size() + sizes.size());
     if (!sizes.empty() && abortCheck && abortCheck->abortState() != 0)
         throw AbortException();
@@ -1015,47 +1083,8 @@ void MaxRectsBin::insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &
         if (abortCheck && abortCheck->abortState() != 0)
             throw AbortException();
 
-        // The winner: smallest scores, then the earliest sprite. First the best size whose
-        // best candidate is known; then every other size whose bound could still beat it is
-        // rescanned and competes with its real best.
-        auto before = [&](const Candidate &key, int head, int otherGroup) {
-            if (otherGroup < 0)
-                return true;
-            const Group &o = groups[size_t(otherGroup)];
-            const Candidate &ok = o.items[0];
-            if (key.s1 != ok.s1)
-                return key.s1 < ok.s1;
-            if (key.s2 != ok.s2)
-                return key.s2 < ok.s2;
-            return members[size_t(head)] < members[size_t(o.head)];
-        };
-        int chosen = -1;
         bool missed = false;
-        for (int index : active) {
-            Group &g = groups[size_t(index)];
-            isExact[size_t(index)] = exact(g) ? 1 : 0;
-            // An empty list without bound held every candidate: the size fits nowhere.
-            missed = missed || (g.count == 0 && !g.bound.valid);
-            if (isExact[size_t(index)] && before(g.items[0], g.head, chosen))
-                chosen = index;
-        }
-        for (size_t k = 0; k < active.size();) {
-            Group &g = groups[size_t(active[k])];
-            if (!isExact[size_t(active[k])]) {
-                const Candidate &bound = g.bound.valid ? g.bound : g.items[0];
-                if (before(bound, g.head, chosen)) {
-                    rescan(g);
-                    if (g.count == 0) {
-                        missed = true;
-                        removeActive(k);
-                        continue;
-                    }
-                    if (before(g.items[0], g.head, chosen))
-                        chosen = active[k];
-                }
-            }
-            ++k;
-        }
+        const int chosen = passWinner(groups, members, active, isExact, exact, rescan, missed);
         if (chosen < 0 || (missed && mStopAtFirstMiss))
             break;
 
@@ -1374,18 +1403,7 @@ void MaxRectsBin::insertSieved(IAbortCheck *abortCheck, const std::vector<QSize>
     } else {
         reindex(0);
     }
-    std::vector<int> active;
-    active.reserve(groups.size());
-    for (size_t g = 0; g < groups.size(); ++g) {
-        rescan(groups[g]);
-        // Free space only shrinks, so a size that fits nowhere now never fits again.
-        if (groups[g].count > 0) {
-            active.push_back(int(g));
-        } else if (mStopAtFirstMiss) {
-            active.clear();
-            break;
-        }
-    }
+    std::vector<int> active = firstActive(groups, rescan);
     placed.reserve(placed.size() + sizes.size());
     if (!sizes.empty() && abortCheck && abortCheck->abortState() != 0)
         throw AbortException();
@@ -1599,27 +1617,7 @@ void MaxRectsBin::insertOrdered(IAbortCheck *abortCheck, const std::vector<QSize
         c.h = ch;
         return c;
     };
-    auto offer = [](Group &g, const Candidate &c) {
-        if (g.bound.valid && !c.betterThan(g.bound))
-            return;
-        int pos = g.count;
-        while (pos > 0 && c.betterThan(g.items[pos - 1]))
-            --pos;
-        if (pos == ListSize) {
-            g.bound = c;
-            return;
-        }
-        if (g.count == ListSize) {
-            const Candidate &dropped = g.items[ListSize - 1];
-            if (!g.bound.valid || dropped.betterThan(g.bound))
-                g.bound = dropped;
-        } else {
-            ++g.count;
-        }
-        for (int k = g.count - 1; k > pos; --k)
-            g.items[k] = g.items[k - 1];
-        g.items[pos] = c;
-    };
+    auto offer = [](Group &g, const Candidate &c) { offerCandidate(g, c); };
     // True when the rectangle fits the size in some orientation.
     auto offerEntry = [this, &offer, &candidateOf](Group &g, const Entry &e) {
         bool fits = false;
@@ -1666,14 +1664,7 @@ void MaxRectsBin::insertOrdered(IAbortCheck *abortCheck, const std::vector<QSize
             }
         }
     };
-    auto exact = [this](Group &g) {
-        while (g.count > 0 && !isAlive(g.items[0].seq)) {
-            for (int j = 0; j + 1 < g.count; ++j)
-                g.items[j] = g.items[j + 1];
-            --g.count;
-        }
-        return g.count > 0 && (!g.bound.valid || g.items[0].betterThan(g.bound));
-    };
+    auto exact = [this](Group &g) { return frontIsBest(g); };
 
     const SizeGroups bySize = groupBySize(sizes);
     const std::vector<int> &members = bySize.members;
@@ -1702,18 +1693,7 @@ void MaxRectsBin::insertOrdered(IAbortCheck *abortCheck, const std::vector<QSize
     std::stable_sort(ranked.begin(), ranked.end(), [](const Entry &a, const Entry &b) { return a.rank < b.rank; });
     size_t deadRanked = 0;
 
-    std::vector<int> active;
-    active.reserve(groups.size());
-    for (size_t g = 0; g < groups.size(); ++g) {
-        rescan(groups[g]);
-        // Free space only shrinks, so a size that fits nowhere now never fits again.
-        if (groups[g].count > 0) {
-            active.push_back(int(g));
-        } else if (mStopAtFirstMiss) {
-            active.clear();
-            break;
-        }
-    }
+    std::vector<int> active = firstActive(groups, rescan);
     placed.reserve(placed.size() + sizes.size());
     if (!sizes.empty() && abortCheck && abortCheck->abortState() != 0)
         throw AbortException();
@@ -1734,43 +1714,8 @@ void MaxRectsBin::insertOrdered(IAbortCheck *abortCheck, const std::vector<QSize
         if (abortCheck && abortCheck->abortState() != 0)
             throw AbortException();
 
-        auto before = [&](const Candidate &key, int head, int otherGroup) {
-            if (otherGroup < 0)
-                return true;
-            const Group &o = groups[size_t(otherGroup)];
-            const Candidate &ok = o.items[0];
-            if (key.s1 != ok.s1)
-                return key.s1 < ok.s1;
-            if (key.s2 != ok.s2)
-                return key.s2 < ok.s2;
-            return members[size_t(head)] < members[size_t(o.head)];
-        };
-        int chosen = -1;
         bool missed = false;
-        for (int index : active) {
-            Group &g = groups[size_t(index)];
-            isExact[size_t(index)] = exact(g) ? 1 : 0;
-            missed = missed || (g.count == 0 && !g.bound.valid);
-            if (isExact[size_t(index)] && before(g.items[0], g.head, chosen))
-                chosen = index;
-        }
-        for (size_t k = 0; k < active.size();) {
-            Group &g = groups[size_t(active[k])];
-            if (!isExact[size_t(active[k])]) {
-                const Candidate &bound = g.bound.valid ? g.bound : g.items[0];
-                if (before(bound, g.head, chosen)) {
-                    rescan(g);
-                    if (g.count == 0) {
-                        missed = true;
-                        removeActive(k);
-                        continue;
-                    }
-                    if (before(g.items[0], g.head, chosen))
-                        chosen = active[k];
-                }
-            }
-            ++k;
-        }
+        const int chosen = passWinner(groups, members, active, isExact, exact, rescan, missed);
         if (chosen < 0 || (missed && mStopAtFirstMiss))
             break;
 

@@ -224,6 +224,15 @@ private:
         std::vector<int> members;
     };
     static SizeGroups groupBySize(const std::vector<QSize> &sizes);
+    template<class Group>
+    static void offerCandidate(Group &g, const Candidate &c);
+    template<class Group>
+    bool frontIsBest(Group &g) const;
+    template<class Group, class Rescan>
+    std::vector<int> firstActive(std::vector<Group> &groups, Rescan &rescan) const;
+    template<class Group, class Exact, class Rescan>
+    static int passWinner(std::vector<Group> &groups, const std::vector<int> &members, std::vector<int> &active,
+                          std::vector<quint8> &isExact, Exact &exact, Rescan &rescan, bool &missed);
     template<int H>
     void insertImpl(IAbortCheck *abortCheck, const std::vector<QSize> &sizes, std::vector<BinRect> &placed);
     // Area scoring ranks the free rectangles the same way for every size, so a size's
