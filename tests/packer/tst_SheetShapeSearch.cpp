@@ -12,6 +12,8 @@
 
 #include <QThreadPool>
 
+#include <atomic>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -182,5 +184,41 @@ TEST_F(ShapeSearchFixture, fastAndPowerOfTwoKeepTheCandidateResult)
         EXPECT_EQ(layoutOf(core.searchBestSize(&abortJob, &silent, parameter)),
                   layoutOf(candidatesOnly.searchCandidateSizes(&abortJob, &silent, parameter)))
             << "free size mode " << mode;
+    }
+}
+
+// The shape trials run beside the candidate and free-space trials: an abort at any point of
+// either ends the whole search with the abort, after both have stopped.
+TEST_F(ShapeSearchFixture, anAbortAnywhereEndsBothSearches)
+{
+    class AbortAfter : public IAbortCheck
+    {
+    public:
+        explicit AbortAfter(int checks) : mLeft(checks) {}
+        int abortState() const override { return mLeft.fetch_sub(1, std::memory_order_relaxed) <= 0 ? 1 : 0; }
+
+    private:
+        mutable std::atomic<int> mLeft;
+    };
+    const QList<QSharedPointer<Sprite>> sprites = testsprites::randomSprites(31, 300, 6, 48);
+    const ShapeCase c{"", 0, 0, 0, 0, AlgorithmSettingsEnums::MaxRects, AlgorithmMaxRectsSettingsEnums::Best,
+                      AlgorithmSettingsEnums::Best, AlgorithmSettingsEnums::AnySize, 2, 0, false, QSize(4096, 4096)};
+    const AlgorithmParameter parameter = shapeParameter(c, sprites);
+    // Early on, both searches are still running: the abort comes out.
+    for (const int checks : {0, 5, 200}) {
+        AbortAfter abort(checks);
+        PackerCore core;
+        EXPECT_THROW(core.searchBestSize(&abort, &silent, parameter), AbortException) << "after " << checks << " checks";
+    }
+    // Later it may only cut a free-space trial short, which then just loses; either way the
+    // search ends, and a result it gives is sound.
+    for (const int checks : {5000, 50000}) {
+        AbortAfter abort(checks);
+        PackerCore core;
+        try {
+            const PackedResult result = core.searchBestSize(&abort, &silent, parameter);
+            EXPECT_EQ(validateResult(result, parameter), QStringList()) << "after " << checks << " checks";
+        } catch (const AbortException &) {
+        }
     }
 }
