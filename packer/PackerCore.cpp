@@ -409,10 +409,13 @@ PackedResult PackerCore::optimizeFreeSpace(IAbortCheck *abortCheck, ILogListener
     QList<PackJob> jobs{job, job};
     jobs[1].shrinkHeightFirst = 1;
 
+    // The two searches last as long as the whole search: on the global pool they would hold two
+    // of its threads that the window's painting waits for (the raster engine fills on it).
     std::vector<PackJobOutcome> outcomes(size_t(jobs.size()));
-    std::vector<size_t> indices{0, 1};
-    orderedBlockingMap(QThreadPool::globalInstance(), indices,
-                       [&](size_t i) { outcomes[i] = runPackJob(jobs.at(qsizetype(i))); });
+    std::future<void> heightFirst =
+        std::async(std::launch::async, [&outcomes, &jobs] { outcomes[1] = runPackJob(jobs.at(1)); });
+    outcomes[0] = runPackJob(jobs.at(0));
+    heightFirst.get();
     for (const PackJobOutcome &outcome : outcomes) {
         if (outcome.failure)
             throw *outcome.failure;

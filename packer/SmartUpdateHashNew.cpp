@@ -5,6 +5,7 @@
 #include "packer/FileHashVisitor.h"
 #include "packer/JobSettings.h"
 #include "packer/SpriteSorting.h"
+#include "qrv_tools/core/FileStatus.h"
 #include "qrv_tools/core/OrderedBlockingMap.h"
 #include "settings/SettingsBase.h"
 #include "sprites/SpriteBranchNode.h"
@@ -19,6 +20,8 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace {
 QString md5Hex(const QString &text)
@@ -43,12 +46,8 @@ SmartUpdateHashNew::SmartUpdateHashNew(const QSharedPointer<SettingsBase> &setti
 
 qint64 SmartUpdateHashNew::changeTime(const QString &path)
 {
-    const QFileInfo info(path);
-    qint64 t = info.lastModified().toMSecsSinceEpoch();
-    const QDateTime status = info.metadataChangeTime();
-    if (status.isValid())
-        t = std::max(t, status.toMSecsSinceEpoch());
-    return t;
+    const FileStatus status = FileStatus::of(path);
+    return std::max(status.modifiedMs, status.statusChangedMs);
 }
 
 void SmartUpdateHashNew::collectFileData()
@@ -63,30 +62,16 @@ void SmartUpdateHashNew::collectFileData()
     QStringList paths = visitor.filePaths;
     paths.sort(Qt::CaseSensitive);
     // One status call per file, thousands of them: asked side by side, summed up in order.
-    struct FileStatus
-    {
-        QString path;
-        bool exists = false;
-        qint64 changed = 0;
-        qint64 size = 0;
-    };
-    QList<FileStatus> status;
-    status.reserve(paths.size());
-    for (const QString &path : std::as_const(paths))
-        status.append({path});
-    orderedBlockingMap(QThreadPool::globalInstance(), status, [](FileStatus &file) {
-        const QFileInfo info(file.path);
-        file.exists = info.exists();
-        if (file.exists) {
-            file.changed = changeTime(file.path);
-            file.size = info.size();
-        }
-    });
+    std::vector<FileStatus> status(size_t(paths.size()));
+    std::vector<qsizetype> indices(status.size());
+    std::iota(indices.begin(), indices.end(), qsizetype(0));
+    orderedBlockingMap(QThreadPool::globalInstance(), indices,
+                       [&](qsizetype i) { status[size_t(i)] = FileStatus::of(paths.at(i)); });
     mFileSizes.clear();
     mFileSizes.reserve(paths.size() * 8);
-    for (const FileStatus &file : std::as_const(status)) {
+    for (const FileStatus &file : status) {
         if (file.exists)
-            mNewestInputTime = std::max(mNewestInputTime, file.changed);
+            mNewestInputTime = std::max({mNewestInputTime, file.modifiedMs, file.statusChangedMs});
         mFileSizes += QString::number(file.size) + QLatin1Char(',');
     }
 }

@@ -2,7 +2,7 @@
 
 #include "sprites/FileData.h"
 
-#include <QFileInfo>
+#include "qrv_tools/core/FileStatus.h"
 
 FileData::FileData() : d(new Record) {}
 
@@ -15,16 +15,25 @@ FileData::FileData(const FileData &other) = default;
 FileData &FileData::operator=(const FileData &other) = default;
 FileData::~FileData() = default;
 
+QDateTime FileData::lastModified() const
+{
+    return d->exists ? QDateTime::fromMSecsSinceEpoch(d->modifiedMs) : QDateTime();
+}
+
+QDateTime FileData::created() const
+{
+    return d->exists ? QDateTime::fromMSecsSinceEpoch(d->createdMs) : QDateTime();
+}
+
 bool FileData::refresh()
 {
-    const QFileInfo info(d->absoluteFileName);
-    const qint64 size = info.exists() ? info.size() : 0;
-    const QDateTime modified = info.lastModified();
-    const bool changed = modified != d->lastModified || size != d->fileSize;
+    const FileStatus status = FileStatus::of(d->absoluteFileName);
+    const bool changed = status.exists != d->exists || status.modifiedMs != d->modifiedMs || status.size != d->fileSize;
     // Sources made from this file may be read on other threads: they keep their snapshot.
     d.detach();
-    d->fileSize = size;
-    d->lastModified = modified;
-    d->created = info.metadataChangeTime();
+    d->fileSize = status.size;
+    d->exists = status.exists;
+    d->modifiedMs = status.modifiedMs;
+    d->createdMs = status.statusChangedMs;
     return changed;
 }

@@ -19,9 +19,10 @@ public:
 
     QString absoluteFileName() const { return d->absoluteFileName; }
     qint64 fileSize() const { return d->fileSize; }
-    QDateTime lastModified() const { return d->lastModified; }
+    // Local times, as QFileInfo gives them; invalid for a file that did not exist.
+    QDateTime lastModified() const;
     // The metadata change time as the platform reports it.
-    QDateTime created() const { return d->created; }
+    QDateTime created() const;
 
     // Reads the file's size and dates afresh; true when size or modification time changed
     // (always true the first time, since the size starts unread).
@@ -33,8 +34,11 @@ private:
     struct Record : QSharedData
     {
         qint64 fileSize = -1;
-        QDateTime lastModified;
-        QDateTime created;
+        // Kept in milliseconds: a local time costs a process-wide lock, and files are
+        // refreshed by the thousand side by side.
+        bool exists = false;
+        qint64 modifiedMs = 0;
+        qint64 createdMs = 0;
         QString absoluteFileName;
     };
     QExplicitlySharedDataPointer<Record> d;

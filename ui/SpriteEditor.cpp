@@ -11,6 +11,7 @@
 #include "ui/SpriteEditorSideBar.h"
 #include "ui/StatusBar.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>

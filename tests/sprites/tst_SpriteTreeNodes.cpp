@@ -6,6 +6,7 @@
 #include "sprites/SpriteTreeVisitor.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -83,6 +84,10 @@ TEST(FileData, refreshReportsChangesAndDetachesSharedRecords)
     FileData data(path);
     EXPECT_TRUE(data.refresh());
     EXPECT_EQ(data.fileSize(), 4);
+    // The dates templates show: local times, as QFileInfo gives them.
+    EXPECT_EQ(data.lastModified(), QFileInfo(path).lastModified());
+    EXPECT_EQ(data.lastModified().timeSpec(), Qt::LocalTime);
+    EXPECT_EQ(data.created(), QFileInfo(path).metadataChangeTime());
     EXPECT_FALSE(data.refresh());
 
     const FileData snapshot = data;
@@ -100,6 +105,17 @@ TEST(FileData, refreshReportsChangesAndDetachesSharedRecords)
     EXPECT_TRUE(missing.refresh());
     EXPECT_FALSE(missing.refresh());
     EXPECT_EQ(missing.fileSize(), 0);
+    EXPECT_FALSE(missing.lastModified().isValid());
+    EXPECT_FALSE(missing.created().isValid());
+
+    // A file that appears where none was is a change, even with nothing in it.
+    FileData appearing(dir.filePath("later"));
+    EXPECT_TRUE(appearing.refresh());
+    QFile later(dir.filePath("later"));
+    ASSERT_TRUE(later.open(QIODevice::WriteOnly));
+    later.close();
+    EXPECT_TRUE(appearing.refresh());
+    EXPECT_TRUE(appearing.lastModified().isValid());
 }
 
 TEST(SpriteFileNode, loadReportsUnknownSuffixAndSkipsUnchangedFiles)
