@@ -20,8 +20,6 @@
 #include <QThreadPool>
 
 #include <algorithm>
-#include <numeric>
-#include <vector>
 
 namespace {
 QString md5Hex(const QString &text)
@@ -62,14 +60,21 @@ void SmartUpdateHashNew::collectFileData()
     QStringList paths = visitor.filePaths;
     paths.sort(Qt::CaseSensitive);
     // One status call per file, thousands of them: asked side by side, summed up in order.
-    std::vector<FileStatus> status(size_t(paths.size()));
-    std::vector<qsizetype> indices(status.size());
-    std::iota(indices.begin(), indices.end(), qsizetype(0));
-    orderedBlockingMap(QThreadPool::globalInstance(), indices,
-                       [&](qsizetype i) { status[size_t(i)] = FileStatus::of(paths.at(i)); });
+    struct Entry
+    {
+        QString path;
+        FileStatus status;
+    };
+    QList<Entry> entries;
+    entries.reserve(paths.size());
+    for (const QString &path : std::as_const(paths))
+        entries.append({path, FileStatus()});
+    orderedBlockingMap(QThreadPool::globalInstance(), entries,
+                       [](Entry &entry) { entry.status = FileStatus::of(entry.path); });
     mFileSizes.clear();
     mFileSizes.reserve(paths.size() * 8);
-    for (const FileStatus &file : status) {
+    for (const Entry &entry : std::as_const(entries)) {
+        const FileStatus &file = entry.status;
         if (file.exists)
             mNewestInputTime = std::max({mNewestInputTime, file.modifiedMs, file.statusChangedMs});
         mFileSizes += QString::number(file.size) + QLatin1Char(',');
