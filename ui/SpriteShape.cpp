@@ -79,7 +79,7 @@ void SpriteShape::showGrid(QSize cellSize)
         return;
     }
     if (!mGridRect) {
-        mGridRect = std::make_unique<QGraphicsRectItem>(this);
+        mGridRect = new QGraphicsRectItem(this);
         mGridRect->setPen(QPen(QBrush(Qt::black, Qt::SolidPattern), 0, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin));
     }
     mGridRect->setRect(0, 0, cellSize.width(), cellSize.height());
@@ -91,7 +91,7 @@ void SpriteShape::setPolygonOverlayVisible(bool visible)
     if (!mPolygonOverlay) {
         if (!visible)
             return;
-        mPolygonOverlay = std::make_unique<QGraphicsPathItem>(shapePath(), this);
+        mPolygonOverlay = new QGraphicsPathItem(shapePath(), this);
         QPen overlayPen{QColor(Qt::blue)};
         overlayPen.setWidth(0);
         mPolygonOverlay->setPen(overlayPen);

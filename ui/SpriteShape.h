@@ -14,8 +14,6 @@
 #include <QPainterPath>
 #include <QStringList>
 
-#include <memory>
-
 class QMenu;
 class SpritePixmaps;
 
@@ -69,7 +67,8 @@ private:
     mutable bool mShapePathMade = false;
     PackedSprite mSprite;
     QMenu *mContextMenu = nullptr;
-    std::unique_ptr<QGraphicsPathItem> mPolygonOverlay;
-    std::unique_ptr<QGraphicsRectItem> mGridRect;
+    // Children of this item, deleted with it.
+    QGraphicsPathItem *mPolygonOverlay = nullptr;
+    QGraphicsRectItem *mGridRect = nullptr;
     QGraphicsPixmapItem *mAliasIcon = nullptr;
 };
