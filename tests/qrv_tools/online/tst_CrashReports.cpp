@@ -34,6 +34,24 @@
 // Keeps the reports, the settings and the data folder of every case in a temporary folder.
 class CrashReportsTest : public ::testing::Test
 {
+public:
+    // How a crash of the probe ended: the reports in its own data folder and the arguments its
+    // reporter was started with (empty when none started).
+    struct ProbeCrash
+    {
+        bool ended = false;
+        QProcess::ExitStatus status = QProcess::NormalExit;
+        int exitCode = 0;
+        QStringList reports;
+        QByteArray reporterArguments;
+
+        QString reportText() const
+        {
+            QFile report(reports.value(0));
+            return report.open(QIODevice::ReadOnly) ? QString::fromUtf8(report.readAll()) : QString();
+        }
+    };
+
 protected:
     void SetUp() override
     {
@@ -76,23 +94,6 @@ protected:
         EXPECT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
         return file.fileName();
     }
-
-    // How a crash of the probe ended: the reports in its own data folder and the arguments its
-    // reporter was started with (empty when none started).
-    struct ProbeCrash
-    {
-        bool ended = false;
-        QProcess::ExitStatus status = QProcess::NormalExit;
-        int exitCode = 0;
-        QStringList reports;
-        QByteArray reporterArguments;
-
-        QString reportText() const
-        {
-            QFile report(reports.value(0));
-            return report.open(QIODevice::ReadOnly) ? QString::fromUtf8(report.readAll()) : QString();
-        }
-    };
 
     // Runs crash_probe with the argument that picks its crash and waits, bounded, for it to end
     // and for its reporter to record its arguments. A probe still running is killed.
@@ -202,36 +203,41 @@ TEST_F(CrashReportsTest, fatalSignalsLeaveOneReportAndStartTheReporter)
     }
 }
 
-// The allocator aborting on a double free while its lock is held, and a fault while another
-// thread is stuck inside the allocator holding that lock: the handler must neither wait for the
-// lock nor allocate, so the process still ends by its signal and the reporter starts.
-TEST_F(CrashReportsTest, crashWhileTheAllocatorIsLockedStillEndsAndStartsTheReporter)
+namespace {
+
+// A crash inside or beside the allocator: the handler must neither wait for the allocator's lock
+// nor allocate, so the process still ends by its signal, with a complete report, and the
+// reporter starts.
+void expectEndedByDefaultActionWithReporter(const CrashReportsTest::ProbeCrash &crash, int signal,
+                                            const char *signalLine)
+{
+    ASSERT_TRUE(crash.ended) << "the probe hung after its crash";
+    EXPECT_EQ(crash.status, QProcess::CrashExit);
+    EXPECT_EQ(crash.exitCode, signal) << "ended by the signal's default action";
+    EXPECT_EQ(crash.reporterArguments, QByteArray("--report-crash")) << "the reporter was not started";
+    ASSERT_EQ(crash.reports.size(), 1);
+    const QString text = crash.reportText();
+    EXPECT_TRUE(text.contains(QLatin1String(signalLine))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("#\\d+ \\S*crash_probe \\+ 0x[0-9a-f]+"))))
+        << qPrintable(text);
+    EXPECT_TRUE(text.contains(QLatin1String("libQt6Core"))) << "the report is complete: " << qPrintable(text);
+}
+
+} // namespace
+
+// The allocator aborts on a double free while the crashed thread holds its lock.
+TEST_F(CrashReportsTest, doubleFreeCaughtByTheAllocatorStillEndsAndStartsTheReporter)
 {
     if (testutils::kSanitizerAllocator)
-        GTEST_SKIP() << "the checkers replace the allocator whose lock these crashes hold";
-    struct Case
-    {
-        const char *argument;
-        int signal;
-        const char *signalLine;
-    };
-    for (const Case &c : {Case{"double-free", SIGABRT, "signal: 6 (SIGABRT)"},
-                          Case{"allocator-held", SIGSEGV, "signal: 11 (SIGSEGV)"}}) {
-        SCOPED_TRACE(c.argument);
-        const ProbeCrash crash = crashProbe(QLatin1String(c.argument));
-        EXPECT_TRUE(crash.ended) << "the probe hung after its crash";
-        if (!crash.ended)
-            continue;
-        EXPECT_EQ(crash.status, QProcess::CrashExit);
-        EXPECT_EQ(crash.exitCode, c.signal) << "ended by the signal's default action";
-        EXPECT_EQ(crash.reporterArguments, QByteArray("--report-crash")) << "the reporter was not started";
-        ASSERT_EQ(crash.reports.size(), 1);
-        const QString text = crash.reportText();
-        EXPECT_TRUE(text.contains(QLatin1String(c.signalLine))) << qPrintable(text);
-        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("#\\d+ \\S*crash_probe \\+ 0x[0-9a-f]+"))))
-            << qPrintable(text);
-        EXPECT_TRUE(text.contains(QLatin1String("libQt6Core"))) << "the report is complete: " << qPrintable(text);
-    }
+        GTEST_SKIP() << "the checkers' allocator reports a double free itself and exits, no signal is raised";
+    expectEndedByDefaultActionWithReporter(crashProbe(QStringLiteral("double-free")), SIGABRT, "signal: 6 (SIGABRT)");
+}
+
+// A fault while another thread is stuck inside the allocator holding its lock.
+TEST_F(CrashReportsTest, faultWhileAnotherThreadHoldsTheAllocatorStillEndsAndStartsTheReporter)
+{
+    expectEndedByDefaultActionWithReporter(crashProbe(QStringLiteral("allocator-held")), SIGSEGV,
+                                           "signal: 11 (SIGSEGV)");
 }
 
 TEST_F(CrashReportsTest, reportFolderIsPrivateOrRefused)
