@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,11 +34,16 @@ struct CrashPreparation
     char programPath[4096];
     char reportArgument[16];
     char *argv[3];
+    // The environment as it was at installation: after a crash, environ may be half rewritten
+    // by a setenv that was interrupted, and copying it would need the allocator.
+    char **envp;
     char version[64];
     char mapsBuffer[512 * 1024];
     bool installed;
 };
 CrashPreparation gCrashPrep;
+std::unique_ptr<char[]> gCrashEnvironmentText;
+std::unique_ptr<char *[]> gCrashEnvironment;
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
 constexpr int kMaxCrashFrames = 64;
 
@@ -265,6 +271,30 @@ void onCrashSignal(int signo, siginfo_t *info, void *)
     ::raise(signo);
 }
 
+void prepareCrashEnvironment()
+{
+    size_t count = 0;
+    size_t bytes = 0;
+    for (char **entry = environ; entry && *entry; ++entry) {
+        ++count;
+        bytes += std::strlen(*entry) + 1;
+    }
+    auto text = std::make_unique<char[]>(bytes + 1);
+    auto pointers = std::make_unique<char *[]>(count + 1);
+    char *next = text.get();
+    for (size_t i = 0; i < count; ++i) {
+        const size_t length = std::strlen(environ[i]) + 1;
+        std::memcpy(next, environ[i], length);
+        pointers[i] = next;
+        next += length;
+    }
+    pointers[count] = nullptr;
+    // Published before the previous copy is released, so the handler never sees a freed one.
+    gCrashPrep.envp = pointers.get();
+    gCrashEnvironment = std::move(pointers);
+    gCrashEnvironmentText = std::move(text);
+}
+
 bool ensurePrivateFolder(const QString &folder)
 {
     if (!QDir().mkpath(QFileInfo(folder).absolutePath()))
@@ -311,6 +341,7 @@ bool installCrashHandler(const QString &programPath)
     gCrashPrep.argv[0] = gCrashPrep.programPath;
     gCrashPrep.argv[1] = gCrashPrep.reportArgument;
     gCrashPrep.argv[2] = nullptr;
+    prepareCrashEnvironment();
     // The handler stays installed without a folder, as the report reader expects: it then only
     // lets the crash take its course.
     static char *alternateStack = nullptr;
@@ -343,7 +374,9 @@ bool relaunchAfterCrash(bool reportWritten)
 {
     if (!reportWritten || !gCrashPrep.installed)
         return false;
-    const pid_t child = ::fork();
+    // Not fork(): it takes the allocator's and stdio's locks and runs the at-fork handlers, and
+    // the crash may have happened while this or another thread held one of those locks.
+    const pid_t child = ::_Fork();
     if (child < 0)
         return false;
     if (child == 0) {
@@ -351,7 +384,7 @@ bool relaunchAfterCrash(bool reportWritten)
         sigset_t none;
         sigemptyset(&none);
         ::sigprocmask(SIG_SETMASK, &none, nullptr);
-        ::execv(gCrashPrep.programPath, gCrashPrep.argv);
+        ::execve(gCrashPrep.programPath, gCrashPrep.argv, gCrashPrep.envp);
         ::_exit(127);
     }
     return true;

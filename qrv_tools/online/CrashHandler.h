@@ -19,11 +19,13 @@ QString crashLogDirectory();
 
 // Prepares everything the signal handler needs and installs it for SIGSEGV, SIGBUS, SIGILL,
 // SIGFPE and SIGABRT on an alternate stack. programPath is started with "--report-crash" after
-// a report was written; empty means this program. False when no handler could be installed.
+// a report was written, with the environment of this call; empty means this program. False
+// when no handler could be installed.
 bool installCrashHandler(const QString &programPath = QString());
 
 // Called by the handler once the report is complete: starts the reporter process. Only
-// async-signal-safe calls; false when the report was not written or the start failed.
+// async-signal-safe calls, so it also works when the crash happened inside the allocator or
+// while another thread held its lock; false when the report was not written or the start failed.
 bool relaunchAfterCrash(bool reportWritten);
 
 // Offers every report found since the last check, oldest first, one dialog each; a report is

@@ -5,6 +5,7 @@
 #include "qrv_tools/core/GlobalSettings.h"
 
 #include "common/LocalTestServer.h"
+#include "common/SanitizerBuild.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +27,31 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <csignal>
+
 #include <sys/stat.h>
 
 // Keeps the reports, the settings and the data folder of every case in a temporary folder.
 class CrashReportsTest : public ::testing::Test
 {
+public:
+    // How a crash of the probe ended: the reports in its own data folder and the arguments its
+    // reporter was started with (empty when none started).
+    struct ProbeCrash
+    {
+        bool ended = false;
+        QProcess::ExitStatus status = QProcess::NormalExit;
+        int exitCode = 0;
+        QStringList reports;
+        QByteArray reporterArguments;
+
+        QString reportText() const
+        {
+            QFile report(reports.value(0));
+            return report.open(QIODevice::ReadOnly) ? QString::fromUtf8(report.readAll()) : QString();
+        }
+    };
+
 protected:
     void SetUp() override
     {
@@ -72,6 +93,37 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::ReadWrite));
         EXPECT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
         return file.fileName();
+    }
+
+    // Runs crash_probe with the argument that picks its crash and waits, bounded, for it to end
+    // and for its reporter to record its arguments. A probe still running is killed.
+    ProbeCrash crashProbe(const QString &how)
+    {
+        const QString data = path(QStringLiteral("data-") + how);
+        const QString argsFile = path(QStringLiteral("args-%1.txt").arg(how));
+        QProcess probe;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), data);
+        environment.insert(QStringLiteral("MOSAICRY_CRASH_PROBE_ARGS"), argsFile);
+        probe.setProcessEnvironment(environment);
+        probe.setStandardOutputFile(QProcess::nullDevice());
+        probe.setStandardErrorFile(QProcess::nullDevice());
+        probe.start(QCoreApplication::applicationDirPath() + QStringLiteral("/crash_probe"), {how});
+        ProbeCrash crash;
+        crash.ended = probe.waitForFinished(30000);
+        if (!crash.ended)
+            return crash;
+        crash.status = probe.exitStatus();
+        crash.exitCode = probe.exitCode();
+        // The reporter is started by the crashed process and runs on its own. The probe renames
+        // its record into place, so once the file is there it is complete.
+        if (QTest::qWaitFor([&] { return QFile::exists(argsFile); }, 30000)) {
+            QFile args(argsFile);
+            if (args.open(QIODevice::ReadOnly))
+                crash.reporterArguments = args.readAll();
+        }
+        crash.reports = reportsUnder(data);
+        return crash;
     }
 
     QTemporaryDir mDir;
@@ -130,34 +182,15 @@ TEST_F(CrashReportsTest, fatalSignalsLeaveOneReportAndStartTheReporter)
     };
     for (const Case &c : {Case{"segv", "signal: 11 (SIGSEGV)"}, Case{"abort", "signal: 6 (SIGABRT)"}}) {
         SCOPED_TRACE(c.argument);
-        const QString data = path(QStringLiteral("data-%1").arg(QLatin1String(c.argument)));
-        const QString argsFile = path(QStringLiteral("args-%1.txt").arg(QLatin1String(c.argument)));
-        QProcess probe;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), data);
-        environment.insert(QStringLiteral("MOSAICRY_CRASH_PROBE_ARGS"), argsFile);
-        probe.setProcessEnvironment(environment);
-        probe.setStandardOutputFile(QProcess::nullDevice());
-        probe.setStandardErrorFile(QProcess::nullDevice());
-        probe.start(QCoreApplication::applicationDirPath() + QStringLiteral("/crash_probe"),
-                    {QLatin1String(c.argument)});
-        ASSERT_TRUE(probe.waitForFinished(30000));
-        EXPECT_EQ(probe.exitStatus(), QProcess::CrashExit);
+        const ProbeCrash crash = crashProbe(QLatin1String(c.argument));
+        ASSERT_TRUE(crash.ended) << "the probe did not end after its crash";
+        EXPECT_EQ(crash.status, QProcess::CrashExit);
+        EXPECT_EQ(crash.reporterArguments, QByteArray("--report-crash")) << "the reporter was not started";
 
-        // The reporter is started by the crashed process and runs on its own.
-        // The probe renames its record into place, so once the file is there it is complete.
-        (void)QTest::qWaitFor([&] { return QFile::exists(argsFile); }, 30000);
-        QFile args(argsFile);
-        ASSERT_TRUE(args.open(QIODevice::ReadOnly)) << "the reporter was not started";
-        EXPECT_EQ(args.readAll(), QByteArray("--report-crash"));
-
-        const QStringList reports = reportsUnder(data);
-        ASSERT_EQ(reports.size(), 1);
-        EXPECT_EQ(modeOf(QFileInfo(reports.first()).absolutePath()), 0700);
-        EXPECT_EQ(modeOf(reports.first()), 0600);
-        QFile report(reports.first());
-        ASSERT_TRUE(report.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(report.readAll());
+        ASSERT_EQ(crash.reports.size(), 1);
+        EXPECT_EQ(modeOf(QFileInfo(crash.reports.first()).absolutePath()), 0700);
+        EXPECT_EQ(modeOf(crash.reports.first()), 0600);
+        const QString text = crash.reportText();
         EXPECT_TRUE(text.contains(QLatin1String("version: Mosaicry 9.0.0"))) << qPrintable(text);
         EXPECT_TRUE(text.contains(QLatin1String(c.signalLine))) << qPrintable(text);
         EXPECT_TRUE(text.contains(QLatin1String("fault address: 0x"))) << qPrintable(text);
@@ -168,6 +201,43 @@ TEST_F(CrashReportsTest, fatalSignalsLeaveOneReportAndStartTheReporter)
         ASSERT_GT(libraries, 0);
         EXPECT_TRUE(text.mid(libraries).contains(QLatin1String("libQt6Core"))) << qPrintable(text);
     }
+}
+
+namespace {
+
+// A crash inside or beside the allocator: the handler must neither wait for the allocator's lock
+// nor allocate, so the process still ends by its signal, with a complete report, and the
+// reporter starts.
+void expectEndedByDefaultActionWithReporter(const CrashReportsTest::ProbeCrash &crash, int signal,
+                                            const char *signalLine)
+{
+    ASSERT_TRUE(crash.ended) << "the probe hung after its crash";
+    EXPECT_EQ(crash.status, QProcess::CrashExit);
+    EXPECT_EQ(crash.exitCode, signal) << "ended by the signal's default action";
+    EXPECT_EQ(crash.reporterArguments, QByteArray("--report-crash")) << "the reporter was not started";
+    ASSERT_EQ(crash.reports.size(), 1);
+    const QString text = crash.reportText();
+    EXPECT_TRUE(text.contains(QLatin1String(signalLine))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("#\\d+ \\S*crash_probe \\+ 0x[0-9a-f]+"))))
+        << qPrintable(text);
+    EXPECT_TRUE(text.contains(QLatin1String("libQt6Core"))) << "the report is complete: " << qPrintable(text);
+}
+
+} // namespace
+
+// The allocator aborts on a double free while the crashed thread holds its lock.
+TEST_F(CrashReportsTest, doubleFreeCaughtByTheAllocatorStillEndsAndStartsTheReporter)
+{
+    if (testutils::kSanitizerAllocator)
+        GTEST_SKIP() << "the checkers' allocator reports a double free itself and exits, no signal is raised";
+    expectEndedByDefaultActionWithReporter(crashProbe(QStringLiteral("double-free")), SIGABRT, "signal: 6 (SIGABRT)");
+}
+
+// A fault while another thread is stuck inside the allocator holding its lock.
+TEST_F(CrashReportsTest, faultWhileAnotherThreadHoldsTheAllocatorStillEndsAndStartsTheReporter)
+{
+    expectEndedByDefaultActionWithReporter(crashProbe(QStringLiteral("allocator-held")), SIGSEGV,
+                                           "signal: 11 (SIGSEGV)");
 }
 
 TEST_F(CrashReportsTest, reportFolderIsPrivateOrRefused)
