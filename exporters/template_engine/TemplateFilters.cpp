@@ -165,25 +165,26 @@ QString pythonFormat(const QString &formatText, const QVariant &value)
 
 QVariant floatFormat(const QVariant &input, const QVariant &arg)
 {
-    bool ok = true;
-    const double value = isNumber(input) ? input.toDouble() : toText(input).trimmed().toDouble(&ok);
-    if (!ok)
-        return QString();
-    int places = -1;
+    // A value that is no number formats as 0, as the engine the exporters were written for does.
+    const double value = isNumber(input) ? input.toDouble() : toText(input).trimmed().toDouble();
+    // Without an argument one decimal, also for whole numbers.
+    int places = 1;
     if (arg.isValid()) {
         bool argOk = false;
         places = toText(arg).toInt(&argOk);
         if (!argOk)
             return toText(input);
     }
-    const bool integral = value == std::trunc(value);
-    if (places < 0 && integral)
+    if (places >= 0)
+        return QString::number(value, 'f', places);
+    // A negative argument: that many decimals, none when the value is whole. Round half away
+    // from zero on the decimal digits, as the language's decimal rounding does.
+    if (value == std::trunc(value))
         return QString::number(qlonglong(value));
-    // Round half away from zero on the decimal digits, as the language's decimal rounding does.
-    const int digits = std::abs(places);
+    const int digits = -places;
     const double factor = std::pow(10.0, digits);
     const double rounded = std::round(value * factor) / factor;
-    if (places < 0 && rounded == std::trunc(rounded))
+    if (rounded == std::trunc(rounded))
         return QString::number(qlonglong(rounded));
     return QString::number(rounded, 'f', digits);
 }

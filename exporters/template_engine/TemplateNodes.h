@@ -149,6 +149,10 @@ private:
 
 // Splits at blanks outside quotes: a|b:"x y" c → [a|b:"x y", c].
 QStringList smartSplit(const QString &text);
+// One past the closing quote of the quoted text that opens at text[open], a backslash taking the
+// character after it along; -1 when the text is never closed. Every reader of the template
+// language finds the end of a text literal with it.
+qsizetype quotedTextEnd(const QString &text, qsizetype open);
 
 // Value helpers.
 QObject *asObject(const QVariant &value);

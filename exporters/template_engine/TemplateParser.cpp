@@ -96,27 +96,86 @@ private:
     FilterExpression mExpression;
 };
 
+bool isQuote(QChar c)
+{
+    return c == QLatin1Char('"') || c == QLatin1Char('\'');
+}
+
+// The text of a literal without its quotes, with \", \' and \\ read as the character they
+// stand for; any other backslash stays as it is.
+QString unescapedLiteral(const QString &literal)
+{
+    QString out;
+    out.reserve(literal.size());
+    for (qsizetype i = 1; i + 1 < literal.size(); ++i) {
+        const QChar c = literal.at(i);
+        if (c == QLatin1Char('\\') && i + 2 < literal.size()) {
+            const QChar next = literal.at(i + 1);
+            if (isQuote(next) || next == QLatin1Char('\\')) {
+                out += next;
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+// The index of the first sep from `from` on that stands outside quoted texts; -1 when none.
+qsizetype indexOutsideQuotes(const QString &text, QChar sep, qsizetype from = 0)
+{
+    for (qsizetype i = from; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (isQuote(c)) {
+            const qsizetype end = quotedTextEnd(text, i);
+            if (end < 0)
+                return -1;
+            i = end - 1;
+        } else if (c == sep) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// A part that opens with a quote must be exactly one closed text literal (also inside "_( )").
+void checkLiteral(const QString &part, Parser &parser, int line)
+{
+    const QString inner = part.startsWith(QLatin1String("_(")) && part.endsWith(QLatin1Char(')'))
+                              ? part.mid(2, part.size() - 3)
+                              : part;
+    if (!inner.isEmpty() && isQuote(inner.at(0)) && quotedTextEnd(inner, 0) != inner.size())
+        parser.fail(QCoreApplication::translate("TemplateEngine", "Could not parse some characters: %1").arg(part),
+                    line);
+}
+
 } // namespace
+
+qsizetype quotedTextEnd(const QString &text, qsizetype open)
+{
+    const QChar quote = text.at(open);
+    for (qsizetype i = open + 1; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\\'))
+            ++i;
+        else if (c == quote)
+            return i + 1;
+    }
+    return -1;
+}
 
 QStringList smartSplit(const QString &text)
 {
     QStringList parts;
     QString current;
-    QChar quote;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (!quote.isNull()) {
-            current += c;
-            if (c == QLatin1Char('\\') && i + 1 < text.size()) {
-                current += text.at(++i);
-            } else if (c == quote) {
-                quote = QChar();
-            }
-            continue;
-        }
-        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            quote = c;
-            current += c;
+        if (isQuote(c)) {
+            const qsizetype end = quotedTextEnd(text, i);
+            const qsizetype stop = end < 0 ? text.size() : end;
+            current += text.mid(i, stop - i);
+            i = stop - 1;
         } else if (c.isSpace()) {
             if (!current.isEmpty())
                 parts.append(current);
@@ -132,18 +191,10 @@ QStringList smartSplit(const QString &text)
 
 Variable::Variable(const QString &text) : mText(text)
 {
-    if (text.size() >= 2 && (text.startsWith(QLatin1Char('"')) || text.startsWith(QLatin1Char('\'')))
-        && text.endsWith(text.at(0))) {
-        QString inner = text.mid(1, text.size() - 2);
-        QString unescaped;
-        for (qsizetype i = 0; i < inner.size(); ++i) {
-            if (inner.at(i) == QLatin1Char('\\') && i + 1 < inner.size())
-                ++i;
-            unescaped += inner.at(i);
-        }
+    if (!text.isEmpty() && isQuote(text.at(0)) && quotedTextEnd(text, 0) == text.size()) {
         mIsLiteral = true;
         // Literal strings in a template are the template author's text, not data to escape.
-        mLiteral = markSafe(unescaped);
+        mLiteral = markSafe(unescapedLiteral(text));
         return;
     }
     if (text.startsWith(QLatin1String("_(")) && text.endsWith(QLatin1Char(')'))) {
@@ -198,43 +249,20 @@ FilterExpression::FilterExpression(const QString &text, Parser &parser, int line
 {
     // Split at "|" outside quotes, then each filter at its first ":" outside quotes.
     QStringList parts;
-    QString current;
-    QChar quote;
-    for (const QChar c : text) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-            current += c;
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            quote = c;
-            current += c;
-        } else if (c == QLatin1Char('|')) {
-            parts.append(current.trimmed());
-            current.clear();
-        } else {
-            current += c;
-        }
+    for (qsizetype start = 0;;) {
+        const qsizetype bar = indexOutsideQuotes(text, QLatin1Char('|'), start);
+        parts.append(text.mid(start, bar < 0 ? -1 : bar - start).trimmed());
+        if (bar < 0)
+            break;
+        start = bar + 1;
     }
-    parts.append(current.trimmed());
     if (parts.first().isEmpty())
         parser.fail(QCoreApplication::translate("TemplateEngine", "Empty variable before filter: %1").arg(text), line);
+    checkLiteral(parts.first(), parser, line);
     mVariable = Variable(parts.first());
     for (qsizetype i = 1; i < parts.size(); ++i) {
         const QString &part = parts.at(i);
-        qsizetype colon = -1;
-        QChar q;
-        for (qsizetype k = 0; k < part.size(); ++k) {
-            const QChar c = part.at(k);
-            if (!q.isNull()) {
-                if (c == q)
-                    q = QChar();
-            } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-                q = c;
-            } else if (c == QLatin1Char(':')) {
-                colon = k;
-                break;
-            }
-        }
+        const qsizetype colon = indexOutsideQuotes(part, QLatin1Char(':'));
         Applied applied;
         applied.name = (colon < 0 ? part : part.left(colon)).trimmed();
         if (applied.name.isEmpty())
@@ -245,7 +273,9 @@ FilterExpression::FilterExpression(const QString &text, Parser &parser, int line
         applied.filter = it.value();
         if (colon >= 0) {
             applied.hasArg = true;
-            applied.arg = Variable(part.mid(colon + 1).trimmed());
+            const QString arg = part.mid(colon + 1).trimmed();
+            checkLiteral(arg, parser, line);
+            applied.arg = Variable(arg);
         }
         mFilters.push_back(std::move(applied));
     }

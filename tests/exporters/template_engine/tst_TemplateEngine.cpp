@@ -223,6 +223,24 @@ const EngineCase kEngineCases[] = {
     {"forceEscapeNotDoubledWithAutoescape", "{{ html|force_escape }}",
      "&lt;b&gt;&quot;x&quot; &amp; &#39;y&#39;&lt;/b&gt;", nullptr, 0},
     {"literalArgumentIsSafe", "{{ nothing|default:\"<none>\" }}", "<none>", nullptr, 0},
+    // Text literals read \", \' and \\; any other backslash stays. A literal is the author's text
+    // and prints as it stands, but what a filter makes of it is escaped as usual.
+    {"literalEscapedQuotes",
+     R"T({{ "a\"b"|upper }}|{{ 'it\'s'|upper }}|{{ "a\"b" }}|{{ 'it\'s' }}|{{ "<\"b\">"|upper }}|{{ "x'y" }}{{ 'x"y' }})T",
+     R"T(A&quot;B|IT&#39;S|a"b|it's|&lt;&quot;B&quot;&gt;|x'yx"y)T", nullptr, 0},
+    {"literalEscapedBackslashEndsIt", R"T({{ "a\\"|upper }}|{{ 'b\\' }}|{{ "c\\\"d" }}|{{ "e\nf\x" }}|{{ "g\\\\"|length }})T",
+     R"T(A\|b\|c\"d|e\nf\x|3)T", nullptr, 0},
+    {"literalEscapesInFilterArguments",
+     R"T({{ nothing|default:"a\"b" }}|{{ nothing|default:'it\'s'|upper }}|{{ name|add:"\\"|cut:"o" }}|)T"
+     R"T({{ items|join:"\"|\"" }}|{{ quotes|cut:'\'' }})T",
+     R"T(a"b|IT&#39;S|wrld\|a"|"b"|"c|Im &quot;here&quot; \ ok)T", nullptr, 0},
+    {"literalEscapesInTagArguments",
+     R"T({% if quotes|cut:"\"" == "I'm here \\ ok" %}if {% endif %}{% ifequal quotes 'I\'m "here" \\ ok' %}ifequal {% endifequal %})T"
+     R"T({% with q='it\'s'|upper r="a\"b" %}{{ q }} {{ r }} {% endwith %}{% for i in numbers %}{% cycle "a\"|" 'b\'' %}{% endfor %} )T"
+     R"T({% firstof nothing "x\"y"|lower %} {% load i18n %}{% i18n "say \"%1\"" name %})T",
+     R"T(if ifequal IT&#39;S a"b a"|b'a"|b' x&quot;y say "world")T", nullptr, 0},
+    {"literalUnclosedFails", "\n{{ \"a\\\"|upper }}", nullptr, "Could not parse some characters", 2},
+    {"literalUnclosedArgumentFails", "{{ name|default:'x\\' }}", nullptr, "Could not parse some characters", 1},
     {"escapejs", "{{ html|escapejs }}", "\\u003Cb\\u003E\\u0022x\\u0022 \\u0026 \\u0027y\\u0027\\u003C/b\\u003E", nullptr, 0},
     // Loops.
     {"forCounters", "{% for i in items %}{{ forloop.counter }}{{ forloop.counter0 }}{{ forloop.revcounter }}{{ i }};{% endfor %}",
@@ -266,8 +284,15 @@ const EngineCase kEngineCases[] = {
     {"lengthAndCase", "{{ items|length }} {{ name|upper }} {{ \"ABC\"|lower }} {{ name|capfirst }} {{ \"hello big world\"|title }}",
      "3 WORLD abc World Hello Big World", nullptr, 0},
     {"addCut", "{{ obj.count|add:2 }} {{ \"1\"|add:\"2\" }} {{ name|add:\"!\" }} {{ \"a-b-c\"|cut:\"-\" }}", "5 3 world! abc", nullptr, 0},
-    {"floatformat", "{{ pi|floatformat }} {{ pi|floatformat:3 }} {{ 2.0|floatformat }} {{ 2.5|floatformat:-2 }} {{ 2.0|floatformat:-2 }}",
-     "3.1 3.142 2 2.50 2", nullptr, 0},
+    // Without an argument one decimal, whole or not; non-numbers count as 0.
+    {"floatformatWithoutArgument",
+     "{{ pi|floatformat }} {{ 34|floatformat }} {{ 2.0|floatformat }} {{ 0.0138|floatformat }} {{ -0.04|floatformat }} "
+     "{{ -3|floatformat }} {{ -2.45|floatformat }} {{ \"1.42\"|floatformat }} {{ name|floatformat }} {{ nothing|floatformat }}",
+     "3.1 34.0 2.0 0.0 -0.0 -3.0 -2.5 1.4 0.0 0.0", nullptr, 0},
+    {"floatformatWithArgument",
+     "{{ pi|floatformat:3 }} {{ 34|floatformat:2 }} {{ 0.0138|floatformat:3 }} {{ 0.0138|floatformat:0 }} "
+     "{{ -0.04|floatformat:1 }} {{ -2.45|floatformat:\"1\" }} {{ name|floatformat:2 }} {{ 2.5|floatformat:-2 }} {{ 2.0|floatformat:-2 }}",
+     "3.142 34.00 0.014 0 -0.0 -2.5 0.00 2.50 2", nullptr, 0},
     {"joinFirstLastSlice", "{{ items|join:\", \" }} {{ items|first }}{{ items|last }} {{ items|slice:\":2\"|join:\"\" }} {{ name|slice:\"1:3\" }}",
      "a, b, c ac ab or", nullptr, 0},
     {"joinEscapesItemsNotLiteralJoiner", "{{ tags|join:\"<\" }}", "&lt;a&gt;<b", nullptr, 0},
