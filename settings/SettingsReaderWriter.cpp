@@ -176,20 +176,32 @@ void SettingsReaderWriter::staticLoad(const QSharedPointer<Settings> &settings, 
 {
     // Read into a fresh object and take it over only on success, so a broken file never
     // costs the project that is open.
+    QString loadWarnings;
+    const QSharedPointer<Settings> loaded = read(fileName, loadWarnings);
+    adopt(settings, *loaded);
+    warnings = loadWarnings;
+}
+
+QSharedPointer<Settings> SettingsReaderWriter::read(const QString &fileName, QString &warnings)
+{
     const QSharedPointer<Settings> loaded = QSharedPointer<Settings>::create();
     QString loadWarnings;
     loadInto(*loaded, fileName, loadWarnings);
+    warnings = loadWarnings;
+    return loaded;
+}
 
+void SettingsReaderWriter::adopt(const QSharedPointer<Settings> &settings, const Settings &loaded)
+{
     settings->beginChangeBatch();
-    settings->assignFrom(*loaded);
-    settings->setProjectDir(loaded->projectDir());
-    settings->setProjectFileName(loaded->projectFileName());
-    settings->setLoadedWithLegacyPacker(loaded->loadedWithLegacyPacker());
+    settings->assignFrom(loaded);
+    settings->setProjectDir(loaded.projectDir());
+    settings->setProjectFileName(loaded.projectFileName());
+    settings->setLoadedWithLegacyPacker(loaded.loadedWithLegacyPacker());
     settings->setChanged(true, "SettingsReaderWriter::staticLoad");
     emit settings->onExporterChanged();
     settings->endChangeBatch(QStringLiteral("bulk: SettingsReaderWriter::staticLoad"));
     settings->setChanged(false, "SettingsReaderWriter::staticLoad");
-    warnings = loadWarnings;
 }
 
 void SettingsReaderWriter::staticNew(const QSharedPointer<Settings> &settings, const QString &dataFormat)

@@ -28,6 +28,11 @@ public:
     // warnings is assigned a message (HTML) when the file used something no longer supported.
     // Throws Error naming the file; the settings are then untouched.
     static void staticLoad(const QSharedPointer<Settings> &settings, const QString &fileName, QString &warnings);
+    // The two halves of staticLoad, for a caller that must act between reading the file and
+    // taking it over: read throws as staticLoad does; adopt gives settings (the same objects)
+    // the values read and leaves them unmodified.
+    static QSharedPointer<Settings> read(const QString &fileName, QString &warnings);
+    static void adopt(const QSharedPointer<Settings> &settings, const Settings &loaded);
     static void staticNew(const QSharedPointer<Settings> &settings, const QString &dataFormat);
     static void saveDefaultSettings(const QSharedPointer<Settings> &settings);
     static void writeSettings(QIODevice *device, const QSharedPointer<Settings> &settings);

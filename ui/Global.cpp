@@ -71,6 +71,12 @@ void Global::requestPreview()
     mRunner->startJob(mSettings, variantToPack(), false);
 }
 
+void Global::forgetInputFiles()
+{
+    // A walk still running describes the old paths; adoptScan then ignores it.
+    mWatchState = InputFileWatchState();
+}
+
 void Global::rescanFilesAndRepackIfChanged()
 {
     if (!mRepackEnabled)

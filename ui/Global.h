@@ -29,6 +29,8 @@ public:
     void setRepackEnabled(bool enabled) { mRepackEnabled = enabled; }
     bool isRepackEnabled() const { return mRepackEnabled; }
     void onSettingsChanged(const QString &origin);
+    // As in a window that never packed: the next rescan finds every input new and packs.
+    void forgetInputFiles();
 
     AsyncPackerJobRunner *runner() const { return mRunner; }
     // True while a walk of the input files runs off the user-interface thread.

@@ -189,9 +189,12 @@ bool MainWindowController::loadProject(const QString &path)
     mGlobal->setRepackEnabled(false);
     try {
         QString warnings;
-        SettingsReaderWriter::staticLoad(mSettings, path, warnings);
+        const QSharedPointer<Settings> loaded = SettingsReaderWriter::read(path, warnings);
+        forgetShownProject();
+        SettingsReaderWriter::adopt(mSettings, *loaded);
         mMaxTextureSizeTouched = true;
         mGlobal->setRepackEnabled(true);
+        mGlobal->forgetInputFiles();
         mGlobal->rescanFilesAndRepackIfChanged();
         if (!warnings.isEmpty()) {
             QMessageBox box(QMessageBox::Warning, QStringLiteral("Mosaicry"), warnings, QMessageBox::Ok, mMainWindow,
@@ -206,6 +209,17 @@ bool MainWindowController::loadProject(const QString &path)
     }
     Metrics::trackProperty(QStringLiteral("last data format"), mSettings->dataFormat());
     return true;
+}
+
+void MainWindowController::forgetShownProject()
+{
+    // The views hold the sprites shown and the per-sprite records they were made with; taking
+    // a file over drops every record the file does not hold. Emptied here, the tree fills again
+    // from the first pack of the file, as in a window that never held a project.
+    presentationModel()->selectionModel()->clear();
+    SpriteFileTreeModel none;
+    presentationModel()->treeModel()->syncSpriteList(&none, mSettings->individualSpriteSettings().data());
+    mLastResult = PackedResult();
 }
 
 bool MainWindowController::saveProject(const QString &path)

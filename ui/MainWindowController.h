@@ -64,6 +64,8 @@ private slots:
 
 private:
     void deferredResultCheck(const PackedResult &result);
+    // Before a project file is taken over: nothing of the project shown so far stays in view.
+    void forgetShownProject();
 
     UiProjectController *mProjectController;
     Global *mGlobal;

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QTextOption>
 #include <QVBoxLayout>
@@ -117,9 +118,8 @@ void SpriteSidebar::selectionChangedInScene(QList<TreeItem *> selectedItems)
         mTreeView->scrollTo(index, QAbstractItemView::EnsureVisible);
         selection.select(index, index);
     }
-    mUpdatingSelection = true;
+    const QScopedValueRollback updating(mUpdatingSelection, true);
     mTreeView->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    mUpdatingSelection = false;
 }
 
 void SpriteSidebar::selectWithDescendants(const QModelIndex &index, QItemSelection &selection) const
@@ -160,10 +160,11 @@ void SpriteSidebar::selectionChangedInTree(QItemSelection, QItemSelection)
             items << item;
         }
     }
-    mUpdatingSelection = true;
+    // Restored when a listener of the selection raises too: a flag left set would make the tree
+    // deaf to every later click.
+    const QScopedValueRollback updating(mUpdatingSelection, true);
     mTreeView->selectionModel()->select(grown, QItemSelectionModel::Select);
     mPresentationModel->selectionModel()->setSelectedItems(items);
-    mUpdatingSelection = false;
 }
 
 void SpriteSidebar::syncStarted()

@@ -119,6 +119,8 @@ bool GMainWindow::loadDocument(const QString &fileName)
         return false;
     mDiskSnapshot = before;
     setCurrentFileName(fileName);
+    // A read ends unmodified without saying so; the mark shows what it said last.
+    refreshModifiedMarker();
     return true;
 }
 
@@ -175,10 +177,9 @@ void GMainWindow::showDocumentMessage(const QString &text)
 
 bool GMainWindow::reloadDocument()
 {
-    const FileSnapshot before = FileSnapshot::take(mCurrentFileName);
-    if (!readDocument(mCurrentFileName))
+    // The way an open goes, so the window ends as an open of the file would leave it.
+    if (!loadDocument(mCurrentFileName))
         return false;
-    mDiskSnapshot = before;
     showDocumentMessage(tr("%1 was changed on disk and has been reloaded.").arg(QFileInfo(mCurrentFileName).fileName()));
     return true;
 }

@@ -1,7 +1,8 @@
 // The project window end to end under a real X server, as a user works with it: the program
 // starts as the windowed launcher starts it, over settings of its own; a walk animation is
-// dropped on the sheet, edited in the sprite editor, published, and the project saved on close.
-// Then the saved project is opened by the real launcher process and photographed from outside.
+// dropped on the sheet, edited in the sprite editor, published, saved, changed on disk by another
+// program and reloaded, published again, and the project saved on close. Then the saved project
+// is opened by the real launcher process and photographed from outside.
 // Usage: main_window_run SCREENSHOT_FOLDER MOSAICRY_GUI
 // Exit code 0 when every check held.
 #include "GalleryPolling.h"
@@ -14,7 +15,9 @@
 #include "qrv_tools/shell/GToolBar.h"
 #include "settings/IndividualSpriteSettings.h"
 #include "settings/IndividualSpriteSettingsMap.h"
+#include "settings/ProjectController.h"
 #include "settings/Settings.h"
+#include "settings/SettingsReaderWriter.h"
 #include "ui/AnimationPreviewScene.h"
 #include "ui/AnimationPreviewer.h"
 #include "ui/ItemSelectionModel.h"
@@ -64,6 +67,7 @@
 #include <QLabel>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -84,6 +88,8 @@ QString gHome;
 QString gFirstStatus;
 QString gWalk;
 QString gSaved;
+QString gSavedStatus;
+unsigned gSavedPadding = 0;
 int gFailures = 0;
 int gShotNumber = 0;
 
@@ -490,6 +496,130 @@ QList<Step> publishSteps()
     };
 }
 
+QString statusText()
+{
+    return projectWindow()->mainStatusBar()->textLabel()->text();
+}
+
+// Publishes from the menu and calls done() once the dialog says "Done." and is closed.
+void publishAndClose(const QString &shot, Next done)
+{
+    QAction *publish = windowAction("Publish sprite sheet");
+    check(publish && publish->isEnabled(), "Publish sprite sheet is offered");
+    if (publish)
+        publish->trigger();
+    whenTrue("\"Publish...\" reaches \"Done.\"", [] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<PublishDialog *>(w);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            auto *log = dialog->findChild<QListWidget *>(QStringLiteral("log"));
+            if (log && !log->findItems(QStringLiteral("Done."), Qt::MatchExactly).isEmpty())
+                return true;
+        }
+        return false;
+    }, [shot, done] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *dialog = qobject_cast<PublishDialog *>(w); dialog && dialog->isVisible())
+                dialog->move(projectWindow()->geometry().center() - dialog->rect().center());
+        QTimer::singleShot(0, qApp, [shot, done] {
+            shoot(shot);
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *dialog = qobject_cast<PublishDialog *>(w); dialog && dialog->isVisible())
+                    dialog->reject();
+            done();
+        });
+    });
+}
+
+// The project saved, then changed on disk by another program while the window holds no edits:
+// the window reloads it as an open would, packs it again, and publishes what it shows.
+QList<Step> reloadSteps()
+{
+    return {
+        [](Next next) {
+            GFileDialog::setTestAnswerer([](const GFileDialog::Request &) { return QStringList{gSaved}; });
+            projectWindow()->save();
+            GFileDialog::setTestAnswerer({});
+            check(!projectWindow()->isModified(), "the project is saved as " + gSaved);
+            gSavedStatus = statusText();
+            ProjectController other;
+            QString warnings;
+            SettingsReaderWriter::staticLoad(other.settings(), gSaved, warnings);
+            gSavedPadding = other.settings()->shapePadding();
+            other.settings()->setShapePadding(gSavedPadding + 24);
+            SettingsReaderWriter::save(gSaved, other.settings());
+            whenTrue("the window reloads the project changed on disk", [] {
+                return projectWindow()->statusBar()->currentMessage()
+                       == "saved.mws was changed on disk and has been reloaded.";
+            }, [next] {
+                check(true, "the window reloads the project changed on disk");
+                next();
+            });
+        },
+        [](Next next) {
+            whenTrue("the reloaded project is packed again", [] {
+                const QString status = statusText();
+                return status.contains("(RAM: ") && status != gSavedStatus && treeItem("walk") != nullptr;
+            }, [next] {
+                MainWindow *window = projectWindow();
+                check(true, "the reloaded project is packed again: " + gSavedStatus + "-> " + statusText());
+                check(window->projectController()->settings()->shapePadding() == gSavedPadding + 24,
+                      "the window has the padding written on disk");
+                check(!window->isModified() && !window->isWindowModified(),
+                      "the title carries no unsaved mark: " + window->windowTitle());
+                shoot("reloaded");
+                next();
+            });
+        },
+        [](Next next) {
+            // The folder row, as clicked by the user who met an unhandled error here.
+            QStringList errors;
+            QTimer closer;
+            QObject::connect(&closer, &QTimer::timeout, [&errors] {
+                if (QMessageBox *box = visibleMessageBox()) {
+                    errors << box->text();
+                    box->done(QMessageBox::Ok);
+                }
+            });
+            closer.start(50);
+            clickTreeRow("walk", Qt::NoModifier);
+            closer.stop();
+            check(errors.isEmpty(), "the folder row opens without an error: " + errors.join(" | "));
+            windowAction("Sprite settings")->trigger();
+            whenTrue("the sprite settings take every sprite of the folder", [] {
+                SpriteEditor *editor = projectWindow()->spriteEditor();
+                const qsizetype shown = editor->scene()->spriteItems().size();
+                return editor->isVisible() && shown >= 10 && editor->sideBar()->adapters().size() == shown;
+            }, [next] {
+                shoot("reloaded-folder-sprite-settings");
+                windowAction("Sprite settings")->trigger();
+                next();
+            });
+        },
+        [](Next next) {
+            whenTrue("the sheet shows again, packed", [] {
+                return projectWindow()->centreStack()->currentIndex() == 0 && statusText().contains("(RAM: ");
+            }, [next] { publishAndClose("republished", next); });
+        },
+        [](Next next) {
+            // One sheet: the status line and the data file give its size.
+            const QRegularExpressionMatch shown =
+                QRegularExpression(QStringLiteral("^ (\\d+)x(\\d+) ")).match(statusText());
+            QFile file(gHome + "/out/walk.json");
+            check(file.open(QIODevice::ReadOnly), "the JSON was written again");
+            const QJsonObject size =
+                QJsonDocument::fromJson(file.readAll()).object().value("meta").toObject().value("size").toObject();
+            const QString written = QStringLiteral("%1x%2").arg(size.value("w").toInt()).arg(size.value("h").toInt());
+            check(shown.hasMatch() && written == shown.captured(1) + "x" + shown.captured(2),
+                  "the published sheet is the one shown: " + written + " and '" + statusText() + "'");
+            // An edit for the closing steps to save.
+            projectWindow()->projectController()->settings()->setShapePadding(gSavedPadding);
+            next();
+        },
+    };
+}
+
 QList<Step> closingSteps()
 {
     return {
@@ -529,6 +659,7 @@ void drive()
 {
     QList<Step> all = steps();
     all << publishSteps();
+    all << reloadSteps();
     all << closingSteps();
     runSteps(all);
 }

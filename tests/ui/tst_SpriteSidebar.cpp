@@ -1,5 +1,6 @@
 #include "SpriteTreeFixture.h"
 
+#include "qrv_tools/core/Error.h"
 #include "ui/ItemSelectionModel.h"
 #include "ui/PresentationModel.h"
 #include "ui/SpriteSidebar.h"
@@ -16,6 +17,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -64,6 +67,22 @@ TEST_F(SidebarFixture, selectingASheetSelectsEverythingBelowItWindowWide)
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows.first(), item("c.png")->index());
     EXPECT_TRUE(view->isExpanded(item("s2")->index()));
+}
+
+TEST_F(SidebarFixture, aSelectionListenerThatRaisesLeavesTheTreeInStepForTheNextClick)
+{
+    // As the sprite settings do for a sprite without its record.
+    bool raise = true;
+    QObject::connect(windowSelection(), &ItemSelectionModel::selectionChanged, &sidebar, [&raise] {
+        if (std::exchange(raise, false))
+            throw Error("Value for 'a.png' does not exist.");
+    });
+    SpriteTreeView *view = sidebar.treeView();
+    EXPECT_THROW(view->selectionModel()->select(item("a.png")->index(), QItemSelectionModel::ClearAndSelect), Error);
+    view->selectionModel()->select(item("c.png")->index(), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(windowSelection()->selectedItems(), QList<TreeItem *>{item("c.png")});
+    windowSelection()->setSelectedItems({item("b.png")});
+    EXPECT_EQ(view->selectionModel()->selectedIndexes(), QModelIndexList{item("b.png")->index()});
 }
 
 TEST_F(SidebarFixture, copyEscapeAndDeleteKeys)
