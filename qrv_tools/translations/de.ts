@@ -553,6 +553,14 @@ Antworten gehen an: %1</translation>
         <source>Critical Exception</source>
         <translation>Schwerer Fehler</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened here.</source>
+        <translation>%1 kann hier nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Only the file types that the dialog lists open in this window.</source>
+        <translation>In diesem Fenster lassen sich nur die Dateitypen öffnen, die der Dialog anbietet.</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>

@@ -553,6 +553,14 @@ Las respuestas se enviarán a: %1</translation>
         <source>Critical Exception</source>
         <translation>Excepción crítica</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened here.</source>
+        <translation>%1 no se puede abrir aquí.</translation>
+    </message>
+    <message>
+        <source>Only the file types that the dialog lists open in this window.</source>
+        <translation>En esta ventana solo se abren los tipos de archivo que ofrece el cuadro de diálogo.</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>

@@ -553,6 +553,14 @@ Les réponses iront à : %1</translation>
         <source>Critical Exception</source>
         <translation>Exception critique</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened here.</source>
+        <translation>%1 ne peut pas être ouvert ici.</translation>
+    </message>
+    <message>
+        <source>Only the file types that the dialog lists open in this window.</source>
+        <translation>Seuls les types de fichiers proposés par la boîte de dialogue s&apos;ouvrent dans cette fenêtre.</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>

@@ -553,6 +553,14 @@ Le risposte verranno inviate a: %1</translation>
         <source>Critical Exception</source>
         <translation>Eccezione critica</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened here.</source>
+        <translation>%1 non può essere aperto qui.</translation>
+    </message>
+    <message>
+        <source>Only the file types that the dialog lists open in this window.</source>
+        <translation>In questa finestra si aprono solo i tipi di file elencati nella finestra di dialogo.</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>

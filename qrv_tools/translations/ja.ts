@@ -553,6 +553,14 @@ Replies will go to: %1</source>
         <source>Critical Exception</source>
         <translation>重大な例外</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened here.</source>
+        <translation>%1 はここでは開けません。</translation>
+    </message>
+    <message>
+        <source>Only the file types that the dialog lists open in this window.</source>
+        <translation>このウィンドウで開けるのは、ダイアログに表示されている種類のファイルだけです。</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>

@@ -553,6 +553,14 @@ Replies will go to: %1</source>
         <source>Critical Exception</source>
         <translation>심각한 예외</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened here.</source>
+        <translation>%1은(는) 여기에서 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Only the file types that the dialog lists open in this window.</source>
+        <translation>이 창에서는 대화 상자에 나열된 파일 형식만 열 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>

@@ -553,6 +553,14 @@ Antwoorden gaan naar: %1</translation>
         <source>Critical Exception</source>
         <translation>Kritieke uitzondering</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened here.</source>
+        <translation>%1 kan hier niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>Only the file types that the dialog lists open in this window.</source>
+        <translation>In dit venster openen alleen de bestandstypen die het dialoogvenster toont.</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>

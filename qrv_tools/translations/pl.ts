@@ -553,6 +553,14 @@ Odpowiedzi trafią na: %1</translation>
         <source>Critical Exception</source>
         <translation>Wyjątek krytyczny</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened here.</source>
+        <translation>Nie można tutaj otworzyć %1.</translation>
+    </message>
+    <message>
+        <source>Only the file types that the dialog lists open in this window.</source>
+        <translation>W tym oknie można otwierać tylko typy plików wymienione w oknie dialogowym.</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>

@@ -553,6 +553,14 @@ As respostas serão enviadas para: %1</translation>
         <source>Critical Exception</source>
         <translation>Exceção crítica</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened here.</source>
+        <translation>%1 não pode ser aberto aqui.</translation>
+    </message>
+    <message>
+        <source>Only the file types that the dialog lists open in this window.</source>
+        <translation>Nesta janela só se abrem os tipos de arquivo listados na caixa de diálogo.</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>

@@ -553,6 +553,14 @@ Replies will go to: %1</source>
         <source>Critical Exception</source>
         <translation>严重异常</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened here.</source>
+        <translation>无法在此处打开 %1。</translation>
+    </message>
+    <message>
+        <source>Only the file types that the dialog lists open in this window.</source>
+        <translation>此窗口只能打开对话框中列出的文件类型。</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>

@@ -553,6 +553,14 @@ Replies will go to: %1</source>
         <source>Critical Exception</source>
         <translation>嚴重例外狀況</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened here.</source>
+        <translation>無法在此處開啟 %1。</translation>
+    </message>
+    <message>
+        <source>Only the file types that the dialog lists open in this window.</source>
+        <translation>此視窗只能開啟對話方塊中列出的檔案類型。</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>
