@@ -14,6 +14,7 @@
 #include "ui/KeyRequestDialog.h"
 #include "ui/StatusBar.h"
 
+#include <QDir>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
@@ -105,7 +106,7 @@ bool ImagePreviewWindow::readDocument(const QString &fileName)
 {
     try {
         if (!mPreview->loadImage(fileName, usableCczKey(mKey))) {
-            warn(tr("Failed to load image"));
+            warn(tr("Failed to load image"), QDir::toNativeSeparators(fileName));
             return false;
         }
     } catch (const QtUniversalImageLoader::EncryptedPvrError &) {

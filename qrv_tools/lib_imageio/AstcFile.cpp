@@ -37,7 +37,8 @@ quint32 astcBlockToVkFormat(int blockWidth, int blockHeight)
     for (int i = 0; i < 14; ++i)
         if (kFootprints[i][0] == blockWidth && kFootprints[i][1] == blockHeight)
             return quint32(158 + 2 * i);
-    throw Error(QStringLiteral("Unsupported ASTC block dimensions: %1x%2").arg(blockWidth).arg(blockHeight));
+    throw Error(AstcFileReader::tr("Unsupported ASTC block dimensions: %1x%2")
+                    .arg(QString::number(blockWidth), QString::number(blockHeight)));
 }
 
 void AstcFileWriter::write(const QString &fileName, const QImage &image, const QString &,
@@ -67,27 +68,32 @@ QImage AstcFileReader::read(const QString &fileName, const QString &, ReadInfo *
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("%1: Failed to open ASTC file").arg(fileName));
+        throw Error(tr("%1: Failed to open ASTC file").arg(fileName));
     if (file.size() > GpuTexture::MaxDataBytes + 16)
-        GpuTexture::throwIllegal(fileName, QStringLiteral("texture file size"));
+        GpuTexture::throwIllegal(fileName, GpuTexture::Illegal::FileSize);
     const QByteArray bytes = file.readAll();
     if (bytes.size() < astcfile_detail::AstcHeaderSize)
-        throw Error(QStringLiteral("%1: File too small to be a valid ASTC file").arg(fileName));
+        throw Error(tr("%1: File too small to be a valid ASTC file").arg(fileName));
     if (qFromLittleEndian<quint32>(bytes.constData()) != astcfile_detail::AstcMagic)
-        throw Error(QStringLiteral("%1: Invalid ASTC magic number").arg(fileName));
+        throw Error(tr("%1: Invalid ASTC magic number").arg(fileName));
     const int blockWidth = quint8(bytes.at(4));
     const int blockHeight = quint8(bytes.at(5));
     const quint32 width = astcfile_detail::get24(bytes, 7);
     const quint32 height = astcfile_detail::get24(bytes, 10);
     if (info)
         info->format = QStringLiteral("astc");
-    const quint32 vkFormat = astcBlockToVkFormat(blockWidth, blockHeight);
+    quint32 vkFormat = 0;
+    try {
+        vkFormat = astcBlockToVkFormat(blockWidth, blockHeight);
+    } catch (const Error &e) {
+        throw Error(QStringLiteral("%1: %2").arg(fileName, e.message()));
+    }
     bool srgb = false;
     const GpuTexture::FormatInfo *format = GpuTexture::formatByVk(vkFormat, &srgb);
     const qint64 expected = GpuTexture::levelByteSize(*format, width, height);
     // Extra bytes after the blocks are ignored; fewer than the size needs is a broken file.
     if (expected < 0 || bytes.size() - astcfile_detail::AstcHeaderSize < expected)
-        GpuTexture::throwIllegal(fileName, QStringLiteral("texture data size"));
+        GpuTexture::throwIllegal(fileName, GpuTexture::Illegal::DataSize);
     try {
         return GKtxTexture::fromCompressedData(bytes.mid(astcfile_detail::AstcHeaderSize, expected),
                                                int(width), int(height), vkFormat)

@@ -4,6 +4,7 @@
 
 #include "qrv_tools/lib_imageio/ImageLoaderPlugin.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 
@@ -21,6 +22,7 @@ public:
 
 class AstcFileReader
 {
+    Q_DECLARE_TR_FUNCTIONS(AstcFileReader)
 public:
     QImage read(const QString &fileName, const QString &key, ReadInfo *info) const;
 };

@@ -28,18 +28,18 @@ QImage BasisFileReader::read(const QString &fileName, const QString &, ReadInfo 
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("%1: Failed to open file for reading").arg(fileName));
+        throw Error(tr("%1: Failed to open file for reading").arg(fileName));
     if (file.size() > GpuTexture::MaxDataBytes)
-        GpuTexture::throwIllegal(fileName, QStringLiteral("texture file size"));
+        GpuTexture::throwIllegal(fileName, GpuTexture::Illegal::FileSize);
     const QByteArray bytes = file.readAll();
     if (!BasisUniversalTool::looksLikeBasisFile(bytes))
-        throw Error(QStringLiteral("%1: Invalid .basis file header").arg(fileName));
+        throw Error(tr("%1: Invalid .basis file header").arg(fileName));
     if (info)
         info->format = QStringLiteral("basis");
     try {
         return BasisUniversalTool::decode(bytes, false);
     } catch (const Error &error) {
-        throw Error(QStringLiteral("%1: Failed to transcode image: %2").arg(fileName, error.message()));
+        throw Error(tr("%1: Failed to transcode image: %2").arg(fileName, error.message()));
     }
 }
 

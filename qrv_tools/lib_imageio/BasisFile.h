@@ -5,6 +5,7 @@
 
 #include "qrv_tools/lib_imageio/ImageLoaderPlugin.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 
@@ -19,6 +20,7 @@ public:
 
 class BasisFileReader
 {
+    Q_DECLARE_TR_FUNCTIONS(BasisFileReader)
 public:
     QImage read(const QString &fileName, const QString &key, ReadInfo *info) const;
 };

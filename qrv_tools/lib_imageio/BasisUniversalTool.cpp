@@ -62,7 +62,7 @@ QByteArray runTool(const QStringList &arguments, const QString &workDir, const Q
 QTemporaryDir &requireDir(QTemporaryDir &dir)
 {
     if (!dir.isValid())
-        throw Error(QStringLiteral("Failed to create a temporary folder for Basis Universal: %1")
+        throw Error(BasisUniversalTool::tr("Failed to create a temporary folder for Basis Universal: %1")
                         .arg(dir.errorString()));
     return dir;
 }
@@ -194,13 +194,13 @@ QImage BasisUniversalTool::decode(const QByteArray &file, bool ktx2)
     const QString input = ktx2 ? QStringLiteral("in.ktx2") : QStringLiteral("in.basis");
     QFile out(dir.filePath(input));
     if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size() || !out.flush())
-        throw Error(QStringLiteral("Failed to write the Basis Universal input file in %1").arg(dir.path()));
+        throw Error(tr("Failed to write the Basis Universal input file in %1").arg(dir.path()));
     out.close();
     // The tool unpacks into its working folder, every transcoding target at once.
     basisutool::runTool({QStringLiteral("-unpack"), QStringLiteral("-no_ktx"), QStringLiteral("-file"), input},
-                        dir.path(), QStringLiteral("Basis transcoding failed with error code %1"));
+                        dir.path(), tr("Basis transcoding failed with error code %1"));
     const QImage image = basisutool::unpackedImage(QDir(dir.path()));
     if (image.isNull())
-        throw Error(QStringLiteral("Basis transcoding failed: the tool unpacked no image"));
+        throw Error(tr("Basis transcoding failed: the tool unpacked no image"));
     return image;
 }

@@ -5,12 +5,14 @@
 // executable sees only fixed file names inside it, never a name the user chose.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 #include <QStringList>
 
 class BasisUniversalTool
 {
+    Q_DECLARE_TR_FUNCTIONS(BasisUniversalTool)
 public:
     struct Encoding
     {

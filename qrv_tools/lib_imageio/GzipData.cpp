@@ -3,6 +3,7 @@
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/lib_imageio/PvrTexLibWrapper/private/GpuTextureFormat.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <zlib.h>
@@ -31,7 +32,7 @@ QByteArray gzipCompress(const QByteArray &data)
 
 QByteArray gzipDecompress(const QByteArray &file, const QString &name, qint64 maxSize)
 {
-    const Error failure(QStringLiteral("%1: Failed to decompress gzip stream").arg(name));
+    const Error failure(QCoreApplication::translate("GzipData", "%1: Failed to decompress gzip stream").arg(name));
     z_stream stream{};
     if (inflateInit2(&stream, 15 + 16) != Z_OK)
         throw failure;
@@ -66,7 +67,7 @@ QByteArray readGzipFile(const QString &fileName, const QString &openFailure)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("%1: %2").arg(fileName, openFailure));
+        throw Error(QString(openFailure).arg(fileName));
     return gzipDecompress(file.readAll(), fileName, GpuTexture::MaxDataBytes + 16);
 }
 

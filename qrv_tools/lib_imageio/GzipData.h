@@ -12,7 +12,7 @@ QByteArray gzipCompress(const QByteArray &data);
 // The content of a gzip file; throws Error("<name>: Failed to decompress gzip stream") for a
 // broken or empty stream or one that inflates beyond maxSize.
 QByteArray gzipDecompress(const QByteArray &file, const QString &name, qint64 maxSize);
-// Reads the file and inflates it; failure to open throws Error("<name>: <openFailure>").
+// Reads the file and inflates it; failure to open throws Error(openFailure), its %1 the file name.
 QByteArray readGzipFile(const QString &fileName, const QString &openFailure);
 
 } // namespace QtUniversalImageLoader

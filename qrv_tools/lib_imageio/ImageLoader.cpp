@@ -100,9 +100,9 @@ QImage ImageLoader::read(const QString &fileName, const QString &key, ReadInfo *
     bool chosen = false;
     const ImageLoaderPlugin *plugin = findPlugin(fileName, true, false, &chosen);
     if (!plugin)
-        throw Error(QStringLiteral("%1: Unknown file type").arg(fileName));
+        throw Error(tr("%1: Unknown file type").arg(fileName));
     if (!chosen)
-        throw Error(QStringLiteral("%1: Can't read this file type").arg(fileName));
+        throw Error(tr("%1: Can't read this file type").arg(fileName));
     ReadInfo local;
     return plugin->read(fileName, key, info ? info : &local);
 }

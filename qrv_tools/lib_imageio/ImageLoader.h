@@ -5,6 +5,7 @@
 
 #include "qrv_tools/lib_imageio/ImageLoaderPlugin.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QList>
 #include <QMap>
@@ -15,6 +16,7 @@ namespace QtUniversalImageLoader {
 
 class ImageLoader
 {
+    Q_DECLARE_TR_FUNCTIONS(ImageLoader)
 public:
     // The registry, created on first use. destroy = true deletes it and returns null.
     static ImageLoader *instance(bool destroy = false);

@@ -54,7 +54,7 @@ QImage KtxReader::read(const QString &fileName, const QString &, ReadInfo *info)
             info->format = suffix;
         return readZktx(fileName);
     }
-    throw Error(QStringLiteral("KtxReader: Unknown file format: ") + suffix);
+    throw Error(tr("%1: Unknown file format").arg(fileName));
 }
 
 QImage KtxReader::readKtx(const QString &fileName) const
@@ -73,7 +73,7 @@ QImage KtxReader::readZktx(const QString &fileName) const
 {
     const QByteArray payload = readGzip(fileName);
     if (payload.size() < 4)
-        GpuTexture::throwIllegal(fileName, QStringLiteral("zipped KTX data"));
+        GpuTexture::throwIllegal(fileName, GpuTexture::Illegal::ZippedKtxData);
     // The length prefix is skipped unchecked: files with a wrong one exist and read fine.
     const QByteArray data = payload.mid(4);
     try {
@@ -88,7 +88,7 @@ QImage KtxReader::readZktx(const QString &fileName) const
 
 QByteArray KtxReader::readGzip(const QString &fileName) const
 {
-    return readGzipFile(fileName, QStringLiteral("Failed to load file"));
+    return readGzipFile(fileName, tr("%1: Failed to load file"));
 }
 
 KtxLoaderPlugin::KtxLoaderPlugin(ImageLoader *registry)

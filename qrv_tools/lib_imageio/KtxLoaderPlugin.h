@@ -6,6 +6,7 @@
 #include "qrv_tools/lib_imageio/ImageLoaderPlugin.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 namespace QtUniversalImageLoader {
 
@@ -20,6 +21,7 @@ public:
 
 class KtxReader
 {
+    Q_DECLARE_TR_FUNCTIONS(KtxReader)
 public:
     QImage read(const QString &fileName, const QString &key, ReadInfo *info) const;
     QImage readKtx(const QString &fileName) const;

@@ -19,13 +19,13 @@ TexturePixelFormat pkmPixelFormat(const QByteArray &versionAndType, const QStrin
         return TexturePixelFormat::ETC2_RGB;
     if (version == "20" && type == 3)
         return TexturePixelFormat::ETC2_RGBA;
-    throw Error(QStringLiteral("%1: Unsupported pkm file format.").arg(fileName));
+    throw Error(PKMLoaderPlugin::tr("%1: Unsupported pkm file format.").arg(fileName));
 }
 
 PkmHeader parsePkmHeader(const QByteArray &file, const QString &fileName)
 {
     if (file.size() < 16 || !file.startsWith("PKM "))
-        throw Error(QStringLiteral("Failed to load image: %1 (Not a PKM file)").arg(fileName));
+        throw Error(PKMLoaderPlugin::tr("Failed to load image: %1 (Not a PKM file)").arg(fileName));
     const int extendedWidth = qFromBigEndian<quint16>(file.constData() + 8);
     const int extendedHeight = qFromBigEndian<quint16>(file.constData() + 10);
     const int width = qFromBigEndian<quint16>(file.constData() + 12);
@@ -33,7 +33,7 @@ PkmHeader parsePkmHeader(const QByteArray &file, const QString &fileName)
     const int dw = extendedWidth - width;
     const int dh = extendedHeight - height;
     if (dw < 0 || dw > 3 || dh < 0 || dh > 3 || width == 0 || height == 0)
-        throw Error(QStringLiteral("%1: Invalid PKM data").arg(fileName));
+        throw Error(PKMLoaderPlugin::tr("%1: Invalid PKM data").arg(fileName));
     return {pkmPixelFormat(file.mid(4, 4), fileName), width, height};
 }
 
@@ -84,9 +84,9 @@ QImage PKMLoaderPlugin::read(const QString &fileName, const QString &, ReadInfo 
         info->format = QStringLiteral("pkm");
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("%1: Failed to read file").arg(fileName));
+        throw Error(tr("%1: Failed to read file").arg(fileName));
     if (file.size() > GpuTexture::MaxDataBytes)
-        throw Error(QStringLiteral("%1: Invalid pkm header size").arg(fileName));
+        throw Error(tr("%1: Invalid pkm header size").arg(fileName));
     const QByteArray bytes = file.readAll();
     const PkmHeader parsed = parsePkmHeader(bytes, fileName);
     GpuTexture::Texture header;
@@ -97,7 +97,7 @@ QImage PKMLoaderPlugin::read(const QString &fileName, const QString &, ReadInfo 
     const qint64 expected = GpuTexture::levelByteSize(
         GpuTexture::requireFormat(header.pixelFormat, fileName), header.width, header.height);
     if (expected != bytes.size() - 16)
-        throw Error(QStringLiteral("%1: Invalid pkm header size").arg(fileName));
+        throw Error(tr("%1: Invalid pkm header size").arg(fileName));
     return GPvrTexture(header, bytes.mid(16), QString()).toImage();
 }
 

@@ -5,6 +5,7 @@
 #include "qrv_tools/lib_imageio/ImageLoaderPlugin.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 namespace QtUniversalImageLoader {
 
@@ -25,6 +26,7 @@ QByteArray pkmHeader(int width, int height, TexturePixelFormat format);
 
 class PKMLoaderPlugin : public ImageLoaderPlugin
 {
+    Q_DECLARE_TR_FUNCTIONS(PKMLoaderPlugin)
 public:
     explicit PKMLoaderPlugin(ImageLoader *registry);
 

@@ -75,7 +75,7 @@ int unmatte(int c, int a)
 QImage decodePsd(const QByteArray &file, const QString &name)
 {
     using namespace psd_detail;
-    const Error failure(QStringLiteral("Failed to load image: ") + name);
+    const Error failure(PSDLoaderPlugin::tr("Failed to load image: %1").arg(name));
     PsdCursor in{file};
     if (!file.startsWith("8BPS"))
         throw failure;
@@ -132,7 +132,7 @@ QImage decodePsd(const QByteArray &file, const QString &name)
 
     QImage image(int(width), int(height), QImage::Format_ARGB32);
     if (image.isNull())
-        throw Error(QStringLiteral("Out of memory while loading psd file: ") + name);
+        throw Error(PSDLoaderPlugin::tr("Out of memory while loading psd file: %1").arg(name));
     const int step = depth / 8;  // 16-bit channels: the high byte comes first
     for (quint32 y = 0; y < height; ++y) {
         QRgb *row = reinterpret_cast<QRgb *>(image.scanLine(int(y)));
@@ -167,7 +167,7 @@ QImage PSDLoaderPlugin::read(const QString &fileName, const QString &, ReadInfo 
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Failed to open psd file: ") + fileName);
+        throw Error(tr("Failed to open psd file: %1").arg(fileName));
     const QImage image = decodePsd(file.readAll(), fileName);
     if (info)
         info->format = QStringLiteral("psd");

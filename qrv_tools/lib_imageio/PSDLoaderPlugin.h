@@ -6,6 +6,7 @@
 #include "qrv_tools/lib_imageio/ImageLoaderPlugin.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 namespace QtUniversalImageLoader {
 
@@ -15,6 +16,7 @@ QImage decodePsd(const QByteArray &file, const QString &name);
 
 class PSDLoaderPlugin : public ImageLoaderPlugin
 {
+    Q_DECLARE_TR_FUNCTIONS(PSDLoaderPlugin)
 public:
     explicit PSDLoaderPlugin(ImageLoader *registry);
 

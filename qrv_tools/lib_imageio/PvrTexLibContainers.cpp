@@ -71,13 +71,13 @@ void transformRegion(QByteArray &file, const quint32 key[4], quint32 *checksumBe
         qToLittleEndian(words[size_t(i)], file.data() + 12 + qint64(i) * 4);
 }
 
-QByteArray readAll(const QString &fileName, const char *failure)
+QByteArray readAll(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("%1: %2").arg(fileName, QLatin1String(failure)));
+        throw Error(PvrTexLibReader::tr("%1: File not found").arg(fileName));
     if (file.size() > GpuTexture::MaxDataBytes + (1 << 20))
-        GpuTexture::throwIllegal(fileName, QStringLiteral("texture file size"));
+        GpuTexture::throwIllegal(fileName, GpuTexture::Illegal::FileSize);
     return file.readAll();
 }
 
@@ -97,7 +97,7 @@ void parseCczKey(const QString &key, quint32 words[4])
     for (QChar c : key)
         valid = valid && kHex.contains(c);
     if (!valid)
-        throw Error(QStringLiteral("The content-protection key must be exactly 32 hexadecimal digits."));
+        throw Error(PvrTexLibReader::tr("The content-protection key must be exactly 32 hexadecimal digits."));
     for (int i = 0; i < 4; ++i)
         words[i] = key.mid(i * 8, 8).toUInt(nullptr, 16);
 }
@@ -149,7 +149,7 @@ QByteArray encodeCcz(const QByteArray &pvr, const QString &key)
 QByteArray decodeCcz(const QByteArray &source, const QString &fileName, const QString &key)
 {
     using namespace ccz_detail;
-    const Error illegal(QStringLiteral("Failed to load image: %1 (Illegal file header)").arg(fileName));
+    const Error illegal(PvrTexLibReader::tr("Failed to load image: %1 (Illegal file header)").arg(fileName));
     if (source.size() < CczHeaderSize || !source.startsWith("CCZ"))
         throw illegal;
     const char kind = source.at(3);
@@ -160,36 +160,36 @@ QByteArray decodeCcz(const QByteArray &source, const QString &fileName, const QS
     const quint16 version = readBig16(file, 6);
     if (kind == 'p') {
         if (key.isEmpty())
-            throw EncryptedPvrError(QStringLiteral("%1: Image is encrypted, key required").arg(fileName));
+            throw EncryptedPvrError(PvrTexLibReader::tr("%1: Image is encrypted, key required").arg(fileName));
         quint32 words[4];
         parseCczKey(key, words);
         if (compression != 0)
-            throw Error(QStringLiteral("%1: Unknown compression").arg(fileName));
+            throw Error(PvrTexLibReader::tr("%1: Unknown compression").arg(fileName));
         if (version != 0)
-            throw Error(QStringLiteral("%1: Unsupported ccz version %2").arg(fileName).arg(version));
+            throw Error(PvrTexLibReader::tr("%1: Unsupported ccz version %2").arg(fileName, QString::number(version)));
         quint32 checksum = 0;
         transformRegion(file, words, &checksum, false);
         if (checksum != readBig32(file, 8))
-            throw EncryptedPvrError(QStringLiteral("%1: Invalid encryption key").arg(fileName));
+            throw EncryptedPvrError(PvrTexLibReader::tr("%1: Invalid encryption key").arg(fileName));
     } else {
         if (compression != 0)
-            throw Error(QStringLiteral("%1: Unknown compression").arg(fileName));
+            throw Error(PvrTexLibReader::tr("%1: Unknown compression").arg(fileName));
         if (version > 2)
-            throw Error(QStringLiteral("%1: Unsupported ccz version %2").arg(fileName).arg(version));
+            throw Error(PvrTexLibReader::tr("%1: Unsupported ccz version %2").arg(fileName, QString::number(version)));
     }
     const quint32 length = readBig32(file, 12);
     // Deflate expands at most 1032 times, so a longer claim cannot be met: refused before the
     // claimed length is reserved (a 17-byte file claimed 700 MB).
     const qint64 reachable = qint64(file.size() - CczHeaderSize) * 1032;
     if (length == 0 || qint64(length) > GpuTexture::MaxDataBytes + (1 << 20) || qint64(length) > reachable)
-        GpuTexture::throwIllegal(fileName, QStringLiteral("ccz data length"));
+        GpuTexture::throwIllegal(fileName, GpuTexture::Illegal::CczDataLength);
     QByteArray pvr(qint64(length), Qt::Uninitialized);
     uLongf size = length;
     const int result = uncompress(reinterpret_cast<Bytef *>(pvr.data()), &size,
                                   reinterpret_cast<const Bytef *>(file.constData() + CczHeaderSize),
                                   uLong(file.size() - CczHeaderSize));
     if (result != Z_OK || size != length)
-        throw Error(QStringLiteral("%1: Failed to decompress ccz data").arg(fileName));
+        throw Error(PvrTexLibReader::tr("%1: Failed to decompress ccz data").arg(fileName));
     return pvr;
 }
 
@@ -262,27 +262,27 @@ QImage PvrTexLibReader::read(const QString &fileName, const QString &key, ReadIn
     if (kPlain.contains(suffix)) {
         setFormat(suffix);
         if (!QFileInfo::exists(fileName))
-            throw Error(QStringLiteral("%1: File not found").arg(fileName));
+            throw Error(tr("%1: File not found").arg(fileName));
         return GPvrTexture(fileName).toImage();
     }
     if (suffix == QLatin1String("zktx")) {
         setFormat(suffix);
-        const QByteArray payload = readGzipFile(fileName, QStringLiteral("Failed to load image"));
+        const QByteArray payload = readGzipFile(fileName, tr("%1: Failed to load image"));
         if (payload.size() < 4)
-            GpuTexture::throwIllegal(fileName, QStringLiteral("zipped KTX data"));
+            GpuTexture::throwIllegal(fileName, GpuTexture::Illegal::ZippedKtxData);
         // The length prefix is not checked: files with a wrong one exist and read fine.
         return GPvrTexture(payload.mid(4), fileName).toImage();
     }
     if (lower.endsWith(QLatin1String(".pvr.ccz"))) {
         setFormat(QStringLiteral("pvr.ccz"));
-        const QByteArray file = ccz_detail::readAll(fileName, "File not found");
+        const QByteArray file = ccz_detail::readAll(fileName);
         return GPvrTexture(decodeCcz(file, fileName, key), fileName).toImage();
     }
     if (lower.endsWith(QLatin1String(".pvr.gz"))) {
         setFormat(QStringLiteral("pvr.gz"));
-        return GPvrTexture(readGzipFile(fileName, QStringLiteral("Failed to load image")), fileName).toImage();
+        return GPvrTexture(readGzipFile(fileName, tr("%1: Failed to load image")), fileName).toImage();
     }
-    throw Error(QStringLiteral("Unknown file format: ") + suffix);
+    throw Error(tr("%1: Unknown file format").arg(fileName));
 }
 
 } // namespace QtUniversalImageLoader

@@ -10,6 +10,7 @@
 #include "qrv_tools/lib_imageio/ImageLoaderPlugin.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 
@@ -49,6 +50,7 @@ public:
 
 class PvrTexLibReader
 {
+    Q_DECLARE_TR_FUNCTIONS(PvrTexLibReader)
 public:
     QImage read(const QString &fileName, const QString &key, ReadInfo *info) const;
 };

@@ -106,13 +106,14 @@ QImage QtFallbackLoaderPlugin::read(const QString &fileName, const QString &, Re
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Failed to open file: ") + fileName);
+        throw Error(tr("Failed to open file: %1").arg(fileName));
     const QByteArray data = file.readAll();
     if (const QString chunk = overlongPngChunk(data); !chunk.isEmpty())
-        throw Error(QStringLiteral("%1: Broken PNG file: chunk %2 runs past the end of the file").arg(fileName, chunk));
+        //: %2 is the four-letter name of a PNG chunk, such as IDAT
+        throw Error(tr("%1: Broken PNG file: chunk %2 runs past the end of the file").arg(fileName, chunk));
     QImage image;
     if (!image.loadFromData(data))
-        throw Error(QStringLiteral("Failed to load image: ") + fileName);
+        throw Error(tr("Failed to load image: %1").arg(fileName));
     if (info)
         info->format = QFileInfo(fileName).suffix().toLower();
     return image;

@@ -5,10 +5,13 @@
 
 #include "qrv_tools/lib_imageio/ImageLoaderPlugin.h"
 
+#include <QCoreApplication>
+
 namespace QtUniversalImageLoader {
 
 class QtFallbackLoaderPlugin : public ImageLoaderPlugin
 {
+    Q_DECLARE_TR_FUNCTIONS(QtFallbackLoaderPlugin)
 public:
     explicit QtFallbackLoaderPlugin(ImageLoader *registry);
 

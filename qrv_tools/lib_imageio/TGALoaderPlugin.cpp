@@ -57,8 +57,9 @@ int extensionAttributesType(const QByteArray &file)
 QImage decodeTga(const QByteArray &file, const QString &name)
 {
     using namespace tga_detail;
-    const auto unsupported = [&] { return Error(QStringLiteral("%1: Failed to decode TGA data").arg(name)); };
-    const auto illegal = [&](const QString &what) { return Error(QStringLiteral("%1: Illegal %2").arg(name, what)); };
+    const auto unsupported = [&] { return Error(TGALoaderPlugin::tr("%1: Failed to decode TGA data").arg(name)); };
+    // Whole sentences, so that each language can order and inflect them.
+    const auto illegal = [&](const char *what) { return Error(QCoreApplication::translate("TGALoaderPlugin", what).arg(name)); };
     if (file.size() < HeaderSize)
         throw unsupported();
     const uchar *bytes = reinterpret_cast<const uchar *>(file.constData());
@@ -83,7 +84,8 @@ QImage decodeTga(const QByteArray &file, const QString &name)
     if (!supported)
         throw unsupported();
     if (width == 0 || height == 0 || qint64(width) * height > TgaMaxPixels)
-        throw illegal(QStringLiteral("image size %1 x %2").arg(width).arg(height));
+        throw Error(TGALoaderPlugin::tr("%1: Illegal image size %2 x %3")
+                        .arg(name, QString::number(width), QString::number(height)));
 
     // Attribute bits count as alpha where the header gives some, unless the extension area
     // says that they hold something else. An area that says "no alpha" against the header is
@@ -100,7 +102,7 @@ QImage decodeTga(const QByteArray &file, const QString &name)
         const int entryBytes = (entryBits + 7) / 8;
         const qint64 mapBytes = qint64(mapLength) * entryBytes;
         if (pos > file.size() || file.size() - pos < mapBytes)
-            throw illegal(QStringLiteral("colour map (the file ends inside it)"));
+            throw illegal(QT_TRANSLATE_NOOP("TGALoaderPlugin", "%1: Illegal colour map (the file ends inside it)"));
         if (kind == 1) {
             palette.reserve(size_t(mapLength));
             for (int i = 0; i < mapLength; ++i)
@@ -115,11 +117,11 @@ QImage decodeTga(const QByteArray &file, const QString &name)
     // 128-pixel run per packet when run-length coded.
     const qint64 least = rle ? (pixels + 127) / 128 * (1 + pixelBytes) : pixels * pixelBytes;
     if (available < least)
-        throw illegal(QStringLiteral("image data (the file ends before the image does)"));
+        throw illegal(QT_TRANSLATE_NOOP("TGALoaderPlugin", "%1: Illegal image data (the file ends before the image does)"));
 
     QImage image(width, height, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull())
-        throw Error(QStringLiteral("Out of memory while loading tga file"));
+        throw Error(TGALoaderPlugin::tr("Out of memory while loading tga file"));
     const auto toColour = [&](const uchar *p) -> QRgb {
         if (kind == 2)
             return storedColour(p, depth, alpha);
@@ -127,7 +129,7 @@ QImage decodeTga(const QByteArray &file, const QString &name)
             return qRgba(p[0], p[0], p[0], alpha ? p[1] : 255);
         const int index = (depth == 8 ? int(p[0]) : int(qFromLittleEndian<quint16>(p))) - firstEntry;
         if (index < 0 || index >= mapLength)
-            throw illegal(QStringLiteral("colour-map index %1").arg(index + firstEntry));
+            throw Error(TGALoaderPlugin::tr("%1: Illegal colour-map index %2").arg(name, QString::number(index + firstEntry)));
         return palette[size_t(index)];
     };
     const bool topDown = descriptor & 0x20;
@@ -154,14 +156,14 @@ QImage decodeTga(const QByteArray &file, const QString &name)
         qint64 at = 0;
         while (done < pixels) {
             if (at >= available)
-                throw illegal(QStringLiteral("image data (the file ends before the image does)"));
+                throw illegal(QT_TRANSLATE_NOOP("TGALoaderPlugin", "%1: Illegal image data (the file ends before the image does)"));
             const int packet = data[at++];
             const qint64 count = (packet & 0x7F) + 1;
             if (count > pixels - done)
-                throw illegal(QStringLiteral("run-length packet (it runs past the end of the image)"));
+                throw illegal(QT_TRANSLATE_NOOP("TGALoaderPlugin", "%1: Illegal run-length packet (it runs past the end of the image)"));
             const qint64 need = (packet & 0x80) ? pixelBytes : count * pixelBytes;
             if (available - at < need)
-                throw illegal(QStringLiteral("image data (the file ends before the image does)"));
+                throw illegal(QT_TRANSLATE_NOOP("TGALoaderPlugin", "%1: Illegal image data (the file ends before the image does)"));
             if (packet & 0x80) {
                 store(toColour(data + at), count);
             } else {
@@ -234,7 +236,7 @@ QImage TGALoaderPlugin::read(const QString &fileName, const QString &, ReadInfo 
         info->format = QStringLiteral("tga");
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("%1: Failed to open file for reading").arg(fileName));
+        throw Error(tr("%1: Failed to open file for reading").arg(fileName));
     return decodeTga(file.readAll(), fileName);
 }
 

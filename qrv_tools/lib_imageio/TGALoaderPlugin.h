@@ -8,6 +8,7 @@
 #include "qrv_tools/lib_imageio/ImageLoaderPlugin.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 namespace QtUniversalImageLoader {
 
@@ -27,6 +28,7 @@ constexpr qint64 TgaMaxPixels = qint64(1) << 28;
 
 class TGALoaderPlugin : public ImageLoaderPlugin
 {
+    Q_DECLARE_TR_FUNCTIONS(TGALoaderPlugin)
 public:
     explicit TGALoaderPlugin(ImageLoader *registry);
 

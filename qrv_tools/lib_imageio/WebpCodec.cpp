@@ -2,6 +2,7 @@
 
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/FileTools.h"
+#include "qrv_tools/lib_imageio/WebpLoaderPlugin.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -21,7 +22,7 @@ namespace {
 
 [[noreturn]] void throwDecodeError(const QString &fileName)
 {
-    throw Error(QStringLiteral("Failed to decode webp data: %1").arg(fileName));
+    throw Error(WebpLoaderPlugin::tr("Failed to decode webp data: %1").arg(fileName));
 }
 
 // Rows of R, G, B(, A) bytes, back to back, from the image's ARGB words.
@@ -79,7 +80,7 @@ QImage readWebp(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Failed to open file %1").arg(fileName));
+        throw Error(WebpLoaderPlugin::tr("Failed to open file %1").arg(fileName));
     const QByteArray data = file.readAll();
     const auto *bytes = reinterpret_cast<const uint8_t *>(data.constData());
 

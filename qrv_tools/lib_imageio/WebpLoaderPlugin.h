@@ -3,10 +3,13 @@
 
 #include "qrv_tools/lib_imageio/ImageLoaderPlugin.h"
 
+#include <QCoreApplication>
+
 namespace QtUniversalImageLoader {
 
 class WebpLoaderPlugin : public ImageLoaderPlugin
 {
+    Q_DECLARE_TR_FUNCTIONS(WebpLoaderPlugin)
 public:
     explicit WebpLoaderPlugin(ImageLoader *registry);
 

@@ -9,6 +9,7 @@
 #include "qrv_tools/shell/GMainWindow.h"
 #include "qrv_tools/shell/GRecentFileProvider.h"
 #include "qrv_tools/shell/GSvgIconEngine.h"
+#include "qrv_tools/shell/MessageBoxes.h"
 #include "qrv_tools/core/GlobalSettings.h"
 #include "qrv_tools/online/AutoUpdater.h"
 #include "qrv_tools/online/CrashHandler.h"
@@ -341,14 +342,34 @@ void GApplication::openDocument()
 
 void GApplication::openDocumentOfWindowClass(const QString &windowClassName)
 {
-    QWidget *parent = activeMainWindow();
+    GMainWindow *active = activeMainWindow();
     const QString recent = GRecentFileProvider::instance()->mostRecentFile();
-    const QString start = recent.isEmpty() ? QString() : QFileInfo(recent).absoluteFilePath();
-    const QString file = GFileDialog::getOpenFileName(parent, tr("Open file"), start,
+    QString start = recent.isEmpty() ? QString() : QFileInfo(recent).absoluteFilePath();
+    if (!windowClassName.isEmpty()) {
+        // A folder only: the recent file is a document of another kind, and named in the dialog
+        // it would be what Open takes. The folder of the file the window shows comes first.
+        const QString shown = active && QLatin1String(active->metaObject()->className()) == windowClassName
+                                  ? active->currentFileName()
+                                  : QString();
+        start = !shown.isEmpty() ? QFileInfo(shown).absolutePath()
+                : recent.isEmpty() ? QString()
+                                   : QFileInfo(recent).absolutePath();
+    }
+    const QString file = GFileDialog::getOpenFileName(active, tr("Open file"), start,
                                                       documentOpenFilters(windowClassName), false, true,
                                                       QFileDialog::Options());
-    if (!file.isEmpty())
-        openFile(file);
+    if (file.isEmpty())
+        return;
+    if (!windowClassName.isEmpty()) {
+        // A name typed into the dialog is not held to its filter.
+        const DocumentType *type = documentTypeForFile(file);
+        if (!type || !type->openable() || type->windowClassName() != windowClassName) {
+            showPlainTextWarningMessage(tr("%1 cannot be opened here.").arg(QDir::toNativeSeparators(file)),
+                                        tr("Only the file types that the dialog lists open in this window."));
+            return;
+        }
+    }
+    openFile(file);
 }
 
 void GApplication::updateWindowMenu()

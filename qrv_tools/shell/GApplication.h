@@ -76,7 +76,8 @@ public slots:
     bool closeAllWindowsAndQuit();
     virtual void newDocument();
     virtual void openDocument();
-    // The open dialog offering only the files that windows of this class edit.
+    // The open dialog offering only the files that windows of this class edit. It starts in a
+    // folder with no file named; a typed name of another kind is refused in a box naming it.
     void openDocumentOfWindowClass(const QString &windowClassName);
     virtual void showFeedbackDialog() = 0;
     void emitSyncSettings();

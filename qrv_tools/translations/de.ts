@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>AstcFileReader</name>
+    <message>
+        <source>Unsupported ASTC block dimensions: %1x%2</source>
+        <translation>Nicht unterstützte ASTC-Blockgröße: %1x%2</translation>
+    </message>
+    <message>
+        <source>%1: Failed to open ASTC file</source>
+        <translation>%1: ASTC-Datei konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>%1: File too small to be a valid ASTC file</source>
+        <translation>%1: Datei ist zu klein für eine gültige ASTC-Datei</translation>
+    </message>
+    <message>
+        <source>%1: Invalid ASTC magic number</source>
+        <translation>%1: Ungültige ASTC-Kennung (magische Zahl)</translation>
+    </message>
+</context>
+<context>
     <name>AutoUpdater</name>
     <message>
         <source>Failed to start update</source>
@@ -28,6 +47,40 @@
         <extracomment>%1 is the path of the downloaded installer</extracomment>
         <translation>Start fehlgeschlagen:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>BasisFileReader</name>
+    <message>
+        <source>%1: Failed to open file for reading</source>
+        <translation>%1: Datei konnte nicht zum Lesen geöffnet werden</translation>
+    </message>
+    <message>
+        <source>%1: Invalid .basis file header</source>
+        <translation>%1: Ungültiger Kopf der .basis-Datei</translation>
+    </message>
+    <message>
+        <source>%1: Failed to transcode image: %2</source>
+        <translation>%1: Bild konnte nicht transkodiert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BasisUniversalTool</name>
+    <message>
+        <source>Failed to create a temporary folder for Basis Universal: %1</source>
+        <translation>Temporärer Ordner für Basis Universal konnte nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write the Basis Universal input file in %1</source>
+        <translation>Die Eingabedatei für Basis Universal konnte nicht in %1 geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Basis transcoding failed with error code %1</source>
+        <translation>Basis-Transkodierung mit Fehlercode %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Basis transcoding failed: the tool unpacked no image</source>
+        <translation>Basis-Transkodierung fehlgeschlagen: Das Werkzeug hat kein Bild entpackt</translation>
     </message>
 </context>
 <context>
@@ -500,6 +553,14 @@ Antworten gehen an: %1</translation>
         <source>Critical Exception</source>
         <translation>Schwerer Fehler</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened here.</source>
+        <translation>%1 kann hier nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Only the file types that the dialog lists open in this window.</source>
+        <translation>In diesem Fenster lassen sich nur die Dateitypen öffnen, die der Dialog anbietet.</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>
@@ -808,6 +869,21 @@ Antworten gehen an: %1</translation>
     </message>
 </context>
 <context>
+    <name>GPvrTexture</name>
+    <message>
+        <source>Couldn&apos;t load texture: %1</source>
+        <translation>Textur konnte nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>Failed to decode texture.</source>
+        <translation>Textur konnte nicht dekodiert werden.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Nicht genügend Arbeitsspeicher.</translation>
+    </message>
+</context>
+<context>
     <name>GRecentFileWidget</name>
     <message>
         <source>&lt;h3 %1&gt;Open recent project:&lt;/h3&gt;</source>
@@ -851,6 +927,104 @@ Antworten gehen an: %1</translation>
         <source>Ignore always</source>
         <extracomment>Button: never show this warning again, in any project</extracomment>
         <translation>Immer ignorieren</translation>
+    </message>
+</context>
+<context>
+    <name>GpuTexture</name>
+    <message>
+        <source>Encoding %1 textures is not supported.</source>
+        <translation>Das Kodieren von %1-Texturen wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Decoding %1 textures is not supported.</source>
+        <translation>Das Dekodieren von %1-Texturen wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Failed to decode ASTC texture: %1</source>
+        <translation>ASTC-Textur konnte nicht dekodiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Invalid Basis Universal data</source>
+        <translation>Ungültige Basis-Universal-Daten</translation>
+    </message>
+    <message>
+        <source>The Basis Universal data holds a %1 x %2 image, not %3 x %4</source>
+        <translation>Die Basis-Universal-Daten enthalten ein Bild von %1 x %2, nicht von %3 x %4</translation>
+    </message>
+    <message>
+        <source>%1: Failed to inflate Zstandard supercompressed data</source>
+        <translation>%1: Zstandard-superkomprimierte Daten konnten nicht entpackt werden</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported KTX pixel format</source>
+        <translation>%1: Nicht unterstütztes KTX-Pixelformat</translation>
+    </message>
+    <message>
+        <source>%1: Decoding %2 textures is not supported.</source>
+        <translation>%1: Das Dekodieren von %2-Texturen wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture size %2 x %3</source>
+        <translation>%1: Ungültige Texturgröße %2 x %3</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture header</source>
+        <translation>%1: Ungültiger Texturkopf</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture file size</source>
+        <translation>%1: Ungültige Texturdateigröße</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture data size</source>
+        <translation>%1: Ungültige Texturdatengröße</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture metadata size</source>
+        <translation>%1: Ungültige Größe der Texturmetadaten</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture metadata</source>
+        <translation>%1: Ungültige Texturmetadaten</translation>
+    </message>
+    <message>
+        <source>%1: Illegal key/value data</source>
+        <translation>%1: Ungültige Schlüssel-/Wert-Daten</translation>
+    </message>
+    <message>
+        <source>%1: Illegal data format descriptor</source>
+        <translation>%1: Ungültiger Datenformat-Deskriptor</translation>
+    </message>
+    <message>
+        <source>%1: Illegal supercompression data</source>
+        <translation>%1: Ungültige Superkompressionsdaten</translation>
+    </message>
+    <message>
+        <source>%1: Illegal level index</source>
+        <translation>%1: Ungültiger Ebenenindex</translation>
+    </message>
+    <message>
+        <source>%1: Illegal ccz data length</source>
+        <translation>%1: Ungültige ccz-Datenlänge</translation>
+    </message>
+    <message>
+        <source>%1: Illegal zipped KTX data</source>
+        <translation>%1: Ungültige gezippte KTX-Daten</translation>
+    </message>
+    <message>
+        <source>Unknown pixel format 0x%1</source>
+        <translation>Unbekanntes Pixelformat 0x%1</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported DDS pixel format</source>
+        <translation>%1: Nicht unterstütztes DDS-Pixelformat</translation>
+    </message>
+</context>
+<context>
+    <name>GzipData</name>
+    <message>
+        <source>%1: Failed to decompress gzip stream</source>
+        <translation>%1: gzip-Datenstrom konnte nicht entpackt werden</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1091,66 @@ Antworten gehen an: %1</translation>
     <message>
         <source>ImageExporterUniversal can&apos;t write that format.</source>
         <translation>ImageExporterUniversal kann dieses Format nicht schreiben.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLoader</name>
+    <message>
+        <source>%1: Unknown file type</source>
+        <translation>%1: Unbekannter Dateityp</translation>
+    </message>
+    <message>
+        <source>%1: Can&apos;t read this file type</source>
+        <translation>%1: Dieser Dateityp kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>KtxReader</name>
+    <message>
+        <source>%1: Unknown file format</source>
+        <translation>%1: Unbekanntes Dateiformat</translation>
+    </message>
+    <message>
+        <source>%1: Failed to load file</source>
+        <translation>%1: Datei konnte nicht geladen werden</translation>
+    </message>
+</context>
+<context>
+    <name>PKMLoaderPlugin</name>
+    <message>
+        <source>%1: Unsupported pkm file format.</source>
+        <translation>%1: Nicht unterstütztes PKM-Dateiformat.</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1 (Not a PKM file)</source>
+        <translation>Bild konnte nicht geladen werden: %1 (keine PKM-Datei)</translation>
+    </message>
+    <message>
+        <source>%1: Invalid PKM data</source>
+        <translation>%1: Ungültige PKM-Daten</translation>
+    </message>
+    <message>
+        <source>%1: Failed to read file</source>
+        <translation>%1: Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1: Invalid pkm header size</source>
+        <translation>%1: Ungültige Größe des PKM-Kopfes</translation>
+    </message>
+</context>
+<context>
+    <name>PSDLoaderPlugin</name>
+    <message>
+        <source>Failed to load image: %1</source>
+        <translation>Bild konnte nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading psd file: %1</source>
+        <translation>Nicht genügend Arbeitsspeicher beim Laden der PSD-Datei: %1</translation>
+    </message>
+    <message>
+        <source>Failed to open psd file: %1</source>
+        <translation>PSD-Datei konnte nicht geöffnet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1245,49 @@ Antworten gehen an: %1</translation>
         <source>The output folder %1 cannot be written: %2</source>
         <extracomment>%1 is a folder path, %2 the system&apos;s error message</extracomment>
         <translation>Der Ausgabeordner %1 kann nicht beschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PvrTexLibReader</name>
+    <message>
+        <source>%1: File not found</source>
+        <translation>%1: Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The content-protection key must be exactly 32 hexadecimal digits.</source>
+        <translation>Der Inhaltsschutz-Schlüssel muss aus genau 32 Hexadezimalziffern bestehen.</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1 (Illegal file header)</source>
+        <translation>Bild konnte nicht geladen werden: %1 (ungültiger Dateikopf)</translation>
+    </message>
+    <message>
+        <source>%1: Image is encrypted, key required</source>
+        <translation>%1: Das Bild ist verschlüsselt, ein Schlüssel wird benötigt</translation>
+    </message>
+    <message>
+        <source>%1: Unknown compression</source>
+        <translation>%1: Unbekannte Kompression</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported ccz version %2</source>
+        <translation>%1: Nicht unterstützte ccz-Version %2</translation>
+    </message>
+    <message>
+        <source>%1: Invalid encryption key</source>
+        <translation>%1: Ungültiger Verschlüsselungsschlüssel</translation>
+    </message>
+    <message>
+        <source>%1: Failed to decompress ccz data</source>
+        <translation>%1: ccz-Daten konnten nicht entpackt werden</translation>
+    </message>
+    <message>
+        <source>%1: Failed to load image</source>
+        <translation>%1: Bild konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>%1: Unknown file format</source>
+        <translation>%1: Unbekanntes Dateiformat</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1398,57 @@ Antworten gehen an: %1</translation>
     </message>
 </context>
 <context>
+    <name>QtFallbackLoaderPlugin</name>
+    <message>
+        <source>Failed to open file: %1</source>
+        <translation>Datei konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>%1: Broken PNG file: chunk %2 runs past the end of the file</source>
+        <extracomment>%2 is the four-letter name of a PNG chunk, such as IDAT</extracomment>
+        <translation>%1: Beschädigte PNG-Datei: Chunk %2 reicht über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1</source>
+        <translation>Bild konnte nicht geladen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TGALoaderPlugin</name>
+    <message>
+        <source>%1: Failed to decode TGA data</source>
+        <translation>%1: TGA-Daten konnten nicht dekodiert werden</translation>
+    </message>
+    <message>
+        <source>%1: Illegal image size %2 x %3</source>
+        <translation>%1: Ungültige Bildgröße %2 x %3</translation>
+    </message>
+    <message>
+        <source>%1: Illegal colour map (the file ends inside it)</source>
+        <translation>%1: Ungültige Farbpalette (die Datei endet mitten darin)</translation>
+    </message>
+    <message>
+        <source>%1: Illegal image data (the file ends before the image does)</source>
+        <translation>%1: Ungültige Bilddaten (die Datei endet vor dem Bild)</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading tga file</source>
+        <translation>Nicht genügend Arbeitsspeicher beim Laden der TGA-Datei</translation>
+    </message>
+    <message>
+        <source>%1: Illegal colour-map index %2</source>
+        <translation>%1: Ungültiger Farbpaletten-Index %2</translation>
+    </message>
+    <message>
+        <source>%1: Illegal run-length packet (it runs past the end of the image)</source>
+        <translation>%1: Ungültiges Lauflängenpaket (es reicht über das Bildende hinaus)</translation>
+    </message>
+    <message>
+        <source>%1: Failed to open file for reading</source>
+        <translation>%1: Datei konnte nicht zum Lesen geöffnet werden</translation>
+    </message>
+</context>
+<context>
     <name>UpdateFeed</name>
     <message>
         <source>Update check failed</source>
@@ -1179,6 +1507,17 @@ Antworten gehen an: %1</translation>
     <message>
         <source>Install Update</source>
         <translation>Aktualisierung installieren</translation>
+    </message>
+</context>
+<context>
+    <name>WebpLoaderPlugin</name>
+    <message>
+        <source>Failed to decode webp data: %1</source>
+        <translation>WebP-Daten konnten nicht dekodiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1</source>
+        <translation>Datei %1 konnte nicht geöffnet werden</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>AstcFileReader</name>
+    <message>
+        <source>Unsupported ASTC block dimensions: %1x%2</source>
+        <translation>Dimensiones de bloque ASTC no admitidas: %1x%2</translation>
+    </message>
+    <message>
+        <source>%1: Failed to open ASTC file</source>
+        <translation>%1: no se pudo abrir el archivo ASTC</translation>
+    </message>
+    <message>
+        <source>%1: File too small to be a valid ASTC file</source>
+        <translation>%1: el archivo es demasiado pequeño para ser un archivo ASTC válido</translation>
+    </message>
+    <message>
+        <source>%1: Invalid ASTC magic number</source>
+        <translation>%1: número mágico ASTC no válido</translation>
+    </message>
+</context>
+<context>
     <name>AutoUpdater</name>
     <message>
         <source>Failed to start update</source>
@@ -28,6 +47,40 @@
         <extracomment>%1 is the path of the downloaded installer</extracomment>
         <translation>No se pudo iniciar:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>BasisFileReader</name>
+    <message>
+        <source>%1: Failed to open file for reading</source>
+        <translation>%1: no se pudo abrir el archivo para lectura</translation>
+    </message>
+    <message>
+        <source>%1: Invalid .basis file header</source>
+        <translation>%1: encabezado de archivo .basis no válido</translation>
+    </message>
+    <message>
+        <source>%1: Failed to transcode image: %2</source>
+        <translation>%1: no se pudo transcodificar la imagen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BasisUniversalTool</name>
+    <message>
+        <source>Failed to create a temporary folder for Basis Universal: %1</source>
+        <translation>No se pudo crear una carpeta temporal para Basis Universal: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write the Basis Universal input file in %1</source>
+        <translation>No se pudo escribir el archivo de entrada de Basis Universal en %1</translation>
+    </message>
+    <message>
+        <source>Basis transcoding failed with error code %1</source>
+        <translation>La transcodificación Basis falló con el código de error %1</translation>
+    </message>
+    <message>
+        <source>Basis transcoding failed: the tool unpacked no image</source>
+        <translation>La transcodificación Basis falló: la herramienta no extrajo ninguna imagen</translation>
     </message>
 </context>
 <context>
@@ -500,6 +553,14 @@ Las respuestas se enviarán a: %1</translation>
         <source>Critical Exception</source>
         <translation>Excepción crítica</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened here.</source>
+        <translation>%1 no se puede abrir aquí.</translation>
+    </message>
+    <message>
+        <source>Only the file types that the dialog lists open in this window.</source>
+        <translation>En esta ventana solo se abren los tipos de archivo que ofrece el cuadro de diálogo.</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>
@@ -808,6 +869,21 @@ Las respuestas se enviarán a: %1</translation>
     </message>
 </context>
 <context>
+    <name>GPvrTexture</name>
+    <message>
+        <source>Couldn&apos;t load texture: %1</source>
+        <translation>No se pudo cargar la textura: %1</translation>
+    </message>
+    <message>
+        <source>Failed to decode texture.</source>
+        <translation>No se pudo decodificar la textura.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memoria insuficiente.</translation>
+    </message>
+</context>
+<context>
     <name>GRecentFileWidget</name>
     <message>
         <source>&lt;h3 %1&gt;Open recent project:&lt;/h3&gt;</source>
@@ -851,6 +927,104 @@ Las respuestas se enviarán a: %1</translation>
         <source>Ignore always</source>
         <extracomment>Button: never show this warning again, in any project</extracomment>
         <translation>Ignorar siempre</translation>
+    </message>
+</context>
+<context>
+    <name>GpuTexture</name>
+    <message>
+        <source>Encoding %1 textures is not supported.</source>
+        <translation>No se admite la codificación de texturas %1.</translation>
+    </message>
+    <message>
+        <source>Decoding %1 textures is not supported.</source>
+        <translation>No se admite la decodificación de texturas %1.</translation>
+    </message>
+    <message>
+        <source>Failed to decode ASTC texture: %1</source>
+        <translation>No se pudo decodificar la textura ASTC: %1</translation>
+    </message>
+    <message>
+        <source>Invalid Basis Universal data</source>
+        <translation>Datos de Basis Universal no válidos</translation>
+    </message>
+    <message>
+        <source>The Basis Universal data holds a %1 x %2 image, not %3 x %4</source>
+        <translation>Los datos de Basis Universal contienen una imagen de %1 x %2, no de %3 x %4</translation>
+    </message>
+    <message>
+        <source>%1: Failed to inflate Zstandard supercompressed data</source>
+        <translation>%1: no se pudieron descomprimir los datos supercomprimidos con Zstandard</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported KTX pixel format</source>
+        <translation>%1: formato de píxel KTX no admitido</translation>
+    </message>
+    <message>
+        <source>%1: Decoding %2 textures is not supported.</source>
+        <translation>%1: no se admite la decodificación de texturas %2.</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture size %2 x %3</source>
+        <translation>%1: tamaño de textura no válido %2 x %3</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture header</source>
+        <translation>%1: encabezado de textura no válido</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture file size</source>
+        <translation>%1: tamaño de archivo de textura no válido</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture data size</source>
+        <translation>%1: tamaño de datos de textura no válido</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture metadata size</source>
+        <translation>%1: tamaño de metadatos de textura no válido</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture metadata</source>
+        <translation>%1: metadatos de textura no válidos</translation>
+    </message>
+    <message>
+        <source>%1: Illegal key/value data</source>
+        <translation>%1: datos de clave/valor no válidos</translation>
+    </message>
+    <message>
+        <source>%1: Illegal data format descriptor</source>
+        <translation>%1: descriptor de formato de datos no válido</translation>
+    </message>
+    <message>
+        <source>%1: Illegal supercompression data</source>
+        <translation>%1: datos de supercompresión no válidos</translation>
+    </message>
+    <message>
+        <source>%1: Illegal level index</source>
+        <translation>%1: índice de niveles no válido</translation>
+    </message>
+    <message>
+        <source>%1: Illegal ccz data length</source>
+        <translation>%1: longitud de datos ccz no válida</translation>
+    </message>
+    <message>
+        <source>%1: Illegal zipped KTX data</source>
+        <translation>%1: datos KTX comprimidos con zip no válidos</translation>
+    </message>
+    <message>
+        <source>Unknown pixel format 0x%1</source>
+        <translation>Formato de píxel desconocido 0x%1</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported DDS pixel format</source>
+        <translation>%1: formato de píxel DDS no admitido</translation>
+    </message>
+</context>
+<context>
+    <name>GzipData</name>
+    <message>
+        <source>%1: Failed to decompress gzip stream</source>
+        <translation>%1: no se pudo descomprimir el flujo gzip</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1091,66 @@ Las respuestas se enviarán a: %1</translation>
     <message>
         <source>ImageExporterUniversal can&apos;t write that format.</source>
         <translation>ImageExporterUniversal no puede escribir ese formato.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLoader</name>
+    <message>
+        <source>%1: Unknown file type</source>
+        <translation>%1: tipo de archivo desconocido</translation>
+    </message>
+    <message>
+        <source>%1: Can&apos;t read this file type</source>
+        <translation>%1: no se puede leer este tipo de archivo</translation>
+    </message>
+</context>
+<context>
+    <name>KtxReader</name>
+    <message>
+        <source>%1: Unknown file format</source>
+        <translation>%1: formato de archivo desconocido</translation>
+    </message>
+    <message>
+        <source>%1: Failed to load file</source>
+        <translation>%1: no se pudo cargar el archivo</translation>
+    </message>
+</context>
+<context>
+    <name>PKMLoaderPlugin</name>
+    <message>
+        <source>%1: Unsupported pkm file format.</source>
+        <translation>%1: formato de archivo PKM no admitido.</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1 (Not a PKM file)</source>
+        <translation>No se pudo cargar la imagen: %1 (no es un archivo PKM)</translation>
+    </message>
+    <message>
+        <source>%1: Invalid PKM data</source>
+        <translation>%1: datos PKM no válidos</translation>
+    </message>
+    <message>
+        <source>%1: Failed to read file</source>
+        <translation>%1: no se pudo leer el archivo</translation>
+    </message>
+    <message>
+        <source>%1: Invalid pkm header size</source>
+        <translation>%1: tamaño de encabezado PKM no válido</translation>
+    </message>
+</context>
+<context>
+    <name>PSDLoaderPlugin</name>
+    <message>
+        <source>Failed to load image: %1</source>
+        <translation>No se pudo cargar la imagen: %1</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading psd file: %1</source>
+        <translation>Memoria insuficiente al cargar el archivo PSD: %1</translation>
+    </message>
+    <message>
+        <source>Failed to open psd file: %1</source>
+        <translation>No se pudo abrir el archivo PSD: %1</translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1245,49 @@ Las respuestas se enviarán a: %1</translation>
         <source>The output folder %1 cannot be written: %2</source>
         <extracomment>%1 is a folder path, %2 the system&apos;s error message</extracomment>
         <translation>No se puede escribir en la carpeta de salida %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PvrTexLibReader</name>
+    <message>
+        <source>%1: File not found</source>
+        <translation>%1: archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>The content-protection key must be exactly 32 hexadecimal digits.</source>
+        <translation>La clave de protección de contenido debe tener exactamente 32 dígitos hexadecimales.</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1 (Illegal file header)</source>
+        <translation>No se pudo cargar la imagen: %1 (encabezado de archivo no válido)</translation>
+    </message>
+    <message>
+        <source>%1: Image is encrypted, key required</source>
+        <translation>%1: la imagen está cifrada; se necesita una clave</translation>
+    </message>
+    <message>
+        <source>%1: Unknown compression</source>
+        <translation>%1: compresión desconocida</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported ccz version %2</source>
+        <translation>%1: versión de ccz %2 no admitida</translation>
+    </message>
+    <message>
+        <source>%1: Invalid encryption key</source>
+        <translation>%1: clave de cifrado no válida</translation>
+    </message>
+    <message>
+        <source>%1: Failed to decompress ccz data</source>
+        <translation>%1: no se pudieron descomprimir los datos ccz</translation>
+    </message>
+    <message>
+        <source>%1: Failed to load image</source>
+        <translation>%1: no se pudo cargar la imagen</translation>
+    </message>
+    <message>
+        <source>%1: Unknown file format</source>
+        <translation>%1: formato de archivo desconocido</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1398,57 @@ Las respuestas se enviarán a: %1</translation>
     </message>
 </context>
 <context>
+    <name>QtFallbackLoaderPlugin</name>
+    <message>
+        <source>Failed to open file: %1</source>
+        <translation>No se pudo abrir el archivo: %1</translation>
+    </message>
+    <message>
+        <source>%1: Broken PNG file: chunk %2 runs past the end of the file</source>
+        <extracomment>%2 is the four-letter name of a PNG chunk, such as IDAT</extracomment>
+        <translation>%1: archivo PNG dañado: el fragmento %2 sobrepasa el final del archivo</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1</source>
+        <translation>No se pudo cargar la imagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TGALoaderPlugin</name>
+    <message>
+        <source>%1: Failed to decode TGA data</source>
+        <translation>%1: no se pudieron decodificar los datos TGA</translation>
+    </message>
+    <message>
+        <source>%1: Illegal image size %2 x %3</source>
+        <translation>%1: tamaño de imagen no válido %2 x %3</translation>
+    </message>
+    <message>
+        <source>%1: Illegal colour map (the file ends inside it)</source>
+        <translation>%1: paleta de colores no válida (el archivo termina dentro de ella)</translation>
+    </message>
+    <message>
+        <source>%1: Illegal image data (the file ends before the image does)</source>
+        <translation>%1: datos de imagen no válidos (el archivo termina antes que la imagen)</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading tga file</source>
+        <translation>Memoria insuficiente al cargar el archivo TGA</translation>
+    </message>
+    <message>
+        <source>%1: Illegal colour-map index %2</source>
+        <translation>%1: índice de paleta no válido %2</translation>
+    </message>
+    <message>
+        <source>%1: Illegal run-length packet (it runs past the end of the image)</source>
+        <translation>%1: paquete RLE no válido (sobrepasa el final de la imagen)</translation>
+    </message>
+    <message>
+        <source>%1: Failed to open file for reading</source>
+        <translation>%1: no se pudo abrir el archivo para lectura</translation>
+    </message>
+</context>
+<context>
     <name>UpdateFeed</name>
     <message>
         <source>Update check failed</source>
@@ -1179,6 +1507,17 @@ Las respuestas se enviarán a: %1</translation>
     <message>
         <source>Install Update</source>
         <translation>Instalar actualización</translation>
+    </message>
+</context>
+<context>
+    <name>WebpLoaderPlugin</name>
+    <message>
+        <source>Failed to decode webp data: %1</source>
+        <translation>No se pudieron decodificar los datos WebP: %1</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1</source>
+        <translation>No se pudo abrir el archivo %1</translation>
     </message>
 </context>
 <context>

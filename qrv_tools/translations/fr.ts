@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>AstcFileReader</name>
+    <message>
+        <source>Unsupported ASTC block dimensions: %1x%2</source>
+        <translation>Dimensions de bloc ASTC non prises en charge : %1x%2</translation>
+    </message>
+    <message>
+        <source>%1: Failed to open ASTC file</source>
+        <translation>%1 : impossible d&apos;ouvrir le fichier ASTC</translation>
+    </message>
+    <message>
+        <source>%1: File too small to be a valid ASTC file</source>
+        <translation>%1 : fichier trop petit pour être un fichier ASTC valide</translation>
+    </message>
+    <message>
+        <source>%1: Invalid ASTC magic number</source>
+        <translation>%1 : nombre magique ASTC non valide</translation>
+    </message>
+</context>
+<context>
     <name>AutoUpdater</name>
     <message>
         <source>Failed to start update</source>
@@ -28,6 +47,40 @@
         <extracomment>%1 is the path of the downloaded installer</extracomment>
         <translation>Échec du lancement :
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>BasisFileReader</name>
+    <message>
+        <source>%1: Failed to open file for reading</source>
+        <translation>%1 : impossible d&apos;ouvrir le fichier en lecture</translation>
+    </message>
+    <message>
+        <source>%1: Invalid .basis file header</source>
+        <translation>%1 : en-tête de fichier .basis non valide</translation>
+    </message>
+    <message>
+        <source>%1: Failed to transcode image: %2</source>
+        <translation>%1 : impossible de transcoder l&apos;image : %2</translation>
+    </message>
+</context>
+<context>
+    <name>BasisUniversalTool</name>
+    <message>
+        <source>Failed to create a temporary folder for Basis Universal: %1</source>
+        <translation>Impossible de créer un dossier temporaire pour Basis Universal : %1</translation>
+    </message>
+    <message>
+        <source>Failed to write the Basis Universal input file in %1</source>
+        <translation>Impossible d&apos;écrire le fichier d&apos;entrée de Basis Universal dans %1</translation>
+    </message>
+    <message>
+        <source>Basis transcoding failed with error code %1</source>
+        <translation>Le transcodage Basis a échoué avec le code d&apos;erreur %1</translation>
+    </message>
+    <message>
+        <source>Basis transcoding failed: the tool unpacked no image</source>
+        <translation>Le transcodage Basis a échoué : l&apos;outil n&apos;a extrait aucune image</translation>
     </message>
 </context>
 <context>
@@ -500,6 +553,14 @@ Les réponses iront à : %1</translation>
         <source>Critical Exception</source>
         <translation>Exception critique</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened here.</source>
+        <translation>%1 ne peut pas être ouvert ici.</translation>
+    </message>
+    <message>
+        <source>Only the file types that the dialog lists open in this window.</source>
+        <translation>Seuls les types de fichiers proposés par la boîte de dialogue s&apos;ouvrent dans cette fenêtre.</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>
@@ -808,6 +869,21 @@ Les réponses iront à : %1</translation>
     </message>
 </context>
 <context>
+    <name>GPvrTexture</name>
+    <message>
+        <source>Couldn&apos;t load texture: %1</source>
+        <translation>Impossible de charger la texture : %1</translation>
+    </message>
+    <message>
+        <source>Failed to decode texture.</source>
+        <translation>Impossible de décoder la texture.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Mémoire insuffisante.</translation>
+    </message>
+</context>
+<context>
     <name>GRecentFileWidget</name>
     <message>
         <source>&lt;h3 %1&gt;Open recent project:&lt;/h3&gt;</source>
@@ -851,6 +927,104 @@ Les réponses iront à : %1</translation>
         <source>Ignore always</source>
         <extracomment>Button: never show this warning again, in any project</extracomment>
         <translation>Toujours ignorer</translation>
+    </message>
+</context>
+<context>
+    <name>GpuTexture</name>
+    <message>
+        <source>Encoding %1 textures is not supported.</source>
+        <translation>L&apos;encodage des textures %1 n&apos;est pas pris en charge.</translation>
+    </message>
+    <message>
+        <source>Decoding %1 textures is not supported.</source>
+        <translation>Le décodage des textures %1 n&apos;est pas pris en charge.</translation>
+    </message>
+    <message>
+        <source>Failed to decode ASTC texture: %1</source>
+        <translation>Impossible de décoder la texture ASTC : %1</translation>
+    </message>
+    <message>
+        <source>Invalid Basis Universal data</source>
+        <translation>Données Basis Universal non valides</translation>
+    </message>
+    <message>
+        <source>The Basis Universal data holds a %1 x %2 image, not %3 x %4</source>
+        <translation>Les données Basis Universal contiennent une image de %1 x %2, et non de %3 x %4</translation>
+    </message>
+    <message>
+        <source>%1: Failed to inflate Zstandard supercompressed data</source>
+        <translation>%1 : impossible de décompresser les données supercompressées Zstandard</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported KTX pixel format</source>
+        <translation>%1 : format de pixel KTX non pris en charge</translation>
+    </message>
+    <message>
+        <source>%1: Decoding %2 textures is not supported.</source>
+        <translation>%1 : le décodage des textures %2 n&apos;est pas pris en charge.</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture size %2 x %3</source>
+        <translation>%1 : taille de texture non valide %2 x %3</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture header</source>
+        <translation>%1 : en-tête de texture non valide</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture file size</source>
+        <translation>%1 : taille de fichier de texture non valide</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture data size</source>
+        <translation>%1 : taille des données de texture non valide</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture metadata size</source>
+        <translation>%1 : taille des métadonnées de texture non valide</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture metadata</source>
+        <translation>%1 : métadonnées de texture non valides</translation>
+    </message>
+    <message>
+        <source>%1: Illegal key/value data</source>
+        <translation>%1 : données clé/valeur non valides</translation>
+    </message>
+    <message>
+        <source>%1: Illegal data format descriptor</source>
+        <translation>%1 : descripteur de format de données non valide</translation>
+    </message>
+    <message>
+        <source>%1: Illegal supercompression data</source>
+        <translation>%1 : données de supercompression non valides</translation>
+    </message>
+    <message>
+        <source>%1: Illegal level index</source>
+        <translation>%1 : index des niveaux non valide</translation>
+    </message>
+    <message>
+        <source>%1: Illegal ccz data length</source>
+        <translation>%1 : longueur des données ccz non valide</translation>
+    </message>
+    <message>
+        <source>%1: Illegal zipped KTX data</source>
+        <translation>%1 : données KTX zippées non valides</translation>
+    </message>
+    <message>
+        <source>Unknown pixel format 0x%1</source>
+        <translation>Format de pixel inconnu 0x%1</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported DDS pixel format</source>
+        <translation>%1 : format de pixel DDS non pris en charge</translation>
+    </message>
+</context>
+<context>
+    <name>GzipData</name>
+    <message>
+        <source>%1: Failed to decompress gzip stream</source>
+        <translation>%1 : impossible de décompresser le flux gzip</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1091,66 @@ Les réponses iront à : %1</translation>
     <message>
         <source>ImageExporterUniversal can&apos;t write that format.</source>
         <translation>ImageExporterUniversal ne sait pas écrire ce format.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLoader</name>
+    <message>
+        <source>%1: Unknown file type</source>
+        <translation>%1 : type de fichier inconnu</translation>
+    </message>
+    <message>
+        <source>%1: Can&apos;t read this file type</source>
+        <translation>%1 : ce type de fichier ne peut pas être lu</translation>
+    </message>
+</context>
+<context>
+    <name>KtxReader</name>
+    <message>
+        <source>%1: Unknown file format</source>
+        <translation>%1 : format de fichier inconnu</translation>
+    </message>
+    <message>
+        <source>%1: Failed to load file</source>
+        <translation>%1 : impossible de charger le fichier</translation>
+    </message>
+</context>
+<context>
+    <name>PKMLoaderPlugin</name>
+    <message>
+        <source>%1: Unsupported pkm file format.</source>
+        <translation>%1 : format de fichier PKM non pris en charge.</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1 (Not a PKM file)</source>
+        <translation>Impossible de charger l&apos;image : %1 (ce n&apos;est pas un fichier PKM)</translation>
+    </message>
+    <message>
+        <source>%1: Invalid PKM data</source>
+        <translation>%1 : données PKM non valides</translation>
+    </message>
+    <message>
+        <source>%1: Failed to read file</source>
+        <translation>%1 : impossible de lire le fichier</translation>
+    </message>
+    <message>
+        <source>%1: Invalid pkm header size</source>
+        <translation>%1 : taille d&apos;en-tête PKM non valide</translation>
+    </message>
+</context>
+<context>
+    <name>PSDLoaderPlugin</name>
+    <message>
+        <source>Failed to load image: %1</source>
+        <translation>Impossible de charger l&apos;image : %1</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading psd file: %1</source>
+        <translation>Mémoire insuffisante lors du chargement du fichier PSD : %1</translation>
+    </message>
+    <message>
+        <source>Failed to open psd file: %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier PSD : %1</translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1245,49 @@ Les réponses iront à : %1</translation>
         <source>The output folder %1 cannot be written: %2</source>
         <extracomment>%1 is a folder path, %2 the system&apos;s error message</extracomment>
         <translation>Le dossier de sortie %1 ne peut pas être écrit : %2</translation>
+    </message>
+</context>
+<context>
+    <name>PvrTexLibReader</name>
+    <message>
+        <source>%1: File not found</source>
+        <translation>%1 : fichier introuvable</translation>
+    </message>
+    <message>
+        <source>The content-protection key must be exactly 32 hexadecimal digits.</source>
+        <translation>La clé de protection du contenu doit comporter exactement 32 chiffres hexadécimaux.</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1 (Illegal file header)</source>
+        <translation>Impossible de charger l&apos;image : %1 (en-tête de fichier non valide)</translation>
+    </message>
+    <message>
+        <source>%1: Image is encrypted, key required</source>
+        <translation>%1 : l&apos;image est chiffrée, une clé est requise</translation>
+    </message>
+    <message>
+        <source>%1: Unknown compression</source>
+        <translation>%1 : compression inconnue</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported ccz version %2</source>
+        <translation>%1 : version ccz %2 non prise en charge</translation>
+    </message>
+    <message>
+        <source>%1: Invalid encryption key</source>
+        <translation>%1 : clé de chiffrement non valide</translation>
+    </message>
+    <message>
+        <source>%1: Failed to decompress ccz data</source>
+        <translation>%1 : impossible de décompresser les données ccz</translation>
+    </message>
+    <message>
+        <source>%1: Failed to load image</source>
+        <translation>%1 : impossible de charger l&apos;image</translation>
+    </message>
+    <message>
+        <source>%1: Unknown file format</source>
+        <translation>%1 : format de fichier inconnu</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1398,57 @@ Les réponses iront à : %1</translation>
     </message>
 </context>
 <context>
+    <name>QtFallbackLoaderPlugin</name>
+    <message>
+        <source>Failed to open file: %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier : %1</translation>
+    </message>
+    <message>
+        <source>%1: Broken PNG file: chunk %2 runs past the end of the file</source>
+        <extracomment>%2 is the four-letter name of a PNG chunk, such as IDAT</extracomment>
+        <translation>%1 : fichier PNG endommagé : le chunk %2 dépasse la fin du fichier</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1</source>
+        <translation>Impossible de charger l&apos;image : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TGALoaderPlugin</name>
+    <message>
+        <source>%1: Failed to decode TGA data</source>
+        <translation>%1 : impossible de décoder les données TGA</translation>
+    </message>
+    <message>
+        <source>%1: Illegal image size %2 x %3</source>
+        <translation>%1 : taille d&apos;image non valide %2 x %3</translation>
+    </message>
+    <message>
+        <source>%1: Illegal colour map (the file ends inside it)</source>
+        <translation>%1 : palette de couleurs non valide (le fichier se termine au milieu)</translation>
+    </message>
+    <message>
+        <source>%1: Illegal image data (the file ends before the image does)</source>
+        <translation>%1 : données d&apos;image non valides (le fichier se termine avant l&apos;image)</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading tga file</source>
+        <translation>Mémoire insuffisante lors du chargement du fichier TGA</translation>
+    </message>
+    <message>
+        <source>%1: Illegal colour-map index %2</source>
+        <translation>%1 : index de palette non valide %2</translation>
+    </message>
+    <message>
+        <source>%1: Illegal run-length packet (it runs past the end of the image)</source>
+        <translation>%1 : paquet RLE non valide (il dépasse la fin de l&apos;image)</translation>
+    </message>
+    <message>
+        <source>%1: Failed to open file for reading</source>
+        <translation>%1 : impossible d&apos;ouvrir le fichier en lecture</translation>
+    </message>
+</context>
+<context>
     <name>UpdateFeed</name>
     <message>
         <source>Update check failed</source>
@@ -1179,6 +1507,17 @@ Les réponses iront à : %1</translation>
     <message>
         <source>Install Update</source>
         <translation>Installer la mise à jour</translation>
+    </message>
+</context>
+<context>
+    <name>WebpLoaderPlugin</name>
+    <message>
+        <source>Failed to decode webp data: %1</source>
+        <translation>Impossible de décoder les données WebP : %1</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>AstcFileReader</name>
+    <message>
+        <source>Unsupported ASTC block dimensions: %1x%2</source>
+        <translation>Dimensioni del blocco ASTC non supportate: %1x%2</translation>
+    </message>
+    <message>
+        <source>%1: Failed to open ASTC file</source>
+        <translation>%1: impossibile aprire il file ASTC</translation>
+    </message>
+    <message>
+        <source>%1: File too small to be a valid ASTC file</source>
+        <translation>%1: file troppo piccolo per essere un file ASTC valido</translation>
+    </message>
+    <message>
+        <source>%1: Invalid ASTC magic number</source>
+        <translation>%1: numero magico ASTC non valido</translation>
+    </message>
+</context>
+<context>
     <name>AutoUpdater</name>
     <message>
         <source>Failed to start update</source>
@@ -28,6 +47,40 @@
         <extracomment>%1 is the path of the downloaded installer</extracomment>
         <translation>Avvio non riuscito:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>BasisFileReader</name>
+    <message>
+        <source>%1: Failed to open file for reading</source>
+        <translation>%1: impossibile aprire il file in lettura</translation>
+    </message>
+    <message>
+        <source>%1: Invalid .basis file header</source>
+        <translation>%1: intestazione del file .basis non valida</translation>
+    </message>
+    <message>
+        <source>%1: Failed to transcode image: %2</source>
+        <translation>%1: impossibile transcodificare l&apos;immagine: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BasisUniversalTool</name>
+    <message>
+        <source>Failed to create a temporary folder for Basis Universal: %1</source>
+        <translation>Impossibile creare una cartella temporanea per Basis Universal: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write the Basis Universal input file in %1</source>
+        <translation>Impossibile scrivere il file di input di Basis Universal in %1</translation>
+    </message>
+    <message>
+        <source>Basis transcoding failed with error code %1</source>
+        <translation>Transcodifica Basis non riuscita con codice di errore %1</translation>
+    </message>
+    <message>
+        <source>Basis transcoding failed: the tool unpacked no image</source>
+        <translation>Transcodifica Basis non riuscita: lo strumento non ha estratto alcuna immagine</translation>
     </message>
 </context>
 <context>
@@ -500,6 +553,14 @@ Le risposte verranno inviate a: %1</translation>
         <source>Critical Exception</source>
         <translation>Eccezione critica</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened here.</source>
+        <translation>%1 non può essere aperto qui.</translation>
+    </message>
+    <message>
+        <source>Only the file types that the dialog lists open in this window.</source>
+        <translation>In questa finestra si aprono solo i tipi di file elencati nella finestra di dialogo.</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>
@@ -808,6 +869,21 @@ Le risposte verranno inviate a: %1</translation>
     </message>
 </context>
 <context>
+    <name>GPvrTexture</name>
+    <message>
+        <source>Couldn&apos;t load texture: %1</source>
+        <translation>Impossibile caricare la texture: %1</translation>
+    </message>
+    <message>
+        <source>Failed to decode texture.</source>
+        <translation>Impossibile decodificare la texture.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memoria insufficiente.</translation>
+    </message>
+</context>
+<context>
     <name>GRecentFileWidget</name>
     <message>
         <source>&lt;h3 %1&gt;Open recent project:&lt;/h3&gt;</source>
@@ -851,6 +927,104 @@ Le risposte verranno inviate a: %1</translation>
         <source>Ignore always</source>
         <extracomment>Button: never show this warning again, in any project</extracomment>
         <translation>Ignora sempre</translation>
+    </message>
+</context>
+<context>
+    <name>GpuTexture</name>
+    <message>
+        <source>Encoding %1 textures is not supported.</source>
+        <translation>La codifica delle texture %1 non è supportata.</translation>
+    </message>
+    <message>
+        <source>Decoding %1 textures is not supported.</source>
+        <translation>La decodifica delle texture %1 non è supportata.</translation>
+    </message>
+    <message>
+        <source>Failed to decode ASTC texture: %1</source>
+        <translation>Impossibile decodificare la texture ASTC: %1</translation>
+    </message>
+    <message>
+        <source>Invalid Basis Universal data</source>
+        <translation>Dati Basis Universal non validi</translation>
+    </message>
+    <message>
+        <source>The Basis Universal data holds a %1 x %2 image, not %3 x %4</source>
+        <translation>I dati Basis Universal contengono un&apos;immagine di %1 x %2, non di %3 x %4</translation>
+    </message>
+    <message>
+        <source>%1: Failed to inflate Zstandard supercompressed data</source>
+        <translation>%1: impossibile decomprimere i dati supercompressi con Zstandard</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported KTX pixel format</source>
+        <translation>%1: formato pixel KTX non supportato</translation>
+    </message>
+    <message>
+        <source>%1: Decoding %2 textures is not supported.</source>
+        <translation>%1: la decodifica delle texture %2 non è supportata.</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture size %2 x %3</source>
+        <translation>%1: dimensioni della texture non valide %2 x %3</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture header</source>
+        <translation>%1: intestazione della texture non valida</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture file size</source>
+        <translation>%1: dimensione del file della texture non valida</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture data size</source>
+        <translation>%1: dimensione dei dati della texture non valida</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture metadata size</source>
+        <translation>%1: dimensione dei metadati della texture non valida</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture metadata</source>
+        <translation>%1: metadati della texture non validi</translation>
+    </message>
+    <message>
+        <source>%1: Illegal key/value data</source>
+        <translation>%1: dati chiave/valore non validi</translation>
+    </message>
+    <message>
+        <source>%1: Illegal data format descriptor</source>
+        <translation>%1: descrittore del formato dei dati non valido</translation>
+    </message>
+    <message>
+        <source>%1: Illegal supercompression data</source>
+        <translation>%1: dati di supercompressione non validi</translation>
+    </message>
+    <message>
+        <source>%1: Illegal level index</source>
+        <translation>%1: indice dei livelli non valido</translation>
+    </message>
+    <message>
+        <source>%1: Illegal ccz data length</source>
+        <translation>%1: lunghezza dei dati ccz non valida</translation>
+    </message>
+    <message>
+        <source>%1: Illegal zipped KTX data</source>
+        <translation>%1: dati KTX compressi con zip non validi</translation>
+    </message>
+    <message>
+        <source>Unknown pixel format 0x%1</source>
+        <translation>Formato pixel sconosciuto 0x%1</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported DDS pixel format</source>
+        <translation>%1: formato pixel DDS non supportato</translation>
+    </message>
+</context>
+<context>
+    <name>GzipData</name>
+    <message>
+        <source>%1: Failed to decompress gzip stream</source>
+        <translation>%1: impossibile decomprimere il flusso gzip</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1091,66 @@ Le risposte verranno inviate a: %1</translation>
     <message>
         <source>ImageExporterUniversal can&apos;t write that format.</source>
         <translation>ImageExporterUniversal non può scrivere questo formato.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLoader</name>
+    <message>
+        <source>%1: Unknown file type</source>
+        <translation>%1: tipo di file sconosciuto</translation>
+    </message>
+    <message>
+        <source>%1: Can&apos;t read this file type</source>
+        <translation>%1: impossibile leggere questo tipo di file</translation>
+    </message>
+</context>
+<context>
+    <name>KtxReader</name>
+    <message>
+        <source>%1: Unknown file format</source>
+        <translation>%1: formato di file sconosciuto</translation>
+    </message>
+    <message>
+        <source>%1: Failed to load file</source>
+        <translation>%1: impossibile caricare il file</translation>
+    </message>
+</context>
+<context>
+    <name>PKMLoaderPlugin</name>
+    <message>
+        <source>%1: Unsupported pkm file format.</source>
+        <translation>%1: formato di file PKM non supportato.</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1 (Not a PKM file)</source>
+        <translation>Impossibile caricare l&apos;immagine: %1 (non è un file PKM)</translation>
+    </message>
+    <message>
+        <source>%1: Invalid PKM data</source>
+        <translation>%1: dati PKM non validi</translation>
+    </message>
+    <message>
+        <source>%1: Failed to read file</source>
+        <translation>%1: impossibile leggere il file</translation>
+    </message>
+    <message>
+        <source>%1: Invalid pkm header size</source>
+        <translation>%1: dimensione dell&apos;intestazione PKM non valida</translation>
+    </message>
+</context>
+<context>
+    <name>PSDLoaderPlugin</name>
+    <message>
+        <source>Failed to load image: %1</source>
+        <translation>Impossibile caricare l&apos;immagine: %1</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading psd file: %1</source>
+        <translation>Memoria insufficiente durante il caricamento del file PSD: %1</translation>
+    </message>
+    <message>
+        <source>Failed to open psd file: %1</source>
+        <translation>Impossibile aprire il file PSD: %1</translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1245,49 @@ Le risposte verranno inviate a: %1</translation>
         <source>The output folder %1 cannot be written: %2</source>
         <extracomment>%1 is a folder path, %2 the system&apos;s error message</extracomment>
         <translation>Impossibile scrivere nella cartella di output %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PvrTexLibReader</name>
+    <message>
+        <source>%1: File not found</source>
+        <translation>%1: file non trovato</translation>
+    </message>
+    <message>
+        <source>The content-protection key must be exactly 32 hexadecimal digits.</source>
+        <translation>La chiave di protezione dei contenuti deve essere composta esattamente da 32 cifre esadecimali.</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1 (Illegal file header)</source>
+        <translation>Impossibile caricare l&apos;immagine: %1 (intestazione del file non valida)</translation>
+    </message>
+    <message>
+        <source>%1: Image is encrypted, key required</source>
+        <translation>%1: l&apos;immagine è cifrata, serve una chiave</translation>
+    </message>
+    <message>
+        <source>%1: Unknown compression</source>
+        <translation>%1: compressione sconosciuta</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported ccz version %2</source>
+        <translation>%1: versione ccz %2 non supportata</translation>
+    </message>
+    <message>
+        <source>%1: Invalid encryption key</source>
+        <translation>%1: chiave di cifratura non valida</translation>
+    </message>
+    <message>
+        <source>%1: Failed to decompress ccz data</source>
+        <translation>%1: impossibile decomprimere i dati ccz</translation>
+    </message>
+    <message>
+        <source>%1: Failed to load image</source>
+        <translation>%1: impossibile caricare l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>%1: Unknown file format</source>
+        <translation>%1: formato di file sconosciuto</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1398,57 @@ Le risposte verranno inviate a: %1</translation>
     </message>
 </context>
 <context>
+    <name>QtFallbackLoaderPlugin</name>
+    <message>
+        <source>Failed to open file: %1</source>
+        <translation>Impossibile aprire il file: %1</translation>
+    </message>
+    <message>
+        <source>%1: Broken PNG file: chunk %2 runs past the end of the file</source>
+        <extracomment>%2 is the four-letter name of a PNG chunk, such as IDAT</extracomment>
+        <translation>%1: file PNG danneggiato: il chunk %2 va oltre la fine del file</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1</source>
+        <translation>Impossibile caricare l&apos;immagine: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TGALoaderPlugin</name>
+    <message>
+        <source>%1: Failed to decode TGA data</source>
+        <translation>%1: impossibile decodificare i dati TGA</translation>
+    </message>
+    <message>
+        <source>%1: Illegal image size %2 x %3</source>
+        <translation>%1: dimensioni dell&apos;immagine non valide %2 x %3</translation>
+    </message>
+    <message>
+        <source>%1: Illegal colour map (the file ends inside it)</source>
+        <translation>%1: tavolozza dei colori non valida (il file termina al suo interno)</translation>
+    </message>
+    <message>
+        <source>%1: Illegal image data (the file ends before the image does)</source>
+        <translation>%1: dati dell&apos;immagine non validi (il file termina prima dell&apos;immagine)</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading tga file</source>
+        <translation>Memoria insufficiente durante il caricamento del file TGA</translation>
+    </message>
+    <message>
+        <source>%1: Illegal colour-map index %2</source>
+        <translation>%1: indice della tavolozza non valido %2</translation>
+    </message>
+    <message>
+        <source>%1: Illegal run-length packet (it runs past the end of the image)</source>
+        <translation>%1: pacchetto RLE non valido (va oltre la fine dell&apos;immagine)</translation>
+    </message>
+    <message>
+        <source>%1: Failed to open file for reading</source>
+        <translation>%1: impossibile aprire il file in lettura</translation>
+    </message>
+</context>
+<context>
     <name>UpdateFeed</name>
     <message>
         <source>Update check failed</source>
@@ -1179,6 +1507,17 @@ Le risposte verranno inviate a: %1</translation>
     <message>
         <source>Install Update</source>
         <translation>Installa aggiornamento</translation>
+    </message>
+</context>
+<context>
+    <name>WebpLoaderPlugin</name>
+    <message>
+        <source>Failed to decode webp data: %1</source>
+        <translation>Impossibile decodificare i dati WebP: %1</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1</source>
+        <translation>Impossibile aprire il file %1</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>AstcFileReader</name>
+    <message>
+        <source>Unsupported ASTC block dimensions: %1x%2</source>
+        <translation>サポートされていない ASTC ブロックサイズです: %1x%2</translation>
+    </message>
+    <message>
+        <source>%1: Failed to open ASTC file</source>
+        <translation>%1: ASTC ファイルを開けませんでした</translation>
+    </message>
+    <message>
+        <source>%1: File too small to be a valid ASTC file</source>
+        <translation>%1: 有効な ASTC ファイルとしてはサイズが小さすぎます</translation>
+    </message>
+    <message>
+        <source>%1: Invalid ASTC magic number</source>
+        <translation>%1: ASTC のマジックナンバーが不正です</translation>
+    </message>
+</context>
+<context>
     <name>AutoUpdater</name>
     <message>
         <source>Failed to start update</source>
@@ -28,6 +47,40 @@
         <extracomment>%1 is the path of the downloaded installer</extracomment>
         <translation>開始できませんでした:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>BasisFileReader</name>
+    <message>
+        <source>%1: Failed to open file for reading</source>
+        <translation>%1: ファイルを読み込み用に開けませんでした</translation>
+    </message>
+    <message>
+        <source>%1: Invalid .basis file header</source>
+        <translation>%1: .basis ファイルのヘッダーが不正です</translation>
+    </message>
+    <message>
+        <source>%1: Failed to transcode image: %2</source>
+        <translation>%1: 画像をトランスコードできませんでした: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BasisUniversalTool</name>
+    <message>
+        <source>Failed to create a temporary folder for Basis Universal: %1</source>
+        <translation>Basis Universal 用の一時フォルダーを作成できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write the Basis Universal input file in %1</source>
+        <translation>Basis Universal の入力ファイルを %1 に書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>Basis transcoding failed with error code %1</source>
+        <translation>Basis のトランスコードがエラーコード %1 で失敗しました</translation>
+    </message>
+    <message>
+        <source>Basis transcoding failed: the tool unpacked no image</source>
+        <translation>Basis のトランスコードに失敗しました: ツールが画像を展開しませんでした</translation>
     </message>
 </context>
 <context>
@@ -500,6 +553,14 @@ Replies will go to: %1</source>
         <source>Critical Exception</source>
         <translation>重大な例外</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened here.</source>
+        <translation>%1 はここでは開けません。</translation>
+    </message>
+    <message>
+        <source>Only the file types that the dialog lists open in this window.</source>
+        <translation>このウィンドウで開けるのは、ダイアログに表示されている種類のファイルだけです。</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>
@@ -808,6 +869,21 @@ Replies will go to: %1</source>
     </message>
 </context>
 <context>
+    <name>GPvrTexture</name>
+    <message>
+        <source>Couldn&apos;t load texture: %1</source>
+        <translation>テクスチャを読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Failed to decode texture.</source>
+        <translation>テクスチャをデコードできませんでした。</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>メモリが不足しています。</translation>
+    </message>
+</context>
+<context>
     <name>GRecentFileWidget</name>
     <message>
         <source>&lt;h3 %1&gt;Open recent project:&lt;/h3&gt;</source>
@@ -851,6 +927,104 @@ Replies will go to: %1</source>
         <source>Ignore always</source>
         <extracomment>Button: never show this warning again, in any project</extracomment>
         <translation>常に無視</translation>
+    </message>
+</context>
+<context>
+    <name>GpuTexture</name>
+    <message>
+        <source>Encoding %1 textures is not supported.</source>
+        <translation>%1 テクスチャのエンコードはサポートされていません。</translation>
+    </message>
+    <message>
+        <source>Decoding %1 textures is not supported.</source>
+        <translation>%1 テクスチャのデコードはサポートされていません。</translation>
+    </message>
+    <message>
+        <source>Failed to decode ASTC texture: %1</source>
+        <translation>ASTC テクスチャをデコードできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Invalid Basis Universal data</source>
+        <translation>Basis Universal のデータが不正です</translation>
+    </message>
+    <message>
+        <source>The Basis Universal data holds a %1 x %2 image, not %3 x %4</source>
+        <translation>Basis Universal のデータに含まれる画像は %1 x %2 で、%3 x %4 ではありません</translation>
+    </message>
+    <message>
+        <source>%1: Failed to inflate Zstandard supercompressed data</source>
+        <translation>%1: Zstandard で超圧縮されたデータを展開できませんでした</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported KTX pixel format</source>
+        <translation>%1: サポートされていない KTX ピクセルフォーマットです</translation>
+    </message>
+    <message>
+        <source>%1: Decoding %2 textures is not supported.</source>
+        <translation>%1: %2 テクスチャのデコードはサポートされていません。</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture size %2 x %3</source>
+        <translation>%1: テクスチャサイズ %2 x %3 が不正です</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture header</source>
+        <translation>%1: テクスチャヘッダーが不正です</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture file size</source>
+        <translation>%1: テクスチャファイルのサイズが不正です</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture data size</source>
+        <translation>%1: テクスチャデータのサイズが不正です</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture metadata size</source>
+        <translation>%1: テクスチャメタデータのサイズが不正です</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture metadata</source>
+        <translation>%1: テクスチャメタデータが不正です</translation>
+    </message>
+    <message>
+        <source>%1: Illegal key/value data</source>
+        <translation>%1: キー/値データが不正です</translation>
+    </message>
+    <message>
+        <source>%1: Illegal data format descriptor</source>
+        <translation>%1: データフォーマット記述子が不正です</translation>
+    </message>
+    <message>
+        <source>%1: Illegal supercompression data</source>
+        <translation>%1: 超圧縮データが不正です</translation>
+    </message>
+    <message>
+        <source>%1: Illegal level index</source>
+        <translation>%1: レベルインデックスが不正です</translation>
+    </message>
+    <message>
+        <source>%1: Illegal ccz data length</source>
+        <translation>%1: ccz データの長さが不正です</translation>
+    </message>
+    <message>
+        <source>%1: Illegal zipped KTX data</source>
+        <translation>%1: zip 圧縮された KTX データが不正です</translation>
+    </message>
+    <message>
+        <source>Unknown pixel format 0x%1</source>
+        <translation>不明なピクセルフォーマット 0x%1</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported DDS pixel format</source>
+        <translation>%1: サポートされていない DDS ピクセルフォーマットです</translation>
+    </message>
+</context>
+<context>
+    <name>GzipData</name>
+    <message>
+        <source>%1: Failed to decompress gzip stream</source>
+        <translation>%1: gzip ストリームを展開できませんでした</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1091,66 @@ Replies will go to: %1</source>
     <message>
         <source>ImageExporterUniversal can&apos;t write that format.</source>
         <translation>ImageExporterUniversal はこのフォーマットを書き出せません。</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLoader</name>
+    <message>
+        <source>%1: Unknown file type</source>
+        <translation>%1: 不明なファイルの種類です</translation>
+    </message>
+    <message>
+        <source>%1: Can&apos;t read this file type</source>
+        <translation>%1: この種類のファイルは読み込めません</translation>
+    </message>
+</context>
+<context>
+    <name>KtxReader</name>
+    <message>
+        <source>%1: Unknown file format</source>
+        <translation>%1: 不明なファイル形式です</translation>
+    </message>
+    <message>
+        <source>%1: Failed to load file</source>
+        <translation>%1: ファイルを読み込めませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>PKMLoaderPlugin</name>
+    <message>
+        <source>%1: Unsupported pkm file format.</source>
+        <translation>%1: サポートされていない PKM ファイル形式です。</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1 (Not a PKM file)</source>
+        <translation>画像を読み込めませんでした: %1 (PKM ファイルではありません)</translation>
+    </message>
+    <message>
+        <source>%1: Invalid PKM data</source>
+        <translation>%1: PKM データが不正です</translation>
+    </message>
+    <message>
+        <source>%1: Failed to read file</source>
+        <translation>%1: ファイルを読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>%1: Invalid pkm header size</source>
+        <translation>%1: PKM ヘッダーのサイズが不正です</translation>
+    </message>
+</context>
+<context>
+    <name>PSDLoaderPlugin</name>
+    <message>
+        <source>Failed to load image: %1</source>
+        <translation>画像を読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading psd file: %1</source>
+        <translation>PSD ファイルの読み込み中にメモリが不足しました: %1</translation>
+    </message>
+    <message>
+        <source>Failed to open psd file: %1</source>
+        <translation>PSD ファイルを開けませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1245,49 @@ Replies will go to: %1</source>
         <source>The output folder %1 cannot be written: %2</source>
         <extracomment>%1 is a folder path, %2 the system&apos;s error message</extracomment>
         <translation>出力フォルダー %1 に書き込めません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PvrTexLibReader</name>
+    <message>
+        <source>%1: File not found</source>
+        <translation>%1: ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>The content-protection key must be exactly 32 hexadecimal digits.</source>
+        <translation>コンテンツ保護キーは、ちょうど 32 桁の 16 進数である必要があります。</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1 (Illegal file header)</source>
+        <translation>画像を読み込めませんでした: %1 (ファイルヘッダーが不正です)</translation>
+    </message>
+    <message>
+        <source>%1: Image is encrypted, key required</source>
+        <translation>%1: 画像は暗号化されています。キーが必要です</translation>
+    </message>
+    <message>
+        <source>%1: Unknown compression</source>
+        <translation>%1: 不明な圧縮方式です</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported ccz version %2</source>
+        <translation>%1: サポートされていない ccz バージョン %2 です</translation>
+    </message>
+    <message>
+        <source>%1: Invalid encryption key</source>
+        <translation>%1: 暗号化キーが不正です</translation>
+    </message>
+    <message>
+        <source>%1: Failed to decompress ccz data</source>
+        <translation>%1: ccz データを展開できませんでした</translation>
+    </message>
+    <message>
+        <source>%1: Failed to load image</source>
+        <translation>%1: 画像を読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>%1: Unknown file format</source>
+        <translation>%1: 不明なファイル形式です</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1398,57 @@ Replies will go to: %1</source>
     </message>
 </context>
 <context>
+    <name>QtFallbackLoaderPlugin</name>
+    <message>
+        <source>Failed to open file: %1</source>
+        <translation>ファイルを開けませんでした: %1</translation>
+    </message>
+    <message>
+        <source>%1: Broken PNG file: chunk %2 runs past the end of the file</source>
+        <extracomment>%2 is the four-letter name of a PNG chunk, such as IDAT</extracomment>
+        <translation>%1: 壊れた PNG ファイルです: チャンク %2 がファイルの終端を越えています</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1</source>
+        <translation>画像を読み込めませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TGALoaderPlugin</name>
+    <message>
+        <source>%1: Failed to decode TGA data</source>
+        <translation>%1: TGA データをデコードできませんでした</translation>
+    </message>
+    <message>
+        <source>%1: Illegal image size %2 x %3</source>
+        <translation>%1: 画像サイズ %2 x %3 が不正です</translation>
+    </message>
+    <message>
+        <source>%1: Illegal colour map (the file ends inside it)</source>
+        <translation>%1: カラーマップが不正です (カラーマップの途中でファイルが終わっています)</translation>
+    </message>
+    <message>
+        <source>%1: Illegal image data (the file ends before the image does)</source>
+        <translation>%1: 画像データが不正です (画像の途中でファイルが終わっています)</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading tga file</source>
+        <translation>TGA ファイルの読み込み中にメモリが不足しました</translation>
+    </message>
+    <message>
+        <source>%1: Illegal colour-map index %2</source>
+        <translation>%1: カラーマップのインデックス %2 が不正です</translation>
+    </message>
+    <message>
+        <source>%1: Illegal run-length packet (it runs past the end of the image)</source>
+        <translation>%1: ランレングスパケットが不正です (画像の終端を越えています)</translation>
+    </message>
+    <message>
+        <source>%1: Failed to open file for reading</source>
+        <translation>%1: ファイルを読み込み用に開けませんでした</translation>
+    </message>
+</context>
+<context>
     <name>UpdateFeed</name>
     <message>
         <source>Update check failed</source>
@@ -1179,6 +1507,17 @@ Replies will go to: %1</source>
     <message>
         <source>Install Update</source>
         <translation>アップデートをインストール</translation>
+    </message>
+</context>
+<context>
+    <name>WebpLoaderPlugin</name>
+    <message>
+        <source>Failed to decode webp data: %1</source>
+        <translation>WebP データをデコードできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1</source>
+        <translation>ファイル %1 を開けませんでした</translation>
     </message>
 </context>
 <context>

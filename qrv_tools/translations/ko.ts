@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>AstcFileReader</name>
+    <message>
+        <source>Unsupported ASTC block dimensions: %1x%2</source>
+        <translation>지원되지 않는 ASTC 블록 크기: %1x%2</translation>
+    </message>
+    <message>
+        <source>%1: Failed to open ASTC file</source>
+        <translation>%1: ASTC 파일을 열지 못했습니다</translation>
+    </message>
+    <message>
+        <source>%1: File too small to be a valid ASTC file</source>
+        <translation>%1: 파일이 너무 작아 올바른 ASTC 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1: Invalid ASTC magic number</source>
+        <translation>%1: ASTC 매직 넘버가 잘못되었습니다</translation>
+    </message>
+</context>
+<context>
     <name>AutoUpdater</name>
     <message>
         <source>Failed to start update</source>
@@ -28,6 +47,40 @@
         <extracomment>%1 is the path of the downloaded installer</extracomment>
         <translation>시작하지 못했습니다:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>BasisFileReader</name>
+    <message>
+        <source>%1: Failed to open file for reading</source>
+        <translation>%1: 읽기용으로 파일을 열지 못했습니다</translation>
+    </message>
+    <message>
+        <source>%1: Invalid .basis file header</source>
+        <translation>%1: .basis 파일 헤더가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>%1: Failed to transcode image: %2</source>
+        <translation>%1: 이미지를 트랜스코딩하지 못했습니다: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BasisUniversalTool</name>
+    <message>
+        <source>Failed to create a temporary folder for Basis Universal: %1</source>
+        <translation>Basis Universal용 임시 폴더를 만들지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write the Basis Universal input file in %1</source>
+        <translation>Basis Universal 입력 파일을 %1에 쓰지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Basis transcoding failed with error code %1</source>
+        <translation>Basis 트랜스코딩이 오류 코드 %1(으)로 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Basis transcoding failed: the tool unpacked no image</source>
+        <translation>Basis 트랜스코딩 실패: 도구가 이미지를 풀어내지 못했습니다</translation>
     </message>
 </context>
 <context>
@@ -500,6 +553,14 @@ Replies will go to: %1</source>
         <source>Critical Exception</source>
         <translation>심각한 예외</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened here.</source>
+        <translation>%1은(는) 여기에서 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Only the file types that the dialog lists open in this window.</source>
+        <translation>이 창에서는 대화 상자에 나열된 파일 형식만 열 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>
@@ -808,6 +869,21 @@ Replies will go to: %1</source>
     </message>
 </context>
 <context>
+    <name>GPvrTexture</name>
+    <message>
+        <source>Couldn&apos;t load texture: %1</source>
+        <translation>텍스처를 불러오지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>Failed to decode texture.</source>
+        <translation>텍스처를 디코딩하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>메모리가 부족합니다.</translation>
+    </message>
+</context>
+<context>
     <name>GRecentFileWidget</name>
     <message>
         <source>&lt;h3 %1&gt;Open recent project:&lt;/h3&gt;</source>
@@ -851,6 +927,104 @@ Replies will go to: %1</source>
         <source>Ignore always</source>
         <extracomment>Button: never show this warning again, in any project</extracomment>
         <translation>항상 무시</translation>
+    </message>
+</context>
+<context>
+    <name>GpuTexture</name>
+    <message>
+        <source>Encoding %1 textures is not supported.</source>
+        <translation>%1 텍스처 인코딩은 지원되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Decoding %1 textures is not supported.</source>
+        <translation>%1 텍스처 디코딩은 지원되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to decode ASTC texture: %1</source>
+        <translation>ASTC 텍스처를 디코딩하지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>Invalid Basis Universal data</source>
+        <translation>Basis Universal 데이터가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>The Basis Universal data holds a %1 x %2 image, not %3 x %4</source>
+        <translation>Basis Universal 데이터의 이미지는 %1 x %2이며 %3 x %4가 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1: Failed to inflate Zstandard supercompressed data</source>
+        <translation>%1: Zstandard로 초압축된 데이터의 압축을 풀지 못했습니다</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported KTX pixel format</source>
+        <translation>%1: 지원되지 않는 KTX 픽셀 포맷</translation>
+    </message>
+    <message>
+        <source>%1: Decoding %2 textures is not supported.</source>
+        <translation>%1: %2 텍스처 디코딩은 지원되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture size %2 x %3</source>
+        <translation>%1: 잘못된 텍스처 크기 %2 x %3</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture header</source>
+        <translation>%1: 잘못된 텍스처 헤더</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture file size</source>
+        <translation>%1: 잘못된 텍스처 파일 크기</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture data size</source>
+        <translation>%1: 잘못된 텍스처 데이터 크기</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture metadata size</source>
+        <translation>%1: 잘못된 텍스처 메타데이터 크기</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture metadata</source>
+        <translation>%1: 잘못된 텍스처 메타데이터</translation>
+    </message>
+    <message>
+        <source>%1: Illegal key/value data</source>
+        <translation>%1: 잘못된 키/값 데이터</translation>
+    </message>
+    <message>
+        <source>%1: Illegal data format descriptor</source>
+        <translation>%1: 잘못된 데이터 포맷 디스크립터</translation>
+    </message>
+    <message>
+        <source>%1: Illegal supercompression data</source>
+        <translation>%1: 잘못된 초압축 데이터</translation>
+    </message>
+    <message>
+        <source>%1: Illegal level index</source>
+        <translation>%1: 잘못된 레벨 인덱스</translation>
+    </message>
+    <message>
+        <source>%1: Illegal ccz data length</source>
+        <translation>%1: 잘못된 ccz 데이터 길이</translation>
+    </message>
+    <message>
+        <source>%1: Illegal zipped KTX data</source>
+        <translation>%1: 잘못된 zip 압축 KTX 데이터</translation>
+    </message>
+    <message>
+        <source>Unknown pixel format 0x%1</source>
+        <translation>알 수 없는 픽셀 포맷 0x%1</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported DDS pixel format</source>
+        <translation>%1: 지원되지 않는 DDS 픽셀 포맷</translation>
+    </message>
+</context>
+<context>
+    <name>GzipData</name>
+    <message>
+        <source>%1: Failed to decompress gzip stream</source>
+        <translation>%1: gzip 스트림의 압축을 풀지 못했습니다</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1091,66 @@ Replies will go to: %1</source>
     <message>
         <source>ImageExporterUniversal can&apos;t write that format.</source>
         <translation>ImageExporterUniversal은 해당 포맷을 기록할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLoader</name>
+    <message>
+        <source>%1: Unknown file type</source>
+        <translation>%1: 알 수 없는 파일 유형</translation>
+    </message>
+    <message>
+        <source>%1: Can&apos;t read this file type</source>
+        <translation>%1: 이 파일 유형은 읽을 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>KtxReader</name>
+    <message>
+        <source>%1: Unknown file format</source>
+        <translation>%1: 알 수 없는 파일 형식</translation>
+    </message>
+    <message>
+        <source>%1: Failed to load file</source>
+        <translation>%1: 파일을 불러오지 못했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>PKMLoaderPlugin</name>
+    <message>
+        <source>%1: Unsupported pkm file format.</source>
+        <translation>%1: 지원되지 않는 PKM 파일 형식입니다.</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1 (Not a PKM file)</source>
+        <translation>이미지를 불러오지 못했습니다: %1 (PKM 파일이 아님)</translation>
+    </message>
+    <message>
+        <source>%1: Invalid PKM data</source>
+        <translation>%1: 잘못된 PKM 데이터</translation>
+    </message>
+    <message>
+        <source>%1: Failed to read file</source>
+        <translation>%1: 파일을 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <source>%1: Invalid pkm header size</source>
+        <translation>%1: 잘못된 PKM 헤더 크기</translation>
+    </message>
+</context>
+<context>
+    <name>PSDLoaderPlugin</name>
+    <message>
+        <source>Failed to load image: %1</source>
+        <translation>이미지를 불러오지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading psd file: %1</source>
+        <translation>PSD 파일을 불러오는 중 메모리가 부족합니다: %1</translation>
+    </message>
+    <message>
+        <source>Failed to open psd file: %1</source>
+        <translation>PSD 파일을 열지 못했습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1245,49 @@ Replies will go to: %1</source>
         <source>The output folder %1 cannot be written: %2</source>
         <extracomment>%1 is a folder path, %2 the system&apos;s error message</extracomment>
         <translation>출력 폴더 %1에 쓸 수 없습니다: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PvrTexLibReader</name>
+    <message>
+        <source>%1: File not found</source>
+        <translation>%1: 파일을 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The content-protection key must be exactly 32 hexadecimal digits.</source>
+        <translation>콘텐츠 보호 키는 정확히 16진수 32자리여야 합니다.</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1 (Illegal file header)</source>
+        <translation>이미지를 불러오지 못했습니다: %1 (잘못된 파일 헤더)</translation>
+    </message>
+    <message>
+        <source>%1: Image is encrypted, key required</source>
+        <translation>%1: 이미지가 암호화되어 있어 키가 필요합니다</translation>
+    </message>
+    <message>
+        <source>%1: Unknown compression</source>
+        <translation>%1: 알 수 없는 압축 방식</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported ccz version %2</source>
+        <translation>%1: 지원되지 않는 ccz 버전 %2</translation>
+    </message>
+    <message>
+        <source>%1: Invalid encryption key</source>
+        <translation>%1: 잘못된 암호화 키</translation>
+    </message>
+    <message>
+        <source>%1: Failed to decompress ccz data</source>
+        <translation>%1: ccz 데이터의 압축을 풀지 못했습니다</translation>
+    </message>
+    <message>
+        <source>%1: Failed to load image</source>
+        <translation>%1: 이미지를 불러오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>%1: Unknown file format</source>
+        <translation>%1: 알 수 없는 파일 형식</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1398,57 @@ Replies will go to: %1</source>
     </message>
 </context>
 <context>
+    <name>QtFallbackLoaderPlugin</name>
+    <message>
+        <source>Failed to open file: %1</source>
+        <translation>파일을 열지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>%1: Broken PNG file: chunk %2 runs past the end of the file</source>
+        <extracomment>%2 is the four-letter name of a PNG chunk, such as IDAT</extracomment>
+        <translation>%1: 손상된 PNG 파일: 청크 %2이(가) 파일 끝을 넘어갑니다</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1</source>
+        <translation>이미지를 불러오지 못했습니다: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TGALoaderPlugin</name>
+    <message>
+        <source>%1: Failed to decode TGA data</source>
+        <translation>%1: TGA 데이터를 디코딩하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>%1: Illegal image size %2 x %3</source>
+        <translation>%1: 잘못된 이미지 크기 %2 x %3</translation>
+    </message>
+    <message>
+        <source>%1: Illegal colour map (the file ends inside it)</source>
+        <translation>%1: 잘못된 컬러 맵 (컬러 맵 도중에 파일이 끝남)</translation>
+    </message>
+    <message>
+        <source>%1: Illegal image data (the file ends before the image does)</source>
+        <translation>%1: 잘못된 이미지 데이터 (이미지보다 파일이 먼저 끝남)</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading tga file</source>
+        <translation>TGA 파일을 불러오는 중 메모리가 부족합니다</translation>
+    </message>
+    <message>
+        <source>%1: Illegal colour-map index %2</source>
+        <translation>%1: 잘못된 컬러 맵 인덱스 %2</translation>
+    </message>
+    <message>
+        <source>%1: Illegal run-length packet (it runs past the end of the image)</source>
+        <translation>%1: 잘못된 런 렝스 패킷 (이미지 끝을 넘어감)</translation>
+    </message>
+    <message>
+        <source>%1: Failed to open file for reading</source>
+        <translation>%1: 읽기용으로 파일을 열지 못했습니다</translation>
+    </message>
+</context>
+<context>
     <name>UpdateFeed</name>
     <message>
         <source>Update check failed</source>
@@ -1179,6 +1507,17 @@ Replies will go to: %1</source>
     <message>
         <source>Install Update</source>
         <translation>업데이트 설치</translation>
+    </message>
+</context>
+<context>
+    <name>WebpLoaderPlugin</name>
+    <message>
+        <source>Failed to decode webp data: %1</source>
+        <translation>WebP 데이터를 디코딩하지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1</source>
+        <translation>파일 %1을(를) 열지 못했습니다</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>AstcFileReader</name>
+    <message>
+        <source>Unsupported ASTC block dimensions: %1x%2</source>
+        <translation>Niet-ondersteunde ASTC-blokafmetingen: %1x%2</translation>
+    </message>
+    <message>
+        <source>%1: Failed to open ASTC file</source>
+        <translation>%1: kan ASTC-bestand niet openen</translation>
+    </message>
+    <message>
+        <source>%1: File too small to be a valid ASTC file</source>
+        <translation>%1: bestand is te klein voor een geldig ASTC-bestand</translation>
+    </message>
+    <message>
+        <source>%1: Invalid ASTC magic number</source>
+        <translation>%1: ongeldig magisch getal van ASTC</translation>
+    </message>
+</context>
+<context>
     <name>AutoUpdater</name>
     <message>
         <source>Failed to start update</source>
@@ -28,6 +47,40 @@
         <extracomment>%1 is the path of the downloaded installer</extracomment>
         <translation>Starten mislukt:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>BasisFileReader</name>
+    <message>
+        <source>%1: Failed to open file for reading</source>
+        <translation>%1: kan bestand niet openen om te lezen</translation>
+    </message>
+    <message>
+        <source>%1: Invalid .basis file header</source>
+        <translation>%1: ongeldige header van .basis-bestand</translation>
+    </message>
+    <message>
+        <source>%1: Failed to transcode image: %2</source>
+        <translation>%1: kan afbeelding niet transcoderen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BasisUniversalTool</name>
+    <message>
+        <source>Failed to create a temporary folder for Basis Universal: %1</source>
+        <translation>Kan geen tijdelijke map voor Basis Universal aanmaken: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write the Basis Universal input file in %1</source>
+        <translation>Kan het invoerbestand voor Basis Universal niet schrijven in %1</translation>
+    </message>
+    <message>
+        <source>Basis transcoding failed with error code %1</source>
+        <translation>Basis-transcodering mislukt met foutcode %1</translation>
+    </message>
+    <message>
+        <source>Basis transcoding failed: the tool unpacked no image</source>
+        <translation>Basis-transcodering mislukt: het programma heeft geen afbeelding uitgepakt</translation>
     </message>
 </context>
 <context>
@@ -500,6 +553,14 @@ Antwoorden gaan naar: %1</translation>
         <source>Critical Exception</source>
         <translation>Kritieke uitzondering</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened here.</source>
+        <translation>%1 kan hier niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>Only the file types that the dialog lists open in this window.</source>
+        <translation>In dit venster openen alleen de bestandstypen die het dialoogvenster toont.</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>
@@ -808,6 +869,21 @@ Antwoorden gaan naar: %1</translation>
     </message>
 </context>
 <context>
+    <name>GPvrTexture</name>
+    <message>
+        <source>Couldn&apos;t load texture: %1</source>
+        <translation>Kan textuur niet laden: %1</translation>
+    </message>
+    <message>
+        <source>Failed to decode texture.</source>
+        <translation>Kan textuur niet decoderen.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Onvoldoende geheugen.</translation>
+    </message>
+</context>
+<context>
     <name>GRecentFileWidget</name>
     <message>
         <source>&lt;h3 %1&gt;Open recent project:&lt;/h3&gt;</source>
@@ -851,6 +927,104 @@ Antwoorden gaan naar: %1</translation>
         <source>Ignore always</source>
         <extracomment>Button: never show this warning again, in any project</extracomment>
         <translation>Altijd negeren</translation>
+    </message>
+</context>
+<context>
+    <name>GpuTexture</name>
+    <message>
+        <source>Encoding %1 textures is not supported.</source>
+        <translation>Het coderen van %1-texturen wordt niet ondersteund.</translation>
+    </message>
+    <message>
+        <source>Decoding %1 textures is not supported.</source>
+        <translation>Het decoderen van %1-texturen wordt niet ondersteund.</translation>
+    </message>
+    <message>
+        <source>Failed to decode ASTC texture: %1</source>
+        <translation>Kan ASTC-textuur niet decoderen: %1</translation>
+    </message>
+    <message>
+        <source>Invalid Basis Universal data</source>
+        <translation>Ongeldige Basis Universal-gegevens</translation>
+    </message>
+    <message>
+        <source>The Basis Universal data holds a %1 x %2 image, not %3 x %4</source>
+        <translation>De Basis Universal-gegevens bevatten een afbeelding van %1 x %2, niet van %3 x %4</translation>
+    </message>
+    <message>
+        <source>%1: Failed to inflate Zstandard supercompressed data</source>
+        <translation>%1: kan met Zstandard gesupercomprimeerde gegevens niet uitpakken</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported KTX pixel format</source>
+        <translation>%1: niet-ondersteund KTX-pixelformaat</translation>
+    </message>
+    <message>
+        <source>%1: Decoding %2 textures is not supported.</source>
+        <translation>%1: het decoderen van %2-texturen wordt niet ondersteund.</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture size %2 x %3</source>
+        <translation>%1: ongeldige textuurgrootte %2 x %3</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture header</source>
+        <translation>%1: ongeldige textuurheader</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture file size</source>
+        <translation>%1: ongeldige grootte van textuurbestand</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture data size</source>
+        <translation>%1: ongeldige grootte van textuurgegevens</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture metadata size</source>
+        <translation>%1: ongeldige grootte van textuurmetadata</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture metadata</source>
+        <translation>%1: ongeldige textuurmetadata</translation>
+    </message>
+    <message>
+        <source>%1: Illegal key/value data</source>
+        <translation>%1: ongeldige sleutel/waarde-gegevens</translation>
+    </message>
+    <message>
+        <source>%1: Illegal data format descriptor</source>
+        <translation>%1: ongeldige gegevensformaatdescriptor</translation>
+    </message>
+    <message>
+        <source>%1: Illegal supercompression data</source>
+        <translation>%1: ongeldige supercompressiegegevens</translation>
+    </message>
+    <message>
+        <source>%1: Illegal level index</source>
+        <translation>%1: ongeldige niveau-index</translation>
+    </message>
+    <message>
+        <source>%1: Illegal ccz data length</source>
+        <translation>%1: ongeldige lengte van ccz-gegevens</translation>
+    </message>
+    <message>
+        <source>%1: Illegal zipped KTX data</source>
+        <translation>%1: ongeldige gezipte KTX-gegevens</translation>
+    </message>
+    <message>
+        <source>Unknown pixel format 0x%1</source>
+        <translation>Onbekend pixelformaat 0x%1</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported DDS pixel format</source>
+        <translation>%1: niet-ondersteund DDS-pixelformaat</translation>
+    </message>
+</context>
+<context>
+    <name>GzipData</name>
+    <message>
+        <source>%1: Failed to decompress gzip stream</source>
+        <translation>%1: kan gzip-stroom niet uitpakken</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1091,66 @@ Antwoorden gaan naar: %1</translation>
     <message>
         <source>ImageExporterUniversal can&apos;t write that format.</source>
         <translation>ImageExporterUniversal kan dat formaat niet schrijven.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLoader</name>
+    <message>
+        <source>%1: Unknown file type</source>
+        <translation>%1: onbekend bestandstype</translation>
+    </message>
+    <message>
+        <source>%1: Can&apos;t read this file type</source>
+        <translation>%1: dit bestandstype kan niet worden gelezen</translation>
+    </message>
+</context>
+<context>
+    <name>KtxReader</name>
+    <message>
+        <source>%1: Unknown file format</source>
+        <translation>%1: onbekend bestandsformaat</translation>
+    </message>
+    <message>
+        <source>%1: Failed to load file</source>
+        <translation>%1: kan bestand niet laden</translation>
+    </message>
+</context>
+<context>
+    <name>PKMLoaderPlugin</name>
+    <message>
+        <source>%1: Unsupported pkm file format.</source>
+        <translation>%1: niet-ondersteund PKM-bestandsformaat.</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1 (Not a PKM file)</source>
+        <translation>Kan afbeelding niet laden: %1 (geen PKM-bestand)</translation>
+    </message>
+    <message>
+        <source>%1: Invalid PKM data</source>
+        <translation>%1: ongeldige PKM-gegevens</translation>
+    </message>
+    <message>
+        <source>%1: Failed to read file</source>
+        <translation>%1: kan bestand niet lezen</translation>
+    </message>
+    <message>
+        <source>%1: Invalid pkm header size</source>
+        <translation>%1: ongeldige grootte van PKM-header</translation>
+    </message>
+</context>
+<context>
+    <name>PSDLoaderPlugin</name>
+    <message>
+        <source>Failed to load image: %1</source>
+        <translation>Kan afbeelding niet laden: %1</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading psd file: %1</source>
+        <translation>Onvoldoende geheugen bij het laden van PSD-bestand: %1</translation>
+    </message>
+    <message>
+        <source>Failed to open psd file: %1</source>
+        <translation>Kan PSD-bestand niet openen: %1</translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1245,49 @@ Antwoorden gaan naar: %1</translation>
         <source>The output folder %1 cannot be written: %2</source>
         <extracomment>%1 is a folder path, %2 the system&apos;s error message</extracomment>
         <translation>Kan niet schrijven in uitvoermap %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PvrTexLibReader</name>
+    <message>
+        <source>%1: File not found</source>
+        <translation>%1: bestand niet gevonden</translation>
+    </message>
+    <message>
+        <source>The content-protection key must be exactly 32 hexadecimal digits.</source>
+        <translation>De sleutel voor inhoudsbescherming moet uit precies 32 hexadecimale cijfers bestaan.</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1 (Illegal file header)</source>
+        <translation>Kan afbeelding niet laden: %1 (ongeldige bestandsheader)</translation>
+    </message>
+    <message>
+        <source>%1: Image is encrypted, key required</source>
+        <translation>%1: afbeelding is versleuteld, sleutel vereist</translation>
+    </message>
+    <message>
+        <source>%1: Unknown compression</source>
+        <translation>%1: onbekende compressie</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported ccz version %2</source>
+        <translation>%1: niet-ondersteunde ccz-versie %2</translation>
+    </message>
+    <message>
+        <source>%1: Invalid encryption key</source>
+        <translation>%1: ongeldige versleutelingssleutel</translation>
+    </message>
+    <message>
+        <source>%1: Failed to decompress ccz data</source>
+        <translation>%1: kan ccz-gegevens niet uitpakken</translation>
+    </message>
+    <message>
+        <source>%1: Failed to load image</source>
+        <translation>%1: kan afbeelding niet laden</translation>
+    </message>
+    <message>
+        <source>%1: Unknown file format</source>
+        <translation>%1: onbekend bestandsformaat</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1398,57 @@ Antwoorden gaan naar: %1</translation>
     </message>
 </context>
 <context>
+    <name>QtFallbackLoaderPlugin</name>
+    <message>
+        <source>Failed to open file: %1</source>
+        <translation>Kan bestand niet openen: %1</translation>
+    </message>
+    <message>
+        <source>%1: Broken PNG file: chunk %2 runs past the end of the file</source>
+        <extracomment>%2 is the four-letter name of a PNG chunk, such as IDAT</extracomment>
+        <translation>%1: beschadigd PNG-bestand: chunk %2 loopt door tot voorbij het einde van het bestand</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1</source>
+        <translation>Kan afbeelding niet laden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TGALoaderPlugin</name>
+    <message>
+        <source>%1: Failed to decode TGA data</source>
+        <translation>%1: kan TGA-gegevens niet decoderen</translation>
+    </message>
+    <message>
+        <source>%1: Illegal image size %2 x %3</source>
+        <translation>%1: ongeldige afbeeldingsgrootte %2 x %3</translation>
+    </message>
+    <message>
+        <source>%1: Illegal colour map (the file ends inside it)</source>
+        <translation>%1: ongeldig kleurenpalet (het bestand eindigt halverwege)</translation>
+    </message>
+    <message>
+        <source>%1: Illegal image data (the file ends before the image does)</source>
+        <translation>%1: ongeldige afbeeldingsgegevens (het bestand eindigt vóór de afbeelding)</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading tga file</source>
+        <translation>Onvoldoende geheugen bij het laden van TGA-bestand</translation>
+    </message>
+    <message>
+        <source>%1: Illegal colour-map index %2</source>
+        <translation>%1: ongeldige paletindex %2</translation>
+    </message>
+    <message>
+        <source>%1: Illegal run-length packet (it runs past the end of the image)</source>
+        <translation>%1: ongeldig RLE-pakket (het loopt door tot voorbij het einde van de afbeelding)</translation>
+    </message>
+    <message>
+        <source>%1: Failed to open file for reading</source>
+        <translation>%1: kan bestand niet openen om te lezen</translation>
+    </message>
+</context>
+<context>
     <name>UpdateFeed</name>
     <message>
         <source>Update check failed</source>
@@ -1179,6 +1507,17 @@ Antwoorden gaan naar: %1</translation>
     <message>
         <source>Install Update</source>
         <translation>Update installeren</translation>
+    </message>
+</context>
+<context>
+    <name>WebpLoaderPlugin</name>
+    <message>
+        <source>Failed to decode webp data: %1</source>
+        <translation>Kan WebP-gegevens niet decoderen: %1</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1</source>
+        <translation>Kan bestand %1 niet openen</translation>
     </message>
 </context>
 <context>

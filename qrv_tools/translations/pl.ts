@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>AstcFileReader</name>
+    <message>
+        <source>Unsupported ASTC block dimensions: %1x%2</source>
+        <translation>Nieobsługiwane wymiary bloku ASTC: %1x%2</translation>
+    </message>
+    <message>
+        <source>%1: Failed to open ASTC file</source>
+        <translation>%1: nie można otworzyć pliku ASTC</translation>
+    </message>
+    <message>
+        <source>%1: File too small to be a valid ASTC file</source>
+        <translation>%1: plik jest za mały, aby był poprawnym plikiem ASTC</translation>
+    </message>
+    <message>
+        <source>%1: Invalid ASTC magic number</source>
+        <translation>%1: nieprawidłowa liczba magiczna ASTC</translation>
+    </message>
+</context>
+<context>
     <name>AutoUpdater</name>
     <message>
         <source>Failed to start update</source>
@@ -28,6 +47,40 @@
         <extracomment>%1 is the path of the downloaded installer</extracomment>
         <translation>Uruchomienie nie powiodło się:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>BasisFileReader</name>
+    <message>
+        <source>%1: Failed to open file for reading</source>
+        <translation>%1: nie można otworzyć pliku do odczytu</translation>
+    </message>
+    <message>
+        <source>%1: Invalid .basis file header</source>
+        <translation>%1: nieprawidłowy nagłówek pliku .basis</translation>
+    </message>
+    <message>
+        <source>%1: Failed to transcode image: %2</source>
+        <translation>%1: nie można transkodować obrazu: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BasisUniversalTool</name>
+    <message>
+        <source>Failed to create a temporary folder for Basis Universal: %1</source>
+        <translation>Nie można utworzyć folderu tymczasowego dla Basis Universal: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write the Basis Universal input file in %1</source>
+        <translation>Nie można zapisać pliku wejściowego Basis Universal w %1</translation>
+    </message>
+    <message>
+        <source>Basis transcoding failed with error code %1</source>
+        <translation>Transkodowanie Basis nie powiodło się, kod błędu %1</translation>
+    </message>
+    <message>
+        <source>Basis transcoding failed: the tool unpacked no image</source>
+        <translation>Transkodowanie Basis nie powiodło się: narzędzie nie rozpakowało żadnego obrazu</translation>
     </message>
 </context>
 <context>
@@ -500,6 +553,14 @@ Odpowiedzi trafią na: %1</translation>
         <source>Critical Exception</source>
         <translation>Wyjątek krytyczny</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened here.</source>
+        <translation>Nie można tutaj otworzyć %1.</translation>
+    </message>
+    <message>
+        <source>Only the file types that the dialog lists open in this window.</source>
+        <translation>W tym oknie można otwierać tylko typy plików wymienione w oknie dialogowym.</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>
@@ -808,6 +869,21 @@ Odpowiedzi trafią na: %1</translation>
     </message>
 </context>
 <context>
+    <name>GPvrTexture</name>
+    <message>
+        <source>Couldn&apos;t load texture: %1</source>
+        <translation>Nie można wczytać tekstury: %1</translation>
+    </message>
+    <message>
+        <source>Failed to decode texture.</source>
+        <translation>Nie można zdekodować tekstury.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Brak pamięci.</translation>
+    </message>
+</context>
+<context>
     <name>GRecentFileWidget</name>
     <message>
         <source>&lt;h3 %1&gt;Open recent project:&lt;/h3&gt;</source>
@@ -851,6 +927,104 @@ Odpowiedzi trafią na: %1</translation>
         <source>Ignore always</source>
         <extracomment>Button: never show this warning again, in any project</extracomment>
         <translation>Zawsze ignoruj</translation>
+    </message>
+</context>
+<context>
+    <name>GpuTexture</name>
+    <message>
+        <source>Encoding %1 textures is not supported.</source>
+        <translation>Kodowanie tekstur %1 nie jest obsługiwane.</translation>
+    </message>
+    <message>
+        <source>Decoding %1 textures is not supported.</source>
+        <translation>Dekodowanie tekstur %1 nie jest obsługiwane.</translation>
+    </message>
+    <message>
+        <source>Failed to decode ASTC texture: %1</source>
+        <translation>Nie można zdekodować tekstury ASTC: %1</translation>
+    </message>
+    <message>
+        <source>Invalid Basis Universal data</source>
+        <translation>Nieprawidłowe dane Basis Universal</translation>
+    </message>
+    <message>
+        <source>The Basis Universal data holds a %1 x %2 image, not %3 x %4</source>
+        <translation>Dane Basis Universal zawierają obraz %1 x %2, a nie %3 x %4</translation>
+    </message>
+    <message>
+        <source>%1: Failed to inflate Zstandard supercompressed data</source>
+        <translation>%1: nie można rozpakować danych superskompresowanych Zstandard</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported KTX pixel format</source>
+        <translation>%1: nieobsługiwany format pikseli KTX</translation>
+    </message>
+    <message>
+        <source>%1: Decoding %2 textures is not supported.</source>
+        <translation>%1: dekodowanie tekstur %2 nie jest obsługiwane.</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture size %2 x %3</source>
+        <translation>%1: nieprawidłowy rozmiar tekstury %2 x %3</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture header</source>
+        <translation>%1: nieprawidłowy nagłówek tekstury</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture file size</source>
+        <translation>%1: nieprawidłowy rozmiar pliku tekstury</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture data size</source>
+        <translation>%1: nieprawidłowy rozmiar danych tekstury</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture metadata size</source>
+        <translation>%1: nieprawidłowy rozmiar metadanych tekstury</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture metadata</source>
+        <translation>%1: nieprawidłowe metadane tekstury</translation>
+    </message>
+    <message>
+        <source>%1: Illegal key/value data</source>
+        <translation>%1: nieprawidłowe dane klucz/wartość</translation>
+    </message>
+    <message>
+        <source>%1: Illegal data format descriptor</source>
+        <translation>%1: nieprawidłowy deskryptor formatu danych</translation>
+    </message>
+    <message>
+        <source>%1: Illegal supercompression data</source>
+        <translation>%1: nieprawidłowe dane superkompresji</translation>
+    </message>
+    <message>
+        <source>%1: Illegal level index</source>
+        <translation>%1: nieprawidłowy indeks poziomów</translation>
+    </message>
+    <message>
+        <source>%1: Illegal ccz data length</source>
+        <translation>%1: nieprawidłowa długość danych ccz</translation>
+    </message>
+    <message>
+        <source>%1: Illegal zipped KTX data</source>
+        <translation>%1: nieprawidłowe spakowane dane KTX</translation>
+    </message>
+    <message>
+        <source>Unknown pixel format 0x%1</source>
+        <translation>Nieznany format pikseli 0x%1</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported DDS pixel format</source>
+        <translation>%1: nieobsługiwany format pikseli DDS</translation>
+    </message>
+</context>
+<context>
+    <name>GzipData</name>
+    <message>
+        <source>%1: Failed to decompress gzip stream</source>
+        <translation>%1: nie można rozpakować strumienia gzip</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1091,66 @@ Odpowiedzi trafią na: %1</translation>
     <message>
         <source>ImageExporterUniversal can&apos;t write that format.</source>
         <translation>ImageExporterUniversal nie potrafi zapisać tego formatu.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLoader</name>
+    <message>
+        <source>%1: Unknown file type</source>
+        <translation>%1: nieznany typ pliku</translation>
+    </message>
+    <message>
+        <source>%1: Can&apos;t read this file type</source>
+        <translation>%1: nie można odczytać tego typu pliku</translation>
+    </message>
+</context>
+<context>
+    <name>KtxReader</name>
+    <message>
+        <source>%1: Unknown file format</source>
+        <translation>%1: nieznany format pliku</translation>
+    </message>
+    <message>
+        <source>%1: Failed to load file</source>
+        <translation>%1: nie można wczytać pliku</translation>
+    </message>
+</context>
+<context>
+    <name>PKMLoaderPlugin</name>
+    <message>
+        <source>%1: Unsupported pkm file format.</source>
+        <translation>%1: nieobsługiwany format pliku PKM.</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1 (Not a PKM file)</source>
+        <translation>Nie można wczytać obrazu: %1 (to nie jest plik PKM)</translation>
+    </message>
+    <message>
+        <source>%1: Invalid PKM data</source>
+        <translation>%1: nieprawidłowe dane PKM</translation>
+    </message>
+    <message>
+        <source>%1: Failed to read file</source>
+        <translation>%1: nie można odczytać pliku</translation>
+    </message>
+    <message>
+        <source>%1: Invalid pkm header size</source>
+        <translation>%1: nieprawidłowy rozmiar nagłówka PKM</translation>
+    </message>
+</context>
+<context>
+    <name>PSDLoaderPlugin</name>
+    <message>
+        <source>Failed to load image: %1</source>
+        <translation>Nie można wczytać obrazu: %1</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading psd file: %1</source>
+        <translation>Brak pamięci podczas wczytywania pliku PSD: %1</translation>
+    </message>
+    <message>
+        <source>Failed to open psd file: %1</source>
+        <translation>Nie można otworzyć pliku PSD: %1</translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1245,49 @@ Odpowiedzi trafią na: %1</translation>
         <source>The output folder %1 cannot be written: %2</source>
         <extracomment>%1 is a folder path, %2 the system&apos;s error message</extracomment>
         <translation>Nie można zapisywać w folderze wyjściowym %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PvrTexLibReader</name>
+    <message>
+        <source>%1: File not found</source>
+        <translation>%1: nie znaleziono pliku</translation>
+    </message>
+    <message>
+        <source>The content-protection key must be exactly 32 hexadecimal digits.</source>
+        <translation>Klucz ochrony zawartości musi składać się z dokładnie 32 cyfr szesnastkowych.</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1 (Illegal file header)</source>
+        <translation>Nie można wczytać obrazu: %1 (nieprawidłowy nagłówek pliku)</translation>
+    </message>
+    <message>
+        <source>%1: Image is encrypted, key required</source>
+        <translation>%1: obraz jest zaszyfrowany, wymagany jest klucz</translation>
+    </message>
+    <message>
+        <source>%1: Unknown compression</source>
+        <translation>%1: nieznana kompresja</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported ccz version %2</source>
+        <translation>%1: nieobsługiwana wersja ccz %2</translation>
+    </message>
+    <message>
+        <source>%1: Invalid encryption key</source>
+        <translation>%1: nieprawidłowy klucz szyfrowania</translation>
+    </message>
+    <message>
+        <source>%1: Failed to decompress ccz data</source>
+        <translation>%1: nie można rozpakować danych ccz</translation>
+    </message>
+    <message>
+        <source>%1: Failed to load image</source>
+        <translation>%1: nie można wczytać obrazu</translation>
+    </message>
+    <message>
+        <source>%1: Unknown file format</source>
+        <translation>%1: nieznany format pliku</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1398,57 @@ Odpowiedzi trafią na: %1</translation>
     </message>
 </context>
 <context>
+    <name>QtFallbackLoaderPlugin</name>
+    <message>
+        <source>Failed to open file: %1</source>
+        <translation>Nie można otworzyć pliku: %1</translation>
+    </message>
+    <message>
+        <source>%1: Broken PNG file: chunk %2 runs past the end of the file</source>
+        <extracomment>%2 is the four-letter name of a PNG chunk, such as IDAT</extracomment>
+        <translation>%1: uszkodzony plik PNG: fragment %2 wykracza poza koniec pliku</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1</source>
+        <translation>Nie można wczytać obrazu: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TGALoaderPlugin</name>
+    <message>
+        <source>%1: Failed to decode TGA data</source>
+        <translation>%1: nie można zdekodować danych TGA</translation>
+    </message>
+    <message>
+        <source>%1: Illegal image size %2 x %3</source>
+        <translation>%1: nieprawidłowy rozmiar obrazu %2 x %3</translation>
+    </message>
+    <message>
+        <source>%1: Illegal colour map (the file ends inside it)</source>
+        <translation>%1: nieprawidłowa paleta kolorów (plik kończy się w jej obrębie)</translation>
+    </message>
+    <message>
+        <source>%1: Illegal image data (the file ends before the image does)</source>
+        <translation>%1: nieprawidłowe dane obrazu (plik kończy się przed końcem obrazu)</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading tga file</source>
+        <translation>Brak pamięci podczas wczytywania pliku TGA</translation>
+    </message>
+    <message>
+        <source>%1: Illegal colour-map index %2</source>
+        <translation>%1: nieprawidłowy indeks palety %2</translation>
+    </message>
+    <message>
+        <source>%1: Illegal run-length packet (it runs past the end of the image)</source>
+        <translation>%1: nieprawidłowy pakiet RLE (wykracza poza koniec obrazu)</translation>
+    </message>
+    <message>
+        <source>%1: Failed to open file for reading</source>
+        <translation>%1: nie można otworzyć pliku do odczytu</translation>
+    </message>
+</context>
+<context>
     <name>UpdateFeed</name>
     <message>
         <source>Update check failed</source>
@@ -1179,6 +1507,17 @@ Odpowiedzi trafią na: %1</translation>
     <message>
         <source>Install Update</source>
         <translation>Zainstaluj aktualizację</translation>
+    </message>
+</context>
+<context>
+    <name>WebpLoaderPlugin</name>
+    <message>
+        <source>Failed to decode webp data: %1</source>
+        <translation>Nie można zdekodować danych WebP: %1</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1</source>
+        <translation>Nie można otworzyć pliku %1</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>AstcFileReader</name>
+    <message>
+        <source>Unsupported ASTC block dimensions: %1x%2</source>
+        <translation>Dimensões de bloco ASTC não suportadas: %1x%2</translation>
+    </message>
+    <message>
+        <source>%1: Failed to open ASTC file</source>
+        <translation>%1: falha ao abrir o arquivo ASTC</translation>
+    </message>
+    <message>
+        <source>%1: File too small to be a valid ASTC file</source>
+        <translation>%1: arquivo pequeno demais para ser um arquivo ASTC válido</translation>
+    </message>
+    <message>
+        <source>%1: Invalid ASTC magic number</source>
+        <translation>%1: número mágico ASTC inválido</translation>
+    </message>
+</context>
+<context>
     <name>AutoUpdater</name>
     <message>
         <source>Failed to start update</source>
@@ -28,6 +47,40 @@
         <extracomment>%1 is the path of the downloaded installer</extracomment>
         <translation>Falha ao iniciar:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>BasisFileReader</name>
+    <message>
+        <source>%1: Failed to open file for reading</source>
+        <translation>%1: falha ao abrir o arquivo para leitura</translation>
+    </message>
+    <message>
+        <source>%1: Invalid .basis file header</source>
+        <translation>%1: cabeçalho de arquivo .basis inválido</translation>
+    </message>
+    <message>
+        <source>%1: Failed to transcode image: %2</source>
+        <translation>%1: falha ao transcodificar a imagem: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BasisUniversalTool</name>
+    <message>
+        <source>Failed to create a temporary folder for Basis Universal: %1</source>
+        <translation>Falha ao criar uma pasta temporária para o Basis Universal: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write the Basis Universal input file in %1</source>
+        <translation>Falha ao gravar o arquivo de entrada do Basis Universal em %1</translation>
+    </message>
+    <message>
+        <source>Basis transcoding failed with error code %1</source>
+        <translation>A transcodificação Basis falhou com o código de erro %1</translation>
+    </message>
+    <message>
+        <source>Basis transcoding failed: the tool unpacked no image</source>
+        <translation>A transcodificação Basis falhou: a ferramenta não extraiu nenhuma imagem</translation>
     </message>
 </context>
 <context>
@@ -500,6 +553,14 @@ As respostas serão enviadas para: %1</translation>
         <source>Critical Exception</source>
         <translation>Exceção crítica</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened here.</source>
+        <translation>%1 não pode ser aberto aqui.</translation>
+    </message>
+    <message>
+        <source>Only the file types that the dialog lists open in this window.</source>
+        <translation>Nesta janela só se abrem os tipos de arquivo listados na caixa de diálogo.</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>
@@ -808,6 +869,21 @@ As respostas serão enviadas para: %1</translation>
     </message>
 </context>
 <context>
+    <name>GPvrTexture</name>
+    <message>
+        <source>Couldn&apos;t load texture: %1</source>
+        <translation>Falha ao carregar a textura: %1</translation>
+    </message>
+    <message>
+        <source>Failed to decode texture.</source>
+        <translation>Falha ao decodificar a textura.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memória insuficiente.</translation>
+    </message>
+</context>
+<context>
     <name>GRecentFileWidget</name>
     <message>
         <source>&lt;h3 %1&gt;Open recent project:&lt;/h3&gt;</source>
@@ -851,6 +927,104 @@ As respostas serão enviadas para: %1</translation>
         <source>Ignore always</source>
         <extracomment>Button: never show this warning again, in any project</extracomment>
         <translation>Ignorar sempre</translation>
+    </message>
+</context>
+<context>
+    <name>GpuTexture</name>
+    <message>
+        <source>Encoding %1 textures is not supported.</source>
+        <translation>A codificação de texturas %1 não é suportada.</translation>
+    </message>
+    <message>
+        <source>Decoding %1 textures is not supported.</source>
+        <translation>A decodificação de texturas %1 não é suportada.</translation>
+    </message>
+    <message>
+        <source>Failed to decode ASTC texture: %1</source>
+        <translation>Falha ao decodificar a textura ASTC: %1</translation>
+    </message>
+    <message>
+        <source>Invalid Basis Universal data</source>
+        <translation>Dados do Basis Universal inválidos</translation>
+    </message>
+    <message>
+        <source>The Basis Universal data holds a %1 x %2 image, not %3 x %4</source>
+        <translation>Os dados do Basis Universal contêm uma imagem de %1 x %2, e não de %3 x %4</translation>
+    </message>
+    <message>
+        <source>%1: Failed to inflate Zstandard supercompressed data</source>
+        <translation>%1: falha ao descompactar os dados supercomprimidos com Zstandard</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported KTX pixel format</source>
+        <translation>%1: formato de pixel KTX não suportado</translation>
+    </message>
+    <message>
+        <source>%1: Decoding %2 textures is not supported.</source>
+        <translation>%1: a decodificação de texturas %2 não é suportada.</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture size %2 x %3</source>
+        <translation>%1: tamanho de textura inválido %2 x %3</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture header</source>
+        <translation>%1: cabeçalho de textura inválido</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture file size</source>
+        <translation>%1: tamanho de arquivo de textura inválido</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture data size</source>
+        <translation>%1: tamanho dos dados de textura inválido</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture metadata size</source>
+        <translation>%1: tamanho dos metadados de textura inválido</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture metadata</source>
+        <translation>%1: metadados de textura inválidos</translation>
+    </message>
+    <message>
+        <source>%1: Illegal key/value data</source>
+        <translation>%1: dados de chave/valor inválidos</translation>
+    </message>
+    <message>
+        <source>%1: Illegal data format descriptor</source>
+        <translation>%1: descritor de formato de dados inválido</translation>
+    </message>
+    <message>
+        <source>%1: Illegal supercompression data</source>
+        <translation>%1: dados de supercompressão inválidos</translation>
+    </message>
+    <message>
+        <source>%1: Illegal level index</source>
+        <translation>%1: índice de níveis inválido</translation>
+    </message>
+    <message>
+        <source>%1: Illegal ccz data length</source>
+        <translation>%1: comprimento dos dados ccz inválido</translation>
+    </message>
+    <message>
+        <source>%1: Illegal zipped KTX data</source>
+        <translation>%1: dados KTX compactados com zip inválidos</translation>
+    </message>
+    <message>
+        <source>Unknown pixel format 0x%1</source>
+        <translation>Formato de pixel desconhecido 0x%1</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported DDS pixel format</source>
+        <translation>%1: formato de pixel DDS não suportado</translation>
+    </message>
+</context>
+<context>
+    <name>GzipData</name>
+    <message>
+        <source>%1: Failed to decompress gzip stream</source>
+        <translation>%1: falha ao descompactar o fluxo gzip</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1091,66 @@ As respostas serão enviadas para: %1</translation>
     <message>
         <source>ImageExporterUniversal can&apos;t write that format.</source>
         <translation>ImageExporterUniversal não consegue gravar esse formato.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLoader</name>
+    <message>
+        <source>%1: Unknown file type</source>
+        <translation>%1: tipo de arquivo desconhecido</translation>
+    </message>
+    <message>
+        <source>%1: Can&apos;t read this file type</source>
+        <translation>%1: não é possível ler este tipo de arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>KtxReader</name>
+    <message>
+        <source>%1: Unknown file format</source>
+        <translation>%1: formato de arquivo desconhecido</translation>
+    </message>
+    <message>
+        <source>%1: Failed to load file</source>
+        <translation>%1: falha ao carregar o arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>PKMLoaderPlugin</name>
+    <message>
+        <source>%1: Unsupported pkm file format.</source>
+        <translation>%1: formato de arquivo PKM não suportado.</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1 (Not a PKM file)</source>
+        <translation>Falha ao carregar a imagem: %1 (não é um arquivo PKM)</translation>
+    </message>
+    <message>
+        <source>%1: Invalid PKM data</source>
+        <translation>%1: dados PKM inválidos</translation>
+    </message>
+    <message>
+        <source>%1: Failed to read file</source>
+        <translation>%1: falha ao ler o arquivo</translation>
+    </message>
+    <message>
+        <source>%1: Invalid pkm header size</source>
+        <translation>%1: tamanho de cabeçalho PKM inválido</translation>
+    </message>
+</context>
+<context>
+    <name>PSDLoaderPlugin</name>
+    <message>
+        <source>Failed to load image: %1</source>
+        <translation>Falha ao carregar a imagem: %1</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading psd file: %1</source>
+        <translation>Memória insuficiente ao carregar o arquivo PSD: %1</translation>
+    </message>
+    <message>
+        <source>Failed to open psd file: %1</source>
+        <translation>Falha ao abrir o arquivo PSD: %1</translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1245,49 @@ As respostas serão enviadas para: %1</translation>
         <source>The output folder %1 cannot be written: %2</source>
         <extracomment>%1 is a folder path, %2 the system&apos;s error message</extracomment>
         <translation>Não é possível gravar na pasta de saída %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PvrTexLibReader</name>
+    <message>
+        <source>%1: File not found</source>
+        <translation>%1: arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>The content-protection key must be exactly 32 hexadecimal digits.</source>
+        <translation>A chave de proteção de conteúdo deve ter exatamente 32 dígitos hexadecimais.</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1 (Illegal file header)</source>
+        <translation>Falha ao carregar a imagem: %1 (cabeçalho de arquivo inválido)</translation>
+    </message>
+    <message>
+        <source>%1: Image is encrypted, key required</source>
+        <translation>%1: a imagem está criptografada; é necessária uma chave</translation>
+    </message>
+    <message>
+        <source>%1: Unknown compression</source>
+        <translation>%1: compressão desconhecida</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported ccz version %2</source>
+        <translation>%1: versão de ccz %2 não suportada</translation>
+    </message>
+    <message>
+        <source>%1: Invalid encryption key</source>
+        <translation>%1: chave de criptografia inválida</translation>
+    </message>
+    <message>
+        <source>%1: Failed to decompress ccz data</source>
+        <translation>%1: falha ao descompactar os dados ccz</translation>
+    </message>
+    <message>
+        <source>%1: Failed to load image</source>
+        <translation>%1: falha ao carregar a imagem</translation>
+    </message>
+    <message>
+        <source>%1: Unknown file format</source>
+        <translation>%1: formato de arquivo desconhecido</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1398,57 @@ As respostas serão enviadas para: %1</translation>
     </message>
 </context>
 <context>
+    <name>QtFallbackLoaderPlugin</name>
+    <message>
+        <source>Failed to open file: %1</source>
+        <translation>Falha ao abrir o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>%1: Broken PNG file: chunk %2 runs past the end of the file</source>
+        <extracomment>%2 is the four-letter name of a PNG chunk, such as IDAT</extracomment>
+        <translation>%1: arquivo PNG danificado: o chunk %2 ultrapassa o fim do arquivo</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1</source>
+        <translation>Falha ao carregar a imagem: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TGALoaderPlugin</name>
+    <message>
+        <source>%1: Failed to decode TGA data</source>
+        <translation>%1: falha ao decodificar os dados TGA</translation>
+    </message>
+    <message>
+        <source>%1: Illegal image size %2 x %3</source>
+        <translation>%1: tamanho de imagem inválido %2 x %3</translation>
+    </message>
+    <message>
+        <source>%1: Illegal colour map (the file ends inside it)</source>
+        <translation>%1: paleta de cores inválida (o arquivo termina dentro dela)</translation>
+    </message>
+    <message>
+        <source>%1: Illegal image data (the file ends before the image does)</source>
+        <translation>%1: dados de imagem inválidos (o arquivo termina antes da imagem)</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading tga file</source>
+        <translation>Memória insuficiente ao carregar o arquivo TGA</translation>
+    </message>
+    <message>
+        <source>%1: Illegal colour-map index %2</source>
+        <translation>%1: índice de paleta inválido %2</translation>
+    </message>
+    <message>
+        <source>%1: Illegal run-length packet (it runs past the end of the image)</source>
+        <translation>%1: pacote RLE inválido (ultrapassa o fim da imagem)</translation>
+    </message>
+    <message>
+        <source>%1: Failed to open file for reading</source>
+        <translation>%1: falha ao abrir o arquivo para leitura</translation>
+    </message>
+</context>
+<context>
     <name>UpdateFeed</name>
     <message>
         <source>Update check failed</source>
@@ -1179,6 +1507,17 @@ As respostas serão enviadas para: %1</translation>
     <message>
         <source>Install Update</source>
         <translation>Instalar atualização</translation>
+    </message>
+</context>
+<context>
+    <name>WebpLoaderPlugin</name>
+    <message>
+        <source>Failed to decode webp data: %1</source>
+        <translation>Falha ao decodificar os dados WebP: %1</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1</source>
+        <translation>Falha ao abrir o arquivo %1</translation>
     </message>
 </context>
 <context>

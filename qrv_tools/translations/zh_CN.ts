@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>AstcFileReader</name>
+    <message>
+        <source>Unsupported ASTC block dimensions: %1x%2</source>
+        <translation>不支持的 ASTC 块尺寸：%1x%2</translation>
+    </message>
+    <message>
+        <source>%1: Failed to open ASTC file</source>
+        <translation>%1：无法打开 ASTC 文件</translation>
+    </message>
+    <message>
+        <source>%1: File too small to be a valid ASTC file</source>
+        <translation>%1：文件太小，不是有效的 ASTC 文件</translation>
+    </message>
+    <message>
+        <source>%1: Invalid ASTC magic number</source>
+        <translation>%1：ASTC 魔数无效</translation>
+    </message>
+</context>
+<context>
     <name>AutoUpdater</name>
     <message>
         <source>Failed to start update</source>
@@ -28,6 +47,40 @@
         <extracomment>%1 is the path of the downloaded installer</extracomment>
         <translation>启动失败：
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>BasisFileReader</name>
+    <message>
+        <source>%1: Failed to open file for reading</source>
+        <translation>%1：无法打开文件进行读取</translation>
+    </message>
+    <message>
+        <source>%1: Invalid .basis file header</source>
+        <translation>%1：.basis 文件头无效</translation>
+    </message>
+    <message>
+        <source>%1: Failed to transcode image: %2</source>
+        <translation>%1：无法转码图像：%2</translation>
+    </message>
+</context>
+<context>
+    <name>BasisUniversalTool</name>
+    <message>
+        <source>Failed to create a temporary folder for Basis Universal: %1</source>
+        <translation>无法为 Basis Universal 创建临时文件夹：%1</translation>
+    </message>
+    <message>
+        <source>Failed to write the Basis Universal input file in %1</source>
+        <translation>无法在 %1 中写入 Basis Universal 输入文件</translation>
+    </message>
+    <message>
+        <source>Basis transcoding failed with error code %1</source>
+        <translation>Basis 转码失败，错误代码 %1</translation>
+    </message>
+    <message>
+        <source>Basis transcoding failed: the tool unpacked no image</source>
+        <translation>Basis 转码失败：工具未解出任何图像</translation>
     </message>
 </context>
 <context>
@@ -500,6 +553,14 @@ Replies will go to: %1</source>
         <source>Critical Exception</source>
         <translation>严重异常</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened here.</source>
+        <translation>无法在此处打开 %1。</translation>
+    </message>
+    <message>
+        <source>Only the file types that the dialog lists open in this window.</source>
+        <translation>此窗口只能打开对话框中列出的文件类型。</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>
@@ -808,6 +869,21 @@ Replies will go to: %1</source>
     </message>
 </context>
 <context>
+    <name>GPvrTexture</name>
+    <message>
+        <source>Couldn&apos;t load texture: %1</source>
+        <translation>无法加载纹理：%1</translation>
+    </message>
+    <message>
+        <source>Failed to decode texture.</source>
+        <translation>无法解码纹理。</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>内存不足。</translation>
+    </message>
+</context>
+<context>
     <name>GRecentFileWidget</name>
     <message>
         <source>&lt;h3 %1&gt;Open recent project:&lt;/h3&gt;</source>
@@ -851,6 +927,104 @@ Replies will go to: %1</source>
         <source>Ignore always</source>
         <extracomment>Button: never show this warning again, in any project</extracomment>
         <translation>始终忽略</translation>
+    </message>
+</context>
+<context>
+    <name>GpuTexture</name>
+    <message>
+        <source>Encoding %1 textures is not supported.</source>
+        <translation>不支持编码 %1 纹理。</translation>
+    </message>
+    <message>
+        <source>Decoding %1 textures is not supported.</source>
+        <translation>不支持解码 %1 纹理。</translation>
+    </message>
+    <message>
+        <source>Failed to decode ASTC texture: %1</source>
+        <translation>无法解码 ASTC 纹理：%1</translation>
+    </message>
+    <message>
+        <source>Invalid Basis Universal data</source>
+        <translation>无效的 Basis Universal 数据</translation>
+    </message>
+    <message>
+        <source>The Basis Universal data holds a %1 x %2 image, not %3 x %4</source>
+        <translation>Basis Universal 数据包含的图像为 %1 x %2，而不是 %3 x %4</translation>
+    </message>
+    <message>
+        <source>%1: Failed to inflate Zstandard supercompressed data</source>
+        <translation>%1：无法解压 Zstandard 超压缩数据</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported KTX pixel format</source>
+        <translation>%1：不支持的 KTX 像素格式</translation>
+    </message>
+    <message>
+        <source>%1: Decoding %2 textures is not supported.</source>
+        <translation>%1：不支持解码 %2 纹理。</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture size %2 x %3</source>
+        <translation>%1：纹理尺寸 %2 x %3 无效</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture header</source>
+        <translation>%1：纹理文件头无效</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture file size</source>
+        <translation>%1：纹理文件大小无效</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture data size</source>
+        <translation>%1：纹理数据大小无效</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture metadata size</source>
+        <translation>%1：纹理元数据大小无效</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture metadata</source>
+        <translation>%1：纹理元数据无效</translation>
+    </message>
+    <message>
+        <source>%1: Illegal key/value data</source>
+        <translation>%1：键/值数据无效</translation>
+    </message>
+    <message>
+        <source>%1: Illegal data format descriptor</source>
+        <translation>%1：数据格式描述符无效</translation>
+    </message>
+    <message>
+        <source>%1: Illegal supercompression data</source>
+        <translation>%1：超压缩数据无效</translation>
+    </message>
+    <message>
+        <source>%1: Illegal level index</source>
+        <translation>%1：级别索引无效</translation>
+    </message>
+    <message>
+        <source>%1: Illegal ccz data length</source>
+        <translation>%1：ccz 数据长度无效</translation>
+    </message>
+    <message>
+        <source>%1: Illegal zipped KTX data</source>
+        <translation>%1：zip 压缩的 KTX 数据无效</translation>
+    </message>
+    <message>
+        <source>Unknown pixel format 0x%1</source>
+        <translation>未知像素格式 0x%1</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported DDS pixel format</source>
+        <translation>%1：不支持的 DDS 像素格式</translation>
+    </message>
+</context>
+<context>
+    <name>GzipData</name>
+    <message>
+        <source>%1: Failed to decompress gzip stream</source>
+        <translation>%1：无法解压 gzip 数据流</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1091,66 @@ Replies will go to: %1</source>
     <message>
         <source>ImageExporterUniversal can&apos;t write that format.</source>
         <translation>ImageExporterUniversal 无法写入该格式。</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLoader</name>
+    <message>
+        <source>%1: Unknown file type</source>
+        <translation>%1：未知文件类型</translation>
+    </message>
+    <message>
+        <source>%1: Can&apos;t read this file type</source>
+        <translation>%1：无法读取此类型的文件</translation>
+    </message>
+</context>
+<context>
+    <name>KtxReader</name>
+    <message>
+        <source>%1: Unknown file format</source>
+        <translation>%1：未知文件格式</translation>
+    </message>
+    <message>
+        <source>%1: Failed to load file</source>
+        <translation>%1：无法加载文件</translation>
+    </message>
+</context>
+<context>
+    <name>PKMLoaderPlugin</name>
+    <message>
+        <source>%1: Unsupported pkm file format.</source>
+        <translation>%1：不支持的 PKM 文件格式。</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1 (Not a PKM file)</source>
+        <translation>无法加载图像：%1（不是 PKM 文件）</translation>
+    </message>
+    <message>
+        <source>%1: Invalid PKM data</source>
+        <translation>%1：PKM 数据无效</translation>
+    </message>
+    <message>
+        <source>%1: Failed to read file</source>
+        <translation>%1：无法读取文件</translation>
+    </message>
+    <message>
+        <source>%1: Invalid pkm header size</source>
+        <translation>%1：PKM 文件头大小无效</translation>
+    </message>
+</context>
+<context>
+    <name>PSDLoaderPlugin</name>
+    <message>
+        <source>Failed to load image: %1</source>
+        <translation>无法加载图像：%1</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading psd file: %1</source>
+        <translation>加载 PSD 文件时内存不足：%1</translation>
+    </message>
+    <message>
+        <source>Failed to open psd file: %1</source>
+        <translation>无法打开 PSD 文件：%1</translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1245,49 @@ Replies will go to: %1</source>
         <source>The output folder %1 cannot be written: %2</source>
         <extracomment>%1 is a folder path, %2 the system&apos;s error message</extracomment>
         <translation>无法写入输出文件夹 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>PvrTexLibReader</name>
+    <message>
+        <source>%1: File not found</source>
+        <translation>%1：找不到文件</translation>
+    </message>
+    <message>
+        <source>The content-protection key must be exactly 32 hexadecimal digits.</source>
+        <translation>内容保护密钥必须恰好是 32 位十六进制数字。</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1 (Illegal file header)</source>
+        <translation>无法加载图像：%1（文件头无效）</translation>
+    </message>
+    <message>
+        <source>%1: Image is encrypted, key required</source>
+        <translation>%1：图像已加密，需要密钥</translation>
+    </message>
+    <message>
+        <source>%1: Unknown compression</source>
+        <translation>%1：未知的压缩方式</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported ccz version %2</source>
+        <translation>%1：不支持的 ccz 版本 %2</translation>
+    </message>
+    <message>
+        <source>%1: Invalid encryption key</source>
+        <translation>%1：加密密钥无效</translation>
+    </message>
+    <message>
+        <source>%1: Failed to decompress ccz data</source>
+        <translation>%1：无法解压 ccz 数据</translation>
+    </message>
+    <message>
+        <source>%1: Failed to load image</source>
+        <translation>%1：无法加载图像</translation>
+    </message>
+    <message>
+        <source>%1: Unknown file format</source>
+        <translation>%1：未知文件格式</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1398,57 @@ Replies will go to: %1</source>
     </message>
 </context>
 <context>
+    <name>QtFallbackLoaderPlugin</name>
+    <message>
+        <source>Failed to open file: %1</source>
+        <translation>无法打开文件：%1</translation>
+    </message>
+    <message>
+        <source>%1: Broken PNG file: chunk %2 runs past the end of the file</source>
+        <extracomment>%2 is the four-letter name of a PNG chunk, such as IDAT</extracomment>
+        <translation>%1：PNG 文件已损坏：数据块 %2 超出了文件末尾</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1</source>
+        <translation>无法加载图像：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TGALoaderPlugin</name>
+    <message>
+        <source>%1: Failed to decode TGA data</source>
+        <translation>%1：无法解码 TGA 数据</translation>
+    </message>
+    <message>
+        <source>%1: Illegal image size %2 x %3</source>
+        <translation>%1：图像尺寸 %2 x %3 无效</translation>
+    </message>
+    <message>
+        <source>%1: Illegal colour map (the file ends inside it)</source>
+        <translation>%1：调色板无效（文件在调色板中途结束）</translation>
+    </message>
+    <message>
+        <source>%1: Illegal image data (the file ends before the image does)</source>
+        <translation>%1：图像数据无效（文件在图像结束前结束）</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading tga file</source>
+        <translation>加载 TGA 文件时内存不足</translation>
+    </message>
+    <message>
+        <source>%1: Illegal colour-map index %2</source>
+        <translation>%1：调色板索引 %2 无效</translation>
+    </message>
+    <message>
+        <source>%1: Illegal run-length packet (it runs past the end of the image)</source>
+        <translation>%1：游程编码数据包无效（超出了图像末尾）</translation>
+    </message>
+    <message>
+        <source>%1: Failed to open file for reading</source>
+        <translation>%1：无法打开文件进行读取</translation>
+    </message>
+</context>
+<context>
     <name>UpdateFeed</name>
     <message>
         <source>Update check failed</source>
@@ -1179,6 +1507,17 @@ Replies will go to: %1</source>
     <message>
         <source>Install Update</source>
         <translation>安装更新</translation>
+    </message>
+</context>
+<context>
+    <name>WebpLoaderPlugin</name>
+    <message>
+        <source>Failed to decode webp data: %1</source>
+        <translation>无法解码 WebP 数据：%1</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1</source>
+        <translation>无法打开文件 %1</translation>
     </message>
 </context>
 <context>

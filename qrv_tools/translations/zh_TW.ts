@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>AstcFileReader</name>
+    <message>
+        <source>Unsupported ASTC block dimensions: %1x%2</source>
+        <translation>不支援的 ASTC 區塊尺寸：%1x%2</translation>
+    </message>
+    <message>
+        <source>%1: Failed to open ASTC file</source>
+        <translation>%1：無法開啟 ASTC 檔案</translation>
+    </message>
+    <message>
+        <source>%1: File too small to be a valid ASTC file</source>
+        <translation>%1：檔案太小，不是有效的 ASTC 檔案</translation>
+    </message>
+    <message>
+        <source>%1: Invalid ASTC magic number</source>
+        <translation>%1：ASTC 魔術數字無效</translation>
+    </message>
+</context>
+<context>
     <name>AutoUpdater</name>
     <message>
         <source>Failed to start update</source>
@@ -28,6 +47,40 @@
         <extracomment>%1 is the path of the downloaded installer</extracomment>
         <translation>無法啟動：
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>BasisFileReader</name>
+    <message>
+        <source>%1: Failed to open file for reading</source>
+        <translation>%1：無法開啟檔案以供讀取</translation>
+    </message>
+    <message>
+        <source>%1: Invalid .basis file header</source>
+        <translation>%1：.basis 檔案標頭無效</translation>
+    </message>
+    <message>
+        <source>%1: Failed to transcode image: %2</source>
+        <translation>%1：無法轉碼圖片：%2</translation>
+    </message>
+</context>
+<context>
+    <name>BasisUniversalTool</name>
+    <message>
+        <source>Failed to create a temporary folder for Basis Universal: %1</source>
+        <translation>無法為 Basis Universal 建立暫存資料夾：%1</translation>
+    </message>
+    <message>
+        <source>Failed to write the Basis Universal input file in %1</source>
+        <translation>無法在 %1 中寫入 Basis Universal 輸入檔案</translation>
+    </message>
+    <message>
+        <source>Basis transcoding failed with error code %1</source>
+        <translation>Basis 轉碼失敗，錯誤代碼 %1</translation>
+    </message>
+    <message>
+        <source>Basis transcoding failed: the tool unpacked no image</source>
+        <translation>Basis 轉碼失敗：工具未解出任何圖片</translation>
     </message>
 </context>
 <context>
@@ -500,6 +553,14 @@ Replies will go to: %1</source>
         <source>Critical Exception</source>
         <translation>嚴重例外狀況</translation>
     </message>
+    <message>
+        <source>%1 cannot be opened here.</source>
+        <translation>無法在此處開啟 %1。</translation>
+    </message>
+    <message>
+        <source>Only the file types that the dialog lists open in this window.</source>
+        <translation>此視窗只能開啟對話方塊中列出的檔案類型。</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>
@@ -808,6 +869,21 @@ Replies will go to: %1</source>
     </message>
 </context>
 <context>
+    <name>GPvrTexture</name>
+    <message>
+        <source>Couldn&apos;t load texture: %1</source>
+        <translation>無法載入紋理：%1</translation>
+    </message>
+    <message>
+        <source>Failed to decode texture.</source>
+        <translation>無法解碼紋理。</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>記憶體不足。</translation>
+    </message>
+</context>
+<context>
     <name>GRecentFileWidget</name>
     <message>
         <source>&lt;h3 %1&gt;Open recent project:&lt;/h3&gt;</source>
@@ -851,6 +927,104 @@ Replies will go to: %1</source>
         <source>Ignore always</source>
         <extracomment>Button: never show this warning again, in any project</extracomment>
         <translation>一律忽略</translation>
+    </message>
+</context>
+<context>
+    <name>GpuTexture</name>
+    <message>
+        <source>Encoding %1 textures is not supported.</source>
+        <translation>不支援編碼 %1 紋理。</translation>
+    </message>
+    <message>
+        <source>Decoding %1 textures is not supported.</source>
+        <translation>不支援解碼 %1 紋理。</translation>
+    </message>
+    <message>
+        <source>Failed to decode ASTC texture: %1</source>
+        <translation>無法解碼 ASTC 紋理：%1</translation>
+    </message>
+    <message>
+        <source>Invalid Basis Universal data</source>
+        <translation>無效的 Basis Universal 資料</translation>
+    </message>
+    <message>
+        <source>The Basis Universal data holds a %1 x %2 image, not %3 x %4</source>
+        <translation>Basis Universal 資料包含的圖片為 %1 x %2，而不是 %3 x %4</translation>
+    </message>
+    <message>
+        <source>%1: Failed to inflate Zstandard supercompressed data</source>
+        <translation>%1：無法解壓縮 Zstandard 超壓縮資料</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported KTX pixel format</source>
+        <translation>%1：不支援的 KTX 像素格式</translation>
+    </message>
+    <message>
+        <source>%1: Decoding %2 textures is not supported.</source>
+        <translation>%1：不支援解碼 %2 紋理。</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture size %2 x %3</source>
+        <translation>%1：紋理尺寸 %2 x %3 無效</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture header</source>
+        <translation>%1：紋理標頭無效</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture file size</source>
+        <translation>%1：紋理檔案大小無效</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture data size</source>
+        <translation>%1：紋理資料大小無效</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture metadata size</source>
+        <translation>%1：紋理中繼資料大小無效</translation>
+    </message>
+    <message>
+        <source>%1: Illegal texture metadata</source>
+        <translation>%1：紋理中繼資料無效</translation>
+    </message>
+    <message>
+        <source>%1: Illegal key/value data</source>
+        <translation>%1：鍵/值資料無效</translation>
+    </message>
+    <message>
+        <source>%1: Illegal data format descriptor</source>
+        <translation>%1：資料格式描述元無效</translation>
+    </message>
+    <message>
+        <source>%1: Illegal supercompression data</source>
+        <translation>%1：超壓縮資料無效</translation>
+    </message>
+    <message>
+        <source>%1: Illegal level index</source>
+        <translation>%1：層級索引無效</translation>
+    </message>
+    <message>
+        <source>%1: Illegal ccz data length</source>
+        <translation>%1：ccz 資料長度無效</translation>
+    </message>
+    <message>
+        <source>%1: Illegal zipped KTX data</source>
+        <translation>%1：zip 壓縮的 KTX 資料無效</translation>
+    </message>
+    <message>
+        <source>Unknown pixel format 0x%1</source>
+        <translation>未知的像素格式 0x%1</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported DDS pixel format</source>
+        <translation>%1：不支援的 DDS 像素格式</translation>
+    </message>
+</context>
+<context>
+    <name>GzipData</name>
+    <message>
+        <source>%1: Failed to decompress gzip stream</source>
+        <translation>%1：無法解壓縮 gzip 資料流</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1091,66 @@ Replies will go to: %1</source>
     <message>
         <source>ImageExporterUniversal can&apos;t write that format.</source>
         <translation>ImageExporterUniversal 無法寫入該格式。</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLoader</name>
+    <message>
+        <source>%1: Unknown file type</source>
+        <translation>%1：未知的檔案類型</translation>
+    </message>
+    <message>
+        <source>%1: Can&apos;t read this file type</source>
+        <translation>%1：無法讀取此類型的檔案</translation>
+    </message>
+</context>
+<context>
+    <name>KtxReader</name>
+    <message>
+        <source>%1: Unknown file format</source>
+        <translation>%1：未知的檔案格式</translation>
+    </message>
+    <message>
+        <source>%1: Failed to load file</source>
+        <translation>%1：無法載入檔案</translation>
+    </message>
+</context>
+<context>
+    <name>PKMLoaderPlugin</name>
+    <message>
+        <source>%1: Unsupported pkm file format.</source>
+        <translation>%1：不支援的 PKM 檔案格式。</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1 (Not a PKM file)</source>
+        <translation>無法載入圖片：%1（不是 PKM 檔案）</translation>
+    </message>
+    <message>
+        <source>%1: Invalid PKM data</source>
+        <translation>%1：PKM 資料無效</translation>
+    </message>
+    <message>
+        <source>%1: Failed to read file</source>
+        <translation>%1：無法讀取檔案</translation>
+    </message>
+    <message>
+        <source>%1: Invalid pkm header size</source>
+        <translation>%1：PKM 標頭大小無效</translation>
+    </message>
+</context>
+<context>
+    <name>PSDLoaderPlugin</name>
+    <message>
+        <source>Failed to load image: %1</source>
+        <translation>無法載入圖片：%1</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading psd file: %1</source>
+        <translation>載入 PSD 檔案時記憶體不足：%1</translation>
+    </message>
+    <message>
+        <source>Failed to open psd file: %1</source>
+        <translation>無法開啟 PSD 檔案：%1</translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1245,49 @@ Replies will go to: %1</source>
         <source>The output folder %1 cannot be written: %2</source>
         <extracomment>%1 is a folder path, %2 the system&apos;s error message</extracomment>
         <translation>無法寫入輸出資料夾 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>PvrTexLibReader</name>
+    <message>
+        <source>%1: File not found</source>
+        <translation>%1：找不到檔案</translation>
+    </message>
+    <message>
+        <source>The content-protection key must be exactly 32 hexadecimal digits.</source>
+        <translation>內容保護金鑰必須恰好是 32 位十六進位數字。</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1 (Illegal file header)</source>
+        <translation>無法載入圖片：%1（檔案標頭無效）</translation>
+    </message>
+    <message>
+        <source>%1: Image is encrypted, key required</source>
+        <translation>%1：圖片已加密，需要金鑰</translation>
+    </message>
+    <message>
+        <source>%1: Unknown compression</source>
+        <translation>%1：未知的壓縮方式</translation>
+    </message>
+    <message>
+        <source>%1: Unsupported ccz version %2</source>
+        <translation>%1：不支援的 ccz 版本 %2</translation>
+    </message>
+    <message>
+        <source>%1: Invalid encryption key</source>
+        <translation>%1：加密金鑰無效</translation>
+    </message>
+    <message>
+        <source>%1: Failed to decompress ccz data</source>
+        <translation>%1：無法解壓縮 ccz 資料</translation>
+    </message>
+    <message>
+        <source>%1: Failed to load image</source>
+        <translation>%1：無法載入圖片</translation>
+    </message>
+    <message>
+        <source>%1: Unknown file format</source>
+        <translation>%1：未知的檔案格式</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1398,57 @@ Replies will go to: %1</source>
     </message>
 </context>
 <context>
+    <name>QtFallbackLoaderPlugin</name>
+    <message>
+        <source>Failed to open file: %1</source>
+        <translation>無法開啟檔案：%1</translation>
+    </message>
+    <message>
+        <source>%1: Broken PNG file: chunk %2 runs past the end of the file</source>
+        <extracomment>%2 is the four-letter name of a PNG chunk, such as IDAT</extracomment>
+        <translation>%1：PNG 檔案已損毀：區塊 %2 超出了檔案結尾</translation>
+    </message>
+    <message>
+        <source>Failed to load image: %1</source>
+        <translation>無法載入圖片：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TGALoaderPlugin</name>
+    <message>
+        <source>%1: Failed to decode TGA data</source>
+        <translation>%1：無法解碼 TGA 資料</translation>
+    </message>
+    <message>
+        <source>%1: Illegal image size %2 x %3</source>
+        <translation>%1：圖片尺寸 %2 x %3 無效</translation>
+    </message>
+    <message>
+        <source>%1: Illegal colour map (the file ends inside it)</source>
+        <translation>%1：色彩對應表無效（檔案在色彩對應表中途結束）</translation>
+    </message>
+    <message>
+        <source>%1: Illegal image data (the file ends before the image does)</source>
+        <translation>%1：圖片資料無效（檔案在圖片結束前結束）</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading tga file</source>
+        <translation>載入 TGA 檔案時記憶體不足</translation>
+    </message>
+    <message>
+        <source>%1: Illegal colour-map index %2</source>
+        <translation>%1：色彩對應表索引 %2 無效</translation>
+    </message>
+    <message>
+        <source>%1: Illegal run-length packet (it runs past the end of the image)</source>
+        <translation>%1：執行長度編碼封包無效（超出了圖片結尾）</translation>
+    </message>
+    <message>
+        <source>%1: Failed to open file for reading</source>
+        <translation>%1：無法開啟檔案以供讀取</translation>
+    </message>
+</context>
+<context>
     <name>UpdateFeed</name>
     <message>
         <source>Update check failed</source>
@@ -1179,6 +1507,17 @@ Replies will go to: %1</source>
     <message>
         <source>Install Update</source>
         <translation>安裝更新</translation>
+    </message>
+</context>
+<context>
+    <name>WebpLoaderPlugin</name>
+    <message>
+        <source>Failed to decode webp data: %1</source>
+        <translation>無法解碼 WebP 資料：%1</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1</source>
+        <translation>無法開啟檔案 %1</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,8 @@
 #include "exporters/DataExporterRegistry.h"
 #include "qrv_tools/shell/GFrameworkSelector.h"
 #include "qrv_tools/core/GlobalSettings.h"
+#include "qrv_tools/online/GHelpBox.h"
+#include "qrv_tools/shell/TranslationManager.h"
 #include "qrv_tools/widgets/GHelpZone.h"
 #include "qrv_tools/widgets/ZoomWidget.h"
 #include "settings/AutoSDSettings.h"
@@ -23,7 +25,10 @@
 #include "ui/SpriteSheetEditor.h"
 #include "ui/SpriteSheetScene.h"
 #include "ui/SpriteSidebar.h"
+#include "ui/SpriteTreeView.h"
 #include "ui/StatusBar.h"
+#include "ui/TreeItem.h"
+#include "ui/TreeModel.h"
 #include "ui/UiProjectController.h"
 
 #include <QAction>
@@ -116,6 +121,47 @@ void unreadableImages(const QString &out, const QString &folder)
                   "the help zone names the load errors");
     waitUntilPainted();
     saveScreenGrab(out + QStringLiteral("/feedback-load-errors.png"));
+}
+
+// The readers' messages are made on the loading threads; a German user reads them in German.
+void unreadableImageInGerman(const QString &out, const QString &folder)
+{
+    TranslationManager &translations = TranslationManager::instance();
+    translations.install(QCoreApplication::instance());
+    translations.setLanguage(QStringLiteral("de"));
+    writeSprite(folder + QStringLiteral("/good.png"), QSize(64, 48), QColor(60, 140, 220));
+    const QString cut = writeSprite(folder + QStringLiteral("/broken.png"), QSize(200, 200), Qt::darkCyan);
+    QFile(cut).resize(200);
+    const QString reason = cut + QString::fromUtf8(": Beschädigte PNG-Datei: Chunk IDAT reicht über das Dateiende hinaus");
+    {
+        FeedbackWindow window;
+        window.controller->projectController()->addFilesToCurrentSheet({folder});
+        GHelpZone *zone = window.editor->helpZone();
+        feedbackCheck(QTest::qWaitFor([&] { return zone->shownItems().contains(QStringLiteral("images-not-loaded")); },
+                                      60000),
+                      "German: the help zone names the load error");
+        bool helpInGerman = false;
+        for (GHelpBox *box : zone->helpBoxes())
+            helpInGerman = helpInGerman || box->item().text().contains(reason.toHtmlEscaped());
+        feedbackCheck(helpInGerman, "German: the help item gives the reason in German");
+        TreeItem *row = nullptr;
+        for (TreeItem *item : window.controller->presentationModel()->treeModel()->allItems())
+            if (item->filePath() == cut)
+                row = item;
+        feedbackCheck(row && row->toolTip() == reason, "German: the tree's tool tip gives the reason in German");
+        SpriteTreeView *tree = window.sidebar->treeView();
+        if (row) {
+            tree->expandAll();
+            tree->scrollTo(row->index());
+            waitUntilPainted();
+            QToolTip::showText(tree->viewport()->mapToGlobal(tree->visualRect(row->index()).center()), row->toolTip(),
+                               tree);
+        }
+        waitUntilPainted();
+        saveScreenGrab(out + QStringLiteral("/feedback-load-errors-de.png"));
+        QToolTip::hideText();
+    }
+    translations.setLanguage(QStringLiteral("en"));
 }
 
 void variantProblems(const QString &out, const QString &folder)
@@ -248,5 +294,6 @@ int main(int argc, char **argv)
     unreadableImages(out, dir.filePath(QStringLiteral("mixed")));
     variantProblems(out, dir.filePath(QStringLiteral("variants")));
     formatDialog(out);
+    unreadableImageInGerman(out, dir.filePath(QStringLiteral("german")));
     return feedbackFailures == 0 ? 0 : 1;
 }

@@ -6,6 +6,8 @@
 
 #include "qrv_tools/core/SharedConstants.h"
 #include "qrv_tools/core/GlobalSettings.h"
+#include "qrv_tools/online/GHelpBox.h"
+#include "qrv_tools/shell/TranslationManager.h"
 #include "qrv_tools/widgets/GHelpZone.h"
 #include "settings/AutoSDSettings.h"
 #include "settings/AutoSDSettingsList.h"
@@ -16,6 +18,8 @@
 #include "ui/SpriteSheetEditor.h"
 #include "ui/SpriteSheetScene.h"
 #include "ui/StatusBar.h"
+#include "ui/TreeItem.h"
+#include "ui/TreeModel.h"
 #include "ui/UiProjectController.h"
 
 #include <QFile>
@@ -85,6 +89,51 @@ TEST_F(EditorFeedback, unreadableImagesAreLoadErrorsAndNotSpritesWithoutSpace)
     QHash<QString, int> shown = window->sheetEditor()->helpZone()->shownItems();
     EXPECT_TRUE(shown.contains("images-not-loaded"));
     EXPECT_FALSE(shown.contains("sprites-too-big"));
+}
+
+// The readers' messages used to reach the tree and the help zone in English whatever the
+// language: the image is read on a worker thread, and its message must be translated there.
+TEST_F(EditorFeedback, aBrokenImageIsReportedInTheUserLanguage)
+{
+    TranslationManager &translations = TranslationManager::instance();
+    translations.install(QCoreApplication::instance());
+    struct Restore
+    {
+        TranslationManager &translations;
+        QString language;
+        ~Restore() { translations.setLanguage(language); }
+    } restore{translations, translations.language()};
+    const struct
+    {
+        const char *language;
+        const char *error; // %1: the broken file
+    } cases[] = {{"de", "%1: Beschädigte PNG-Datei: Chunk IDAT reicht über das Dateiende hinaus"},
+                 {"ja", "%1: 壊れた PNG ファイルです: チャンク IDAT がファイルの終端を越えています"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        translations.setLanguage(QString::fromLatin1(c.language));
+        uitest::closeAllWindows();
+        window = new MainWindow;
+        window->newProject();
+        const QString folder = QString::fromLatin1(c.language);
+        project.image(folder + "/good.png");
+        const QString broken = truncatedPng(folder + "/broken.png");
+        window->projectController()->addFilesToCurrentSheet({project.path(folder)});
+        GHelpZone *zone = window->sheetEditor()->helpZone();
+        ASSERT_TRUE(waitFor([&] { return zone->shownItems().contains("images-not-loaded"); }));
+
+        const QString expected = QString::fromUtf8(c.error).arg(broken);
+        QString toolTip;
+        for (TreeItem *item : window->presentationModel()->treeModel()->allItems())
+            if (item->filePath() == broken)
+                toolTip = item->toolTip();
+        EXPECT_EQ(toolTip, expected);
+        QString help;
+        for (GHelpBox *box : zone->helpBoxes())
+            if (box->item().id() == QLatin1String("images-not-loaded"))
+                help = box->item().text();
+        EXPECT_TRUE(help.contains(expected.toHtmlEscaped())) << qPrintable(help);
+    }
 }
 
 TEST_F(EditorFeedback, aVariantWithSpritesThatDoNotFitIsMarkedOnItsTabAndInTheStatus)

@@ -8,15 +8,20 @@
 #include "qrv_tools/shell/GFileDialog.h"
 #include "qrv_tools/core/GLogServer.h"
 #include "qrv_tools/core/GlobalSettings.h"
+#include "qrv_tools/core/SharedConstants.h"
 #include "qrv_tools/lib_imageio/ImageLoader.h"
+#include "qrv_tools/shell/GRecentFileProvider.h"
 #include "qrv_tools/widgets/GHexLineEdit.h"
 #include "ui/ImagePreview.h"
 #include "ui/ImagePreviewWindow.h"
 #include "ui/KeyRequestDialog.h"
+#include "ui/MainWindow.h"
+#include "ui/MainWindowController.h"
 #include "ui/StatusBar.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
@@ -103,6 +108,25 @@ protected:
         return windows.size() == 1 ? windows.first() : nullptr;
     }
     static QString statusText(ImagePreviewWindow *window) { return window->previewStatusBar()->textLabel()->text(); }
+    static QAction *openImageAction(ImagePreviewWindow *window)
+    {
+        for (QAction *action : window->findChildren<QAction *>())
+            if (action->text() == QStringLiteral("&Open image..."))
+                return action;
+        return nullptr;
+    }
+    // A project opened in its window, so that it leads the recent files as after a real session.
+    MainWindow *openProject(const QString &project)
+    {
+        // The help-item feed of the project window asks a port nobody listens on.
+        constants::setWebSiteAddressOverride(QStringLiteral("https://127.0.0.1:9"));
+        app->openFile(project);
+        uitest::settle();
+        for (GMainWindow *window : app->windows())
+            if (window->currentFileName() == project)
+                return qobject_cast<MainWindow *>(window);
+        return nullptr;
+    }
     static void enterKey(ImagePreviewWindow *window, const QString &text)
     {
         window->keyDialog()->keyEdit()->setText(text);
@@ -297,6 +321,66 @@ TEST_F(ImagePreviewWindowTest, aFailedSaveAsIsReportedWithThePath)
     EXPECT_EQ(boxes.at(1), QStringLiteral("Failed to save image"));
     EXPECT_TRUE(boxes.at(2).contains(files.ktx));
     EXPECT_EQ(testutils::readFile(files.ktx), before);
+}
+
+// Mended: the viewer's Open dialog started on the last project, named in its file field, so Open
+// took the project, which its window already showed, and the dialog closed without a word.
+TEST_F(ImagePreviewWindowTest, theOpenDialogStartsInAFolderWithNoFileNamedAndOffersTexturesOnly)
+{
+    QTemporaryDir projects;
+    const QString project = uitest::writeProject(projects.path(), QStringLiteral("game.mws"));
+    MainWindow *projectWindow = openProject(project);
+    ASSERT_NE(projectWindow, nullptr);
+    ASSERT_EQ(GRecentFileProvider::instance()->mostRecentFile(), project);
+    QList<GFileDialog::Request> asked;
+    GFileDialog::setTestAnswerer([&](const GFileDialog::Request &request) {
+        asked << request;
+        return QStringList();
+    });
+
+    // From the project window's Tools menu, then from a viewer that shows a texture.
+    QApplication::setActiveWindow(projectWindow);
+    projectWindow->controller()->imageViewer();
+    ImagePreviewWindow *viewer = open(files.ktx);
+    ASSERT_NE(viewer, nullptr);
+    QApplication::setActiveWindow(viewer);
+    openImageAction(viewer)->trigger();
+
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked.at(0).dir, projects.path()) << "the project's folder, the project not named";
+    EXPECT_EQ(asked.at(1).dir, folder->path()) << "the folder of the texture shown";
+    for (const GFileDialog::Request &request : asked) {
+        EXPECT_EQ(request.prompt, GFileDialog::Prompt::OpenFile);
+        EXPECT_FALSE(request.filter.contains(QStringLiteral("mws"))) << request.filter.toStdString();
+        for (const char *suffix : {".pvr)", ".pvr.ccz)", ".pvr.gz)", ".ktx)", ".ktx2)", ".zktx)", ".pkm)", ".basis)",
+                                   ".astc)", ".dds)"})
+            EXPECT_TRUE(request.filter.contains(QLatin1Char('*') + QLatin1String(suffix))) << suffix;
+    }
+}
+
+TEST_F(ImagePreviewWindowTest, aTypedNameOfAnotherKindIsNamedInABoxAndChangesNothing)
+{
+    QTemporaryDir projects;
+    const QString project = uitest::writeProject(projects.path(), QStringLiteral("game.mws"));
+    ASSERT_NE(openProject(project), nullptr);
+    ImagePreviewWindow *viewer = open(files.ktx);
+    ASSERT_NE(viewer, nullptr);
+    const QList<GMainWindow *> before = app->windows();
+    const QString picture = projects.filePath(QStringLiteral("sheet.png"));
+    ASSERT_TRUE(QImage(4, 4, QImage::Format_ARGB32).save(picture));
+
+    for (const QString &chosen : {project, picture}) {
+        SCOPED_TRACE(chosen.toStdString());
+        GFileDialog::setTestAnswerer([&](const GFileDialog::Request &) { return QStringList{chosen}; });
+        BoxWatcher boxes;
+        QApplication::setActiveWindow(viewer);
+        openImageAction(viewer)->trigger();
+        uitest::settle();
+        ASSERT_EQ(boxes.seen.size(), 3);
+        EXPECT_EQ(boxes.seen.at(1), chosen + QStringLiteral(" cannot be opened here."));
+        EXPECT_EQ(app->windows(), before);
+        EXPECT_EQ(viewer->currentFileName(), files.ktx);
+    }
 }
 
 // Safety: keys never reach the log, whatever the levels.

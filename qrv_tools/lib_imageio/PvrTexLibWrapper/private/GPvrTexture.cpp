@@ -31,9 +31,9 @@ QByteArray readWholeFile(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Couldn't load texture: %1").arg(fileName));
+        throw Error(GPvrTexture::tr("Couldn't load texture: %1").arg(fileName));
     if (file.size() > GpuTexture::MaxDataBytes + (1 << 20))
-        GpuTexture::throwIllegal(fileName, QStringLiteral("texture file size"));
+        GpuTexture::throwIllegal(fileName, GpuTexture::Illegal::FileSize);
     return file.readAll();
 }
 
@@ -45,7 +45,7 @@ GpuTexture::Texture decodeAnyContainer(const QByteArray &file, const QString &na
         return GpuTexture::textureFromKtx(GpuTexture::parseKtx(file, name), name);
     if (GpuTexture::looksLikeDds(file))
         return GpuTexture::decodeDds(file, name);
-    throw Error(QStringLiteral("Couldn't load texture: %1").arg(name));
+    throw Error(QCoreApplication::translate("GPvrTexture", "Couldn't load texture: %1").arg(name));
 }
 
 } // namespace pvrtexture_detail
@@ -112,7 +112,7 @@ GPvrTexture::GPvrTexture(const GpuTexture::Texture &header, const QByteArray &da
 {
     const GpuTexture::FormatInfo &format = GpuTexture::requireFormat(header.pixelFormat, name);
     if (GpuTexture::levelByteSize(format, header.width, header.height) != data.size())
-        GpuTexture::throwIllegal(name, QStringLiteral("texture data size"));
+        GpuTexture::throwIllegal(name, GpuTexture::Illegal::DataSize);
     mTexture.levels = {data};
     mColourSpace = header.srgb ? 2 : 1;
 }
@@ -202,7 +202,7 @@ QImage GPvrTexture::toImage()
 {
     const GpuTexture::FormatInfo &format = GpuTexture::requireFormat(mTexture.pixelFormat, mName);
     if (mTexture.levels.isEmpty())
-        throw Error(prefixed(QStringLiteral("Failed to decode texture.")));
+        throw Error(prefixed(tr("Failed to decode texture.")));
     const int width = int(mTexture.width);
     const int height = int(mTexture.height);
     const bool alphaIntensity = mTexture.pixelFormat == GpuTexture::PvrLA88;
@@ -219,7 +219,7 @@ QImage GPvrTexture::toImage()
     }
     QImage image(width, height, QImage::Format_ARGB32);
     if (image.isNull())
-        throw Error(prefixed(QStringLiteral("Out of memory.")));
+        throw Error(prefixed(tr("Out of memory.")));
     const uchar *s = reinterpret_cast<const uchar *>(mTexture.levels.first().constData());
     for (int y = 0; y < height; ++y) {
         const int row = mTexture.yUp ? height - 1 - y : y;

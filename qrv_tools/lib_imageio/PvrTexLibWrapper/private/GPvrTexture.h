@@ -8,6 +8,7 @@
 #include "qrv_tools/lib_imageio/TexturePixelFormat.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 
@@ -17,6 +18,7 @@ quint64 toPvrPixelFormat(QtUniversalImageLoader::TexturePixelFormat format);
 
 class GPvrTexture
 {
+    Q_DECLARE_TR_FUNCTIONS(GPvrTexture)
 public:
     // A one-level RGBA8888 texture of the image's pixels (QImage::pixel values, so premultiplied
     // images keep their stored values). flipVertically stores the rows bottom-up and marks the

@@ -58,9 +58,9 @@ int etcFormatOf(const FormatInfo &format)
 
 [[noreturn]] void throwNoCodec(const FormatInfo &format, bool encoding)
 {
-    throw Error(QStringLiteral("%1 %2 textures is not supported.")
-                    .arg(encoding ? QStringLiteral("Encoding") : QStringLiteral("Decoding"),
-                         QString::fromLatin1(format.name)));
+    const QString name = QString::fromLatin1(format.name);
+    throw Error(encoding ? QCoreApplication::translate("GpuTexture", "Encoding %1 textures is not supported.").arg(name)
+                         : QCoreApplication::translate("GpuTexture", "Decoding %1 textures is not supported.").arg(name));
 }
 
 quint16 packWord(quint32 r, quint32 g, quint32 b, quint32 a, quint64 pvr)
@@ -218,10 +218,15 @@ struct AstcContext
     }
 };
 
-[[noreturn]] void throwAstc(const char *what, astcenc_error status)
+// message: a sentence with %1 for the library's own reason.
+[[noreturn]] void throwAstc(const QString &message, astcenc_error status)
 {
-    throw Error(QStringLiteral("%1: %2").arg(QLatin1String(what),
-                                             QLatin1String(astcenc_get_error_string(status))));
+    throw Error(QString(message).arg(QLatin1String(astcenc_get_error_string(status))));
+}
+
+QString astcDecodeFailure()
+{
+    return QCoreApplication::translate("GpuTexture", "Failed to decode ASTC texture: %1");
 }
 
 QByteArray encodeAstc(const FormatInfo &format, const uchar *rgba, int width, int height,
@@ -234,12 +239,12 @@ QByteArray encodeAstc(const FormatInfo &format, const uchar *rgba, int width, in
                                                unsigned(format.blockHeight), 1,
                                                astcEffort(quality), 0, &config);
     if (status != ASTCENC_SUCCESS)
-        throwAstc("Failed to compress ASTC", status);
+        throwAstc(QStringLiteral("Failed to compress ASTC: %1"), status);
     const int threads = qBound(1, QThread::idealThreadCount(), 64);
     AstcContext ctx;
     status = astcenc_context_alloc(&config, unsigned(threads), &ctx.context);
     if (status != ASTCENC_SUCCESS)
-        throwAstc("Failed to compress ASTC", status);
+        throwAstc(QStringLiteral("Failed to compress ASTC: %1"), status);
 
     void *slices[1] = {const_cast<uchar *>(rgba)};
     astcenc_image image{unsigned(width), unsigned(height), 1, ASTCENC_TYPE_U8, slices};
@@ -254,7 +259,7 @@ QByteArray encodeAstc(const FormatInfo &format, const uchar *rgba, int width, in
     });
     for (astcenc_error result : results)
         if (result != ASTCENC_SUCCESS)
-            throwAstc("Failed to compress ASTC", result);
+            throwAstc(QStringLiteral("Failed to compress ASTC: %1"), result);
     return out;
 }
 
@@ -272,11 +277,11 @@ QByteArray decodeAstc(const FormatInfo &format, const QByteArray &data, int widt
                                                ASTCENC_PRE_FASTEST, ASTCENC_FLG_DECOMPRESS_ONLY,
                                                &config);
     if (status != ASTCENC_SUCCESS)
-        throwAstc("Failed to decode ASTC texture", status);
+        throwAstc(astcDecodeFailure(), status);
     AstcContext ctx;
     status = astcenc_context_alloc(&config, 1, &ctx.context);
     if (status != ASTCENC_SUCCESS)
-        throwAstc("Failed to decode ASTC texture", status);
+        throwAstc(astcDecodeFailure(), status);
     QByteArray out(qint64(width) * height * 4, Qt::Uninitialized);
     void *slices[1] = {out.data()};
     astcenc_image image{unsigned(width), unsigned(height), 1, ASTCENC_TYPE_U8, slices};
@@ -285,7 +290,7 @@ QByteArray decodeAstc(const FormatInfo &format, const QByteArray &data, int widt
                                       size_t(levelByteSize(format, quint32(width), quint32(height))),
                                       &image, &swizzle, 0);
     if (status != ASTCENC_SUCCESS)
-        throwAstc("Failed to decode ASTC texture", status);
+        throwAstc(astcDecodeFailure(), status);
     return out;
 }
 
@@ -301,10 +306,10 @@ QByteArray encodeBasis(const FormatInfo &format, const uchar *rgba, int width, i
 QByteArray decodeBasis(const QByteArray &data, int width, int height)
 {
     if (!BasisUniversalTool::looksLikeBasisFile(data))
-        throw Error(QStringLiteral("Invalid Basis Universal data"));
+        throw Error(QCoreApplication::translate("GpuTexture", "Invalid Basis Universal data"));
     const QImage image = BasisUniversalTool::decode(data, false);
     if (image.width() != width || image.height() != height)
-        throw Error(QStringLiteral("The Basis Universal data holds a %1 x %2 image, not %3 x %4")
+        throw Error(QCoreApplication::translate("GpuTexture", "The Basis Universal data holds a %1 x %2 image, not %3 x %4")
                         .arg(image.width()).arg(image.height()).arg(width).arg(height));
     QByteArray out(qint64(width) * height * 4, Qt::Uninitialized);
     for (int y = 0; y < height; ++y)

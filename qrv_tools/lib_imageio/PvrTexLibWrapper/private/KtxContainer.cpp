@@ -2,6 +2,7 @@
 
 #include "qrv_tools/core/Error.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <zstd.h>
@@ -62,10 +63,10 @@ void padTo(QByteArray &b, qint64 alignment)
 
 // A byte range of the file, or an Error when it does not lie inside.
 QByteArray range(const QByteArray &file, quint64 offset, quint64 length, const QString &name,
-                 const char *what)
+                 Illegal what)
 {
     if (offset > quint64(file.size()) || length > quint64(file.size()) - offset)
-        throwIllegal(name, QString::fromLatin1(what));
+        throwIllegal(name, what);
     return file.mid(qint64(offset), qint64(length));
 }
 
@@ -76,7 +77,7 @@ void parseKeyValues(const QByteArray &kvd, KtxFile &out, const QString &name)
         const quint32 length = rd32(kvd, pos);
         pos += 4;
         if (length > quint64(kvd.size() - pos))
-            throwIllegal(name, QStringLiteral("key/value data"));
+            throwIllegal(name, Illegal::KeyValueData);
         const QByteArray entry = kvd.mid(pos, length);
         const qsizetype zero = entry.indexOf('\0');
         if (zero > 0)
@@ -118,7 +119,7 @@ int ktx1RowBytes(const KtxFile &file, quint32 width, int *padded)
 KtxFile parseKtx1(const QByteArray &file, const QString &name)
 {
     if (file.size() < Ktx1HeaderSize || rd32(file, 12) != 0x04030201)
-        throwIllegal(name, QStringLiteral("texture header"));
+        throwIllegal(name, Illegal::Header);
     KtxFile out;
     out.version = 1;
     out.glType = rd32(file, 16);
@@ -135,23 +136,23 @@ KtxFile parseKtx1(const QByteArray &file, const QString &name)
     const quint32 kvdLength = rd32(file, 60);
     if (out.width == 0 || out.height == 0 || out.width > MaxDimension || out.height > MaxDimension
         || depth > 1 || arrays > 1 || faces != 1 || levels > MaxLevels)
-        throwIllegal(name, QStringLiteral("texture header"));
-    parseKeyValues(range(file, Ktx1HeaderSize, kvdLength, name, "key/value data"), out, name);
+        throwIllegal(name, Illegal::Header);
+    parseKeyValues(range(file, Ktx1HeaderSize, kvdLength, name, Illegal::KeyValueData), out, name);
 
     qint64 pos = Ktx1HeaderSize + qint64(kvdLength);
     quint32 width = out.width;
     quint32 height = out.height;
     for (quint32 level = 0; level < levels; ++level) {
         if (pos > file.size() - 4)
-            throwIllegal(name, QStringLiteral("texture data size"));
+            throwIllegal(name, Illegal::DataSize);
         const quint32 imageSize = rd32(file, pos);
         pos += 4;
-        QByteArray data = range(file, quint64(pos), imageSize, name, "texture data size");
+        QByteArray data = range(file, quint64(pos), imageSize, name, Illegal::DataSize);
         int padded = 0;
         const int row = ktx1RowBytes(out, width, &padded);
         if (row > 0) {
             if (qint64(padded) * height > data.size())
-                throwIllegal(name, QStringLiteral("texture data size"));
+                throwIllegal(name, Illegal::DataSize);
             QByteArray tight;
             tight.reserve(qint64(row) * height);
             for (quint32 y = 0; y < height; ++y)
@@ -169,7 +170,7 @@ KtxFile parseKtx1(const QByteArray &file, const QString &name)
 KtxFile parseKtx2(const QByteArray &file, const QString &name)
 {
     if (file.size() < Ktx2HeaderSize)
-        throwIllegal(name, QStringLiteral("texture header"));
+        throwIllegal(name, Illegal::Header);
     KtxFile out;
     out.version = 2;
     out.vkFormat = rd32(file, 12);
@@ -184,27 +185,28 @@ KtxFile parseKtx2(const QByteArray &file, const QString &name)
     if (out.width == 0 || out.height == 0 || out.width > MaxDimension || out.height > MaxDimension
         || depth > 1 || layers > 1 || faces != 1 || levels > MaxLevels
         || out.supercompression > KtxSupercompressionZstd)
-        throwIllegal(name, QStringLiteral("texture header"));
-    out.dfd = range(file, rd32(file, 48), rd32(file, 52), name, "data format descriptor");
+        throwIllegal(name, Illegal::Header);
+    out.dfd = range(file, rd32(file, 48), rd32(file, 52), name, Illegal::DataFormatDescriptor);
     if (out.dfd.size() < DfdSampleOffset || rd32(out.dfd, 0) != quint32(out.dfd.size()))
-        throwIllegal(name, QStringLiteral("data format descriptor"));
-    parseKeyValues(range(file, rd32(file, 56), rd32(file, 60), name, "key/value data"), out, name);
-    out.supercompressionData = range(file, rd64(file, 64), rd64(file, 72), name, "supercompression data");
+        throwIllegal(name, Illegal::DataFormatDescriptor);
+    parseKeyValues(range(file, rd32(file, 56), rd32(file, 60), name, Illegal::KeyValueData), out, name);
+    out.supercompressionData = range(file, rd64(file, 64), rd64(file, 72), name, Illegal::SupercompressionData);
 
-    range(file, Ktx2HeaderSize, quint64(levels) * 24, name, "level index");
+    range(file, Ktx2HeaderSize, quint64(levels) * 24, name, Illegal::LevelIndex);
     for (quint32 level = 0; level < levels; ++level) {
         const qint64 entry = Ktx2HeaderSize + qint64(level) * 24;
         const quint64 length = rd64(file, entry + 8);
         const quint64 inflated = rd64(file, entry + 16);
-        QByteArray data = range(file, rd64(file, entry), length, name, "texture data size");
+        QByteArray data = range(file, rd64(file, entry), length, name, Illegal::DataSize);
         if (out.supercompression == KtxSupercompressionZstd) {
             if (inflated > quint64(MaxDataBytes))
-                throwIllegal(name, QStringLiteral("texture data size"));
+                throwIllegal(name, Illegal::DataSize);
             QByteArray plain(qint64(inflated), Qt::Uninitialized);
             const size_t result = ZSTD_decompress(plain.data(), size_t(plain.size()),
                                                   data.constData(), size_t(data.size()));
             if (ZSTD_isError(result) || result != inflated)
-                throw Error(QStringLiteral("%1: Failed to inflate Zstandard supercompressed data")
+                throw Error(QCoreApplication::translate("GpuTexture",
+                                                        "%1: Failed to inflate Zstandard supercompressed data")
                                 .arg(name));
             data = plain;
         }
@@ -306,7 +308,7 @@ KtxFile parseKtx(const QByteArray &file, const QString &name)
         return ktxcontainer::parseKtx1(file, name);
     if (looksLikeKtx2(file))
         return ktxcontainer::parseKtx2(file, name);
-    throwIllegal(name, QStringLiteral("texture header"));
+    throwIllegal(name, Illegal::Header);
 }
 
 QByteArray serializeKtx(const KtxFile &file)
@@ -519,14 +521,14 @@ Texture textureFromKtx(const KtxFile &file, const QString &name)
             format = formatByPvr(model == DfdModelEtc1s ? PvrBASISU_ETC1S : PvrBASISU_UASTC);
     }
     if (!format)
-        throw Error(QStringLiteral("%1: Unsupported KTX pixel format").arg(name));
+        throw Error(QCoreApplication::translate("GpuTexture", "%1: Unsupported KTX pixel format").arg(name));
     texture.pixelFormat = format->pvr;
     if (format->codec == Codec::Basis)
-        throw Error(QStringLiteral("Decoding %1 textures is not supported.")
-                        .arg(QString::fromLatin1(format->name)));
+        throw Error(QCoreApplication::translate("GpuTexture", "%1: Decoding %2 textures is not supported.")
+                        .arg(name, QString::fromLatin1(format->name)));
     const qint64 size = levelByteSize(*format, file.width, file.height);
     if (file.levels.isEmpty() || size < 0 || file.levels.first().size() < size)
-        throwIllegal(name, QStringLiteral("texture data size"));
+        throwIllegal(name, Illegal::DataSize);
     texture.levels.append(file.levels.first().left(size));
     return texture;
 }

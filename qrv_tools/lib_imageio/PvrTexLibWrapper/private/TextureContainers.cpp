@@ -2,6 +2,8 @@
 
 #include "qrv_tools/core/Error.h"
 
+#include <QCoreApplication>
+
 #include <QtEndian>
 
 namespace GpuTexture {
@@ -44,9 +46,10 @@ QByteArray takeLevel(const QByteArray &file, qint64 offset, const FormatInfo &fo
 {
     const qint64 size = levelByteSize(format, width, height);
     if (size < 0)
-        throwIllegal(name, QStringLiteral("texture size %1 x %2").arg(width).arg(height));
+        throw Error(QCoreApplication::translate("GpuTexture", "%1: Illegal texture size %2 x %3")
+                        .arg(name, QString::number(width), QString::number(height)));
     if (offset < 0 || offset > file.size() || file.size() - offset < size)
-        throwIllegal(name, QStringLiteral("texture data size"));
+        throwIllegal(name, Illegal::DataSize);
     return file.mid(offset, size);
 }
 
@@ -66,16 +69,34 @@ const DxgiEntry kDxgiFormats[] = {
 
 } // namespace containers
 
-void throwIllegal(const QString &name, const QString &what)
+void throwIllegal(const QString &name, Illegal what)
 {
-    throw Error(QStringLiteral("%1: Illegal %2").arg(name, what));
+    const char *text = QT_TRANSLATE_NOOP("GpuTexture", "%1: Illegal texture header");
+    switch (what) {
+    case Illegal::Header: break;
+    case Illegal::FileSize: text = QT_TRANSLATE_NOOP("GpuTexture", "%1: Illegal texture file size"); break;
+    case Illegal::DataSize: text = QT_TRANSLATE_NOOP("GpuTexture", "%1: Illegal texture data size"); break;
+    case Illegal::MetadataSize: text = QT_TRANSLATE_NOOP("GpuTexture", "%1: Illegal texture metadata size"); break;
+    case Illegal::Metadata: text = QT_TRANSLATE_NOOP("GpuTexture", "%1: Illegal texture metadata"); break;
+    case Illegal::KeyValueData: text = QT_TRANSLATE_NOOP("GpuTexture", "%1: Illegal key/value data"); break;
+    case Illegal::DataFormatDescriptor:
+        text = QT_TRANSLATE_NOOP("GpuTexture", "%1: Illegal data format descriptor");
+        break;
+    case Illegal::SupercompressionData:
+        text = QT_TRANSLATE_NOOP("GpuTexture", "%1: Illegal supercompression data");
+        break;
+    case Illegal::LevelIndex: text = QT_TRANSLATE_NOOP("GpuTexture", "%1: Illegal level index"); break;
+    case Illegal::CczDataLength: text = QT_TRANSLATE_NOOP("GpuTexture", "%1: Illegal ccz data length"); break;
+    case Illegal::ZippedKtxData: text = QT_TRANSLATE_NOOP("GpuTexture", "%1: Illegal zipped KTX data"); break;
+    }
+    throw Error(QCoreApplication::translate("GpuTexture", text).arg(name));
 }
 
 const FormatInfo &requireFormat(quint64 pvr, const QString &name)
 {
     const FormatInfo *info = formatByPvr(pvr);
     if (!info) {
-        const QString text = QStringLiteral("Unknown pixel format 0x%1").arg(pvr, 0, 16);
+        const QString text = QCoreApplication::translate("GpuTexture", "Unknown pixel format 0x%1").arg(pvr, 0, 16);
         throw Error(name.isEmpty() ? text : name + QStringLiteral(": ") + text);
     }
     return *info;
@@ -95,7 +116,7 @@ Texture decodePvr3(const QByteArray &file, const QString &name)
 {
     using namespace containers;
     if (file.size() < PvrHeaderSize || !looksLikePvr3(file))
-        throwIllegal(name, QStringLiteral("texture header"));
+        throwIllegal(name, Illegal::Header);
     Texture texture;
     const quint32 flags = le32(file, 4);
     texture.pixelFormat = qFromLittleEndian<quint64>(file.constData() + 8);
@@ -112,21 +133,21 @@ Texture decodePvr3(const QByteArray &file, const QString &name)
     // Only unsigned normalised channels hold the colours our codecs know.
     const bool unsignedNormalised = channelType == 0 || channelType == 2 || channelType == 4;
     if (depth > 1 || surfaces < 1 || faces < 1 || mips < 1 || !unsignedNormalised)
-        throwIllegal(name, QStringLiteral("texture header"));
+        throwIllegal(name, Illegal::Header);
     if (metaSize > quint32(file.size() - PvrHeaderSize))
-        throwIllegal(name, QStringLiteral("texture metadata size"));
+        throwIllegal(name, Illegal::MetadataSize);
 
     qint64 pos = PvrHeaderSize;
     const qint64 metaEnd = PvrHeaderSize + qint64(metaSize);
     while (pos < metaEnd) {
         if (metaEnd - pos < 12)
-            throwIllegal(name, QStringLiteral("texture metadata"));
+            throwIllegal(name, Illegal::Metadata);
         const quint32 owner = le32(file, pos);
         const quint32 key = le32(file, pos + 4);
         const quint32 size = le32(file, pos + 8);
         pos += 12;
         if (size > quint64(metaEnd - pos))
-            throwIllegal(name, QStringLiteral("texture metadata"));
+            throwIllegal(name, Illegal::Metadata);
         if (owner == PvrVersion3 && key == PvrOrientationKey && size >= 2)
             texture.yUp = file.at(pos + 1) != 0;
         pos += size;
@@ -135,7 +156,7 @@ Texture decodePvr3(const QByteArray &file, const QString &name)
     if (format.codec == Codec::Basis) {
         // One .basis file of its own length fills the data.
         if (levelByteSize(format, texture.width, texture.height) < 0 || metaEnd == file.size())
-            throwIllegal(name, QStringLiteral("texture data size"));
+            throwIllegal(name, Illegal::DataSize);
         texture.levels.append(file.mid(metaEnd));
         return texture;
     }
@@ -179,7 +200,7 @@ Texture decodeDds(const QByteArray &file, const QString &name)
     using namespace containers;
     if (file.size() < DdsHeaderSize || !looksLikeDds(file) || le32(file, 4) != 124
         || le32(file, 76) != 32)
-        throwIllegal(name, QStringLiteral("texture header"));
+        throwIllegal(name, Illegal::Header);
     Texture texture;
     texture.srgb = false;
     texture.height = le32(file, 12);
@@ -190,7 +211,7 @@ Texture decodeDds(const QByteArray &file, const QString &name)
     const FormatInfo *format = nullptr;
     if (fourCC == 0x30315844) {  // "DX10": an extended header names a DXGI format
         if (file.size() < DdsHeaderSize + 20)
-            throwIllegal(name, QStringLiteral("texture header"));
+            throwIllegal(name, Illegal::Header);
         const quint32 dxgi = le32(file, DdsHeaderSize);
         for (const DxgiEntry &entry : kDxgiFormats) {
             if (entry.dxgi == dxgi) {
@@ -204,7 +225,7 @@ Texture decodeDds(const QByteArray &file, const QString &name)
         format = formatByDds(fourCC, pfFlags, le32(file, 88), masks);
     }
     if (!format)
-        throw Error(QStringLiteral("%1: Unsupported DDS pixel format").arg(name));
+        throw Error(QCoreApplication::translate("GpuTexture", "%1: Unsupported DDS pixel format").arg(name));
     texture.pixelFormat = format->pvr;
     texture.levels.append(takeLevel(file, dataOffset, *format, texture.width, texture.height, name));
     return texture;

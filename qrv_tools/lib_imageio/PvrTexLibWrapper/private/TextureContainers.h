@@ -40,6 +40,23 @@ bool looksLikeDds(const QByteArray &file);
 // The format of a texture, or an Error naming the unknown code.
 const FormatInfo &requireFormat(quint64 pvr, const QString &name);
 
-[[noreturn]] void throwIllegal(const QString &name, const QString &what);
+// The parts of a texture file that a reader can refuse; each has its own whole sentence, so that
+// translators can order and inflect it.
+enum class Illegal {
+    Header,
+    FileSize,
+    DataSize,
+    MetadataSize,
+    Metadata,
+    KeyValueData,
+    DataFormatDescriptor,
+    SupercompressionData,
+    LevelIndex,
+    CczDataLength,
+    ZippedKtxData,
+};
+
+// Error("<name>: Illegal texture header") and the like, translated.
+[[noreturn]] void throwIllegal(const QString &name, Illegal what);
 
 } // namespace GpuTexture
