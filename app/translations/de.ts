@@ -4952,6 +4952,10 @@ oder ein Web-Framework?</translation>
         <source>&apos;media_finder&apos; tag requires at least one argument</source>
         <translation>Das Tag &apos;media_finder&apos; braucht mindestens ein Argument</translation>
     </message>
+    <message>
+        <source>Could not parse some characters: %1</source>
+        <translation>Einige Zeichen konnten nicht gelesen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

@@ -4872,6 +4872,10 @@ or web framework?</source>
         <source>&apos;media_finder&apos; tag requires at least one argument</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Could not parse some characters: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

@@ -4952,6 +4952,10 @@ o un framework web?</translation>
         <source>&apos;media_finder&apos; tag requires at least one argument</source>
         <translation>La etiqueta &apos;media_finder&apos; requiere al menos un argumento</translation>
     </message>
+    <message>
+        <source>Could not parse some characters: %1</source>
+        <translation>No se pudieron analizar algunos caracteres: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

@@ -4952,6 +4952,10 @@ ou un framework web ?</translation>
         <source>&apos;media_finder&apos; tag requires at least one argument</source>
         <translation>La balise &apos;media_finder&apos; exige au moins un argument</translation>
     </message>
+    <message>
+        <source>Could not parse some characters: %1</source>
+        <translation>Impossible d&apos;analyser certains caractères : %1</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

@@ -4952,6 +4952,10 @@ o un framework web?</translation>
         <source>&apos;media_finder&apos; tag requires at least one argument</source>
         <translation>Il tag &apos;media_finder&apos; richiede almeno un argomento</translation>
     </message>
+    <message>
+        <source>Could not parse some characters: %1</source>
+        <translation>Impossibile analizzare alcuni caratteri: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

@@ -4938,6 +4938,10 @@ Web フレームワークを使用していますか？</translation>
         <source>&apos;media_finder&apos; tag requires at least one argument</source>
         <translation>&apos;media_finder&apos; タグには少なくとも 1 つの引数が必要です</translation>
     </message>
+    <message>
+        <source>Could not parse some characters: %1</source>
+        <translation>一部の文字を解析できませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

@@ -4938,6 +4938,10 @@ or web framework?</source>
         <source>&apos;media_finder&apos; tag requires at least one argument</source>
         <translation>&apos;media_finder&apos; 태그에는 인수가 하나 이상 필요합니다</translation>
     </message>
+    <message>
+        <source>Could not parse some characters: %1</source>
+        <translation>일부 문자를 해석할 수 없습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

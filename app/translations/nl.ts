@@ -4952,6 +4952,10 @@ of webframework?</translation>
         <source>&apos;media_finder&apos; tag requires at least one argument</source>
         <translation>Tag &apos;media_finder&apos; vereist minstens één argument</translation>
     </message>
+    <message>
+        <source>Could not parse some characters: %1</source>
+        <translation>Sommige tekens konden niet worden gelezen: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

@@ -4966,6 +4966,10 @@ lub frameworka webowego?</translation>
         <source>&apos;media_finder&apos; tag requires at least one argument</source>
         <translation>Znacznik &apos;media_finder&apos; wymaga co najmniej jednego argumentu</translation>
     </message>
+    <message>
+        <source>Could not parse some characters: %1</source>
+        <translation>Nie można przetworzyć niektórych znaków: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

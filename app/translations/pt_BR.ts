@@ -4952,6 +4952,10 @@ ou framework web?</translation>
         <source>&apos;media_finder&apos; tag requires at least one argument</source>
         <translation>A tag &apos;media_finder&apos; requer pelo menos um argumento</translation>
     </message>
+    <message>
+        <source>Could not parse some characters: %1</source>
+        <translation>Não foi possível analisar alguns caracteres: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

@@ -4938,6 +4938,10 @@ or web framework?</source>
         <source>&apos;media_finder&apos; tag requires at least one argument</source>
         <translation>&apos;media_finder&apos; 标签至少需要一个参数</translation>
     </message>
+    <message>
+        <source>Could not parse some characters: %1</source>
+        <translation>无法解析某些字符：%1</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

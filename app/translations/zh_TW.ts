@@ -4938,6 +4938,10 @@ or web framework?</source>
         <source>&apos;media_finder&apos; tag requires at least one argument</source>
         <translation>&apos;media_finder&apos; 標籤至少需要一個參數</translation>
     </message>
+    <message>
+        <source>Could not parse some characters: %1</source>
+        <translation>無法解析某些字元：%1</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>
