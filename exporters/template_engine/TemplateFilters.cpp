@@ -165,28 +165,12 @@ QString pythonFormat(const QString &formatText, const QVariant &value)
 
 QVariant floatFormat(const QVariant &input, const QVariant &arg)
 {
-    // A value that is no number formats as 0, as the engine the exporters were written for does.
+    // As the engine the exporters were written for: a value that is no number formats as 0, the
+    // argument is read as a whole number (0 when it is none), one decimal without one. A negative
+    // argument reaches the number formatting as it is, which then writes six decimals.
     const double value = isNumber(input) ? input.toDouble() : toText(input).trimmed().toDouble();
-    // Without an argument one decimal, also for whole numbers.
-    int places = 1;
-    if (arg.isValid()) {
-        bool argOk = false;
-        places = toText(arg).toInt(&argOk);
-        if (!argOk)
-            return toText(input);
-    }
-    if (places >= 0)
-        return QString::number(value, 'f', places);
-    // A negative argument: that many decimals, none when the value is whole. Round half away
-    // from zero on the decimal digits, as the language's decimal rounding does.
-    if (value == std::trunc(value))
-        return QString::number(qlonglong(value));
-    const int digits = -places;
-    const double factor = std::pow(10.0, digits);
-    const double rounded = std::round(value * factor) / factor;
-    if (rounded == std::trunc(rounded))
-        return QString::number(qlonglong(rounded));
-    return QString::number(rounded, 'f', digits);
+    const int places = arg.isValid() ? toText(arg).trimmed().toInt() : 1;
+    return QString::number(value, 'f', places);
 }
 
 QVariant sliceOf(const QVariant &input, const QString &rangeText)

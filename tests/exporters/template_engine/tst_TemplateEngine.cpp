@@ -284,15 +284,17 @@ const EngineCase kEngineCases[] = {
     {"lengthAndCase", "{{ items|length }} {{ name|upper }} {{ \"ABC\"|lower }} {{ name|capfirst }} {{ \"hello big world\"|title }}",
      "3 WORLD abc World Hello Big World", nullptr, 0},
     {"addCut", "{{ obj.count|add:2 }} {{ \"1\"|add:\"2\" }} {{ name|add:\"!\" }} {{ \"a-b-c\"|cut:\"-\" }}", "5 3 world! abc", nullptr, 0},
-    // Without an argument one decimal, whole or not; non-numbers count as 0.
+    // Without an argument one decimal, whole or not; non-numbers count as 0. An argument that is
+    // no whole number counts as 0; a negative one gives the formatting's six decimals.
     {"floatformatWithoutArgument",
      "{{ pi|floatformat }} {{ 34|floatformat }} {{ 2.0|floatformat }} {{ 0.0138|floatformat }} {{ -0.04|floatformat }} "
      "{{ -3|floatformat }} {{ -2.45|floatformat }} {{ \"1.42\"|floatformat }} {{ name|floatformat }} {{ nothing|floatformat }}",
      "3.1 34.0 2.0 0.0 -0.0 -3.0 -2.5 1.4 0.0 0.0", nullptr, 0},
     {"floatformatWithArgument",
      "{{ pi|floatformat:3 }} {{ 34|floatformat:2 }} {{ 0.0138|floatformat:3 }} {{ 0.0138|floatformat:0 }} "
-     "{{ -0.04|floatformat:1 }} {{ -2.45|floatformat:\"1\" }} {{ name|floatformat:2 }} {{ 2.5|floatformat:-2 }} {{ 2.0|floatformat:-2 }}",
-     "3.142 34.00 0.014 0 -0.0 -2.5 0.00 2.50 2", nullptr, 0},
+     "{{ -0.04|floatformat:1 }} {{ -2.45|floatformat:\"1\" }} {{ name|floatformat:2 }} {{ 2.5|floatformat:-2 }} {{ 2.0|floatformat:-2 }} "
+     "{{ 2.25|floatformat:\"x\" }} {{ -7.5|floatformat:\" 2 \" }}",
+     "3.142 34.00 0.014 0 -0.0 -2.5 0.00 2.500000 2.000000 2 -7.50", nullptr, 0},
     {"joinFirstLastSlice", "{{ items|join:\", \" }} {{ items|first }}{{ items|last }} {{ items|slice:\":2\"|join:\"\" }} {{ name|slice:\"1:3\" }}",
      "a, b, c ac ab or", nullptr, 0},
     {"joinEscapesItemsNotLiteralJoiner", "{{ tags|join:\"<\" }}", "&lt;a&gt;<b", nullptr, 0},
