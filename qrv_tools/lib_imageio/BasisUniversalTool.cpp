@@ -44,8 +44,8 @@ QByteArray runTool(const QStringList &arguments, const QString &workDir, const Q
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start();
     if (!process.waitForStarted(30000))
-        throw Error(QStringLiteral("%1: the Basis Universal encoder %2 could not be started (%3)")
-                        .arg(failure, process.program(), process.errorString()));
+        throw Error(QStringLiteral("The Basis Universal encoder %1 could not be started (%2)")
+                        .arg(process.program(), process.errorString()));
     process.closeWriteChannel();
     process.waitForFinished(-1);
     const QByteArray output = process.readAll();

@@ -293,6 +293,27 @@ TEST_F(BasisUniversal, missingEncoderIsNamedAndNothingIsWritten)
         << read.toStdString();
 }
 
+TEST_F(BasisUniversal, anEncoderThatCannotStartIsNamedWithTheReason)
+{
+    // Executable, but its interpreter does not exist: the start itself fails.
+    const QString script = path("broken-basisu");
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/no/such/interpreter\n");
+    file.close();
+    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    BasisUniversalTool::setExecutableOverride(script);
+    QtUniversalImageLoader::WriteOptions options;
+    options.pixelFormat = TexturePixelFormat::BASISU_ETC1S;
+    const QString message = imagetest::errorMessage([&] {
+        QtUniversalImageLoader::BasisFileWriter().write(path("x.basis"), basisTestImage(8, 8), "basis", options);
+    });
+    EXPECT_TRUE(message.contains("The Basis Universal encoder " + script + " could not be started ("))
+        << message.toStdString();
+    EXPECT_FALSE(message.contains("%")) << message.toStdString();
+    EXPECT_FALSE(QFile::exists(path("x.basis")));
+}
+
 TEST_F(BasisUniversal, unreadableFilesAreRefusedByName)
 {
     QFile file(path("short.basis"));
