@@ -243,17 +243,20 @@ TEST_F(PublishCrash, killedAnywhereLeavesThePreviousOrTheNewSet)
         }
         // The next publish would recover too; recovering here tells which set the kill decided.
         // The last kill's leftovers are left to the publish after the loop.
-        if (journalLeft && k + 1 < plan.size())
+        if (journalLeft && k + 1 < plan.size()) {
             ASSERT_TRUE(PublishTransaction::recover(journal(lane))) << what.toStdString();
+        }
         now = finals(lane);
         if (journalLeft && k + 1 == plan.size() && now != sets[0] && now != sets[1])
             continue;
         ASSERT_TRUE(now == sets[current] || now == sets[kill.target])
             << what.toStdString() << ": outputs are neither the previous nor the new set";
-        if (kill.phase == QLatin1String("staging"))
+        if (kill.phase == QLatin1String("staging")) {
             EXPECT_EQ(now, sets[current]) << what.toStdString() << ": staging must not touch the outputs";
-        if (kill.phase == QLatin1String("renames") || kill.phase == QLatin1String("deletions"))
+        }
+        if (kill.phase == QLatin1String("renames") || kill.phase == QLatin1String("deletions")) {
             EXPECT_EQ(now, sets[kill.target]) << what.toStdString() << ": a decided publish must be finished";
+        }
         if (now == sets[kill.target])
             current = kill.target;
     }

@@ -229,7 +229,8 @@ void typeIntoInvalidIntEdit(const FormsGalleryPage &page)
 {
     QLineEdit *edit = page.intEdit.invalid->lineEdit();
     edit->setFocus();
-    QTest::qWaitFor([edit] { return edit->hasFocus(); }, 2000);
+    // The typed keys are sent to the edit itself, so they arrive even when focus never does.
+    static_cast<void>(QTest::qWaitFor([edit] { return edit->hasFocus(); }, 2000));
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("5"));
 }

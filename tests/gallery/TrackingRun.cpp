@@ -115,7 +115,7 @@ int main(int argc, char **argv)
                      QStringLiteral("filters installed"));
     simple->show();
     advanced->show();
-    QTest::qWaitForWindowExposed(advanced.get());
+    checkTrackingRun(QTest::qWaitForWindowExposed(advanced.get()), QStringLiteral("settings shown"));
     advanced->activateWindow();
     checkTrackingRun(waitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }),
                      QStringLiteral("application active"));

@@ -440,7 +440,8 @@ TEST_F(PackerCoreTest, equalTrialsAtOnceArePackedOnceAndAFailedOneLeavesTheOther
         EXPECT_FALSE(failed[1]);
         EXPECT_TRUE(results[1].allSpritesFit());
         EXPECT_EQ(validateResult(results[1], parameter), QStringList());
-        if (!firstFails)
+        if (!firstFails) {
             EXPECT_EQ(sheetSizes(results[0]), sheetSizes(results[1]));
+        }
     }
 }

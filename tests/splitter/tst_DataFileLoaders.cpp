@@ -109,13 +109,6 @@ QByteArray plist(int format, const QByteArray &frames)
          + "</integer></dict></dict></plist>";
 }
 
-void PrintTo(const DetectedFrame &f, std::ostream *os)
-{
-    *os << f.name.toStdString() << " (" << f.rect.x() << "," << f.rect.y() << "," << f.rect.width() << ","
-        << f.rect.height() << ") rot " << f.rotation << " src " << f.sourceSize.width() << "x"
-        << f.sourceSize.height() << " off " << f.offset.x() << "," << f.offset.y();
-}
-
 TEST(PlistLoader, formatTwoFields)
 {
     const FrameList frames = loadFrames(

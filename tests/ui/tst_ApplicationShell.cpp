@@ -175,7 +175,7 @@ TEST_F(ApplicationShellTest, queuedFilesOpenInOrderAndRequestsDuringADialogWait)
         QTimer::singleShot(50, &dialog, &QDialog::accept);
     });
     dialog.exec();
-    QTest::qWaitFor([this] { return app->windowCount() == 2; }, 3000);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return app->windowCount() == 2; }, 3000));
     ASSERT_EQ(app->windowCount(), 2) << "the requests were kept until the dialog closed";
     EXPECT_EQ(app->windows().at(0)->currentFileName(), a);
     EXPECT_EQ(app->windows().at(1)->currentFileName(), b);

@@ -23,8 +23,9 @@ void writeFile(const QString &path, const QByteArray &bytes, const QDateTime &mo
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     file.flush();
-    if (modified.isValid())
+    if (modified.isValid()) {
         ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
 }
 
 class FileStatusCases : public ::testing::TestWithParam<StatusCase>

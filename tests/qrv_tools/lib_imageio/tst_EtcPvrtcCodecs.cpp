@@ -71,9 +71,10 @@ TEST_P(EtcCodecRoundTrip, decodesCloseToTheSourceAndMoreEffortIsNoWorse)
     ASSERT_EQ(decoded.size(), w * h * 4);
     EXPECT_GE(codecPsnr(image, decoded, c.alpha), c.minPsnr);
     EXPECT_GE(codecPsnr(image, decoded, c.alpha) + 0.01, codecPsnr(image, decodedFast, c.alpha));
-    if (!c.alpha)
+    if (!c.alpha) {
         for (int i = 3; i < decoded.size(); i += 4)
             ASSERT_EQ(uchar(decoded[i]), 255);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, EtcCodecRoundTrip,

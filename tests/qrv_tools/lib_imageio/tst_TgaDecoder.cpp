@@ -27,11 +27,11 @@ struct TgaParts
     int height = 1;
     int depth = 24;
     int descriptor = 0;
-    QByteArray data;
+    QByteArray data = {};
     int mapBits = 0;
     int mapFirst = 0;
-    QByteArray map;  // its entry count follows from mapBits
-    QByteArray id;
+    QByteArray map = {}; // its entry count follows from mapBits
+    QByteArray id = {};
 };
 
 QByteArray le16(int v)

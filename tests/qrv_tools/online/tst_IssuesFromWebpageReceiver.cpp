@@ -279,8 +279,9 @@ TEST_P(FeedAnswerTable, answerPublishesItsItems)
     fetchAndWait();
     ASSERT_EQ(published->size(), 1);
     EXPECT_EQ(lastIds(), c.ids);
-    if (c.logged)
+    if (c.logged) {
         EXPECT_TRUE(logText().contains(QLatin1String(c.logged))) << logText().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

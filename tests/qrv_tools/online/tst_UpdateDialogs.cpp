@@ -96,8 +96,9 @@ TEST_P(AutoUpdaterInstall, startsOnlyWhenEveryWindowClosed)
     EXPECT_EQ(closeRequests, 1);
     EXPECT_EQ(launched, c.launched ? QStringList{path} : QStringList{});
     EXPECT_EQ(boxes.texts(), c.boxes);
-    if (!boxes.boxes.isEmpty())
+    if (!boxes.boxes.isEmpty()) {
         EXPECT_EQ(boxes.boxes.first().informativeText, "Failed to start:\n" + path);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Install, AutoUpdaterInstall,

@@ -186,9 +186,10 @@ TEST_P(RefusedDownload, nothingIsSaved)
     ASSERT_EQ(outcome.boxes.size(), 1);
     EXPECT_EQ(outcome.boxes.first().text, c.box);
     const SeenMessageBox &box = outcome.boxes.first();
-    if (c.detail)
+    if (c.detail) {
         EXPECT_TRUE(box.informativeText.contains(QString::fromLatin1(c.detail)) || box.text.contains(c.detail))
             << box.informativeText.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Download, RefusedDownload,

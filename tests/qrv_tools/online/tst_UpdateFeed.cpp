@@ -76,9 +76,10 @@ TEST_P(UpdateFeedCases, offersTheNewestUnskippedItem)
     if (offered.isEmpty() || skippedAndSilent) {
         EXPECT_EQ(announced.size(), 0);
         EXPECT_EQ(boxes.texts(), interactive && offered.isEmpty() ? QStringList{kNoUpdates} : QStringList{});
-        if (!boxes.boxes.isEmpty())
+        if (!boxes.boxes.isEmpty()) {
             EXPECT_EQ(boxes.boxes.first().informativeText,
                       "There are no new updates available for " + QCoreApplication::applicationName());
+        }
         return;
     }
     ASSERT_EQ(announced.size(), 1);
@@ -207,8 +208,9 @@ TEST_F(UpdateCheckRequest, failedRepliesAreNotParsed)
             checkAndWait(feed, interactive);
             EXPECT_EQ(announced.size(), 0) << c.name;
             EXPECT_EQ(boxes.texts(), interactive ? QStringList{"Update check failed"} : QStringList{}) << c.name;
-            if (interactive && !boxes.boxes.isEmpty())
+            if (interactive && !boxes.boxes.isEmpty()) {
                 EXPECT_EQ(boxes.boxes.first().informativeText, "Can't read app cast feed. (No XML)") << c.name;
+            }
         }
     }
 }

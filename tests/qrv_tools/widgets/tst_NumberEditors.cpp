@@ -148,8 +148,9 @@ TEST_P(IntValidatorTable, validatesAndReads)
     int pos = 0;
     EXPECT_EQ(validator.validate(text, pos), c.state);
     EXPECT_EQ(text, QString::fromUtf8(c.text));
-    if (c.state != QValidator::Invalid && !text.isEmpty())
+    if (c.state != QValidator::Invalid && !text.isEmpty()) {
         EXPECT_EQ(validator.valueFromText(text), c.value);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

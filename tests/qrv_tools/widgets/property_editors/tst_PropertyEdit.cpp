@@ -108,8 +108,9 @@ TEST_P(PropertyEditApplyTest, changesOnlyThePropertiesThatDifferInOneStep)
     edit.setProperties(bound);
     edit.applyValue(c.applied);
     EXPECT_EQ(stepTexts(stack()), c.steps);
-    if (!c.steps.isEmpty())
+    if (!c.steps.isEmpty()) {
         EXPECT_EQ(childTexts(stack(), stack()->count() - 1), c.children);
+    }
     for (Property *p : bound)
         EXPECT_EQ(static_cast<PropertyInt *>(p)->value(), c.applied);
 }

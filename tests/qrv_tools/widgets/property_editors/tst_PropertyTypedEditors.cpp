@@ -42,8 +42,9 @@ TEST_P(RangeRuleTest, choosesTheStepTableFromTheLimits)
     EXPECT_EQ(got.kind, c.expected.kind);
     EXPECT_EQ(got.minimum, c.expected.minimum);
     EXPECT_EQ(got.maximum, c.expected.maximum);
-    if (c.expected.kind == PropertyEditRangeChoice::Centred)
+    if (c.expected.kind == PropertyEditRangeChoice::Centred) {
         EXPECT_EQ(got.centre, 100);
+    }
 }
 
 using K = PropertyEditRangeChoice;
