@@ -162,10 +162,15 @@ TEST_F(SmallScreenAndKeyboardTest, aHintAndALongNameStillFitASmallScreenAtDouble
     project.settings->setDataFormat(QStringLiteral("json-array"));
     window->sheetEditor()->updateFromResult(PackedResult());
     uitest::settle();
-    const QList<GHelpBox *> boxes = window->sheetEditor()->helpZone()->findChildren<GHelpBox *>();
-    ASSERT_EQ(boxes.size(), 1) << "the Phaser or PixiJS hint";
-    GHelpBox *hint = boxes.first();
-    ASSERT_EQ(hint->findChildren<QPushButton *>().size(), 4) << "three solutions and the close button";
+    // Any provider's publication rebuilds the zone with new boxes: looked up each time.
+    const auto shownHint = [this]() -> GHelpBox * {
+        for (GHelpBox *box : window->sheetEditor()->helpZone()->findChildren<GHelpBox *>())
+            if (box->isVisible() && box->item().solutions().size() == 3)
+                return box;
+        return nullptr;
+    };
+    ASSERT_NE(shownHint(), nullptr) << "the Phaser or PixiJS hint";
+    ASSERT_EQ(shownHint()->findChildren<QPushButton *>().size(), 4) << "three solutions and the close button";
 
     const QSize smallest(683, 384);
     for (bool simple : {true, false}) {
@@ -184,6 +189,8 @@ TEST_F(SmallScreenAndKeyboardTest, aHintAndALongNameStillFitASmallScreenAtDouble
     window->resize(smallest - QSize(20, 20));
     uitest::settle();
     ASSERT_LE(window->width(), smallest.width());
+    GHelpBox *hint = shownHint();
+    ASSERT_NE(hint, nullptr);
     const QLabel *text = hint->findChild<QLabel *>(QStringLiteral("helpBoxText"));
     ASSERT_NE(text, nullptr);
     for (QPushButton *button : hint->findChildren<QPushButton *>()) {

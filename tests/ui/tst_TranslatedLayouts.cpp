@@ -1,15 +1,19 @@
 // Every offered language at the default window size: each page of the settings column (the
 // simple page, the advanced page with every box open) shows its labels, buttons, fields and
 // lists whole, without a sideways scroll, and so do the scaling-variants and publish dialogs.
+// And with a hint showing, the columns still fit a small screen at 200 %.
 #include "SpriteTreeFixture.h"
 #include "UiTestSupport.h"
 #include "common/ClippedWidgets.h"
 
+#include "qrv_tools/online/GHelpBox.h"
 #include "qrv_tools/shell/TranslationManager.h"
+#include "qrv_tools/widgets/GHelpZone.h"
 #include "qrv_tools/widgets/GSideBar.h"
 #include "settings/AutoSDSettings.h"
 #include "settings/AutoSDSettingsList.h"
 #include "settings/Settings.h"
+#include "sprites/PackedResult.h"
 #include "ui/MainWindow.h"
 #include "ui/PresentationModel.h"
 #include "ui/PublishDialog.h"
@@ -135,6 +139,31 @@ TEST_P(TranslatedLayoutsTest, publishDialogShowsEveryTextWhole)
     collect(QStringLiteral("publish, finished"), dialog);
     delete dialog;
     EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+// 1366 x 768 at 200 % leaves 683 x 384 device-independent pixels: with the help zone showing
+// the hint with three buttons, the sprite tree, the sheet and the settings column still fit
+// there side by side in every language.
+TEST_P(TranslatedLayoutsTest, aHintLeavesTheColumnsNarrowEnoughForASmallScreenAtDoubleScale)
+{
+    project.settings->setDataFormat(QStringLiteral("json-array"));
+    window->sheetEditor()->updateFromResult(PackedResult());
+    uitest::settle();
+    int hints = 0;
+    for (GHelpBox *box : window->sheetEditor()->helpZone()->findChildren<GHelpBox *>())
+        hints += box->isVisible() && box->item().solutions().size() == 3 ? 1 : 0;
+    ASSERT_EQ(hints, 1) << "the Phaser or PixiJS hint";
+    for (bool simple : {true, false}) {
+        if (simple)
+            window->sheetEditor()->showSimpleSettings();
+        else
+            window->sheetEditor()->showAdvancedSettings();
+        uitest::settle();
+        const QWidget *columns = window->centralWidget();
+        const QSize minimum = columns->minimumSizeHint().expandedTo(columns->minimumSize());
+        EXPECT_LE(minimum.width(), 683) << language().toStdString() << (simple ? ", simple" : ", advanced");
+        EXPECT_LE(window->minimumSizeHint().height(), 384) << language().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, TranslatedLayoutsTest, ::testing::ValuesIn(offeredLanguages),
