@@ -77,6 +77,19 @@ MainWindow::MainWindow() : GMainWindow(nullptr)
     mWarningOverlay->hide();
     mCentreStack->addWidget(mSheetEditor);
     mCentreStack->addWidget(mSpriteEditor);
+    // Only the page shown asks for width: the sprite editor's side bar does not hold the window
+    // wider than a small screen at a large scale while the sheet is shown.
+    const auto onlyShownPageCounts = [this] {
+        for (int i = 0; i < mCentreStack->count(); ++i) {
+            QWidget *page = mCentreStack->widget(i);
+            QSizePolicy policy = page->sizePolicy();
+            policy.setHorizontalPolicy(page == mCentreStack->currentWidget() ? QSizePolicy::Preferred
+                                                                             : QSizePolicy::Ignored);
+            page->setSizePolicy(policy);
+        }
+    };
+    connect(mCentreStack, &QStackedWidget::currentChanged, this, onlyShownPageCounts);
+    onlyShownPageCounts();
 
     connect(mSpriteSidebar, &SpriteSidebar::showWarning, mWarningOverlay, &WarningOverlayWidget::showWarning);
     connect(mSpriteSidebar, &SpriteSidebar::clearWarning, mWarningOverlay, &QWidget::hide);

@@ -5,6 +5,7 @@
 #include "qrv_tools/widgets/GComboBox.h"
 #include "qrv_tools/widgets/GLineEdit.h"
 #include "qrv_tools/widgets/GSizeWidget.h"
+#include "qrv_tools/widgets/WidgetUtils.h"
 #include "settings/AlgorithmSettings.h"
 #include "settings/AutoSDSettingsList.h"
 
@@ -60,7 +61,7 @@ ScalingVariantWidget::ScalingVariantWidget(QWidget *parent, const QSharedPointer
     mDeleteButton->setObjectName(QStringLiteral("mDeleteButton"));
     mDeleteButton->setFlat(false);
     for (QPushButton *button : {mUpButton, mDownButton, mDeleteButton})
-        button->setMaximumWidth(64);
+        capButtonWidth(button, 64);
 
     grid->addWidget(variantRowLabel(tr("Variant name"), mVariantName, this), 0, 0);
     grid->addWidget(mVariantName, 0, 1);

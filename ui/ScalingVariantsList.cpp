@@ -1,13 +1,17 @@
 #include "ui/ScalingVariantsList.h"
 
 #include "qrv_tools/shell/ApplicationTheme.h"
+#include "qrv_tools/widgets/WidgetUtils.h"
 #include "settings/AutoSDSettingsList.h"
 #include "ui/ScalingVariantWidget.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 ScalingVariantsList::ScalingVariantsList(QWidget *parent) : QScrollArea(parent)
 {
@@ -29,7 +33,7 @@ ScalingVariantsList::ScalingVariantsList(QWidget *parent) : QScrollArea(parent)
     //: Button: adds a scaling variant
     mAddButton = new QPushButton(tr("Add"), mFooter);
     mAddButton->setObjectName(QStringLiteral("addButton"));
-    mAddButton->setMaximumWidth(64);
+    capButtonWidth(mAddButton, 64);
     footerLayout->addWidget(mAddButton, 0, 1);
     mHelpLabel = new QLabel(mFooter);
     mHelpLabel->setWordWrap(true);
@@ -108,6 +112,9 @@ void ScalingVariantsList::rebuild()
     const bool identical = mSettings->forceIdenticalLayout();
     for (ScalingVariantWidget *row : std::as_const(mRows))
         row->setIdenticalLayoutVisible(identical);
+    // The list never scrolls sideways: it is as wide as its rows need in this language.
+    setMinimumWidth(std::max(440, mContent->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width()
+                                      + 2 * frameWidth()));
 }
 
 void ScalingVariantsList::addItem()

@@ -42,6 +42,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 // Narrower than this the settings' labels and fields are no longer readable side by side.
 constexpr int settingsMinimumWidth = 180;
@@ -50,10 +52,26 @@ class SettingsScrollArea : public QScrollArea
 {
 public:
     using QScrollArea::QScrollArea;
-    // Room for the vertical bar, so that showing it does not call for a horizontal one too.
+    // As wide as the shown page needs to show everything without a sideways scroll, with room
+    // for the vertical bar so that showing it does not call for a horizontal one too.
     QSize sizeHint() const override
     {
-        return QScrollArea::sizeHint() + QSize(verticalScrollBar()->sizeHint().width(), 0);
+        QSize size = QScrollArea::sizeHint();
+        const auto *stack = qobject_cast<const QStackedWidget *>(widget());
+        if (const QWidget *page = stack ? stack->currentWidget() : nullptr) {
+            const int pageWidth = qMax(page->minimumSizeHint().width(), page->minimumWidth());
+            size.setWidth(pageWidth + 2 * frameWidth() + verticalScrollBar()->sizeHint().width());
+        }
+        return size;
+    }
+
+protected:
+    // A page that needs another width tells the column, which asks the splitter again.
+    bool viewportEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::viewportEvent(event);
     }
 };
 } // namespace
@@ -179,6 +197,68 @@ void SpriteSheetEditor::createLayout(QWidget *sheetPage, QWidget *rightSide)
     mSplitter->addWidget(rightSide);
     mSplitter->setStretchFactor(0, 1);
     mSplitter->setStretchFactor(1, 0);
+
+    // The column asks for the width of its shown page; the sheet gives way.
+    mSettingsColumn = rightSide;
+    rightSide->installEventFilter(this);
+    connect(mSettingsStack, &QStackedWidget::currentChanged, this, [this] { scheduleColumnFit(true); });
+    // Dragged by the user, the column keeps the width given.
+    connect(mSplitter, &QSplitter::splitterMoved, this, [this] { mColumnCapped = false; });
+}
+
+void SpriteSheetEditor::scheduleColumnFit(bool force)
+{
+    mForceColumnFit |= force;
+    if (mColumnFitPending)
+        return;
+    mColumnFitPending = true;
+    // After the layouts have taken in the change that asked.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            mColumnFitPending = false;
+            fitSettingsColumn(std::exchange(mForceColumnFit, false));
+        },
+        Qt::QueuedConnection);
+}
+
+void SpriteSheetEditor::fitSettingsColumn(bool force)
+{
+    const QList<int> sizes = mSplitter->sizes();
+    if (!mSplitter->isVisible() || sizes.size() != 2 || sizes.at(0) + sizes.at(1) <= 0)
+        return;
+    const int wanted = mSettingsColumn->sizeHint().width();
+    if (!force && !mColumnCapped && wanted == mFittedColumnWidth)
+        return;
+    mFittedColumnWidth = wanted;
+    const int total = sizes.at(0) + sizes.at(1);
+    const int sheetMinimum = qMax(mCenterStack->minimumSizeHint().width(), mCenterStack->minimumWidth());
+    const int width = qMax(qMin(wanted, total - sheetMinimum), 0);
+    mColumnCapped = width < wanted;
+    if (width > sizes.at(1))
+        mSplitter->setSizes({total - width, width});
+}
+
+bool SpriteSheetEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == mSettingsColumn && event->type() == QEvent::LayoutRequest)
+        scheduleColumnFit(false);
+    return QWidget::eventFilter(watched, event);
+}
+
+void SpriteSheetEditor::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The splitter has sizes only now; hidden, the editor cannot fit the column.
+    scheduleColumnFit(false);
+}
+
+void SpriteSheetEditor::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // A column held back by a small window gets its width once the window has room.
+    if (mColumnCapped)
+        scheduleColumnFit(false);
 }
 
 void SpriteSheetEditor::setExportAction(QAction *action)
@@ -395,6 +475,9 @@ void SpriteSheetEditor::restoreViewState(GSettingsBase &record)
     auto *app = qobject_cast<GApplication *>(QCoreApplication::instance());
     if (app && app->isFirstStart())
         simpleDefault = splitTestGroup(QStringLiteral("ui mode")) == QLatin1String("simple");
+    // The window restores its splitters after this; a column stored narrower than its page
+    // needs is widened again once they are.
+    scheduleColumnFit(true);
     if (record.value(QStringLiteral("showSimpleSettings"), simpleDefault).toBool())
         mSettingsStack->setCurrentWidget(mSimpleSettings);
     else

@@ -1,5 +1,7 @@
 #include "qrv_tools/online/GHelpBox.h"
 
+#include "qrv_tools/online/GHelpBoxLayout.h"
+
 #include "qrv_tools/shell/ApplicationTheme.h"
 #include "qrv_tools/core/DesktopLauncher.h"
 #include "qrv_tools/widgets/GGlobalIgnoreList.h"
@@ -12,7 +14,6 @@
 
 #include <QButtonGroup>
 #include <QCursor>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -25,9 +26,11 @@ GHelpBox::GHelpBox(const GHelpItem &item, IProjectIgnoreList *projectIgnoreList,
     const int type = mItem.type();
     setThemedStyleSheet(this, [type] { return helpBoxStyleSheet(type); }, false);
 
-    mLayout = new QHBoxLayout(this);
+    // Message, solutions and close button side by side; in a narrow window the solutions go
+    // below the message.
+    mLayout = new GHelpBoxLayout(this);
     mLayout->setContentsMargins(0, 0, 0, 0);
-    mLayout->addWidget(createLabel(), 0);
+    mLayout->setMessage(createLabel());
     if (!mItem.solutions().isEmpty())
         createSolutionButtons();
     if (mItem.type() != GHelpItem::Error)
@@ -54,7 +57,8 @@ QLabel *GHelpBox::createLabel()
     label->setTextFormat(Qt::RichText);
     label->setWordWrap(true);
     label->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
-    label->setMinimumWidth(200);
+    // Narrow enough for a small screen at a large scale; the text wraps.
+    label->setMinimumWidth(160);
     label->setContentsMargins(12, 12, 12, 12);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
                                    | Qt::LinksAccessibleByKeyboard);
@@ -67,7 +71,7 @@ void GHelpBox::createSolutionButtons()
     auto *column = new QVBoxLayout;
     column->setContentsMargins(14, 14, 14, 14);
     column->setSpacing(6);
-    mLayout->addLayout(column, 0);
+    mLayout->setSolutions(column);
     const QList<GHelpItem::Solution> solutions = mItem.solutions();
     for (int i = 0; i < solutions.size(); ++i) {
         auto *button = new QPushButton(solutions.at(i).label(), this);
@@ -89,7 +93,7 @@ void GHelpBox::createCloseButton()
                                          "QPushButton:hover { border: none; background: rgba(0,0,0,0.1); }"));
     button->setFixedSize(22, 22);
     button->setFocusPolicy(Qt::NoFocus);
-    mLayout->addWidget(button, 0, Qt::AlignTop);
+    mLayout->setCloseButton(button);
     connect(button, &QPushButton::clicked, this, &GHelpBox::closeClicked);
 }
 

@@ -10,7 +10,7 @@
 
 class IProjectIgnoreList;
 class QButtonGroup;
-class QHBoxLayout;
+class GHelpBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -48,5 +48,5 @@ private:
     GHelpItem mItem;
     IProjectIgnoreList *mProjectIgnoreList = nullptr;
     QButtonGroup *mSolutionGroup = nullptr;
-    QHBoxLayout *mLayout = nullptr;
+    GHelpBoxLayout *mLayout = nullptr;
 };

@@ -225,6 +225,15 @@ QSize GSideBar::minimumSizeHint() const
     return QSize(inner.width() + verticalScrollBar()->sizeHint().width(), minimumHeight());
 }
 
+bool GSideBar::viewportEvent(QEvent *event)
+{
+    // The sections' minimum is this side bar's: a section that opens or shows a wider row
+    // makes the layout holding the side bar ask again.
+    if (event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QScrollArea::viewportEvent(event);
+}
+
 void GSideBar::saveState(GSettingsBase &settings) const
 {
     for (GSideBarBox *box : mBoxes)

@@ -88,6 +88,9 @@ public:
 
     QList<GSideBarBox *> boxes() const { return mBoxes; }
 
+protected:
+    bool viewportEvent(QEvent *event) override;
+
 private:
     QVBoxLayout *mLayout = nullptr;
     QSplitter *mSplitter = nullptr;

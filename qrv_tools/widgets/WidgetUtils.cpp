@@ -12,14 +12,18 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QShortcut>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextEdit>
 #include <QToolTip>
 #include <QCursor>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 bool isDarkMode()
@@ -189,6 +193,28 @@ void setExpandingPolicy(QWidget *widget, bool horizontal, bool vertical)
     policy.setVerticalPolicy(vertical ? QSizePolicy::Expanding : QSizePolicy::Minimum);
     policy.setVerticalStretch(vertical ? 100 : 0);
     widget->setSizePolicy(policy);
+}
+
+void capButtonWidth(QPushButton *button, int maximum)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    if (button->isFlat())
+        option.features |= QStyleOptionButton::Flat;
+    if (button->autoDefault())
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    if (button->isDefault())
+        option.features |= QStyleOptionButton::DefaultButton;
+    // The style's own smallest button width does not count, only what the label takes.
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    int needed = option.rect.width() - contents.width()
+                 + button->fontMetrics().size(Qt::TextShowMnemonic, option.text).width();
+    if (!option.icon.isNull())
+        needed += option.iconSize.width() + 4;
+    button->setMaximumWidth(std::max(maximum, needed));
 }
 
 void scaleFont(QWidget *widget, double factor)

@@ -11,6 +11,7 @@
 #include <QString>
 
 class QLabel;
+class QPushButton;
 class QLayout;
 class QWidget;
 
@@ -86,6 +87,9 @@ void copyLabelToolTipsToBuddies(QObject *root);
 void addShortcut(QObject *receiver, const QKeySequence &key, const char *slot, bool alsoWhenAmbiguous = false);
 
 void setExpandingPolicy(QWidget *widget, bool horizontal, bool vertical);
+// At most maximum pixels wide, unless the button's text (and icon) needs more, as translated
+// texts often do. Call it once the text is set.
+void capButtonWidth(QPushButton *button, int maximum);
 void scaleFont(QWidget *widget, double factor);
 bool isInputWidget(QWidget *widget);
 void setTabOrderForInputs(const QList<QWidget *> &roots);

@@ -1,19 +1,29 @@
 // The project window in another language on a real X server: the program starts as the windowed
 // launcher starts it, over settings of its own that choose the language, opens a project of the
-// sample sprites and is photographed with its sheet and the advanced settings (once more scrolled
-// to the Layout box), with its File menu open, on the sprite settings page and in the
-// Preferences. Every visible label and button must show its whole text (none wider than the
-// widget that holds it), and every text the run looks up must be in the language's catalogues.
+// sample sprites and is photographed with its sheet and the advanced settings (every box open,
+// once more scrolled to the Layout box), with the simple settings, with its File menu open, in
+// the scaling-variants and publish dialogs, on the sprite settings page and in the Preferences.
+// Every visible label, button, line edit and combo box must show its whole text: none narrower
+// than its text needs, none cut by the edge of its scroll area or dialog. And every text the run
+// looks up must be in the language's catalogues.
 // Usage: language_window_run SCREENSHOT_FOLDER LANGUAGE MOSAICRY_CONSOLE SAMPLE_SPRITES
 // Exit code 0 when every check held.
 #include "ScreenGrab.h"
+#include "common/ClippedWidgets.h"
 
 #include "app/StartMw.h"
 #include "qrv_tools/shell/GApplication.h"
 #include "qrv_tools/shell/GMainWindow.h"
+#include "qrv_tools/widgets/GSideBar.h"
+#include "settings/AutoSDSettings.h"
+#include "settings/AutoSDSettingsList.h"
+#include "settings/Settings.h"
 #include "ui/MainWindow.h"
 #include "ui/PresentationModel.h"
 #include "ui/Preferences.h"
+#include "ui/PublishDialog.h"
+#include "ui/ScalingVariantsDialog.h"
+#include "ui/SimpleTextureSettings.h"
 #include "ui/SpriteEditor.h"
 #include "ui/SpriteEditorScene.h"
 #include "ui/SpriteSheetEditor.h"
@@ -24,6 +34,7 @@
 #include "ui/TextureSettingsLayout.h"
 #include "ui/TreeItem.h"
 #include "ui/TreeModel.h"
+#include "ui/UiProjectController.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -36,6 +47,7 @@
 #include <QMenuBar>
 #include <QMutex>
 #include <QProcess>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -43,6 +55,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QTranslator>
 
 #include <cstdio>
@@ -166,28 +179,15 @@ QScrollArea *enclosingScrollArea(QWidget *widget)
     return nullptr;
 }
 
-// A label or button whose text needs more room than it has is cut off on screen.
-void checkNothingClipped(QWidget *window)
+// A label, button, line edit or combo box whose text needs more room than it has, or that
+// reaches past the edge of its scroll area or window, is cut off on screen.
+void checkNothingClipped(QWidget *window, const QString &where)
 {
-    for (QWidget *widget : window->findChildren<QWidget *>()) {
-        if (!widget->isVisible() || widget->width() <= 0)
-            continue;
-        QString text;
-        if (auto *label = qobject_cast<QLabel *>(widget)) {
-            if (label->wordWrap() || label->textFormat() == Qt::RichText || label->text().contains('<'))
-                continue;
-            text = label->text();
-        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
-            text = button->text();
-        }
-        if (text.trimmed().isEmpty())
-            continue;
-        if (widget->sizeHint().width() > widget->width() + 1)
-            check(false, QStringLiteral("\"%1\" (%2) is cut off: needs %3 px, has %4 px")
-                  .arg(text, QString::fromLatin1(widget->metaObject()->className()))
-                  .arg(widget->sizeHint().width())
-                  .arg(widget->width()));
-    }
+    const QStringList found = clipped::clippedWidgets(window);
+    for (const QString &line : found)
+        check(false, QStringLiteral("%1, %2: %3").arg(gLanguage, where, line));
+    if (found.isEmpty())
+        check(true, QStringLiteral("%1, %2: every text whole").arg(gLanguage, where));
 }
 
 void finish()
@@ -218,7 +218,7 @@ void showPreferences()
             for (int tab = 0; tab < tabs->count(); ++tab) {
                 tabs->setCurrentIndex(tab);
                 waitUntilPainted();
-                checkNothingClipped(dialog);
+                checkNothingClipped(dialog, QStringLiteral("preferences tab %1").arg(tab + 1));
                 shoot(QStringLiteral("preferences-%1").arg(tab + 1));
             }
             dialog->reject();
@@ -250,13 +250,68 @@ void showSpriteSettings(MainWindow *window)
         },
         [window] {
             waitUntilPainted();
-            checkNothingClipped(window);
+            checkNothingClipped(window, QStringLiteral("sprite settings"));
             shoot(QStringLiteral("sprite-settings"));
             window->presentationModel()->setSpriteEditorVisible(false);
             whenTrue(
                 "the sheet again", [window] { return window->centreStack()->currentWidget() == window->sheetEditor(); },
                 showPreferences);
         });
+}
+
+// A publish of the project: the dialog once the job is done, then closed.
+void showPublishDialog(MainWindow *window)
+{
+    auto *exportButton = window->sheetEditor()->exportButton();
+    check(exportButton->isVisible() && exportButton->isEnabled(), QStringLiteral("the Export button"));
+    exportButton->click();
+    whenTrue(
+        "the publish dialog with the job done",
+        [window] {
+            auto *dialog = window->findChild<PublishDialog *>();
+            return dialog && dialog->isVisible() && dialog->state() == PublishDialog::Finished;
+        },
+        [window] {
+            auto *dialog = window->findChild<PublishDialog *>();
+            waitUntilPainted();
+            checkNothingClipped(dialog, QStringLiteral("publish dialog"));
+            shoot(QStringLiteral("publish"));
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
+            showSpriteSettings(window);
+        });
+}
+
+// Three scaling variants with identical layout, so that every row of the dialog shows; the
+// dialog runs its own loop inside the click, so it is photographed from there.
+void showScalingVariants(MainWindow *window)
+{
+    QSharedPointer<Settings> settings = window->projectController()->settings();
+    AutoSDSettingsList &variants = *settings->autoSDSettings();
+    variants.clear();
+    for (const auto &[name, scale] : {std::pair{"@2x", 1.0}, std::pair{"", 0.5}, std::pair{"@sd", 0.25}}) {
+        auto variant = AutoSDSettingsPtr::create(nullptr);
+        variant->setExtension(QString::fromLatin1(name));
+        variant->setScale(scale);
+        variants.append(variant);
+    }
+    settings->setForceIdenticalLayout(true);
+    whenTrue(
+        "the scaling-variants dialog",
+        [] { return qobject_cast<ScalingVariantsDialog *>(QApplication::activeModalWidget()) != nullptr; },
+        [] {
+            auto *dialog = qobject_cast<ScalingVariantsDialog *>(QApplication::activeModalWidget());
+            waitUntilPainted();
+            checkNothingClipped(dialog, QStringLiteral("scaling-variants dialog"));
+            shoot(QStringLiteral("scaling-variants"));
+            dialog->reject();
+        });
+    window->sheetEditor()->simpleSettings()->form().mScalingVariants->click();
+    // One variant again, so that the publish writes one sheet under the project's names.
+    variants.clear();
+    variants.append(AutoSDSettingsPtr::create(nullptr));
+    settings->setForceIdenticalLayout(false);
+    settings->setChanged(false, "language window run");
+    showPublishDialog(window);
 }
 
 void drive()
@@ -272,8 +327,10 @@ void drive()
             MainWindow *window = projectWindow();
             window->sheetEditor()->showAdvancedSettings();
             check(!window->sheetEditor()->isSimpleSettingsShown(), QStringLiteral("the advanced settings show"));
+            for (GSideBarBox *box : window->sheetEditor()->advancedSettings()->findChild<GSideBar *>()->boxes())
+                box->setExpanded(true);
             waitUntilPainted();
-            checkNothingClipped(window);
+            checkNothingClipped(window, QStringLiteral("advanced settings"));
             shoot(QStringLiteral("window"));
             // Most rows of the Layout box lie below the fold: scrolled up into view and photographed.
             QWidget *layoutBox = window->sheetEditor()->advancedSettings()->layoutSettings();
@@ -282,17 +339,25 @@ void drive()
             if (scroll) {
                 scroll->verticalScrollBar()->setValue(layoutBox->mapTo(scroll->widget(), QPoint()).y());
                 waitUntilPainted();
-                checkNothingClipped(window);
+                checkNothingClipped(window, QStringLiteral("advanced settings, Layout box"));
                 shoot(QStringLiteral("layout"));
             }
-            QMenu *file = window->findChild<QMenu *>(QStringLiteral("fileMenu"));
-            file->popup(window->mapToGlobal(QPoint(10, window->menuBar()->height())));
+            window->sheetEditor()->showSimpleSettings();
             whenTrue(
-                "the File menu", [file] { return file->isVisible(); },
-                [window, file] {
-                    shoot(QStringLiteral("file-menu"));
-                    file->close();
-                    showSpriteSettings(window);
+                "the simple settings", [window] { return window->sheetEditor()->simpleSettings()->isVisible(); },
+                [window] {
+                    waitUntilPainted();
+                    checkNothingClipped(window, QStringLiteral("simple settings"));
+                    shoot(QStringLiteral("simple"));
+                    QMenu *file = window->findChild<QMenu *>(QStringLiteral("fileMenu"));
+                    file->popup(window->mapToGlobal(QPoint(10, window->menuBar()->height())));
+                    whenTrue(
+                        "the File menu", [file] { return file->isVisible(); },
+                        [window, file] {
+                            shoot(QStringLiteral("file-menu"));
+                            file->close();
+                            showScalingVariants(window);
+                        });
                 });
         });
 }

@@ -1,24 +1,33 @@
 // The project window on small and large screens at 100, 125, 150 and 200 % under a real X
-// server: the whole window, its status bar, zoom controls and Export button inside the screen;
-// from the Framework button Tab reaches the sprite tree and the sheet view; a long format name
-// shortened on its button; pixel art at "100 %" drawn sharp. One screenshot per case, and on
-// the large screen at 100 % the question before a save over a project changed on disk.
+// server: the whole window, its status bar, zoom controls and Export button inside the screen,
+// for a new project, one with sprites (one of them with a name longer than the tree is wide),
+// the advanced settings with every box open, and the help zone showing its widest hints, whose
+// buttons then show whole inside the window; from the Framework button Tab reaches the sprite
+// tree and the sheet view; a long format name shortened on its button; pixel art at "100 %"
+// drawn sharp. One screenshot per state, and on the large screen at 100 % the question before a
+// save over a project changed on disk.
 // Usage: window_fit_run SCREENSHOT_FOLDER XVFB_RUN      (runs every case, each in its own server)
 //        window_fit_run --case WIDTH HEIGHT SCALE SCREENSHOT_FOLDER
 // Exit code 0 when every check of every case held.
 #include "GalleryPolling.h"
 #include "ScreenGrab.h"
+#include "common/ClippedWidgets.h"
 
 #include "app/StartMw.h"
 #include "qrv_tools/shell/GApplication.h"
 #include "qrv_tools/shell/GMainWindow.h"
+#include "qrv_tools/online/GHelpBox.h"
 #include "qrv_tools/widgets/GElidingPushButton.h"
+#include "qrv_tools/widgets/GHelpZone.h"
+#include "qrv_tools/widgets/GSideBar.h"
 #include "settings/ProjectController.h"
 #include "settings/Settings.h"
 #include "settings/SettingsReaderWriter.h"
 #include "ui/MainWindow.h"
 #include "ui/PresentationModel.h"
 #include "ui/SimpleTextureSettings.h"
+#include "ui/TextureSettings.h"
+#include "ui/TreeItem.h"
 #include "qrv_tools/widgets/ZoomWidget.h"
 #include "ui/SpriteSheetEditor.h"
 #include "ui/SpriteSheetGraphicsView.h"
@@ -34,6 +43,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -112,6 +122,18 @@ QString writePixelArt(const QString &folder)
     return path;
 }
 
+// A sprite whose name is longer than the sprite tree is wide.
+const QString longSpriteName = QStringLiteral("a_very_long_sprite_name_of_the_hero_character_walking_to_the_left_frame_0001");
+
+QString writeLongNamedSprite(const QString &folder)
+{
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(QColor(40, 120, 220));
+    const QString path = folder + QLatin1Char('/') + longSpriteName + QStringLiteral(".png");
+    image.save(path);
+    return path;
+}
+
 bool insideScreen(const QWidget *widget, const QRect &available)
 {
     const QRect global(widget->mapToGlobal(QPoint(0, 0)), widget->size());
@@ -123,7 +145,7 @@ void dumpSizes(QWidget *w, int depth)
     if (depth > 7 || !w->isVisible())
         return;
     const QSize m = w->minimumSizeHint().expandedTo(w->minimumSize());
-    if (m.width() > 150)
+    if (m.width() > 150 || m.height() > 100)
         std::fprintf(stderr, "%*s%s '%s' min %dx%d size %dx%d\n", depth * 2, "", w->metaObject()->className(),
                      qPrintable(w->objectName()), m.width(), m.height(), w->width(), w->height());
     for (QObject *child : w->children())
@@ -151,6 +173,97 @@ void checkFits(MainWindow *window, const QString &when)
     auto *exportButton = window->findChild<QPushButton *>(QStringLiteral("exportSpriteSheetButton"));
     if (exportButton && exportButton->isVisible())
         check(insideScreen(exportButton, available), when + ": the Export button is on the screen");
+}
+
+// The tree shortens the long name within its width rather than scrolling sideways.
+void checkLongNameElided(MainWindow *window)
+{
+    auto *tree = window->findChild<SpriteTreeView *>();
+    TreeItem *item = nullptr;
+    for (TreeItem *candidate : window->presentationModel()->treeModel()->allItems())
+        if (candidate->text().startsWith(longSpriteName))
+            item = candidate;
+    check(item != nullptr, QStringLiteral("the long-named sprite is in the tree"));
+    if (!item)
+        return;
+    check(!tree->horizontalScrollBar()->isVisible()
+              && tree->visualRect(item->index()).right() <= tree->viewport()->width(),
+          QStringLiteral("the long sprite name is shortened within the tree's width"));
+}
+
+void checkHintWhole(MainWindow *window, GHelpBox *box, const QString &name)
+{
+    const QRect available = window->screen()->availableGeometry();
+    check(insideScreen(box, available), name + QStringLiteral(": the hint is on the screen"));
+    // Cut by nothing up to the window: the zone gets the height of its wrapped text and buttons.
+    const QStringList cut = clipped::clippedWidgets(box, window);
+    check(cut.isEmpty(), name + QStringLiteral(": the hint's text and buttons show whole ") + cut.join(QStringLiteral("; ")));
+}
+
+// A hint that a change of the project brings up, with the window around it.
+void hintStep(MainWindow *window, const QString &name, const QString &hintId, std::function<void()> change,
+              std::function<void()> next)
+{
+    const auto shownBox = [window, hintId]() -> GHelpBox * {
+        for (GHelpBox *box : window->sheetEditor()->helpZone()->findChildren<GHelpBox *>())
+            if (box->isVisible() && box->item().id() == hintId)
+                return box;
+        return nullptr;
+    };
+    change();
+    whenTrue("the hint " + name + " shows", [shownBox] { return shownBox() != nullptr; }, [=] {
+        QTimer::singleShot(0, qApp, [=] {
+            check(waitUntilPainted(), "the window with the hint " + name + " is painted");
+            checkFits(window, "hint " + name);
+            if (GHelpBox *box = shownBox())
+                checkHintWhole(window, box, "hint " + name);
+            shoot(QStringLiteral("hint-") + name);
+            next();
+        });
+    });
+}
+
+bool helpZoneEmpty(MainWindow *window)
+{
+    for (GHelpBox *box : window->sheetEditor()->helpZone()->findChildren<GHelpBox *>())
+        if (box->isVisible())
+            return false;
+    return true;
+}
+
+// The hint with the widest solution button of the settings checks; the Phaser hint leaves
+// first with the next packed sheet, so that one hint shows at a time.
+void flipHintStep(MainWindow *window, std::function<void()> next)
+{
+    window->projectController()->setDataFormat(QStringLiteral("babylonjs-array"), false);
+    whenTrue("the help zone empties", [window] { return helpZoneEmpty(window); }, [window, next] {
+        hintStep(window, QStringLiteral("flip"), QStringLiteral("unity-pvr-flipping"),
+                 [window] {
+                     ProjectController *controller = window->projectController();
+                     controller->setDataFormat(QStringLiteral("unity"), false);
+                     controller->setTextureFormat(SettingsBaseEnums::pvr3);
+                     controller->settings()->setFlipPVR(false);
+                 },
+                 next);
+    });
+}
+
+// The advanced settings with every box open, then the help zone with its widest hints: three
+// buttons beside the longest text of the usage hints, and the widest single button.
+void moreStates(MainWindow *window, std::function<void()> next)
+{
+    window->sheetEditor()->showAdvancedSettings();
+    for (GSideBarBox *box : window->sheetEditor()->advancedSettings()->findChild<GSideBar *>()->boxes())
+        box->setExpanded(true);
+    QTimer::singleShot(0, qApp, [=] {
+        check(waitUntilPainted(), "the advanced settings are painted");
+        checkFits(window, QStringLiteral("advanced settings"));
+        shoot(QStringLiteral("advanced"));
+        window->sheetEditor()->showSimpleSettings();
+        hintStep(window, QStringLiteral("phaser"), QStringLiteral("usage-hint-json-framework-refinement"),
+                 [window] { window->projectController()->setDataFormat(QStringLiteral("json-array"), false); },
+                 [window, next] { flipHintStep(window, next); });
+    });
 }
 
 void finish(MainWindow *window)
@@ -240,7 +353,8 @@ void drive()
             if (gCase.scale == QLatin1String("2"))
                 shoot(QStringLiteral("new"));
             window->projectController()->setDataFormat(QStringLiteral("babylonjs-array"), true);
-            QStringList files{writePixelArt(QDir::tempPath())};
+            static QTemporaryDir spriteFolder;
+            QStringList files{writePixelArt(spriteFolder.path()), writeLongNamedSprite(spriteFolder.path())};
             for (const QString &name : QDir(gSprites).entryList({QStringLiteral("*.png")}, QDir::Files))
                 files << QDir(gSprites).filePath(name);
             window->projectController()->addFilesToCurrentSheet(files);
@@ -253,12 +367,14 @@ void drive()
                 QTimer::singleShot(0, qApp, [window] {
                     check(waitUntilPainted(), "the packed sheet is painted");
                     checkFits(window, QStringLiteral("with sprites"));
+                    checkLongNameElided(window);
                     shoot(QStringLiteral("sprites"));
                     keyboardWalk(window);
+                    const auto rest = [window] { moreStates(window, [window] { finish(window); }); };
                     if (gCase.width == 1920 && gCase.scale == QLatin1String("1"))
-                        diskChangeSteps(window, [window] { finish(window); });
+                        diskChangeSteps(window, rest);
                     else
-                        finish(window);
+                        rest();
                 });
             });
         });

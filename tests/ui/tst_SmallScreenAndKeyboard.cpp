@@ -4,7 +4,10 @@
 #include "SpriteTreeFixture.h"
 #include "UiTestSupport.h"
 
+#include "qrv_tools/online/GHelpBox.h"
+#include "qrv_tools/widgets/GHelpZone.h"
 #include "settings/Settings.h"
+#include "sprites/PackedResult.h"
 #include "ui/ItemSelectionModel.h"
 #include "ui/MainWindow.h"
 #include "ui/PresentationModel.h"
@@ -20,7 +23,9 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -144,6 +149,65 @@ TEST_F(SmallScreenAndKeyboardTest, theWindowsMinimumFitsASmallScreenAtDoubleScal
     start->show();
     EXPECT_LE(start->minimumSizeHint().width(), smallest.width()) << "with the start screen";
     EXPECT_LE(start->minimumSizeHint().height(), smallest.height());
+}
+
+// The same small screen with the help zone showing a hint with three buttons, a sprite name
+// longer than the tree is wide and either settings page: the hint wraps and puts its buttons
+// below its text, and the tree shortens the name, rather than widening the window.
+TEST_F(SmallScreenAndKeyboardTest, aHintAndALongNameStillFitASmallScreenAtDoubleScale)
+{
+    const QString longName = QStringLiteral("a_very_long_sprite_name_of_the_hero_character_walking_to_the_left_frame_0001");
+    project.settings->addFiles("default", {project.image(longName + QStringLiteral(".png"))});
+    window->presentationModel()->treeModel()->syncSpriteList(project.scan(), project.spriteSettings());
+    project.settings->setDataFormat(QStringLiteral("json-array"));
+    window->sheetEditor()->updateFromResult(PackedResult());
+    uitest::settle();
+    // Any provider's publication rebuilds the zone with new boxes: looked up each time.
+    const auto shownHint = [this]() -> GHelpBox * {
+        for (GHelpBox *box : window->sheetEditor()->helpZone()->findChildren<GHelpBox *>())
+            if (box->isVisible() && box->item().solutions().size() == 3)
+                return box;
+        return nullptr;
+    };
+    ASSERT_NE(shownHint(), nullptr) << "the Phaser or PixiJS hint";
+    ASSERT_EQ(shownHint()->findChildren<QPushButton *>().size(), 4) << "three solutions and the close button";
+
+    const QSize smallest(683, 384);
+    for (bool simple : {true, false}) {
+        SCOPED_TRACE(simple ? "simple settings" : "advanced settings");
+        if (simple)
+            window->sheetEditor()->showSimpleSettings();
+        else
+            window->sheetEditor()->showAdvancedSettings();
+        uitest::settle();
+        const QSize minimum = window->minimumSizeHint().expandedTo(window->minimumSize());
+        EXPECT_LE(minimum.width(), smallest.width());
+        EXPECT_LE(minimum.height(), smallest.height());
+    }
+
+    // At that size the hint's buttons stand below its text, all inside the box.
+    window->resize(smallest - QSize(20, 20));
+    uitest::settle();
+    ASSERT_LE(window->width(), smallest.width());
+    GHelpBox *hint = shownHint();
+    ASSERT_NE(hint, nullptr);
+    const QLabel *text = hint->findChild<QLabel *>(QStringLiteral("helpBoxText"));
+    ASSERT_NE(text, nullptr);
+    for (QPushButton *button : hint->findChildren<QPushButton *>()) {
+        EXPECT_TRUE(hint->rect().contains(button->geometry())) << button->text().toStdString();
+        if (!button->text().isEmpty()) {
+            EXPECT_GE(button->y(), text->geometry().bottom()) << button->text().toStdString();
+        }
+    }
+    // The name is shortened within the tree's width, with no sideways scroll.
+    TreeItem *item = nullptr;
+    for (TreeItem *candidate : window->presentationModel()->treeModel()->allItems())
+        if (candidate->text().startsWith(longName))
+            item = candidate;
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(tree->horizontalScrollBar()->isVisible());
+    EXPECT_LE(tree->visualRect(item->index()).right(), tree->viewport()->width());
+    EXPECT_EQ(tree->textElideMode(), Qt::ElideRight);
 }
 
 } // namespace

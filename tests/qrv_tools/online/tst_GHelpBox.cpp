@@ -7,11 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -164,6 +167,56 @@ TEST_F(GHelpBoxTest, solutionHidesTheBoxFirstAndRunsOncePerClick)
     ASSERT_EQ(triggered.size(), 1);
     EXPECT_EQ(triggered.at(0).at(0).toString(), QStringLiteral("w"));
     EXPECT_EQ(triggered.at(0).at(1).toInt(), 1);
+}
+
+// A hint with three solutions: the buttons stand beside the wrapped message where there is
+// room, and below it in a narrow window, so the box asks for little more width than its
+// message or its widest button.
+TEST_F(GHelpBoxTest, solutionsGoBelowTheMessageWhenTheBoxIsNarrow)
+{
+    const QString text = QStringLiteral("Are you using Phaser or PixiJS? Select the corresponding exporter for best "
+                                        "compatibility!");
+    GHelpBox box(GHelpItem(GHelpItem::Info, QStringLiteral("hint"), text,
+                           {GHelpItem::Solution(QStringLiteral("Use PixiJS"), [] {}),
+                            GHelpItem::Solution(QStringLiteral("Use Phaser 2"), [] {}),
+                            GHelpItem::Solution(QStringLiteral("Use Phaser >=3"), [] {})},
+                           GHelpItem::IgnoreGlobally),
+                 nullptr);
+    const QLabel *message = box.findChild<QLabel *>(QStringLiteral("helpBoxText"));
+    QList<QPushButton *> solutions = box.findChildren<QPushButton *>();
+    solutions.removeOne(closeButton(box));
+    ASSERT_NE(message, nullptr);
+    ASSERT_EQ(solutions.size(), 3);
+    int widest = 0;
+    for (QPushButton *button : solutions)
+        widest = std::max(widest, button->sizeHint().width());
+    const int sideBySide = message->minimumWidth() + widest + closeButton(box)->width();
+    EXPECT_LT(box.minimumSizeHint().width(), sideBySide) << "the box can be narrower than its parts side by side";
+    EXPECT_TRUE(box.layout()->hasHeightForWidth());
+
+    box.show();
+    struct Case { const char *name; int width; bool below; };
+    for (const Case &c : {Case{"wide", 700, false}, Case{"narrow", box.minimumSizeHint().width(), true}}) {
+        SCOPED_TRACE(c.name);
+        box.resize(c.width, box.heightForWidth(c.width));
+        QCoreApplication::processEvents();
+        const QRect inside = box.rect();
+        EXPECT_TRUE(inside.contains(message->geometry()));
+        EXPECT_TRUE(inside.contains(closeButton(box)->geometry()));
+        EXPECT_FALSE(message->geometry().intersects(closeButton(box)->geometry()));
+        for (QPushButton *button : solutions) {
+            EXPECT_TRUE(inside.contains(button->geometry())) << button->text().toStdString();
+            EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+            if (c.below) {
+                EXPECT_GE(button->y(), message->geometry().bottom()) << button->text().toStdString();
+            } else {
+                EXPECT_GE(button->x(), message->geometry().right()) << button->text().toStdString();
+            }
+        }
+        // The message gets the height its wrapped lines need.
+        EXPECT_GE(message->height(), message->heightForWidth(message->width()));
+    }
+    EXPECT_GT(box.heightForWidth(box.minimumSizeHint().width()), box.heightForWidth(700));
 }
 
 TEST_F(GHelpBoxTest, ignoreGloballyFlagDismissesAtOnce)

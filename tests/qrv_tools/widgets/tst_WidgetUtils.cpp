@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -115,6 +116,43 @@ TEST(SideBarBoxTest, setWidgetVisibleResizesTheSectionAtOnce)
     const int before = box.minimumSizeHint().height();
     box.setWidgetVisible(extra, false);
     EXPECT_LT(box.minimumSizeHint().height(), before);
+}
+
+// A row shown inside a section widens the side bar's minimum; the layout that holds the side bar
+// is told, so the column around it can make room without a sideways scroll.
+TEST(SideBarBoxTest, aWiderRowReachesTheLayoutHoldingTheSideBar)
+{
+    QWidget holder;
+    auto *holderLayout = new QVBoxLayout(&holder);
+    auto *sideBar = new GSideBar(&holder, false);
+    holderLayout->addWidget(sideBar);
+    auto *box = new GSideBarBox(QStringLiteral("Section"), nullptr, 1);
+    auto *layout = new QVBoxLayout;
+    auto *wide = new QLabel(QStringLiteral("a row much wider than anything else in the section, shown later"));
+    layout->addWidget(new QLabel(QStringLiteral("row")));
+    layout->addWidget(wide);
+    box->setContentLayout(layout);
+    sideBar->addWidget(box);
+    box->setWidgetVisible(wide, false);
+    holder.show();
+    QApplication::processEvents();
+    const int before = holder.minimumSizeHint().width();
+    box->setWidgetVisible(wide, true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return holder.minimumSizeHint().width() > before; }, 5000))
+        << "still " << holder.minimumSizeHint().width();
+    EXPECT_GE(holder.minimumSizeHint().width(), wide->sizeHint().width());
+}
+
+// Buttons limited to a width still show a translated text that needs more.
+TEST(WidgetUtilsTest, cappedButtonsKeepRoomForTheirText)
+{
+    QPushButton shortText(QStringLiteral("Up"));
+    QPushButton longText(QStringLiteral("Nach unten verschieben"));
+    for (QPushButton *button : {&shortText, &longText})
+        capButtonWidth(button, 64);
+    EXPECT_EQ(shortText.maximumWidth(), 64);
+    EXPECT_GT(longText.maximumWidth(), 64);
+    EXPECT_GT(longText.maximumWidth(), longText.fontMetrics().horizontalAdvance(longText.text()));
 }
 
 } // namespace

@@ -1,0 +1,160 @@
+#pragma once
+// Texts the user cannot read whole: a label or button narrower than its text, a line edit or
+// combo box narrower than its smallest size, or any of them reaching past the visible part of
+// the scroll area or window that holds it. Needs no screenshot, so it runs in any language on
+// the offscreen platform as well as on a real X server.
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStringList>
+#include <QWidget>
+
+namespace clipped {
+
+// The text a widget shows, and whether it is one of the kinds checked at all.
+inline bool shownText(const QWidget *widget, QString *text)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        *text = label->text();
+    else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        *text = button->text();
+    else if (const auto *line = qobject_cast<const QLineEdit *>(widget))
+        *text = line->text().isEmpty() ? line->placeholderText() : line->text();
+    else if (const auto *combo = qobject_cast<const QComboBox *>(widget))
+        *text = combo->currentText();
+    else
+        return false;
+    return true;
+}
+
+// Part of a combo box or spin box, sized by it rather than by a layout.
+inline bool isInnerPart(const QWidget *widget)
+{
+    const QWidget *parent = widget->parentWidget();
+    return parent && (qobject_cast<const QComboBox *>(parent) || parent->inherits("QAbstractSpinBox"));
+}
+
+// A push button's label against the room its style leaves for it: the style's smallest button
+// width says nothing about whether the text fits.
+inline QString pushButtonTextCut(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    if (button->isFlat())
+        option.features |= QStyleOptionButton::Flat;
+    if (button->autoDefault())
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    if (button->isDefault())
+        option.features |= QStyleOptionButton::DefaultButton;
+    const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    int needed = button->fontMetrics().size(Qt::TextShowMnemonic, option.text).width();
+    if (!option.icon.isNull())
+        needed += option.iconSize.width() + 4;
+    if (needed <= room)
+        return {};
+    return QStringLiteral("its text needs %1 px, the button leaves %2 px").arg(needed).arg(room);
+}
+
+// Why the widget needs more width than it has, or an empty text.
+inline QString tooNarrow(const QWidget *widget)
+{
+    if (isInnerPart(widget))
+        return {};
+    int needed = 0;
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        // Wrapping and rich-text labels lay their text out in whatever width they get.
+        if (label->wordWrap() || label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())
+            || label->text().trimmed().isEmpty())
+            return {};
+        needed = widget->sizeHint().width();
+    } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+        // A button that shortens its own text on purpose shows the whole of it as tool tip.
+        if (button->text().trimmed().isEmpty() || widget->inherits("GElidingPushButton"))
+            return {};
+        if (const auto *push = qobject_cast<const QPushButton *>(button))
+            return pushButtonTextCut(push);
+        needed = widget->sizeHint().width();
+    } else {
+        needed = widget->minimumSizeHint().width();
+    }
+    if (needed <= widget->width() + 1)
+        return {};
+    return QStringLiteral("needs %1 px, has %2 px").arg(needed).arg(widget->width());
+}
+
+inline bool isViewport(const QWidget *widget)
+{
+    const auto *area = widget->parentWidget() ? qobject_cast<const QAbstractScrollArea *>(widget->parentWidget())
+                                              : nullptr;
+    return area && area->viewport() == widget;
+}
+
+// Which ancestor up to root cuts the widget off; a scroll area's viewport cuts only at its left
+// and right edges, since scrolling up and down is what it is for. Empty when nothing does.
+inline QString cutByEdge(const QWidget *widget, const QWidget *root)
+{
+    QRect rect = widget->geometry();
+    for (const QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        const QRect room = parent->rect();
+        if (isViewport(parent)) {
+            if (rect.left() < room.left() || rect.right() > room.right())
+                return QStringLiteral("cut by the edge of the scroll area %1 at x %2..%3 of %4 px")
+                    .arg(parent->parentWidget()->objectName())
+                    .arg(rect.left())
+                    .arg(rect.right())
+                    .arg(room.width());
+            rect.setTop(qMax(rect.top(), room.top()));
+            rect.setBottom(qMin(rect.bottom(), room.bottom()));
+            if (rect.isEmpty())
+                return {}; // scrolled out of sight, not cut
+        } else if (!room.contains(rect)) {
+            return QStringLiteral("cut by the edge of %1 '%2': %3,%4 %5x%6 outside %7x%8")
+                .arg(QString::fromLatin1(parent->metaObject()->className()), parent->objectName())
+                .arg(rect.x())
+                .arg(rect.y())
+                .arg(rect.width())
+                .arg(rect.height())
+                .arg(room.width())
+                .arg(room.height());
+        }
+        if (parent == root || parent->isWindow())
+            break;
+        rect.translate(parent->pos());
+    }
+    return {};
+}
+
+// One line per visible label, button, line edit or combo box below root whose text is cut, as
+// "Class 'objectName' "text": reason". The edges that may cut them are those up to edgesUpTo, by
+// default root itself.
+inline QStringList clippedWidgets(const QWidget *root, const QWidget *edgesUpTo = nullptr)
+{
+    if (!edgesUpTo)
+        edgesUpTo = root;
+    QStringList found;
+    for (const QWidget *widget : root->findChildren<QWidget *>()) {
+        QString text;
+        if (!widget->isVisible() || widget->window() != root->window() || !shownText(widget, &text))
+            continue;
+        QString why = tooNarrow(widget);
+        if (why.isEmpty())
+            why = cutByEdge(widget, edgesUpTo);
+        if (why.isEmpty())
+            continue;
+        text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+        found << QStringLiteral("%1 '%2' \"%3\": %4")
+                     .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(), text, why);
+    }
+    return found;
+}
+
+} // namespace clipped
