@@ -169,7 +169,8 @@ TEST_F(SmallScreenAndKeyboardTest, aHintAndALongNameStillFitASmallScreenAtDouble
                 return box;
         return nullptr;
     };
-    ASSERT_NE(shownHint(), nullptr) << "the Phaser or PixiJS hint";
+    // The hints come from a validation queued after the change: wait for the box, not a while.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownHint() != nullptr; }, 10000)) << "the Phaser or PixiJS hint";
     ASSERT_EQ(shownHint()->findChildren<QPushButton *>().size(), 4) << "three solutions and the close button";
 
     const QSize smallest(683, 384);

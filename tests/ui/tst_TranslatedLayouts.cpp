@@ -148,11 +148,15 @@ TEST_P(TranslatedLayoutsTest, aHintLeavesTheColumnsNarrowEnoughForASmallScreenAt
 {
     project.settings->setDataFormat(QStringLiteral("json-array"));
     window->sheetEditor()->updateFromResult(PackedResult());
+    // The hints come from a validation queued after the change: wait for the box, not a while.
+    const auto hints = [this] {
+        int shown = 0;
+        for (GHelpBox *box : window->sheetEditor()->helpZone()->findChildren<GHelpBox *>())
+            shown += box->isVisible() && box->item().solutions().size() == 3 ? 1 : 0;
+        return shown;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hints() == 1; }, 10000)) << "the Phaser or PixiJS hint: " << hints();
     uitest::settle();
-    int hints = 0;
-    for (GHelpBox *box : window->sheetEditor()->helpZone()->findChildren<GHelpBox *>())
-        hints += box->isVisible() && box->item().solutions().size() == 3 ? 1 : 0;
-    ASSERT_EQ(hints, 1) << "the Phaser or PixiJS hint";
     for (bool simple : {true, false}) {
         if (simple)
             window->sheetEditor()->showSimpleSettings();
