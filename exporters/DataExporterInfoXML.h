@@ -13,5 +13,6 @@ public:
     QSharedPointer<DataExporter> createExporter() const override;
 
 private:
-    int mVariant;
+    // Only variant 0 is defined, so nothing reads it yet.
+    [[maybe_unused]] int mVariant;
 };

@@ -39,6 +39,7 @@ public:
     void warning(const QString &message) override;
     void error(const QString &message) override;
     void done() override;
+    using QDialog::done;
 
     int state() const { return mState; }
     Ui::PublishDialog *form() const { return mUi; }

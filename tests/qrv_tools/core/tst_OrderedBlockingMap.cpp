@@ -67,7 +67,7 @@ TEST(OrderedRun, resultAndWritesReachTheWaiterAndAThrowIsWrapped)
     int done = 0;
     std::vector<int> written(100, 0);
     const int base = 7;
-    QFuture<int> sum = orderedRun(&pool, &done, [&written, base] {
+    QFuture<int> sum = orderedRun(&pool, &done, [&written] {
         for (size_t i = 0; i < written.size(); ++i)
             written[i] = base + int(i);
         return std::accumulate(written.begin(), written.end(), 0);

@@ -357,8 +357,9 @@ TEST(SerializableChanges, climbOwnersThenAnnounceRootFirst)
     QStringList order;
     const QList<std::pair<TestItem *, QString>> labelled{{&a, "A"}, {&b, "B"}, {&c, "C"}};
     for (const auto &[o, label] : labelled) {
+        // Copied under its own name: clang before 16 cannot capture a structured binding.
         QObject::connect(o, &GSerializable::propertyChanged,
-                         [&order, label](const QString &reason) { order << label + QLatin1Char(':') + reason; });
+                         [&order, label = label](const QString &reason) { order << label + QLatin1Char(':') + reason; });
     }
     c.setNumber(3);
     EXPECT_TRUE(a.isChanged() && b.isChanged() && c.isChanged());
