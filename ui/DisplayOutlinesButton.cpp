@@ -1,6 +1,7 @@
 #include "ui/DisplayOutlinesButton.h"
 
-#include <QCheckBox>
+#include "qrv_tools/widgets/GElidingCheckBox.h"
+
 #include <QHBoxLayout>
 
 DisplayOutlinesButton::DisplayOutlinesButton(QWidget *parent) : QWidget(parent)
@@ -8,8 +9,9 @@ DisplayOutlinesButton::DisplayOutlinesButton(QWidget *parent) : QWidget(parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(20);
+    // Gives way on a small screen, ending in "…", with the whole text as tool tip.
     //: Check box: shows the outlines of the sprites
-    mCheckBox = new QCheckBox(tr("Display outlines"), this);
+    mCheckBox = new GElidingCheckBox(tr("Display outlines"), this);
     mCheckBox->setAttribute(Qt::WA_MacSmallSize);
     layout->addWidget(mCheckBox);
     connect(mCheckBox, &QCheckBox::toggled, this, &DisplayOutlinesButton::toggled);

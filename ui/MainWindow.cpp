@@ -90,6 +90,11 @@ MainWindow::MainWindow() : GMainWindow(nullptr)
     };
     connect(mCentreStack, &QStackedWidget::currentChanged, this, onlyShownPageCounts);
     onlyShownPageCounts();
+    connect(mCentreStack, &QStackedWidget::currentChanged, this, &MainWindow::scheduleCentreFit);
+    // A hint shown or a side bar page switched makes the editor ask for another width.
+    mCentreStack->installEventFilter(this);
+    // Dragged by the user, the tree keeps the width given.
+    connect(mSplitter, &QSplitter::splitterMoved, this, [this] { mTreeWidthLent = 0; });
 
     connect(mSpriteSidebar, &SpriteSidebar::showWarning, mWarningOverlay, &WarningOverlayWidget::showWarning);
     connect(mSpriteSidebar, &SpriteSidebar::clearWarning, mWarningOverlay, &QWidget::hide);
@@ -322,6 +327,59 @@ void MainWindow::showEvent(QShowEvent *event)
         mShownOnce = true;
         GLogStream("MainWindow", GLogServer::INFO) << "main window shown";
     }
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    GMainWindow::resizeEvent(event);
+    scheduleCentreFit();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == mCentreStack && event->type() == QEvent::LayoutRequest)
+        scheduleCentreFit();
+    return GMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::scheduleCentreFit()
+{
+    if (mCentreFitPending)
+        return;
+    mCentreFitPending = true;
+    // After the splitter has shared out the new width.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            mCentreFitPending = false;
+            fitCentre();
+        },
+        Qt::QueuedConnection);
+}
+
+void MainWindow::fitCentre()
+{
+    const QList<int> sizes = mSplitter->sizes();
+    if (!mSplitter->isVisible() || sizes.size() != 2)
+        return;
+    const int wanted = mCentreStack->sizeHint().width();
+    const int treeMinimum = qMax(mSpriteSidebar->minimumSizeHint().width(), mSpriteSidebar->minimumWidth());
+    int tree = sizes.at(0);
+    int centre = sizes.at(1);
+    if (centre < wanted) {
+        const int lent = qMax(qMin(wanted - centre, tree - treeMinimum), 0);
+        tree -= lent;
+        centre += lent;
+        mTreeWidthLent += lent;
+    } else {
+        // The tree gets back what it lent once the window has room again.
+        const int back = qMin(mTreeWidthLent, centre - wanted);
+        tree += back;
+        centre -= back;
+        mTreeWidthLent -= back;
+    }
+    if (tree != sizes.at(0))
+        mSplitter->setSizes({tree, centre});
 }
 
 void MainWindow::shutdown()

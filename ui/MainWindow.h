@@ -58,6 +58,8 @@ private slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void saveViewState(GSettingsBase &settings) override;
     void restoreViewState(GSettingsBase &settings) override;
     void shutdown() override;
@@ -68,8 +70,14 @@ private:
     void createToolBar();
     void nameTrackedActions();
     GAction *newAction(const QString &text, const QString &icon, const QString &statusTip);
+    // On a narrow window the sprite tree lends width, down to its minimum, before the centre
+    // goes below the width it asks for; it gets it back once the window has room.
+    void scheduleCentreFit();
+    void fitCentre();
 
     bool mShownOnce = false;
+    bool mCentreFitPending = false;
+    int mTreeWidthLent = 0;
     QMenu *mFileMenu = nullptr;
     QMenu *mEditMenu = nullptr;
     QMenu *mHelpMenu = nullptr;

@@ -29,11 +29,27 @@ public:
     SpriteEditorScene *scene() const { return mScene; }
     SpriteEditorSideBar *sideBar() const { return mSideBar; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    // Gives the side bar the width its rows need, as far as the view can give way; force also
+    // when the need is the one last met (a splitter restored narrower).
+    void scheduleSideBarFit(bool force);
+    void fitSideBar(bool force);
+
     PresentationModel *mModel;
     QSplitter *mSplitter;
     StatusBar *mStatusBar;
     SpriteEditorGraphicsView *mView;
     SpriteEditorScene *mScene;
     SpriteEditorSideBar *mSideBar;
+    QWidget *mColumn = nullptr;
+    int mFittedSideBarWidth = -1;
+    bool mSideBarCapped = false;
+    bool mSideBarFitPending = false;
+    bool mForceSideBarFit = false;
+    bool mSideBarDragged = false;
 };

@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -73,6 +74,79 @@ protected:
             updateGeometry();
         return QScrollArea::viewportEvent(event);
     }
+};
+
+// The help zone's boxes scroll once they would take more than this share of the sheet page's
+// height, so that the sheet keeps room however many hints show at once.
+constexpr double helpZoneHeightShare = 0.4;
+// Below this height the zone's area shows no more than a line of text and its scroll bar.
+constexpr int helpZoneMinimumLines = 3;
+
+class HelpZoneScrollArea : public QScrollArea
+{
+public:
+    explicit HelpZoneScrollArea(QWidget *page) : QScrollArea(page), mPage(page)
+    {
+        setObjectName(QStringLiteral("helpZoneScrollArea"));
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setWidgetResizable(true);
+        // The boxes wrap their texts and stack their buttons in whatever width they get.
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+        page->installEventFilter(this);
+    }
+
+    // As tall as the boxes at this width: the page holds it to its share of the height.
+    QSize sizeHint() const override
+    {
+        const QWidget *zone = widget();
+        if (!zone)
+            return QScrollArea::sizeHint();
+        return {zone->sizeHint().width() + barWidth(), contentHeight()};
+    }
+    // As wide as the boxes need beside a vertical bar, so that scrolling never cuts them.
+    QSize minimumSizeHint() const override
+    {
+        const QWidget *zone = widget();
+        if (!zone)
+            return QScrollArea::minimumSizeHint();
+        const int lines = fontMetrics().lineSpacing() * helpZoneMinimumLines;
+        return {zone->minimumSizeHint().width() + barWidth(), qMin(contentHeight(), lines)};
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == mPage && event->type() == QEvent::Resize)
+            setMaximumHeight(qMax(int(mPage->height() * helpZoneHeightShare), 0));
+        return QScrollArea::eventFilter(watched, event);
+    }
+    // New or dismissed boxes ask for another height.
+    bool viewportEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::viewportEvent(event);
+    }
+    // Wrapped at another width, the boxes need another height.
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QScrollArea::resizeEvent(event);
+        if (event->size().width() != event->oldSize().width())
+            updateGeometry();
+    }
+
+private:
+    int barWidth() const { return verticalScrollBar()->sizeHint().width(); }
+    int contentHeight() const
+    {
+        const QWidget *zone = widget();
+        const int width = qMax(this->width() - 2 * frameWidth(), zone->minimumSizeHint().width());
+        return (zone->hasHeightForWidth() ? zone->heightForWidth(width) : zone->sizeHint().height()) + 2 * frameWidth();
+    }
+
+    QWidget *mPage;
 };
 } // namespace
 
@@ -158,7 +232,10 @@ void SpriteSheetEditor::createLayout(QWidget *sheetPage, QWidget *rightSide)
     pageLayout->setSpacing(0);
     pageLayout->addWidget(mVariantTabs, 0);
     pageLayout->addWidget(mView, 100);
-    pageLayout->addWidget(mHelpZone, 0);
+    // However many hints show, the sheet keeps most of the page: the boxes scroll.
+    auto *helpScroll = new HelpZoneScrollArea(sheetPage);
+    helpScroll->setWidget(mHelpZone);
+    pageLayout->addWidget(helpScroll, 0);
     mCenterStack->insertWidget(SheetPage, sheetPage);
     mSplitter->addWidget(mCenterStack);
 

@@ -4,6 +4,8 @@
 #include "qrv_tools/shell/GColorSchemeSource.h"
 #include "qrv_tools/shell/GSvgIconEngine.h"
 #include "qrv_tools/shell/ShellStyleSheets.h"
+#include "qrv_tools/widgets/GElidingLabel.h"
+#include "qrv_tools/widgets/GNumberEdit.h"
 #include "qrv_tools/widgets/GSpinner.h"
 #include "qrv_tools/widgets/ZoomWidget.h"
 #include "ui/DisplayOutlinesButton.h"
@@ -13,17 +15,20 @@
 
 namespace {
 constexpr QSize statusBarIconSize(16, 16);
+// The zoom edit's widest, which it keeps whenever the bar has room.
+constexpr int zoomEditMaximumWidth = 300;
 } // namespace
 
 StatusBar::StatusBar(QWidget *parent)
     : QStatusBar(parent), mZoomWidget(new ZoomWidget(this, true)),
-      mDisplayOutlinesButton(new DisplayOutlinesButton(this)), mTextLabel(new QLabel(this)),
+      mDisplayOutlinesButton(new DisplayOutlinesButton(this)), mTextLabel(new GElidingLabel(this)),
       mIconLabel(new QLabel(this)), mSpinner(new GSpinner(this))
 {
     if (parent)
         mZoomWidget->addShortcutActions(parent);
     mIconLabel->setFixedSize(statusBarIconSize);
-    // A long status is cut at the window's edge instead of making the window wider.
+    // A long status ends in "…" (the whole of it in the tool tip) instead of making the window
+    // wider than a small screen.
     mTextLabel->setMinimumWidth(40);
     setThemedStyleSheet(this, statusBarStyleSheet);
     addWidget(mZoomWidget);
@@ -81,6 +86,53 @@ void StatusBar::applyLeftWidgetsVisibility()
     const bool message = !currentMessage().isEmpty();
     mZoomWidget->setVisible(mZoomWanted && !message);
     mDisplayOutlinesButton->setVisible(mOutlinesButtonWanted && !message);
+}
+
+bool StatusBar::event(QEvent *event)
+{
+    const bool handled = QStatusBar::event(event);
+    // A new status text or a control shown or hidden asks for another width.
+    if (event->type() == QEvent::LayoutRequest)
+        shareOutWidth();
+    return handled;
+}
+
+void StatusBar::resizeEvent(QResizeEvent *event)
+{
+    QStatusBar::resizeEvent(event);
+    shareOutWidth();
+}
+
+// Narrower than its controls and texts need, the bar takes the width from the zoom slider first
+// and then from the status text, which ends in "…"; only then do the zoom label and the check
+// boxes shorten their texts, in equal shares as the layout gives them out.
+void StatusBar::shareOutWidth()
+{
+    struct GivesWay
+    {
+        QWidget *widget;
+        int widest;
+    };
+    const GivesWay order[] = {{mZoomWidget->zoomEdit(), zoomEditMaximumWidth}, {mTextLabel, QWIDGETSIZE_MAX}};
+    const auto natural = [](const GivesWay &item) { return qMin(item.widget->sizeHint().width(), item.widest); };
+    // The bar's own wish counts each of them at the width it is held to now.
+    int deficit = sizeHint().width() - width();
+    for (const GivesWay &item : order)
+        if (item.widget->isVisibleTo(this))
+            deficit += natural(item) - qMin(natural(item), item.widget->maximumWidth());
+    for (const GivesWay &item : order) {
+        int widest = item.widest;
+        if (item.widget->isVisibleTo(this) && deficit > 0) {
+            const int smallest = item.widget->minimumWidth() > 0 ? item.widget->minimumWidth()
+                                                                  : item.widget->minimumSizeHint().width();
+            const int given = qBound(0, deficit, qMax(natural(item) - smallest, 0));
+            deficit -= given;
+            if (given > 0)
+                widest = natural(item) - given;
+        }
+        if (item.widget->maximumWidth() != widest)
+            item.widget->setMaximumWidth(widest);
+    }
 }
 
 void StatusBar::activity(int, const QString &message)

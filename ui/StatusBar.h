@@ -42,8 +42,13 @@ public:
     void jobStarted() override;
     void packerIdle() override;
 
+protected:
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void applyLeftWidgetsVisibility();
+    void shareOutWidth();
 
     ZoomWidget *mZoomWidget;
     DisplayOutlinesButton *mDisplayOutlinesButton;

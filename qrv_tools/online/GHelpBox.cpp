@@ -7,6 +7,7 @@
 #include "qrv_tools/widgets/GGlobalIgnoreList.h"
 #include "qrv_tools/core/GLogStream.h"
 #include "qrv_tools/shell/GSvgIconEngine.h"
+#include "qrv_tools/widgets/GElidingPushButton.h"
 #include "qrv_tools/core/GlobalSettings.h"
 #include "qrv_tools/widgets/IProjectIgnoreList.h"
 #include "qrv_tools/online/Metrics.h"
@@ -19,6 +20,12 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
+
+namespace {
+// The message wraps its text down to this width; the solution buttons give way down to it.
+constexpr int helpMessageMinimumWidth = 160;
+constexpr int helpSolutionsMargin = 14;
+} // namespace
 
 GHelpBox::GHelpBox(const GHelpItem &item, IProjectIgnoreList *projectIgnoreList, QWidget *parent)
     : QFrame(parent), mItem(item), mProjectIgnoreList(projectIgnoreList), mSolutionGroup(new QButtonGroup)
@@ -58,7 +65,7 @@ QLabel *GHelpBox::createLabel()
     label->setWordWrap(true);
     label->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
     // Narrow enough for a small screen at a large scale; the text wraps.
-    label->setMinimumWidth(160);
+    label->setMinimumWidth(helpMessageMinimumWidth);
     label->setContentsMargins(12, 12, 12, 12);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
                                    | Qt::LinksAccessibleByKeyboard);
@@ -69,12 +76,16 @@ QLabel *GHelpBox::createLabel()
 void GHelpBox::createSolutionButtons()
 {
     auto *column = new QVBoxLayout;
-    column->setContentsMargins(14, 14, 14, 14);
+    column->setContentsMargins(helpSolutionsMargin, helpSolutionsMargin, helpSolutionsMargin, helpSolutionsMargin);
     column->setSpacing(6);
     mLayout->setSolutions(column);
     const QList<GHelpItem::Solution> solutions = mItem.solutions();
     for (int i = 0; i < solutions.size(); ++i) {
-        auto *button = new QPushButton(solutions.at(i).label(), this);
+        // In a narrow window a long solution ends in "…", the whole of it in the tool tip,
+        // rather than hold the box wider than its message needs.
+        auto *button = new GElidingPushButton(this);
+        button->setText(solutions.at(i).label());
+        button->setMinimumWidth(qMin(button->sizeHint().width(), helpMessageMinimumWidth - 2 * helpSolutionsMargin));
         button->setFocusPolicy(Qt::NoFocus);
         column->addWidget(button);
         mSolutionGroup->addButton(button, i);

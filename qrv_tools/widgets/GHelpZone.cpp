@@ -63,7 +63,8 @@ void GHelpZone::rebuild()
     setUpdatesEnabled(true);
     updateShownItems(shown);
 
-    // The parent gives the zone the height of its new boxes; a zone shown alone has no one to ask.
+    // The parent gives the zone the height of its new boxes. A zone shown alone has no one to
+    // ask, and one in a scroll area need not: its own layout tells the area.
     if (parentWidget() && parentWidget()->layout())
         parentWidget()->layout()->invalidate();
 }

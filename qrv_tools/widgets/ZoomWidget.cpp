@@ -1,13 +1,14 @@
 #include "ZoomWidget.h"
 
 #include "qrv_tools/shell/GSvgIconEngine.h"
+#include "qrv_tools/widgets/GElidingCheckBox.h"
+#include "qrv_tools/widgets/GElidingLabel.h"
 #include "qrv_tools/widgets/GNumberEdit.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeySequence>
-#include <QLabel>
 #include <QPushButton>
 
 ZoomWidget::ZoomWidget(QWidget *parent, bool extendedRange) : QWidget(parent)
@@ -15,8 +16,10 @@ ZoomWidget::ZoomWidget(QWidget *parent, bool extendedRange) : QWidget(parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 0, 12, 0);
 
-    auto *label = new QLabel(tr("Zoom:"), this);
-    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // On a small screen at a large scale the texts give way, ending in "…", rather than push
+    // the window past the screen; the whole text is in their tool tips then.
+    auto *label = new GElidingLabel(tr("Zoom:"), this);
+    label->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     layout->addWidget(label);
 
     mZoomEdit = new GIntEdit(this, true, false);
@@ -42,8 +45,8 @@ ZoomWidget::ZoomWidget(QWidget *parent, bool extendedRange) : QWidget(parent)
     mZoomFitButton = makeButton(":qrv_icons/small/zoom-fit.svg", "zoomFit", tr("Zoom Fit"));
 
     //: Check box: keeps the whole sheet fitted into the view
-    mAutoZoomCheckBox = new QCheckBox(tr("Auto Zoom"), this);
-    mAutoZoomCheckBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    mAutoZoomCheckBox = new GElidingCheckBox(tr("Auto Zoom"), this);
+    mAutoZoomCheckBox->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     layout->addWidget(mAutoZoomCheckBox);
 
     mZoomSteps = {0.1, 0.2, 0.25, 0.33, 0.5, 0.75, 1, 1.5, 2, 3, 4, 5, 6, 7, 8, 9, 10};

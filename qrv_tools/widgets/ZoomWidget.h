@@ -8,7 +8,7 @@
 
 class GIntEdit;
 class QAction;
-class QCheckBox;
+class GElidingCheckBox;
 class QPushButton;
 
 class ZoomWidget : public QWidget
@@ -67,7 +67,7 @@ private:
     QPushButton *mZoomInButton = nullptr;
     QPushButton *mZoom100Button = nullptr;
     QPushButton *mZoomFitButton = nullptr;
-    QCheckBox *mAutoZoomCheckBox = nullptr;
+    GElidingCheckBox *mAutoZoomCheckBox = nullptr;
 };
 
 Q_DECLARE_METATYPE(ZoomWidget::ZoomOrigin)

@@ -71,14 +71,16 @@ inline QString tooNarrow(const QWidget *widget)
         return {};
     int needed = 0;
     if (const auto *label = qobject_cast<const QLabel *>(widget)) {
-        // Wrapping and rich-text labels lay their text out in whatever width they get.
+        // Wrapping and rich-text labels lay their text out in whatever width they get; a label
+        // that shortens its own text on purpose shows the whole of it as tool tip.
         if (label->wordWrap() || label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())
-            || label->text().trimmed().isEmpty())
+            || label->text().trimmed().isEmpty() || widget->inherits("GElidingLabel"))
             return {};
         needed = widget->sizeHint().width();
     } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
         // A button that shortens its own text on purpose shows the whole of it as tool tip.
-        if (button->text().trimmed().isEmpty() || widget->inherits("GElidingPushButton"))
+        if (button->text().trimmed().isEmpty() || widget->inherits("GElidingPushButton")
+            || widget->inherits("GElidingCheckBox"))
             return {};
         if (const auto *push = qobject_cast<const QPushButton *>(button))
             return pushButtonTextCut(push);

@@ -1,11 +1,13 @@
 // The project window on small and large screens at 100, 125, 150 and 200 % under a real X
 // server: the whole window, its status bar, zoom controls and Export button inside the screen,
-// for a new project, one with sprites (one of them with a name longer than the tree is wide),
-// the advanced settings with every box open, and the help zone showing its widest hints, whose
-// buttons then show whole inside the window; from the Framework button Tab reaches the sprite
-// tree and the sheet view; a long format name shortened on its button; pixel art at "100 %"
-// drawn sharp. One screenshot per state, and on the large screen at 100 % the question before a
-// save over a project changed on disk.
+// the status bar's texts whole or ending in "…", never cut, for a new project, one with sprites
+// (one of them with a name longer than the tree is wide), the advanced settings with every box
+// open, the help zone showing its widest hints, whose buttons then show whole inside the window,
+// and two hints at once, which scroll within their share of the sheet page, and the sprite editor
+// with every row of its side bar, whole at the default window size; from the Framework button
+// Tab reaches the sprite tree and the sheet view; a long format name shortened on its button;
+// pixel art at "100 %" drawn sharp. One screenshot per state, and on the large screen at 100 %
+// the question before a save over a project changed on disk.
 // Usage: window_fit_run SCREENSHOT_FOLDER XVFB_RUN      (runs every case, each in its own server)
 //        window_fit_run --case WIDTH HEIGHT SCALE SCREENSHOT_FOLDER
 // Exit code 0 when every check of every case held.
@@ -17,15 +19,23 @@
 #include "qrv_tools/shell/GApplication.h"
 #include "qrv_tools/shell/GMainWindow.h"
 #include "qrv_tools/online/GHelpBox.h"
+#include "qrv_tools/widgets/GElidingLabel.h"
 #include "qrv_tools/widgets/GElidingPushButton.h"
 #include "qrv_tools/widgets/GHelpZone.h"
 #include "qrv_tools/widgets/GSideBar.h"
+#include "qrv_tools/widgets/property_editors/PropertyStructEdit.h"
+#include "settings/IndividualSpriteSettings.h"
+#include "settings/IndividualSpriteSettingsMap.h"
 #include "settings/ProjectController.h"
 #include "settings/Settings.h"
 #include "settings/SettingsReaderWriter.h"
+#include "settings/SpriteSettings.h"
+#include "ui/ItemSelectionModel.h"
 #include "ui/MainWindow.h"
 #include "ui/PresentationModel.h"
 #include "ui/SimpleTextureSettings.h"
+#include "ui/SpriteEditor.h"
+#include "ui/SpriteEditorSideBar.h"
 #include "ui/TextureSettings.h"
 #include "ui/TreeItem.h"
 #include "qrv_tools/widgets/ZoomWidget.h"
@@ -45,6 +55,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -173,6 +184,13 @@ void checkFits(MainWindow *window, const QString &when)
     auto *exportButton = window->findChild<QPushButton *>(QStringLiteral("exportSpriteSheetButton"));
     if (exportButton && exportButton->isVisible())
         check(insideScreen(exportButton, available), when + ": the Export button is on the screen");
+    // Narrower than their texts, the status, the check boxes and the zoom label end in "…".
+    const QStringList cut = clipped::clippedWidgets(window->mainStatusBar(), window);
+    check(cut.isEmpty(), when + QStringLiteral(": the status bar's texts show whole or shortened, not cut ")
+                             + cut.join(QStringLiteral("; ")));
+    if (auto *status = qobject_cast<GElidingLabel *>(window->mainStatusBar()->textLabel()); status && status->isVisible())
+        check(!status->isElided() || status->shownText().endsWith(QChar(0x2026)),
+              when + QStringLiteral(": the status \"%1\" shows as \"%2\"").arg(status->text(), status->shownText()));
 }
 
 // The tree shortens the long name within its width rather than scrolling sideways.
@@ -194,8 +212,13 @@ void checkLongNameElided(MainWindow *window)
 void checkHintWhole(MainWindow *window, GHelpBox *box, const QString &name)
 {
     const QRect available = window->screen()->availableGeometry();
-    check(insideScreen(box, available), name + QStringLiteral(": the hint is on the screen"));
-    // Cut by nothing up to the window: the zone gets the height of its wrapped text and buttons.
+    // On a short screen the hints scroll within their share of the sheet page: the part shown.
+    auto *area = window->findChild<QScrollArea *>(QStringLiteral("helpZoneScrollArea"));
+    QRect shown(box->mapToGlobal(QPoint(0, 0)), box->size());
+    if (area)
+        shown &= QRect(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
+    check(!shown.isEmpty() && available.contains(shown), name + QStringLiteral(": the hint is on the screen"));
+    // Cut by nothing up to the window but the scrolling: its text wraps and its buttons stack.
     const QStringList cut = clipped::clippedWidgets(box, window);
     check(cut.isEmpty(), name + QStringLiteral(": the hint's text and buttons show whole ") + cut.join(QStringLiteral("; ")));
 }
@@ -248,6 +271,83 @@ void flipHintStep(MainWindow *window, std::function<void()> next)
     });
 }
 
+// Two warnings at once (PVR for Unity without flipping, under a PNG name): their boxes scroll
+// within their share of the sheet page, and the sheet keeps the rest.
+void twoHintsStep(MainWindow *window, std::function<void()> next)
+{
+    const auto shownBoxes = [window] {
+        QList<GHelpBox *> shown;
+        for (GHelpBox *box : window->sheetEditor()->helpZone()->helpBoxes())
+            if (box->isVisible())
+                shown << box;
+        return shown;
+    };
+    static QTemporaryDir output;
+    window->projectController()->settings()->setTextureFileName(GFileName(output.filePath(QStringLiteral("sheet.png"))));
+    whenTrue("two hints show", [shownBoxes] { return shownBoxes().size() >= 2; }, [=] {
+        QTimer::singleShot(0, qApp, [=] {
+            check(waitUntilPainted(), "the window with two hints is painted");
+            checkFits(window, QStringLiteral("two hints"));
+            auto *area = window->findChild<QScrollArea *>(QStringLiteral("helpZoneScrollArea"));
+            const QRect available = window->screen()->availableGeometry();
+            check(area && insideScreen(area, available), QStringLiteral("two hints: their area is on the screen"));
+            if (area) {
+                const int page = area->parentWidget()->height();
+                check(area->height() <= page * 2 / 5 + 1,
+                      QStringLiteral("two hints: they take %1 of the sheet page's %2 px").arg(area->height()).arg(page));
+                const QStringList cut = clipped::clippedWidgets(window->sheetEditor()->helpZone(), window);
+                check(cut.isEmpty(), QStringLiteral("two hints: their texts and buttons are not cut sideways ")
+                                         + cut.join(QStringLiteral("; ")));
+            }
+            shoot(QStringLiteral("hint-two"));
+            next();
+        });
+    });
+}
+
+// The sprite editor with the pixel art selected in a format with pivot points and nine-patch
+// borders, both on: every row of its side bar shows, whole wherever the window has its default
+// size; then back to the sheet.
+void spriteEditorStep(MainWindow *window, std::function<void()> next)
+{
+    ProjectController *controller = window->projectController();
+    controller->setDataFormat(QStringLiteral("pixijs4"), false);
+    TreeItem *sprite = nullptr;
+    for (TreeItem *item : window->presentationModel()->treeModel()->allItems())
+        if (!item->isBranch() && item->text().startsWith(QStringLiteral("checker")))
+            sprite = item;
+    check(sprite != nullptr, QStringLiteral("the pixel art is in the tree"));
+    if (!sprite) {
+        next();
+        return;
+    }
+    controller->settings()->individualSpriteSettings()->value(GFileName(sprite->filePath()))->setScale9Enabled(true);
+    controller->settings()->globalSpriteSettings()->setWritePivotPoints(false);
+    controller->settings()->globalSpriteSettings()->setWritePivotPoints(true);
+    window->presentationModel()->selectionModel()->setSelectedItems({sprite});
+    window->presentationModel()->setSpriteEditorVisible(true);
+    SpriteEditorSideBar *sideBar = window->spriteEditor()->sideBar();
+    whenTrue("the sprite editor shows every row",
+             [sideBar] {
+                 return sideBar->isVisible() && sideBar->pivotBox()->isVisible() && sideBar->infoLabel()->isVisible()
+                        && sideBar->bordersEditor()->widget()->isVisible();
+             },
+             [=] {
+                 QTimer::singleShot(0, qApp, [=] {
+                     check(waitUntilPainted(), "the sprite editor is painted");
+                     checkFits(window, QStringLiteral("sprite editor"));
+                     if (window->size() == QSize(1300, 750)) {
+                         const QStringList cut = clipped::clippedWidgets(window->spriteEditor());
+                         check(cut.isEmpty(), QStringLiteral("sprite editor: every label and field shows whole ")
+                                                  + cut.join(QStringLiteral("; ")));
+                     }
+                     shoot(QStringLiteral("sprite-editor"));
+                     window->presentationModel()->setSpriteEditorVisible(false);
+                     next();
+                 });
+             });
+}
+
 // The advanced settings with every box open, then the help zone with its widest hints: three
 // buttons beside the longest text of the usage hints, and the widest single button.
 void moreStates(MainWindow *window, std::function<void()> next)
@@ -262,7 +362,11 @@ void moreStates(MainWindow *window, std::function<void()> next)
         window->sheetEditor()->showSimpleSettings();
         hintStep(window, QStringLiteral("phaser"), QStringLiteral("usage-hint-json-framework-refinement"),
                  [window] { window->projectController()->setDataFormat(QStringLiteral("json-array"), false); },
-                 [window, next] { flipHintStep(window, next); });
+                 [window, next] {
+                     flipHintStep(window, [window, next] {
+                         twoHintsStep(window, [window, next] { spriteEditorStep(window, next); });
+                     });
+                 });
     });
 }
 

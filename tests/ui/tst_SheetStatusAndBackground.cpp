@@ -1,6 +1,11 @@
 // The status bar with its outline switch, the warning overlay and the empty-sheet background.
+#include "common/ClippedWidgets.h"
+
 #include "qrv_tools/shell/GColorSchemeSource.h"
 #include "qrv_tools/shell/GRecentFileProvider.h"
+#include "qrv_tools/widgets/GElidingCheckBox.h"
+#include "qrv_tools/widgets/GElidingLabel.h"
+#include "qrv_tools/widgets/GNumberEdit.h"
 #include "qrv_tools/widgets/GSpinner.h"
 #include "qrv_tools/widgets/ZoomWidget.h"
 #include "ui/DisplayOutlinesButton.h"
@@ -117,6 +122,90 @@ TEST_F(SheetStatusBarFixture, theOutlineSwitchReportsChangesOnly)
     EXPECT_EQ(toggled[0][0].toBool(), true);
     EXPECT_EQ(toggled[1][0].toBool(), false);
     EXPECT_FALSE(outlines->isChecked());
+}
+
+// 1366 x 768 at 200 % leaves the window 683 px: the status text, the check boxes and the zoom
+// label end in "…" with the whole text in their tool tips, instead of being cut at the window's
+// edge or holding the window wider than the screen.
+TEST_F(SheetStatusBarFixture, aNarrowWindowShortensTheTextsInsteadOfCuttingThem)
+{
+    const QString status = QStringLiteral(" 2048x1024 (RAM: 8192kB/4096kB/2048kB) ");
+    bar->showStatus(status, QIcon(), QStringLiteral("sheet details"));
+    bar->jobStarted();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto texts = [this] {
+        QList<QWidget *> found;
+        for (QWidget *widget : bar->findChildren<QWidget *>())
+            if (widget->isVisible() && (qobject_cast<QLabel *>(widget) || qobject_cast<QCheckBox *>(widget))
+                && widget != bar->iconLabel())
+                found << widget;
+        return found;
+    };
+    const auto shownText = [](const QWidget *widget) {
+        if (const auto *label = qobject_cast<const GElidingLabel *>(widget))
+            return label->shownText();
+        if (const auto *box = qobject_cast<const GElidingCheckBox *>(widget))
+            return box->shownText();
+        return QStringLiteral("(not shortened on purpose)");
+    };
+    const auto toolTip = [](const QWidget *widget) {
+        if (const auto *label = qobject_cast<const GElidingLabel *>(widget))
+            return label->effectiveToolTip();
+        if (const auto *box = qobject_cast<const GElidingCheckBox *>(widget))
+            return box->effectiveToolTip();
+        return widget->toolTip();
+    };
+
+    window.resize(1400, 100);
+    QTest::qWait(0);
+    EXPECT_EQ(bar->textLabel()->width(), bar->textLabel()->sizeHint().width());
+    ASSERT_EQ(texts().size(), 4) << "zoom label, Auto Zoom, Display outlines, status text";
+    for (QWidget *widget : texts()) {
+        QString whole;
+        clipped::shownText(widget, &whole);
+        EXPECT_EQ(shownText(widget), whole) << "with room every text shows whole";
+    }
+
+    const int narrowest = window.minimumSizeHint().width();
+    EXPECT_LT(narrowest, 600) << "the controls give way well below a small screen's width";
+    window.resize(narrowest, 100);
+    QTest::qWait(0);
+    ASSERT_LE(window.width(), narrowest);
+    EXPECT_TRUE(clipped::clippedWidgets(&window).isEmpty()) << clipped::clippedWidgets(&window).join('\n').toStdString();
+    for (QWidget *widget : texts()) {
+        QString whole;
+        clipped::shownText(widget, &whole);
+        SCOPED_TRACE(whole.toStdString());
+        const QString shown = shownText(widget);
+        EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        EXPECT_TRUE(toolTip(widget).startsWith(whole.toHtmlEscaped())) << "the whole text stays in reach";
+        EXPECT_TRUE(bar->rect().contains(QRect(widget->mapTo(bar, QPoint(0, 0)), widget->size())));
+    }
+    EXPECT_EQ(bar->textLabel()->text(), status);
+    EXPECT_TRUE(toolTip(bar->textLabel()).endsWith(QStringLiteral("sheet details")));
+}
+
+// A little too narrow, the bar takes the width from the zoom slider and the status text first:
+// the zoom label and the check boxes keep their texts whole.
+TEST_F(SheetStatusBarFixture, theSliderAndTheStatusGiveWayBeforeTheControlTexts)
+{
+    bar->showStatus(QStringLiteral(" 2048x1024 (RAM: 8192kB/4096kB/2048kB) "), QIcon(), QString());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.resize(1400, 100);
+    QTest::qWait(0);
+    QWidget *edit = bar->zoomWidget()->zoomEdit();
+    const int editRoom = edit->width() - edit->minimumSizeHint().width();
+    const int statusRoom = bar->textLabel()->width() - bar->textLabel()->minimumWidth();
+    ASSERT_GT(editRoom, 0);
+    ASSERT_GT(statusRoom, 20);
+    window.resize(bar->sizeHint().width() - editRoom - statusRoom / 2, 100);
+    QTest::qWait(0);
+    EXPECT_EQ(edit->width(), edit->minimumSizeHint().width()) << "the slider is at its narrowest";
+    EXPECT_TRUE(qobject_cast<GElidingLabel *>(bar->textLabel())->isElided());
+    for (auto *box : bar->findChildren<GElidingCheckBox *>())
+        EXPECT_FALSE(box->isElided()) << box->text().toStdString();
+    for (auto *label : bar->zoomWidget()->findChildren<GElidingLabel *>())
+        EXPECT_FALSE(label->isElided()) << label->text().toStdString();
 }
 
 TEST(WarningOverlay, coversItsParentShowsABoxAsHighAsTheLinesAndLetsClicksThrough)

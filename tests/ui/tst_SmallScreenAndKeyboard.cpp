@@ -3,6 +3,8 @@
 // the selected sprite. And the window small enough for a small screen at a large scale.
 #include "SpriteTreeFixture.h"
 #include "UiTestSupport.h"
+#include "WindowStates.h"
+#include "common/ClippedWidgets.h"
 
 #include "qrv_tools/online/GHelpBox.h"
 #include "qrv_tools/widgets/GHelpZone.h"
@@ -14,6 +16,7 @@
 #include "ui/SimpleTextureSettings.h"
 #include "ui/SpriteSheetEditor.h"
 #include "ui/SpriteSheetGraphicsView.h"
+#include "ui/SpriteSidebar.h"
 #include "ui/SpriteTreeView.h"
 #include "ui/TreeItem.h"
 #include "ui/TreeModel.h"
@@ -25,7 +28,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTest>
 
 namespace {
@@ -209,6 +214,83 @@ TEST_F(SmallScreenAndKeyboardTest, aHintAndALongNameStillFitASmallScreenAtDouble
     EXPECT_FALSE(tree->horizontalScrollBar()->isVisible());
     EXPECT_LE(tree->visualRect(item->index()).right(), tree->viewport()->width());
     EXPECT_EQ(tree->textElideMode(), Qt::ElideRight);
+}
+
+// Several hints at once on the small screen: their boxes scroll within a share of the sheet page,
+// so the window still fits 384 px in height and the sheet keeps most of the page; with room
+// every hint shows whole, and the zone shrinks again when a hint goes.
+TEST_F(SmallScreenAndKeyboardTest, severalHintsScrollWithinAShareOfTheSheetPage)
+{
+    ASSERT_TRUE(uitest::stopBackgroundPacking(window));
+    uitest::showTwoHints(window, project);
+    ASSERT_EQ(uitest::shownHelpBoxes(window).size(), 2);
+    auto *area = window->findChild<QScrollArea *>(QStringLiteral("helpZoneScrollArea"));
+    ASSERT_NE(area, nullptr);
+    GHelpZone *zone = window->sheetEditor()->helpZone();
+    ASSERT_EQ(area->widget(), zone);
+    const QWidget *page = area->parentWidget();
+    const QWidget *view = window->sheetEditor()->sheetView();
+
+    window->resize(1300, 750);
+    uitest::settle();
+    ASSERT_EQ(window->size(), QSize(1300, 750));
+    EXPECT_EQ(area->height(), zone->height()) << "with room both hints show whole";
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+
+    const QSize smallest(683, 384);
+    const QSize minimum = window->minimumSizeHint().expandedTo(window->minimumSize());
+    EXPECT_LE(minimum.width(), smallest.width());
+    EXPECT_LE(minimum.height(), smallest.height());
+    window->resize(smallest);
+    uitest::settle();
+    ASSERT_LE(window->height(), smallest.height());
+    EXPECT_LE(area->height(), page->height() * 2 / 5 + 1) << "the hints take at most two fifths of the page";
+    EXPECT_GE(view->height(), page->height() / 2) << "the sheet keeps most of it";
+    EXPECT_GT(zone->height(), area->height()) << "the hints scroll";
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    const QStringList cut = clipped::clippedWidgets(zone, window);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    uitest::settle();
+    const GHelpBox *last = uitest::shownHelpBoxes(window).constLast();
+    EXPECT_EQ(last->mapTo(area->viewport(), QPoint(0, last->height())).y(), area->viewport()->height())
+        << "scrolled to the end, the last hint shows to its bottom";
+
+    // Flipping solves one warning: the zone follows the one left.
+    project.settings->setFlipPVR(true);
+    uitest::settle();
+    ASSERT_EQ(uitest::shownHelpBoxes(window).size(), 1);
+    window->resize(1300, 750);
+    uitest::settle();
+    EXPECT_EQ(area->height(), uitest::shownHelpBoxes(window).constFirst()->height());
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+}
+
+// On a narrow window the sprite tree lends width to the sheet or sprite editor, down to its
+// minimum, rather than leave the editor less than it asks for; with room again it gets it back.
+TEST_F(SmallScreenAndKeyboardTest, theTreeLendsWidthToTheEditorOnANarrowWindow)
+{
+    ASSERT_TRUE(uitest::stopBackgroundPacking(window));
+    auto *splitter = window->findChild<QSplitter *>(QStringLiteral("mainWindowSplitter"));
+    ASSERT_NE(splitter, nullptr);
+    window->resize(1300, 750);
+    uitest::settle();
+    const int treeWidth = splitter->sizes().value(0);
+    uitest::showSpriteEditorWithEveryRow(window, project);
+    const int treeMinimum = window->spriteSidebar()->minimumSizeHint().width();
+    const int editorWants = window->centreStack()->sizeHint().width();
+
+    window->resize(683, 384);
+    uitest::settle();
+    ASSERT_EQ(window->width(), 683);
+    const QList<int> narrow = splitter->sizes();
+    EXPECT_GE(narrow.value(0), treeMinimum);
+    EXPECT_GE(narrow.value(1), qMin(editorWants, splitter->width() - splitter->handleWidth() - treeMinimum))
+        << "the tree keeps " << narrow.value(0) << " px of " << splitter->width();
+
+    window->resize(1300, 750);
+    uitest::settle();
+    EXPECT_EQ(splitter->sizes().value(0), treeWidth) << "the tree gets its width back";
 }
 
 } // namespace

@@ -1,24 +1,30 @@
 // Every offered language at the default window size: each page of the settings column (the
-// simple page, the advanced page with every box open) shows its labels, buttons, fields and
-// lists whole, without a sideways scroll, and so do the scaling-variants and publish dialogs.
-// And with a hint showing, the columns still fit a small screen at 200 %.
+// simple page, the advanced page with every box open) and the sprite editor's side bar show
+// their labels, buttons, fields and lists whole, without a sideways scroll, and so do the
+// scaling-variants and publish dialogs. And the whole window fits a small screen at 200 %.
+#include "SheetSceneSupport.h"
 #include "SpriteTreeFixture.h"
 #include "UiTestSupport.h"
+#include "WindowStates.h"
 #include "common/ClippedWidgets.h"
 
 #include "qrv_tools/online/GHelpBox.h"
 #include "qrv_tools/shell/TranslationManager.h"
 #include "qrv_tools/widgets/GHelpZone.h"
 #include "qrv_tools/widgets/GSideBar.h"
+#include "qrv_tools/widgets/ZoomWidget.h"
 #include "settings/AutoSDSettings.h"
 #include "settings/AutoSDSettingsList.h"
 #include "settings/Settings.h"
 #include "sprites/PackedResult.h"
+#include "ui/DisplayOutlinesButton.h"
 #include "ui/MainWindow.h"
 #include "ui/PresentationModel.h"
 #include "ui/PublishDialog.h"
 #include "ui/ScalingVariantsDialog.h"
+#include "ui/SpriteEditor.h"
 #include "ui/SpriteSheetEditor.h"
+#include "ui/StatusBar.h"
 #include "ui/TextureSettings.h"
 #include "ui/TreeModel.h"
 #include "ui/UiProjectController.h"
@@ -27,6 +33,7 @@
 
 #include <QApplication>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QTest>
 
 namespace {
@@ -141,33 +148,77 @@ TEST_P(TranslatedLayoutsTest, publishDialogShowsEveryTextWhole)
     EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
 }
 
-// 1366 x 768 at 200 % leaves 683 x 384 device-independent pixels: with the help zone showing
-// the hint with three buttons, the sprite tree, the sheet and the settings column still fit
-// there side by side in every language.
-TEST_P(TranslatedLayoutsTest, aHintLeavesTheColumnsNarrowEnoughForASmallScreenAtDoubleScale)
+// 1366 x 768 at 200 % leaves 683 x 384 device-independent pixels. The whole window fits there
+// in every language: the sprite tree, the sheet with the help zone showing the hint with three
+// buttons or three hints at once, either settings page, and the status bar with all its controls,
+// a long status and the spinner; and the sprite editor with every row of its side bar.
+TEST_P(TranslatedLayoutsTest, theWholeWindowFitsASmallScreenAtDoubleScale)
 {
-    project.settings->setDataFormat(QStringLiteral("json-array"));
-    window->sheetEditor()->updateFromResult(PackedResult());
-    // The hints come from a validation queued after the change: wait for the box, not a while.
-    const auto hints = [this] {
-        int shown = 0;
-        for (GHelpBox *box : window->sheetEditor()->helpZone()->findChildren<GHelpBox *>())
-            shown += box->isVisible() && box->item().solutions().size() == 3 ? 1 : 0;
-        return shown;
-    };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hints() == 1; }, 10000)) << "the Phaser or PixiJS hint: " << hints();
-    uitest::settle();
-    for (bool simple : {true, false}) {
-        if (simple)
-            window->sheetEditor()->showSimpleSettings();
-        else
-            window->sheetEditor()->showAdvancedSettings();
+    const QSize smallest(683, 384);
+    const auto checkMinimum = [&](const QString &state) {
         uitest::settle();
-        const QWidget *columns = window->centralWidget();
-        const QSize minimum = columns->minimumSizeHint().expandedTo(columns->minimumSize());
-        EXPECT_LE(minimum.width(), 683) << language().toStdString() << (simple ? ", simple" : ", advanced");
-        EXPECT_LE(window->minimumSizeHint().height(), 384) << language().toStdString();
-    }
+        const QSize minimum = window->minimumSizeHint().expandedTo(window->minimumSize());
+        if (minimum.width() > smallest.width() || minimum.height() > smallest.height())
+            findings << QStringLiteral("%1, %2: the window needs %3 x %4")
+                            .arg(language(), state)
+                            .arg(minimum.width())
+                            .arg(minimum.height());
+    };
+    ASSERT_TRUE(uitest::stopBackgroundPacking(window));
+    project.settings->setDataFormat(QStringLiteral("json-array"));
+    // A packed sheet: the status bar shows its zoom controls and the outline switch.
+    const auto sources = sheettest::sourcesOf(project.tree.get());
+    window->sheetEditor()->updateFromResult(sheettest::result(
+        {sheettest::sheet(QSize(64, 64), {sheettest::placed(sheettest::preparedSprite(sources.value("a.png"), {10, 12}), 0, 0)})}));
+    StatusBar *statusBar = window->mainStatusBar();
+    statusBar->showStatus(QStringLiteral(" 2048x2048 (") + QCoreApplication::translate("MainWindowController", "RAM: ")
+                              + QStringLiteral("16384kB/8192kB/4096kB) "),
+                          QIcon(), QString());
+    statusBar->jobStarted();
+    uitest::settle();
+    ASSERT_TRUE(statusBar->zoomWidget()->isVisible());
+    ASSERT_TRUE(statusBar->displayOutlinesButton()->isVisible());
+    int hints = 0;
+    for (GHelpBox *box : window->sheetEditor()->helpZone()->findChildren<GHelpBox *>())
+        hints += box->isVisible() && box->item().solutions().size() == 3 ? 1 : 0;
+    ASSERT_EQ(hints, 1) << "the Phaser or PixiJS hint";
+    window->sheetEditor()->showSimpleSettings();
+    checkMinimum(QStringLiteral("a hint, simple settings"));
+    window->sheetEditor()->showAdvancedSettings();
+    checkMinimum(QStringLiteral("a hint, advanced settings"));
+    window->sheetEditor()->showSimpleSettings();
+
+    // The Phaser hint stays until the next packed sheet: three hints at once.
+    uitest::showTwoHints(window, project);
+    ASSERT_EQ(uitest::shownHelpBoxes(window).size(), 3);
+    checkMinimum(QStringLiteral("three hints"));
+
+    uitest::showSpriteEditorWithEveryRow(window, project);
+    checkMinimum(QStringLiteral("sprite editor"));
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+// The sprite editor's side bar gives way on a small screen. With the room of the default window
+// size every label and field of it shows whole: after the window was small, and when the window
+// state saved on a small screen left the side bar narrow.
+TEST_P(TranslatedLayoutsTest, spriteEditorShowsEveryTextWhole)
+{
+    ASSERT_TRUE(uitest::stopBackgroundPacking(window));
+    uitest::showSpriteEditorWithEveryRow(window, project);
+    window->resize(683, 384);
+    uitest::settle();
+    EXPECT_LE(window->width(), 683);
+    window->resize(1300, 750);
+    collect(QStringLiteral("sprite editor after a small window"), window->spriteEditor());
+
+    window->presentationModel()->setSpriteEditorVisible(false);
+    uitest::settle();
+    auto *splitter = window->spriteEditor()->findChild<QSplitter *>(QStringLiteral("spriteEditorSplitter"));
+    const int total = splitter->sizes().value(0) + splitter->sizes().value(1);
+    splitter->setSizes({total - 180, 180});
+    window->presentationModel()->setSpriteEditorVisible(true);
+    collect(QStringLiteral("sprite editor with a side bar stored narrow"), window->spriteEditor());
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, TranslatedLayoutsTest, ::testing::ValuesIn(offeredLanguages),

@@ -1,5 +1,6 @@
 #include "qrv_tools/widgets/GGlobalIgnoreList.h"
 #include "qrv_tools/online/GHelpBox.h"
+#include "qrv_tools/widgets/GElidingPushButton.h"
 #include "qrv_tools/core/GSettings.h"
 #include "qrv_tools/core/GlobalSettings.h"
 #include "qrv_tools/widgets/IProjectIgnoreList.h"
@@ -217,6 +218,36 @@ TEST_F(GHelpBoxTest, solutionsGoBelowTheMessageWhenTheBoxIsNarrow)
         EXPECT_GE(message->height(), message->heightForWidth(message->width()));
     }
     EXPECT_GT(box.heightForWidth(box.minimumSizeHint().width()), box.heightForWidth(700));
+}
+
+// A translated solution can be longer than the message is wide at its narrowest: it ends in "…"
+// with the whole of it as tool tip, rather than hold the box (and the window) wider.
+TEST_F(GHelpBoxTest, aLongSolutionGivesWayInANarrowBox)
+{
+    const QString solution = QStringLiteral("Retourner la texture verticalement pour le moteur");
+    GHelpBox box(GHelpItem(GHelpItem::Warning, QStringLiteral("flip"), QStringLiteral("Flip the texture."),
+                           {GHelpItem::Solution(solution, [] {})}, GHelpItem::IgnoreGlobally),
+                 nullptr);
+    const QLabel *message = box.findChild<QLabel *>(QStringLiteral("helpBoxText"));
+    auto *button = box.findChild<GElidingPushButton *>();
+    ASSERT_NE(message, nullptr);
+    ASSERT_NE(button, nullptr);
+    ASSERT_GT(button->sizeHint().width(), message->minimumWidth()) << "longer than the message at its narrowest";
+    EXPECT_LE(box.minimumSizeHint().width(), message->minimumWidth() + closeButton(box)->width() + 12)
+        << "the message and its close button, not the solution, set the narrowest";
+
+    box.show();
+    const int narrowest = box.minimumSizeHint().width();
+    box.resize(narrowest, box.heightForWidth(narrowest));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(box.rect().contains(button->geometry()));
+    EXPECT_TRUE(button->shownText().endsWith(QChar(0x2026))) << button->shownText().toStdString();
+    EXPECT_TRUE(button->effectiveToolTip().startsWith(solution));
+    EXPECT_EQ(button->text(), solution);
+
+    box.resize(700, box.heightForWidth(700));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(button->isElided()) << "with room it shows whole";
 }
 
 TEST_F(GHelpBoxTest, ignoreGloballyFlagDismissesAtOnce)
