@@ -68,8 +68,11 @@ TEST(ZeroFillingAllocator, exhaustionThrowsOrReturnsNull)
         GTEST_SKIP() << "sanitizer allocators stop the program on such requests";
     // Larger than any address space, small enough not to wrap in the allocator's arithmetic.
     const std::size_t huge = std::size_t(1) << (sizeof(std::size_t) * 8 - 2);
-    EXPECT_THROW(static_cast<void>(::operator new(huge)), std::bad_alloc);
-    EXPECT_EQ(::operator new(huge, std::nothrow), nullptr);
+    // Kept in a volatile: an unused allocation may be left out by the optimiser.
+    void *volatile kept = nullptr;
+    EXPECT_THROW(kept = ::operator new(huge), std::bad_alloc);
+    kept = ::operator new(huge, std::nothrow);
+    EXPECT_EQ(kept, nullptr);
 }
 
 } // namespace
