@@ -1,10 +1,10 @@
 #include "qrv_tools/widgets/GElidingCheckBox.h"
 
+#include "qrv_tools/widgets/WidgetUtils.h"
+
 #include <QHelpEvent>
-#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QTextDocument>
 #include <QToolTip>
 
 namespace {
@@ -41,16 +41,7 @@ QString GElidingCheckBox::shownText() const
 
 QString GElidingCheckBox::effectiveToolTip() const
 {
-    QString whole = text();
-    whole.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    const QString own = toolTip();
-    if (!isElided())
-        return own;
-    if (own.isEmpty())
-        return whole;
-    if (Qt::mightBeRichText(own))
-        return whole.toHtmlEscaped() + QStringLiteral("<br><br>") + own;
-    return whole + QStringLiteral("\n\n") + own;
+    return isElided() ? toolTipWithWholeText(text(), toolTip()) : toolTip();
 }
 
 QSize GElidingCheckBox::minimumSizeHint() const

@@ -1,9 +1,10 @@
 #include "qrv_tools/widgets/GElidingLabel.h"
 
+#include "qrv_tools/widgets/WidgetUtils.h"
+
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QTextDocument>
 #include <QToolTip>
 
 namespace {
@@ -34,15 +35,9 @@ QString GElidingLabel::shownText() const
 
 QString GElidingLabel::effectiveToolTip() const
 {
-    const QString own = toolTip();
-    if (!isElided())
-        return own;
-    if (own.isEmpty())
-        return text();
-    if (Qt::mightBeRichText(own))
-        return text().toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) + QStringLiteral("<br><br>")
-               + own;
-    return text() + QStringLiteral("\n\n") + own;
+    // A label shows an ampersand as it is: doubled, it stays one in the tip.
+    return isElided() ? toolTipWithWholeText(QString(text()).replace(QLatin1Char('&'), QStringLiteral("&&")), toolTip())
+                      : toolTip();
 }
 
 QSize GElidingLabel::minimumSizeHint() const

@@ -1,9 +1,10 @@
 #include "qrv_tools/widgets/GElidingPushButton.h"
 
+#include "qrv_tools/widgets/WidgetUtils.h"
+
 #include <QHelpEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QTextDocument>
 #include <QToolTip>
 
 GElidingPushButton::GElidingPushButton(QWidget *parent) : QPushButton(parent)
@@ -30,14 +31,7 @@ QString GElidingPushButton::shownText() const
 
 QString GElidingPushButton::effectiveToolTip() const
 {
-    const QString own = toolTip();
-    if (!isElided())
-        return own;
-    if (own.isEmpty())
-        return text();
-    if (Qt::mightBeRichText(own))
-        return text().toHtmlEscaped() + QStringLiteral("<br><br>") + own;
-    return text() + QStringLiteral("\n\n") + own;
+    return isElided() ? toolTipWithWholeText(text(), toolTip()) : toolTip();
 }
 
 bool GElidingPushButton::event(QEvent *event)

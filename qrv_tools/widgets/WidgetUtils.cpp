@@ -10,6 +10,8 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QTextDocument>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -195,7 +197,7 @@ void setExpandingPolicy(QWidget *widget, bool horizontal, bool vertical)
     widget->setSizePolicy(policy);
 }
 
-void capButtonWidth(QPushButton *button, int maximum)
+QStyleOptionButton pushButtonOption(const QPushButton *button)
 {
     QStyleOptionButton option;
     option.initFrom(button);
@@ -208,6 +210,12 @@ void capButtonWidth(QPushButton *button, int maximum)
         option.features |= QStyleOptionButton::AutoDefaultButton;
     if (button->isDefault())
         option.features |= QStyleOptionButton::DefaultButton;
+    return option;
+}
+
+void capButtonWidth(QPushButton *button, int maximum)
+{
+    const QStyleOptionButton option = pushButtonOption(button);
     // The style's own smallest button width does not count, only what the label takes.
     const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     int needed = option.rect.width() - contents.width()
@@ -215,6 +223,18 @@ void capButtonWidth(QPushButton *button, int maximum)
     if (!option.icon.isNull())
         needed += option.iconSize.width() + 4;
     button->setMaximumWidth(std::max(maximum, needed));
+}
+
+QString toolTipWithWholeText(const QString &wholeText, const QString &ownToolTip)
+{
+    static const QRegularExpression mnemonic(QStringLiteral("&(?!&)"));
+    const QString whole = QString(wholeText).remove(mnemonic).replace(QStringLiteral("&&"), QStringLiteral("&"));
+    if (ownToolTip.isEmpty())
+        return whole;
+    if (Qt::mightBeRichText(ownToolTip))
+        return whole.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) + QStringLiteral("<br><br>")
+               + ownToolTip;
+    return whole + QStringLiteral("\n\n") + ownToolTip;
 }
 
 void scaleFont(QWidget *widget, double factor)

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QString>
+#include <QStyleOptionButton>
 
 class QLabel;
 class QPushButton;
@@ -90,6 +91,11 @@ void setExpandingPolicy(QWidget *widget, bool horizontal, bool vertical);
 // At most maximum pixels wide, unless the button's text (and icon) needs more, as translated
 // texts often do. Call it once the text is set.
 void capButtonWidth(QPushButton *button, int maximum);
+// The style option a push button paints itself with (QPushButton keeps its own one protected).
+QStyleOptionButton pushButtonOption(const QPushButton *button);
+// The tool tip of a widget that shortens its text to its room: the whole text (mnemonic
+// ampersands taken out) in front of the widget's own tool tip, in the own tip's format.
+QString toolTipWithWholeText(const QString &wholeText, const QString &ownToolTip);
 void scaleFont(QWidget *widget, double factor);
 bool isInputWidget(QWidget *widget);
 void setTabOrderForInputs(const QList<QWidget *> &roots);

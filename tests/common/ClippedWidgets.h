@@ -4,6 +4,8 @@
 // the scroll area or window that holds it. Needs no screenshot, so it runs in any language on
 // the offscreen platform as well as on a real X server.
 
+#include "qrv_tools/widgets/WidgetUtils.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QComboBox>
@@ -44,17 +46,7 @@ inline bool isInnerPart(const QWidget *widget)
 // width says nothing about whether the text fits.
 inline QString pushButtonTextCut(const QPushButton *button)
 {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    option.icon = button->icon();
-    option.iconSize = button->iconSize();
-    if (button->isFlat())
-        option.features |= QStyleOptionButton::Flat;
-    if (button->autoDefault())
-        option.features |= QStyleOptionButton::AutoDefaultButton;
-    if (button->isDefault())
-        option.features |= QStyleOptionButton::DefaultButton;
+    const QStyleOptionButton option = pushButtonOption(button);
     const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
     int needed = button->fontMetrics().size(Qt::TextShowMnemonic, option.text).width();
     if (!option.icon.isNull())
