@@ -441,6 +441,43 @@ QList<Step> steps()
     };
 }
 
+// Once the publish dialog says "Done.": photographed as shot, closed, then done().
+void closeWhenPublished(const QString &shot, Next done)
+{
+    whenTrue("\"Publish...\" reaches \"Done.\"", [] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<PublishDialog *>(w);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            auto *log = dialog->findChild<QListWidget *>(QStringLiteral("log"));
+            if (log && !log->findItems(QStringLiteral("Done."), Qt::MatchExactly).isEmpty())
+                return true;
+        }
+        return false;
+    }, [shot, done] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *dialog = qobject_cast<PublishDialog *>(w); dialog && dialog->isVisible())
+                dialog->move(projectWindow()->geometry().center() - dialog->rect().center());
+        QTimer::singleShot(0, qApp, [shot, done] {
+            shoot(shot);
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *dialog = qobject_cast<PublishDialog *>(w); dialog && dialog->isVisible())
+                    dialog->reject();
+            done();
+        });
+    });
+}
+
+// Publishes from the menu and calls done() once the dialog says "Done." and is closed.
+void publishAndClose(const QString &shot, Next done)
+{
+    QAction *publish = windowAction("Publish sprite sheet");
+    check(publish && publish->isEnabled(), "Publish sprite sheet is offered");
+    if (publish)
+        publish->trigger();
+    closeWhenPublished(shot, done);
+}
+
 QList<Step> publishSteps()
 {
     return {
@@ -452,28 +489,7 @@ QList<Step> publishSteps()
             projectWindow()->activateWindow();
             QTest::keyClick(projectWindow(), Qt::Key_P, Qt::ControlModifier);
             GFileDialog::setTestAnswerer({});
-            whenTrue("\"Publish...\" reaches \"Done.\"", [] {
-                for (QWidget *w : QApplication::topLevelWidgets()) {
-                    auto *dialog = qobject_cast<PublishDialog *>(w);
-                    if (!dialog || !dialog->isVisible())
-                        continue;
-                    auto *log = dialog->findChild<QListWidget *>(QStringLiteral("log"));
-                    if (log && !log->findItems(QStringLiteral("Done."), Qt::MatchExactly).isEmpty())
-                        return true;
-                }
-                return false;
-            }, [next] {
-                for (QWidget *w : QApplication::topLevelWidgets())
-                    if (auto *dialog = qobject_cast<PublishDialog *>(w); dialog && dialog->isVisible())
-                        dialog->move(projectWindow()->geometry().center() - dialog->rect().center());
-                QTimer::singleShot(0, qApp, [next] {
-                    shoot("publish-done");
-                    for (QWidget *w : QApplication::topLevelWidgets())
-                        if (auto *dialog = qobject_cast<PublishDialog *>(w); dialog && dialog->isVisible())
-                            dialog->reject();
-                    next();
-                });
-            });
+            closeWhenPublished("publish-done", next);
         },
         [](Next next) {
             QFile file(gHome + "/out/walk.json");
@@ -499,37 +515,6 @@ QList<Step> publishSteps()
 QString statusText()
 {
     return projectWindow()->mainStatusBar()->textLabel()->text();
-}
-
-// Publishes from the menu and calls done() once the dialog says "Done." and is closed.
-void publishAndClose(const QString &shot, Next done)
-{
-    QAction *publish = windowAction("Publish sprite sheet");
-    check(publish && publish->isEnabled(), "Publish sprite sheet is offered");
-    if (publish)
-        publish->trigger();
-    whenTrue("\"Publish...\" reaches \"Done.\"", [] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            auto *dialog = qobject_cast<PublishDialog *>(w);
-            if (!dialog || !dialog->isVisible())
-                continue;
-            auto *log = dialog->findChild<QListWidget *>(QStringLiteral("log"));
-            if (log && !log->findItems(QStringLiteral("Done."), Qt::MatchExactly).isEmpty())
-                return true;
-        }
-        return false;
-    }, [shot, done] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *dialog = qobject_cast<PublishDialog *>(w); dialog && dialog->isVisible())
-                dialog->move(projectWindow()->geometry().center() - dialog->rect().center());
-        QTimer::singleShot(0, qApp, [shot, done] {
-            shoot(shot);
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *dialog = qobject_cast<PublishDialog *>(w); dialog && dialog->isVisible())
-                    dialog->reject();
-            done();
-        });
-    });
 }
 
 // The project saved, then changed on disk by another program while the window holds no edits:
