@@ -86,4 +86,21 @@ bool waitUntilNewFilesAreNewerThan(const QStringList &files, const QString &fold
     return newer;
 }
 
+ScopedEnvironmentVariable::ScopedEnvironmentVariable(const char *name, const QByteArray &value)
+    : mName(name), mHad(qEnvironmentVariableIsSet(name)), mOld(qgetenv(name))
+{
+    if (value.isNull())
+        qunsetenv(name);
+    else
+        qputenv(name, value);
+}
+
+ScopedEnvironmentVariable::~ScopedEnvironmentVariable()
+{
+    if (mHad)
+        qputenv(mName, mOld);
+    else
+        qunsetenv(mName);
+}
+
 } // namespace testutils

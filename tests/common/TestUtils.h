@@ -38,4 +38,20 @@ void writeFile(const QString &path, const QByteArray &data);
 // as soon as the file system's clock gets there. Leaves nothing behind in folder.
 bool waitUntilNewFilesAreNewerThan(const QStringList &files, const QString &folder);
 
+// Sets (or, with a null value, removes) an environment variable for one scope and gives it
+// back its earlier value, or its absence, at the end.
+class ScopedEnvironmentVariable
+{
+public:
+    ScopedEnvironmentVariable(const char *name, const QByteArray &value);
+    ~ScopedEnvironmentVariable();
+    ScopedEnvironmentVariable(const ScopedEnvironmentVariable &) = delete;
+    ScopedEnvironmentVariable &operator=(const ScopedEnvironmentVariable &) = delete;
+
+private:
+    const char *mName;
+    bool mHad;
+    QByteArray mOld;
+};
+
 } // namespace testutils

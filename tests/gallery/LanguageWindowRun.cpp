@@ -10,6 +10,7 @@
 // Exit code 0 when every check held.
 #include "ScreenGrab.h"
 #include "common/ClippedWidgets.h"
+#include "common/ScalingVariantsSample.h"
 
 #include "app/StartMw.h"
 #include "qrv_tools/shell/GApplication.h"
@@ -286,15 +287,7 @@ void showPublishDialog(MainWindow *window)
 void showScalingVariants(MainWindow *window)
 {
     QSharedPointer<Settings> settings = window->projectController()->settings();
-    AutoSDSettingsList &variants = *settings->autoSDSettings();
-    variants.clear();
-    for (const auto &[name, scale] : {std::pair{"@2x", 1.0}, std::pair{"", 0.5}, std::pair{"@sd", 0.25}}) {
-        auto variant = AutoSDSettingsPtr::create(nullptr);
-        variant->setExtension(QString::fromLatin1(name));
-        variant->setScale(scale);
-        variants.append(variant);
-    }
-    settings->setForceIdenticalLayout(true);
+    testutils::setThreeScalingVariants(*settings);
     whenTrue(
         "the scaling-variants dialog",
         [] { return qobject_cast<ScalingVariantsDialog *>(QApplication::activeModalWidget()) != nullptr; },
@@ -307,6 +300,7 @@ void showScalingVariants(MainWindow *window)
         });
     window->sheetEditor()->simpleSettings()->form().mScalingVariants->click();
     // One variant again, so that the publish writes one sheet under the project's names.
+    AutoSDSettingsList &variants = *settings->autoSDSettings();
     variants.clear();
     variants.append(AutoSDSettingsPtr::create(nullptr));
     settings->setForceIdenticalLayout(false);

@@ -10,6 +10,7 @@
 #include "tracking/OnboardingRecorder.h"
 #include "tracking/OnboardingTracker.h"
 #include "common/RecordedActions.h"
+#include "common/TestUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 class TrackingFixture : public ::testing::Test
 {
@@ -31,9 +33,7 @@ protected:
         QCoreApplication::setApplicationName(QStringLiteral("tracking"));
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, tmp.path() + QStringLiteral("/native"));
         GSettingsBase::setIniFilePath(tmp.path() + QStringLiteral("/s.ini"));
-        hadLog = qEnvironmentVariableIsSet("MW_ONBOARDING_LOG");
-        oldLog = qgetenv("MW_ONBOARDING_LOG");
-        qunsetenv("MW_ONBOARDING_LOG");
+        log.emplace("MW_ONBOARDING_LOG", QByteArray());
         server = std::make_unique<testutils::LocalTestServer>();
         ASSERT_TRUE(server->isListening());
         services = std::make_unique<testutils::ScopedServicesUrl>(server->baseUrl());
@@ -47,10 +47,7 @@ protected:
         HttpOnboardingTransport::setTransferTimeoutForTests(10000);
         services.reset();
         server.reset();
-        if (hadLog)
-            qputenv("MW_ONBOARDING_LOG", oldLog);
-        else
-            qunsetenv("MW_ONBOARDING_LOG");
+        log.reset();
         GSettingsBase::setIniFilePath(QString());
         QCoreApplication::setOrganizationName(oldOrg);
         QCoreApplication::setApplicationName(oldApp);
@@ -70,8 +67,7 @@ protected:
 
     QTemporaryDir tmp;
     QString oldOrg, oldApp;
-    bool hadLog = false;
-    QByteArray oldLog;
+    std::optional<testutils::ScopedEnvironmentVariable> log;
     std::unique_ptr<testutils::LocalTestServer> server;
     std::unique_ptr<testutils::ScopedServicesUrl> services;
 };

@@ -3,6 +3,7 @@
 #include "UiTestSupport.h"
 
 #include "common/RecordedActions.h"
+#include "common/TestUtils.h"
 
 #include "qrv_tools/shell/GAction.h"
 #include "qrv_tools/widgets/GHelpZone.h"
@@ -22,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 class MainWindowTrackingTest : public ::testing::Test
@@ -29,9 +32,7 @@ class MainWindowTrackingTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        hadLog = qEnvironmentVariableIsSet("MW_ONBOARDING_LOG");
-        oldLog = qgetenv("MW_ONBOARDING_LOG");
-        qputenv("MW_ONBOARDING_LOG", "stdout");
+        log.emplace("MW_ONBOARDING_LOG", "stdout");
         OnboardingRecorder::create(nullptr);
         resetWindowInstancesForTests();
         MosaicryApplication::instance()->openQueuedFiles();
@@ -41,10 +42,7 @@ protected:
         uitest::closeAllWindows();
         OnboardingTracker::shutdown();
         OnboardingRecorder::destroyInstance();
-        if (hadLog)
-            qputenv("MW_ONBOARDING_LOG", oldLog);
-        else
-            qunsetenv("MW_ONBOARDING_LOG");
+        log.reset();
     }
 
     MainWindow *openWindow()
@@ -70,8 +68,7 @@ protected:
         return nullptr;
     }
 
-    bool hadLog = false;
-    QByteArray oldLog;
+    std::optional<testutils::ScopedEnvironmentVariable> log;
     qsizetype seen = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "SpriteTreeFixture.h"
 
 #include "common/RecordedActions.h"
+#include "common/TestUtils.h"
 #include "tracking/OnboardingRecorder.h"
 #include "ui/PresentationModel.h"
 #include "ui/SpriteTreeView.h"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -71,9 +73,7 @@ class SpriteTreeViewTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        hadLog = qEnvironmentVariableIsSet("MW_ONBOARDING_LOG");
-        oldLog = qgetenv("MW_ONBOARDING_LOG");
-        qputenv("MW_ONBOARDING_LOG", "stdout");
+        log.emplace("MW_ONBOARDING_LOG", "stdout");
         OnboardingRecorder::create(nullptr);
         ASSERT_TRUE(OnboardingRecorder::isActive());
 
@@ -108,10 +108,7 @@ protected:
     void TearDown() override
     {
         OnboardingRecorder::destroyInstance();
-        if (hadLog)
-            qputenv("MW_ONBOARDING_LOG", oldLog);
-        else
-            qunsetenv("MW_ONBOARDING_LOG");
+        log.reset();
     }
 
     void sync() { model()->syncSpriteList(project.scan(), project.spriteSettings()); }
@@ -183,8 +180,7 @@ protected:
     QWidget window;
     SpriteTreeView *view = nullptr;
     QLineEdit *other = nullptr;
-    bool hadLog = false;
-    QByteArray oldLog;
+    std::optional<testutils::ScopedEnvironmentVariable> log;
     qsizetype seen = 0;
 };
 

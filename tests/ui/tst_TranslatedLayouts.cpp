@@ -7,14 +7,13 @@
 #include "UiTestSupport.h"
 #include "WindowStates.h"
 #include "common/ClippedWidgets.h"
+#include "common/ScalingVariantsSample.h"
 
 #include "qrv_tools/online/GHelpBox.h"
 #include "qrv_tools/shell/TranslationManager.h"
 #include "qrv_tools/widgets/GHelpZone.h"
 #include "qrv_tools/widgets/GSideBar.h"
 #include "qrv_tools/widgets/ZoomWidget.h"
-#include "settings/AutoSDSettings.h"
-#include "settings/AutoSDSettingsList.h"
 #include "settings/Settings.h"
 #include "sprites/PackedResult.h"
 #include "ui/DisplayOutlinesButton.h"
@@ -114,16 +113,7 @@ TEST_P(TranslatedLayoutsTest, settingsPagesShowEveryTextWhole)
 
 TEST_P(TranslatedLayoutsTest, scalingVariantsDialogShowsEveryTextWhole)
 {
-    // Three rows, each with its identical-layout row shown.
-    AutoSDSettingsList &variants = *project.settings->autoSDSettings();
-    variants.clear();
-    for (const auto &[name, scale] : {std::pair{"@2x", 1.0}, std::pair{"", 0.5}, std::pair{"@sd", 0.25}}) {
-        auto variant = AutoSDSettingsPtr::create(nullptr);
-        variant->setExtension(QString::fromLatin1(name));
-        variant->setScale(scale);
-        variants.append(variant);
-    }
-    project.settings->setForceIdenticalLayout(true);
+    testutils::setThreeScalingVariants(*project.settings);
     ScalingVariantsDialog dialog(window, project.settings);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
