@@ -4,6 +4,7 @@
 #include "qrv_tools/shell/ApplicationTheme.h"
 #include "qrv_tools/shell/GSvgIconEngine.h"
 #include "qrv_tools/shell/ShellStyleSheets.h"
+#include "qrv_tools/widgets/SplitterPaneFitter.h"
 #include "qrv_tools/widgets/WidgetUtils.h"
 #include "ui/PresentationModel.h"
 #include "ui/SpriteEditorGraphicsView.h"
@@ -16,8 +17,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSplitter>
-
-#include <utility>
 
 namespace {
 // Narrower than this the side bar's labels and fields are no longer readable side by side.
@@ -69,11 +68,10 @@ SpriteEditor::SpriteEditor(QWidget *parent, PresentationModel *model, StatusBar 
     // On a small screen or at a large scale the side bar scrolls rather than push the window
     // past the screen; with room it gets the width its rows need, and the view gives way.
     mSideBar->setMinimumWidth(sideBarMinimumWidth);
-    mSideBar->installEventFilter(this);
-    // Dragged by the user, the side bar keeps the width given.
-    QObject::connect(mSplitter, &QSplitter::splitterMoved, this, [this] {
-        mSideBarCapped = false;
-        mSideBarDragged = true;
+    // The rows' own width with room for the vertical bar, not the width held down for small
+    // screens.
+    mSideBarFitter = new SplitterPaneFitter(mSplitter, mSideBar, [this] {
+        return qMax(mSideBar->sizeHint().width(), mSideBar->minimumSizeHint().width());
     });
 }
 
@@ -83,62 +81,19 @@ SpriteEditor::~SpriteEditor()
     mView->setScene(nullptr);
 }
 
-void SpriteEditor::scheduleSideBarFit(bool force)
-{
-    mForceSideBarFit |= force;
-    if (mSideBarFitPending)
-        return;
-    mSideBarFitPending = true;
-    // After the layouts have taken in the change that asked.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            mSideBarFitPending = false;
-            fitSideBar(std::exchange(mForceSideBarFit, false));
-        },
-        Qt::QueuedConnection);
-}
-
-void SpriteEditor::fitSideBar(bool force)
-{
-    const QList<int> sizes = mSplitter->sizes();
-    if (!mSplitter->isVisible() || sizes.size() != 2 || sizes.at(0) + sizes.at(1) <= 0)
-        return;
-    // The rows' own width with room for the vertical bar, not the width held down for small
-    // screens.
-    const int wanted = qMax(mSideBar->sizeHint().width(), mSideBar->minimumSizeHint().width());
-    if (!force && !mSideBarCapped && wanted == mFittedSideBarWidth)
-        return;
-    mFittedSideBarWidth = wanted;
-    const int total = sizes.at(0) + sizes.at(1);
-    const int columnMinimum = qMax(mColumn->minimumSizeHint().width(), mColumn->minimumWidth());
-    const int width = qMax(qMin(wanted, total - columnMinimum), 0);
-    mSideBarCapped = width < wanted;
-    if (width > sizes.at(1))
-        mSplitter->setSizes({total - width, width});
-}
-
-bool SpriteEditor::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == mSideBar && event->type() == QEvent::LayoutRequest)
-        scheduleSideBarFit(false);
-    return QWidget::eventFilter(watched, event);
-}
-
 void SpriteEditor::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // The splitter has sizes only now; hidden, the editor cannot fit the side bar. A width
     // restored from a small screen is widened too, unless the user set one since.
-    scheduleSideBarFit(!mSideBarDragged);
+    mSideBarFitter->schedule(!mSideBarFitter->wasDragged());
 }
 
 void SpriteEditor::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // A side bar held back by a small window gets its width once the window has room.
-    if (mSideBarCapped)
-        scheduleSideBarFit(false);
+    mSideBarFitter->scheduleIfHeldBack();
 }
 
 void SpriteEditor::activate()

@@ -10,6 +10,7 @@ class QSplitter;
 class SpriteEditorGraphicsView;
 class SpriteEditorScene;
 class SpriteEditorSideBar;
+class SplitterPaneFitter;
 class StatusBar;
 
 class SpriteEditor : public QWidget
@@ -30,16 +31,10 @@ public:
     SpriteEditorSideBar *sideBar() const { return mSideBar; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // Gives the side bar the width its rows need, as far as the view can give way; force also
-    // when the need is the one last met (a splitter restored narrower).
-    void scheduleSideBarFit(bool force);
-    void fitSideBar(bool force);
-
     PresentationModel *mModel;
     QSplitter *mSplitter;
     StatusBar *mStatusBar;
@@ -47,9 +42,6 @@ private:
     SpriteEditorScene *mScene;
     SpriteEditorSideBar *mSideBar;
     QWidget *mColumn = nullptr;
-    int mFittedSideBarWidth = -1;
-    bool mSideBarCapped = false;
-    bool mSideBarFitPending = false;
-    bool mForceSideBarFit = false;
-    bool mSideBarDragged = false;
+    // Gives the side bar the width its rows need, as far as the view can give way.
+    SplitterPaneFitter *mSideBarFitter = nullptr;
 };

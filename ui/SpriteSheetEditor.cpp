@@ -14,6 +14,7 @@
 #include "qrv_tools/shell/ShellStyleSheets.h"
 #include "qrv_tools/online/SplitTests.h"
 #include "qrv_tools/widgets/GHelpZone.h"
+#include "qrv_tools/widgets/SplitterPaneFitter.h"
 #include "qrv_tools/widgets/WidgetUtils.h"
 #include "qrv_tools/widgets/ZoomWidget.h"
 #include "settings/AutoSDSettings.h"
@@ -276,66 +277,22 @@ void SpriteSheetEditor::createLayout(QWidget *sheetPage, QWidget *rightSide)
     mSplitter->setStretchFactor(1, 0);
 
     // The column asks for the width of its shown page; the sheet gives way.
-    mSettingsColumn = rightSide;
-    rightSide->installEventFilter(this);
-    connect(mSettingsStack, &QStackedWidget::currentChanged, this, [this] { scheduleColumnFit(true); });
-    // Dragged by the user, the column keeps the width given.
-    connect(mSplitter, &QSplitter::splitterMoved, this, [this] { mColumnCapped = false; });
-}
-
-void SpriteSheetEditor::scheduleColumnFit(bool force)
-{
-    mForceColumnFit |= force;
-    if (mColumnFitPending)
-        return;
-    mColumnFitPending = true;
-    // After the layouts have taken in the change that asked.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            mColumnFitPending = false;
-            fitSettingsColumn(std::exchange(mForceColumnFit, false));
-        },
-        Qt::QueuedConnection);
-}
-
-void SpriteSheetEditor::fitSettingsColumn(bool force)
-{
-    const QList<int> sizes = mSplitter->sizes();
-    if (!mSplitter->isVisible() || sizes.size() != 2 || sizes.at(0) + sizes.at(1) <= 0)
-        return;
-    const int wanted = mSettingsColumn->sizeHint().width();
-    if (!force && !mColumnCapped && wanted == mFittedColumnWidth)
-        return;
-    mFittedColumnWidth = wanted;
-    const int total = sizes.at(0) + sizes.at(1);
-    const int sheetMinimum = qMax(mCenterStack->minimumSizeHint().width(), mCenterStack->minimumWidth());
-    const int width = qMax(qMin(wanted, total - sheetMinimum), 0);
-    mColumnCapped = width < wanted;
-    if (width > sizes.at(1))
-        mSplitter->setSizes({total - width, width});
-}
-
-bool SpriteSheetEditor::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == mSettingsColumn && event->type() == QEvent::LayoutRequest)
-        scheduleColumnFit(false);
-    return QWidget::eventFilter(watched, event);
+    mColumnFitter = new SplitterPaneFitter(mSplitter, rightSide, [rightSide] { return rightSide->sizeHint().width(); });
+    connect(mSettingsStack, &QStackedWidget::currentChanged, this, [this] { mColumnFitter->schedule(true); });
 }
 
 void SpriteSheetEditor::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // The splitter has sizes only now; hidden, the editor cannot fit the column.
-    scheduleColumnFit(false);
+    mColumnFitter->schedule(false);
 }
 
 void SpriteSheetEditor::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // A column held back by a small window gets its width once the window has room.
-    if (mColumnCapped)
-        scheduleColumnFit(false);
+    mColumnFitter->scheduleIfHeldBack();
 }
 
 void SpriteSheetEditor::setExportAction(QAction *action)
@@ -554,7 +511,7 @@ void SpriteSheetEditor::restoreViewState(GSettingsBase &record)
         simpleDefault = splitTestGroup(QStringLiteral("ui mode")) == QLatin1String("simple");
     // The window restores its splitters after this; a column stored narrower than its page
     // needs is widened again once they are.
-    scheduleColumnFit(true);
+    mColumnFitter->schedule(true);
     if (record.value(QStringLiteral("showSimpleSettings"), simpleDefault).toBool())
         mSettingsStack->setCurrentWidget(mSimpleSettings);
     else

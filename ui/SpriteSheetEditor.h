@@ -21,6 +21,7 @@ class QSplitter;
 class QStackedWidget;
 class QTabBar;
 class SimpleTextureSettings;
+class SplitterPaneFitter;
 class SpriteSheetGraphicsView;
 class SpriteSheetScene;
 class StartupWidget;
@@ -85,16 +86,11 @@ public slots:
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void createLayout(QWidget *sheetPage, QWidget *rightSide);
-    // Gives the settings column the width its shown page needs, as far as the sheet can give
-    // way; force also when the need is the one last met (a page switch, a restored splitter).
-    void scheduleColumnFit(bool force);
-    void fitSettingsColumn(bool force);
     void applyVariantProblemMarks();
     // The view and the status bar follow the scene once a new sheet is on it.
     void sheetShown(PackedResult result);
@@ -121,9 +117,7 @@ private:
     DragDropHelper mDragDrop;
     QList<QMetaObject::Connection> mStatusBarConnections;
     QStringList mVariantProblems;
-    QWidget *mSettingsColumn = nullptr;
-    int mFittedColumnWidth = -1;
-    bool mColumnCapped = false;
-    bool mColumnFitPending = false;
-    bool mForceColumnFit = false;
+    // Gives the settings column the width its shown page needs, as far as the sheet can give
+    // way.
+    SplitterPaneFitter *mColumnFitter = nullptr;
 };
