@@ -44,6 +44,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -149,10 +150,34 @@ private:
 
     QWidget *mPage;
 };
+
+// QSplitter sums its panes' size hints only: a pane held wider by its minimum (the start
+// screen) and the handles are left out. Counted, the window gives the editor the room its sheet
+// and settings column ask for.
+class EditorSplitter : public QSplitter
+{
+public:
+    using QSplitter::QSplitter;
+    QSize sizeHint() const override
+    {
+        QSize size = QSplitter::sizeHint();
+        int width = 0;
+        for (int i = 0; i < count(); ++i) {
+            const QWidget *pane = widget(i);
+            if (pane->isHidden())
+                continue;
+            width += std::max({pane->sizeHint().width(), pane->minimumSizeHint().width(), pane->minimumWidth()});
+            if (i > 0)
+                width += handle(i)->sizeHint().width();
+        }
+        size.setWidth(width);
+        return size;
+    }
+};
 } // namespace
 
 SpriteSheetEditor::SpriteSheetEditor(QWidget *parent, UiProjectController *controller, StatusBar *statusBar)
-    : QWidget(parent), mSplitter(new QSplitter(this)), mStatusBar(statusBar), mController(controller),
+    : QWidget(parent), mSplitter(new EditorSplitter(this)), mStatusBar(statusBar), mController(controller),
       mDragDrop(this, DragDropHelper::AnyExisting)
 {
     const QSharedPointer<Settings> settings = controller->settings();

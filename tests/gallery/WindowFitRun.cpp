@@ -454,6 +454,10 @@ void drive()
         QTimer::singleShot(0, qApp, [window] {
             check(waitUntilPainted(), "the new project's window is painted");
             checkFits(window, QStringLiteral("new project"));
+            // The start screen gives way (its lower buttons wrap) before the settings column does.
+            auto *settings = window->findChild<QScrollArea *>(QStringLiteral("settingsScrollArea"));
+            const QStringList cut = clipped::clippedWidgets(settings->parentWidget(), window);
+            check(cut.isEmpty(), QStringLiteral("new project: the settings show every text whole ") + cut.join(QStringLiteral("; ")));
             if (gCase.scale == QLatin1String("2"))
                 shoot(QStringLiteral("new"));
             window->projectController()->setDataFormat(QStringLiteral("babylonjs-array"), true);

@@ -11,8 +11,9 @@ Item {
     property bool compact: false
     signal clicked()
 
-    implicitWidth: label.implicitWidth + 2 * (compact ? 2 : 5) + 16
-    implicitHeight: label.implicitHeight + 2 * (compact ? 4 : 6)
+    readonly property real inset: 2 * (compact ? 2 : 5) + 16
+    implicitWidth: label.implicitWidth + inset
+    implicitHeight: label.height + 2 * (compact ? 4 : 6)
 
     Rectangle {
         anchors.fill: parent
@@ -24,6 +25,10 @@ Item {
     Text {
         id: label
         anchors.centerIn: parent
+        // Given less than its text's width, the label wraps instead of running past the border.
+        width: Math.min(implicitWidth, Math.max(button.width - button.inset, 0))
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
         text: button.text
         color: button.textColor
         font.pixelSize: button.fontSize

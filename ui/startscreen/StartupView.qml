@@ -4,7 +4,8 @@ import QtQuick
 Rectangle {
     id: root
     readonly property color canvas: darkScheme ? "#3a3a3a" : "#909090"
-    readonly property real minimumWidthHint: lowerButtons.implicitWidth + 24
+    // The lower buttons wrap their texts below this; the tiles and the heading need less.
+    readonly property real minimumWidthHint: Math.min(Math.max(allFrameworks.implicitWidth, sheetsOnly.implicitWidth), 160) + 24
     property real rowWidth: 0
     readonly property bool compact: rowWidth > 0 && width < rowWidth + 32
 
@@ -77,8 +78,10 @@ Rectangle {
             spacing: root.compact ? 5 : 10
 
             BasicButton {
+                id: allFrameworks
                 objectName: "notInListButton"
                 anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(implicitWidth, root.width - 40)
                 //: %1 is the number of frameworks
                 text: qsTr("Show all frameworks (%1)").arg(frameworkCount)
                 fontSize: 16
@@ -87,8 +90,10 @@ Rectangle {
                 borderColor: darkScheme ? "#9a9a9a" : "#ffffff"
             }
             BasicButton {
+                id: sheetsOnly
                 objectName: "spriteSheetOnlyButton"
                 anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(implicitWidth, root.width - 40)
                 text: qsTr("No, I just want to create sprite sheets")
                 fontSize: 15
                 compact: root.compact
