@@ -33,10 +33,11 @@ int GElidingCheckBox::textRoom() const
 QString GElidingCheckBox::shownText() const
 {
     const QString whole = text();
+    const int room = textRoom();
     // A mnemonic's ampersand takes no room of its own.
-    if (fontMetrics().size(Qt::TextShowMnemonic, whole).width() <= textRoom())
+    if (fontMetrics().size(Qt::TextShowMnemonic, whole).width() <= room)
         return whole;
-    return fontMetrics().elidedText(whole, Qt::ElideRight, qMax(textRoom(), 0), Qt::TextShowMnemonic);
+    return fontMetrics().elidedText(whole, Qt::ElideRight, qMax(room, 0), Qt::TextShowMnemonic);
 }
 
 QString GElidingCheckBox::effectiveToolTip() const
