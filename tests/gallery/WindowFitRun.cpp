@@ -223,13 +223,22 @@ void checkHintWhole(MainWindow *window, GHelpBox *box, const QString &name)
     check(cut.isEmpty(), name + QStringLiteral(": the hint's text and buttons show whole ") + cut.join(QStringLiteral("; ")));
 }
 
+QList<GHelpBox *> shownHints(MainWindow *window)
+{
+    QList<GHelpBox *> shown;
+    for (GHelpBox *box : window->sheetEditor()->helpZone()->helpBoxes())
+        if (box->isVisible())
+            shown << box;
+    return shown;
+}
+
 // A hint that a change of the project brings up, with the window around it.
 void hintStep(MainWindow *window, const QString &name, const QString &hintId, std::function<void()> change,
               std::function<void()> next)
 {
     const auto shownBox = [window, hintId]() -> GHelpBox * {
-        for (GHelpBox *box : window->sheetEditor()->helpZone()->findChildren<GHelpBox *>())
-            if (box->isVisible() && box->item().id() == hintId)
+        for (GHelpBox *box : shownHints(window))
+            if (box->item().id() == hintId)
                 return box;
         return nullptr;
     };
@@ -246,20 +255,12 @@ void hintStep(MainWindow *window, const QString &name, const QString &hintId, st
     });
 }
 
-bool helpZoneEmpty(MainWindow *window)
-{
-    for (GHelpBox *box : window->sheetEditor()->helpZone()->findChildren<GHelpBox *>())
-        if (box->isVisible())
-            return false;
-    return true;
-}
-
 // The hint with the widest solution button of the settings checks; the Phaser hint leaves
 // first with the next packed sheet, so that one hint shows at a time.
 void flipHintStep(MainWindow *window, std::function<void()> next)
 {
     window->projectController()->setDataFormat(QStringLiteral("babylonjs-array"), false);
-    whenTrue("the help zone empties", [window] { return helpZoneEmpty(window); }, [window, next] {
+    whenTrue("the help zone empties", [window] { return shownHints(window).isEmpty(); }, [window, next] {
         hintStep(window, QStringLiteral("flip"), QStringLiteral("unity-pvr-flipping"),
                  [window] {
                      ProjectController *controller = window->projectController();
@@ -275,16 +276,9 @@ void flipHintStep(MainWindow *window, std::function<void()> next)
 // within their share of the sheet page, and the sheet keeps the rest.
 void twoHintsStep(MainWindow *window, std::function<void()> next)
 {
-    const auto shownBoxes = [window] {
-        QList<GHelpBox *> shown;
-        for (GHelpBox *box : window->sheetEditor()->helpZone()->helpBoxes())
-            if (box->isVisible())
-                shown << box;
-        return shown;
-    };
     static QTemporaryDir output;
     window->projectController()->settings()->setTextureFileName(GFileName(output.filePath(QStringLiteral("sheet.png"))));
-    whenTrue("two hints show", [shownBoxes] { return shownBoxes().size() >= 2; }, [=] {
+    whenTrue("two hints show", [window] { return shownHints(window).size() >= 2; }, [=] {
         QTimer::singleShot(0, qApp, [=] {
             check(waitUntilPainted(), "the window with two hints is painted");
             checkFits(window, QStringLiteral("two hints"));
