@@ -441,28 +441,28 @@ QList<Step> steps()
     };
 }
 
+PublishDialog *shownPublishDialog()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<PublishDialog *>(w); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
 // Once the publish dialog says "Done.": photographed as shot, closed, then done().
 void closeWhenPublished(const QString &shot, Next done)
 {
     whenTrue("\"Publish...\" reaches \"Done.\"", [] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            auto *dialog = qobject_cast<PublishDialog *>(w);
-            if (!dialog || !dialog->isVisible())
-                continue;
-            auto *log = dialog->findChild<QListWidget *>(QStringLiteral("log"));
-            if (log && !log->findItems(QStringLiteral("Done."), Qt::MatchExactly).isEmpty())
-                return true;
-        }
-        return false;
+        PublishDialog *dialog = shownPublishDialog();
+        auto *log = dialog ? dialog->findChild<QListWidget *>(QStringLiteral("log")) : nullptr;
+        return log && !log->findItems(QStringLiteral("Done."), Qt::MatchExactly).isEmpty();
     }, [shot, done] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *dialog = qobject_cast<PublishDialog *>(w); dialog && dialog->isVisible())
-                dialog->move(projectWindow()->geometry().center() - dialog->rect().center());
+        if (PublishDialog *dialog = shownPublishDialog())
+            dialog->move(projectWindow()->geometry().center() - dialog->rect().center());
         QTimer::singleShot(0, qApp, [shot, done] {
             shoot(shot);
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *dialog = qobject_cast<PublishDialog *>(w); dialog && dialog->isVisible())
-                    dialog->reject();
+            if (PublishDialog *dialog = shownPublishDialog())
+                dialog->reject();
             done();
         });
     });
