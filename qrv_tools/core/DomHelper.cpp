@@ -1,6 +1,7 @@
 #include "qrv_tools/core/DomHelper.h"
 
 #include "qrv_tools/core/Error.h"
+#include "qrv_tools/core/XmlNestingCheck.h"
 
 #include <QFile>
 
@@ -11,12 +12,18 @@ DomHelper DomHelper::openFile(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw Error(tr("Can't read %1").arg(fileName));
+    const auto cantRead = [&fileName](qint64 line, qint64 column, const QString &message) {
+        //: %1 is a file path, %2 a line and %3 a column in it, %4 the XML parser's message
+        return Error(tr("Can't read %1: (%2,%3) %4 ").arg(fileName).arg(line).arg(column).arg(message));
+    };
+    const QByteArray bytes = file.readAll();
+    if (const XmlNestingCheck nesting(bytes); nesting.tooDeep())
+        throw cantRead(nesting.line(), nesting.column(), XmlNestingCheck::message());
     QString message;
     int line = -1;
     int column = -1;
-    if (!helper.mDocument.setContent(file.readAll(), false, &message, &line, &column))
-        //: %1 is a file path, %2 a line and %3 a column in it, %4 the XML parser's message
-        throw Error(tr("Can't read %1: (%2,%3) %4 ").arg(fileName).arg(line).arg(column).arg(message));
+    if (!helper.mDocument.setContent(bytes, false, &message, &line, &column))
+        throw cantRead(line, column, message);
     return helper;
 }
 

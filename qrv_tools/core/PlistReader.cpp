@@ -1,6 +1,7 @@
 #include "qrv_tools/core/PlistReader.h"
 
 #include "qrv_tools/core/Error.h"
+#include "qrv_tools/core/XmlNestingCheck.h"
 
 #include <QDomDocument>
 #include <QVariantList>
@@ -70,6 +71,7 @@ private:
 QVariantHash readPlist(const QByteArray &bytes, const QString &fileName)
 {
     const Reader reader(fileName);
+    XmlNestingCheck(bytes).throwIfTooDeep(fileName);
     QDomDocument doc;
     QString message;
     int line = -1;

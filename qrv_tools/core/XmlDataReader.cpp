@@ -2,6 +2,7 @@
 
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/GSerializable.h"
+#include "qrv_tools/core/XmlNestingCheck.h"
 
 #include <QDomDocument>
 #include <QFileDevice>
@@ -33,10 +34,12 @@ XmlDataReader::XmlDataReader(const QDir &baseDirectory, QIODevice *device)
     if (auto *file = qobject_cast<QFileDevice *>(device))
         mDoc->fileName = file->fileName();
 
+    const QByteArray bytes = device->readAll();
+    XmlNestingCheck(bytes).throwIfTooDeep(mDoc->fileName);
     QString message;
     int line = -1;
     int column = -1;
-    if (!mDoc->document.setContent(device, false, &message, &line, &column))
+    if (!mDoc->document.setContent(bytes, false, &message, &line, &column))
         throwAt(mDoc->fileName, line, message);
 
     mElement = mDoc->document.firstChildElement();

@@ -5,6 +5,7 @@
 #include "qrv_tools/core/GlobalSettings.h"
 #include "qrv_tools/shell/MessageBoxes.h"
 #include "qrv_tools/core/XmlDataReader.h"
+#include "qrv_tools/core/XmlNestingCheck.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
@@ -69,7 +70,7 @@ void UpdateFeed::reportUnreadable(const QByteArray &data, bool interactiveMode)
 void UpdateFeed::parseXML(const QByteArray &data, bool interactiveMode)
 {
     QDomDocument document;
-    if (!document.setContent(data)) {
+    if (XmlNestingCheck(data).tooDeep() || !document.setContent(data)) {
         reportUnreadable(data, interactiveMode);
         return;
     }

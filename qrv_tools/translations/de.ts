@@ -1521,6 +1521,14 @@ Antworten gehen an: %1</translation>
     </message>
 </context>
 <context>
+    <name>XmlNestingCheck</name>
+    <message>
+        <source>The XML elements are nested more than %1 levels deep.</source>
+        <extracomment>%1 is the greatest number of levels accepted</extracomment>
+        <translation>Die XML-Elemente sind mehr als %1 Ebenen tief verschachtelt.</translation>
+    </message>
+</context>
+<context>
     <name>ZoomWidget</name>
     <message>
         <source>Zoom:</source>

@@ -1521,6 +1521,14 @@ Las respuestas se enviarán a: %1</translation>
     </message>
 </context>
 <context>
+    <name>XmlNestingCheck</name>
+    <message>
+        <source>The XML elements are nested more than %1 levels deep.</source>
+        <extracomment>%1 is the greatest number of levels accepted</extracomment>
+        <translation>Los elementos XML están anidados en más de %1 niveles de profundidad.</translation>
+    </message>
+</context>
+<context>
     <name>ZoomWidget</name>
     <message>
         <source>Zoom:</source>

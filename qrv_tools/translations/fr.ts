@@ -1521,6 +1521,14 @@ Les réponses iront à : %1</translation>
     </message>
 </context>
 <context>
+    <name>XmlNestingCheck</name>
+    <message>
+        <source>The XML elements are nested more than %1 levels deep.</source>
+        <extracomment>%1 is the greatest number of levels accepted</extracomment>
+        <translation>Les éléments XML sont imbriqués sur plus de %1 niveaux de profondeur.</translation>
+    </message>
+</context>
+<context>
     <name>ZoomWidget</name>
     <message>
         <source>Zoom:</source>

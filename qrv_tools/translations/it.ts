@@ -1521,6 +1521,14 @@ Le risposte verranno inviate a: %1</translation>
     </message>
 </context>
 <context>
+    <name>XmlNestingCheck</name>
+    <message>
+        <source>The XML elements are nested more than %1 levels deep.</source>
+        <extracomment>%1 is the greatest number of levels accepted</extracomment>
+        <translation>Gli elementi XML sono annidati per più di %1 livelli di profondità.</translation>
+    </message>
+</context>
+<context>
     <name>ZoomWidget</name>
     <message>
         <source>Zoom:</source>

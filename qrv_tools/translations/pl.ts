@@ -1521,6 +1521,14 @@ Odpowiedzi trafią na: %1</translation>
     </message>
 </context>
 <context>
+    <name>XmlNestingCheck</name>
+    <message>
+        <source>The XML elements are nested more than %1 levels deep.</source>
+        <extracomment>%1 is the greatest number of levels accepted</extracomment>
+        <translation>Elementy XML są zagnieżdżone na więcej niż %1 poziomów.</translation>
+    </message>
+</context>
+<context>
     <name>ZoomWidget</name>
     <message>
         <source>Zoom:</source>

@@ -4,6 +4,7 @@
 
 #include "app/CommandLineSequencer.h"
 #include "common/TestUtils.h"
+#include "qrv_tools/core/XmlNestingCheck.h"
 
 #include <QDir>
 #include <QImage>
@@ -94,6 +95,38 @@ TEST_F(ConsoleRun, brokenProjectIsReportedAndTheNextStillPacked)
     EXPECT_TRUE(errors.first().contains("broken.mws"));
     EXPECT_TRUE(r.out.contains("Processing good.mws..."));
     EXPECT_TRUE(QFile::exists(path("out/good.json")));
+}
+
+// Two megabytes of nested arrays took the parser minutes; the run now refuses them at once.
+TEST_F(ConsoleRun, deeplyNestedProjectIsRefusedNamingItsLineAndWritesNothing)
+{
+    saveProject("deep.mws", "deep");
+    QDir(path("out")).removeRecursively();
+    const QByteArray saved = testutils::readFile(path("deep.mws"));
+    const qsizetype end = saved.lastIndexOf("</struct>");
+    ASSERT_GT(end, 0);
+    const QByteArray head = saved.left(end) + "<key>extra</key>\n";
+    QByteArray project = head;
+    const int levels = 130000;
+    for (int i = 0; i < levels; ++i)
+        project += "<array>\n";
+    for (int i = 0; i < levels; ++i)
+        project += "</array>\n";
+    project += saved.mid(end);
+    ASSERT_GT(project.size(), 2000000);
+    testutils::writeFile(path("deep.mws"), project);
+
+    const auto r = run({"deep.mws"});
+    EXPECT_EQ(r.exitCode, 10) << r.err.toStdString();
+    // data and struct are open where the arrays begin, one a line.
+    const int line = int(head.count('\n')) + 1 + XmlNestingCheck::maxDepth - 2;
+    EXPECT_TRUE(r.err.startsWith("Mosaicry:: error: ")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("deep.mws:%1: The XML elements are nested more than 256 levels deep.")
+                                   .arg(line)
+                                   .toUtf8()))
+        << r.err.toStdString();
+    EXPECT_FALSE(QDir(path("out")).exists());
+    EXPECT_EQ(testutils::readFile(path("deep.mws")), project);
 }
 
 TEST_F(ConsoleRun, missingProjectFileEndsWithExitCodeTen)

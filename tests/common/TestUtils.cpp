@@ -10,6 +10,9 @@
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace testutils {
@@ -101,6 +104,28 @@ ScopedEnvironmentVariable::~ScopedEnvironmentVariable()
         qputenv(mName, mOld);
     else
         qunsetenv(mName);
+}
+
+Watchdog::Watchdog(int seconds, std::string what)
+{
+    mThread = std::thread([this, seconds, what = std::move(what)] {
+        std::unique_lock lock(mMutex);
+        if (mDone.wait_for(lock, std::chrono::seconds(seconds), [this] { return mFinished; }))
+            return;
+        std::fprintf(stderr, "watchdog: %s did not end within %d s\n", what.c_str(), seconds);
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    });
+}
+
+Watchdog::~Watchdog()
+{
+    {
+        const std::lock_guard lock(mMutex);
+        mFinished = true;
+    }
+    mDone.notify_all();
+    mThread.join();
 }
 
 } // namespace testutils

@@ -5,6 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
 namespace testutils {
 
 struct ProcessResult
@@ -52,6 +57,24 @@ private:
     const char *mName;
     bool mHad;
     QByteArray mOld;
+};
+
+// Ends the test program with a message when a scope outlives its guard: a case that would
+// regress into running for minutes then fails the run instead of stalling it. Guards are
+// generous, far above what the case takes on a loaded machine; they time nothing.
+class Watchdog
+{
+public:
+    Watchdog(int seconds, std::string what);
+    ~Watchdog();
+    Watchdog(const Watchdog &) = delete;
+    Watchdog &operator=(const Watchdog &) = delete;
+
+private:
+    std::mutex mMutex;
+    std::condition_variable mDone;
+    bool mFinished = false;
+    std::thread mThread;
 };
 
 } // namespace testutils

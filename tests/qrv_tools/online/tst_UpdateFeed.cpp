@@ -3,6 +3,7 @@
 
 #include "UpdaterTestSupport.h"
 #include "UpdateServerHarness.h"
+#include "common/TestUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,38 @@ INSTANTIATE_TEST_SUITE_P(Feeds, BrokenUpdateFeeds,
                                            BrokenFeedCase{"noChannel", "<rss><item/></rss>",
                                                           "Can't read app cast feed. (No channel found)"}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A feed of nested elements took the parser minutes; it is now refused at once as unreadable, even
+// with a newer item ahead of the nesting. The large one goes silent: the interactive report logs
+// the whole body.
+TEST(UpdateFeedNesting, deeplyNestedFeedIsUnreadable)
+{
+    IsolatedUpdaterSettings settings;
+    const struct
+    {
+        int levels;
+        bool interactive;
+    } cases[] = {{300, true}, {300, false}, {200000, false}};
+    for (const auto &c : cases) {
+        QByteArray nesting;
+        for (int i = 0; i < c.levels; ++i)
+            nesting += "<ttl>";
+        for (int i = 0; i < c.levels; ++i)
+            nesting += "</ttl>";
+        UpdateFeed feed;
+        QSignalSpy announced(&feed, &UpdateFeed::updateAvailable);
+        MessageBoxRecorder boxes;
+        {
+            const testutils::Watchdog guard(60, "parsing a nested update feed");
+            feed.parseXML(feedOf(feedItem("99.0") + nesting), c.interactive);
+        }
+        EXPECT_EQ(announced.size(), 0) << c.levels;
+        EXPECT_EQ(boxes.texts(), c.interactive ? QStringList{"Update check failed"} : QStringList{}) << c.levels;
+        if (c.interactive && !boxes.boxes.isEmpty()) {
+            EXPECT_EQ(boxes.boxes.first().informativeText, "Can't read app cast feed. (No XML)");
+        }
+    }
+}
 
 class UpdateCheckRequest : public ::testing::Test
 {
