@@ -90,6 +90,13 @@ QStringList InputFileWatchState::describeSheets(const SheetPaths &sheetPaths)
 QStringList InputFileWatchState::describePaths(const QStringList &paths)
 {
     QStringList lines;
+    QStringList walkChain;
+    describeInto(paths, walkChain, lines);
+    return lines;
+}
+
+void InputFileWatchState::describeInto(const QStringList &paths, QStringList &walkChain, QStringList &lines)
+{
     for (const QString &path : paths) {
         const QFileInfo info(path);
         const QString absolute = info.absoluteFilePath();
@@ -102,7 +109,9 @@ QStringList InputFileWatchState::describePaths(const QStringList &paths)
                              .arg(info.size())
                              .arg(absolute, info.metadataChangeTime().toString(Qt::TextDate),
                                   info.lastModified().toString(Qt::TextDate)));
-        } else if (info.isDir() && !info.isHidden() && !info.isSymLink()) {
+        } else if (info.isDir() && !info.isHidden() && !DirectoryScanner::leadsBackUp(info, walkChain)) {
+            // A link to another folder is described like a folder: the sprites behind it are
+            // packed, so their changes count.
             lines.append(QStringLiteral("%1: directory, created %2, modified %3")
                              .arg(absolute, info.metadataChangeTime().toString(Qt::TextDate),
                                   info.lastModified().toString(Qt::TextDate)));
@@ -113,8 +122,9 @@ QStringList InputFileWatchState::describePaths(const QStringList &paths)
                 entries.append(entry.absoluteFilePath());
             for (const QFileInfo &entry : scanner.matchingFiles(dir))
                 entries.append(entry.absoluteFilePath());
-            lines.append(describePaths(entries));
+            DirectoryScanner::enterFolder(absolute, walkChain);
+            describeInto(entries, walkChain, lines);
+            walkChain.removeLast();
         }
     }
-    return lines;
 }

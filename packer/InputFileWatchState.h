@@ -41,6 +41,9 @@ public:
     static QStringList describePaths(const QStringList &paths);
 
 private:
+    // walkChain: the canonical folders the walk is inside, for links that lead back up.
+    static void describeInto(const QStringList &paths, QStringList &walkChain, QStringList &lines);
+
     SheetPaths mSheetPaths;
     QStringList mLines;
 };

@@ -195,6 +195,15 @@ SpriteFolderNode *SpriteFileTreeModel::addFolder(ILogListener *listener, const I
                                                  const QString &folderPath, const QString &name, bool keepFullName,
                                                  SpriteBranchNode *parent, bool isSubfolder)
 {
+    QStringList walkChain;
+    return addFolderWithin(listener, abortCheck, folderPath, name, keepFullName, parent, isSubfolder, walkChain);
+}
+
+SpriteFolderNode *SpriteFileTreeModel::addFolderWithin(ILogListener *listener, const IAbortCheck *abortCheck,
+                                                       const QString &folderPath, const QString &name,
+                                                       bool keepFullName, SpriteBranchNode *parent, bool isSubfolder,
+                                                       QStringList &walkChain)
+{
     QMutexLocker lock(&mMutex);
     auto *node = dynamic_cast<SpriteFolderNode *>(parent->findChildByPath(folderPath));
     if (!node || node->keepFullName() != keepFullName) {
@@ -222,14 +231,19 @@ SpriteFolderNode *SpriteFileTreeModel::addFolder(ILogListener *listener, const I
         if (SpriteFileNode *file = addFile(listener, entry, name + QLatin1Char('/') + entry.fileName(), keepFullName, node))
             file->setInSmartFolder();
     }
+    DirectoryScanner::enterFolder(folderPath, walkChain);
     const QList<QFileInfo> folders = scanner.subFolders(dir);
     for (const QFileInfo &entry : folders) {
         if (aborted(abortCheck))
             break;
-        SpriteFolderNode *sub = addFolder(listener, abortCheck, entry.absoluteFilePath(),
-                                          name + QLatin1Char('/') + entry.fileName(), keepFullName, node, true);
+        if (DirectoryScanner::leadsBackUp(entry, walkChain))
+            continue;
+        SpriteFolderNode *sub = addFolderWithin(listener, abortCheck, entry.absoluteFilePath(),
+                                                name + QLatin1Char('/') + entry.fileName(), keepFullName, node, true,
+                                                walkChain);
         sub->setInSmartFolder();
     }
+    walkChain.removeLast();
     return node;
 }
 

@@ -81,6 +81,10 @@ private:
         bool wellFormed = false;
     };
 
+    // walkChain: the canonical folders of this smart-folder walk, for links that lead back up.
+    SpriteFolderNode *addFolderWithin(ILogListener *listener, const IAbortCheck *abortCheck, const QString &folderPath,
+                                      const QString &name, bool keepFullName, SpriteBranchNode *parent,
+                                      bool isSubfolder, QStringList &walkChain);
     QString applyReplaceRules(const QString &name) const;
     bool isIgnored(const QString &absolutePath) const;
 

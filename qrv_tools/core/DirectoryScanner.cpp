@@ -94,30 +94,45 @@ QList<QFileInfo> DirectoryScanner::subFolders(const QDir &dir) const
 QList<QFileInfo> DirectoryScanner::scanRecursive(const QString &folder) const
 {
     QList<QFileInfo> out;
-    QStringList ancestors;
-    scanInto(folder, ancestors, out);
+    QStringList walkChain;
+    scanInto(folder, walkChain, out);
     return out;
 }
 
-void DirectoryScanner::scanInto(const QString &folder, QStringList &ancestors, QList<QFileInfo> &out) const
+void DirectoryScanner::scanInto(const QString &folder, QStringList &walkChain, QList<QFileInfo> &out) const
 {
     if (mAbortCheck && mAbortCheck->abortState() != 0)
         return;
-    // A folder link back to an ancestor would otherwise be descended into without end.
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    if (!canonical.isEmpty() && ancestors.contains(canonical))
-        return;
-    ancestors.append(canonical);
+    enterFolder(folder, walkChain);
     const QList<QFileInfo> entries = listEntries(QDir(folder));
     for (const QFileInfo &info : entries) {
         if (passesFileFilter(info))
             out.append(info);
     }
     for (const QFileInfo &info : entries) {
-        if (passesFolderFilter(info))
-            scanInto(info.filePath(), ancestors, out);
+        if (passesFolderFilter(info) && !leadsBackUp(info, walkChain))
+            scanInto(info.filePath(), walkChain, out);
     }
-    ancestors.removeLast();
+    walkChain.removeLast();
+}
+
+bool DirectoryScanner::leadsBackUp(const QFileInfo &folder, const QStringList &walkChain)
+{
+    // Only a link can lead up; a plain sub-folder lies below the folder being listed.
+    if (!folder.isSymLink() && !folder.isJunction())
+        return false;
+    const QString target = folder.canonicalFilePath();
+    if (target.isEmpty())
+        return false;
+    const QString above = target.endsWith(QLatin1Char('/')) ? target : target + QLatin1Char('/');
+    return std::any_of(walkChain.begin(), walkChain.end(), [&](const QString &inside) {
+        return inside == target || inside.startsWith(above);
+    });
+}
+
+void DirectoryScanner::enterFolder(const QString &folder, QStringList &walkChain)
+{
+    walkChain.append(QFileInfo(folder).canonicalFilePath());
 }
 
 QStringList DirectoryScanner::scanFilePaths(const QString &folder) const

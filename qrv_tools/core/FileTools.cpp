@@ -106,7 +106,7 @@ bool FileTools::removeDirectory(const QString &folder)
     if (!info.exists() && !info.isSymLink())
         return true;
     // Following a folder link would empty the folder it leads to, outside the tree.
-    if (info.isSymLink())
+    if (info.isSymLink() || info.isJunction())
         return QFile::remove(folder);
     DirectoryScanner scanner;
     scanner.setIncludeHidden(true);
@@ -164,14 +164,22 @@ void FileTools::touchFiles(const QStringList &paths)
 QStringList FileTools::expandFileList(const QStringList &paths, const QStringList &nameFilters)
 {
     QStringList work = paths;
+    // Beside each entry, the canonical folders the walk went through to reach it.
+    QList<QStringList> walkChains(work.size());
     QStringList result;
     for (qsizetype i = 0; i < work.size(); ++i) {
         const QString entry = work.at(i);
         const QFileInfo info(entry);
         if (info.isDir()) {
+            if (DirectoryScanner::leadsBackUp(info, walkChains.at(i)))
+                continue;
+            QStringList walkChain = walkChains.at(i);
+            DirectoryScanner::enterFolder(entry, walkChain);
             const QStringList names = QDir(entry).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted);
-            for (const QString &name : names)
+            for (const QString &name : names) {
                 work.append(entry + QLatin1Char('/') + name);
+                walkChains.append(walkChain);
+            }
         } else if (QDir::match(nameFilters, info.fileName())) {
             result.append(QDir::cleanPath(entry));
         }

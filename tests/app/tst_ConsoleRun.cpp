@@ -248,4 +248,26 @@ INSTANTIATE_TEST_SUITE_P(
                       CollectCase{"orderKept", {"prog", "b.mws", "a.mws"}, {"b.mws", "a.mws"}, {"prog"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(ConsoleRun, folderLinksBackUpAreSkippedAndOthersPacked)
+{
+    // The user's layout: links to the folder itself and to its parent, and one to a folder
+    // beside it.
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(0xffff0000);
+    ASSERT_TRUE(QDir(mDir.path()).mkpath("linked") && QDir(mDir.path()).mkpath("more"));
+    ASSERT_TRUE(image.save(path("linked/a.png")));
+    image.fill(0xff00ff00);
+    ASSERT_TRUE(image.save(path("more/b.png")));
+    ASSERT_TRUE(QFile::link(".", path("linked/loop")));
+    ASSERT_TRUE(QFile::link("..", path("linked/up")));
+    ASSERT_TRUE(QFile::link("../more", path("linked/other")));
+
+    const auto r = testutils::runProgram(
+        testutils::binPath("Mosaicry"),
+        {"linked", "--format", "json", "--data", "out/linked.json", "--sheet", "out/linked.png"},
+        QStringList{"HOME=" + mDir.path(), "XDG_CONFIG_HOME=" + path("config")}, mDir.path(), 60000);
+    ASSERT_EQ(r.exitCode, 0) << "the run did not end by itself: " << r.err.toStdString();
+    EXPECT_EQ(readJson("out/linked.json").value("frames").toObject().keys(), (QStringList{"a.png", "other/b.png"}));
+}
+
 } // namespace

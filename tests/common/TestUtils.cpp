@@ -23,7 +23,7 @@ QString binPath(const QString &program)
 }
 
 ProcessResult runProgram(const QString &program, const QStringList &args,
-                         const QStringList &environment, const QString &workDir)
+                         const QStringList &environment, const QString &workDir, int timeoutMs)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -40,7 +40,13 @@ ProcessResult runProgram(const QString &program, const QStringList &args,
     if (!p.waitForStarted(30000))
         return r;
     p.closeWriteChannel();
-    p.waitForFinished(120000);
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        r.out = p.readAllStandardOutput();
+        r.err = p.readAllStandardError();
+        return r;
+    }
     r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     r.out = p.readAllStandardOutput();
     r.err = p.readAllStandardError();

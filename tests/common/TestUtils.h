@@ -22,9 +22,11 @@ struct ProcessResult
 // Path of a program built beside the tests (Mosaicry, MosaicryGUI).
 QString binPath(const QString &program);
 
-// Runs a program with arguments and extra environment ("NAME=value"); waits up to 120 s.
+// Runs a program with arguments and extra environment ("NAME=value"); waits up to timeoutMs.
+// A program still running then is killed and gives exit code -1.
 ProcessResult runProgram(const QString &program, const QStringList &args,
-                         const QStringList &environment = {}, const QString &workDir = {});
+                         const QStringList &environment = {}, const QString &workDir = {},
+                         int timeoutMs = 120000);
 
 // The UTF-16 code units exactly as written, half surrogate pairs included (u"a\xD83Db").
 template<qsizetype N>

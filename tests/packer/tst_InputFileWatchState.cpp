@@ -3,6 +3,8 @@
 
 #include "packer/InputFileWatchState.h"
 
+#include "common/BoundedRun.h"
+
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -81,11 +83,9 @@ TEST_F(InputFileWatchStateTest, ChangesOnDiskBelowInputFolders)
 
     write(QStringLiteral("in/.hidden.png"), "h");
     QDir(path(QStringLiteral("in"))).mkpath(QStringLiteral(".hiddenDir"));
-    ASSERT_TRUE(QFile::link(path(QStringLiteral("in/sub")), path(QStringLiteral("in/linkToSub"))));
     // The folder's own time may move on with the new entries, so look at the lines themselves.
     const QString lines = InputFileWatchState::describePaths({path(QStringLiteral("in"))}).join(u'\n');
     EXPECT_FALSE(lines.contains(QLatin1String(".hidden"))) << lines.toStdString();
-    EXPECT_FALSE(lines.contains(QLatin1String("linkToSub"))) << "a folder link gets no line and is not entered";
     watch.refresh();
 
     QFile::remove(path(QStringLiteral("in/c.png")));
@@ -136,5 +136,96 @@ TEST_F(InputFileWatchStateTest, BackgroundWalkOfAnOlderSnapshotIsIgnored)
     EXPECT_TRUE(watch.adoptScan(newer.result()));
     EXPECT_FALSE(watch.refresh()) << "the adopted walk is the current state";
 }
+
+// Input folders with folder links: a link that leads back up is not entered, a link to any
+// other folder is walked like a folder, so a change behind it is noticed.
+struct WatchLinkCase
+{
+    const char *name;
+    // Link path below the temporary folder, then its target as written into the link.
+    std::vector<std::pair<const char *, const char *>> links;
+    const char *watched;
+    const char *changed;
+    // The files that get a line, as the walk reaches them.
+    QStringList fileLines;
+};
+
+void PrintTo(const WatchLinkCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class InputFolderLinks : public ::testing::TestWithParam<WatchLinkCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mDir.isValid());
+        QDir(mDir.path()).mkpath(QStringLiteral("sprites"));
+        QDir(mDir.path()).mkpath(QStringLiteral("more"));
+        write(QStringLiteral("sprites/a.png"), "a");
+        write(QStringLiteral("more/b.png"), "b");
+        for (const auto &[link, target] : GetParam().links)
+            ASSERT_TRUE(QFile::link(QString::fromLatin1(target), mDir.filePath(QLatin1String(link)))) << link;
+    }
+
+    void write(const QString &relative, const QByteArray &bytes) const
+    {
+        QFile f(mDir.filePath(relative));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+
+    // The lines of the watched folder, or nothing when the walk did not end.
+    std::optional<QStringList> describe() const
+    {
+        const QString watched = mDir.filePath(QLatin1String(GetParam().watched));
+        return testutils::resultWithin<QStringList>(
+            [watched] { return InputFileWatchState::describePaths({watched}); }, 60000);
+    }
+
+    QStringList fileLines(const QStringList &lines) const
+    {
+        QStringList files;
+        for (const QString &line : lines) {
+            const qsizetype at = line.indexOf(QLatin1String(": size "));
+            if (at > 0)
+                files << QDir(mDir.path()).relativeFilePath(line.left(at));
+        }
+        return files;
+    }
+
+    QTemporaryDir mDir;
+};
+
+TEST_P(InputFolderLinks, changeBehindALinkIsNoticedAndTheWalkEnds)
+{
+    const std::optional<QStringList> before = describe();
+    ASSERT_TRUE(before.has_value()) << "the walk did not end";
+    EXPECT_EQ(fileLines(*before), GetParam().fileLines);
+
+    write(QLatin1String(GetParam().changed), "changed");
+    const std::optional<QStringList> after = describe();
+    ASSERT_TRUE(after.has_value()) << "the walk did not end";
+    EXPECT_NE(*after, *before) << "the change of " << GetParam().changed << " was not noticed";
+}
+
+const WatchLinkCase kWatchLinkCases[] = {
+    {"linkToFolderBeside", {{"sprites/other", "../more"}}, "sprites", "more/b.png", {"sprites/other/b.png", "sprites/a.png"}},
+    {"linksBackAndForth",
+     {{"sprites/other", "../more"}, {"more/back", "../sprites"}},
+     "sprites",
+     "more/b.png",
+     {"sprites/other/b.png", "sprites/a.png"}},
+    {"userReport",
+     {{"sprites/loop", "."}, {"sprites/up", ".."}, {"sprites/other", "../more"}},
+     "sprites",
+     "more/b.png",
+     {"sprites/other/b.png", "sprites/a.png"}},
+    {"watchedFolderIsALink", {{"linked", "sprites"}}, "linked", "sprites/a.png", {"linked/a.png"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Links, InputFolderLinks, ::testing::ValuesIn(kWatchLinkCases),
+                         [](const ::testing::TestParamInfo<WatchLinkCase> &info) { return info.param.name; });
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "sprites/SpriteFolderNode.h"
 #include "sprites/SpriteSheetNode.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <future>
@@ -368,5 +369,83 @@ TEST(TreeModelAnimations, detectedOnlyWhenEnabled)
     model.detectAnimations("json", false);
     EXPECT_TRUE(model.animations().isEmpty());
 }
+
+} // namespace
+
+namespace {
+
+// A smart folder "sprites" holding a.png and folder links, beside a folder "more" holding b.png.
+struct SmartFolderLinkCase
+{
+    const char *name;
+    // Link path below the temporary folder, then its target as written into the link.
+    std::vector<std::pair<const char *, const char *>> links;
+    QStringList expected;
+};
+
+void PrintTo(const SmartFolderLinkCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SmartFolderLinks : public ::testing::TestWithParam<SmartFolderLinkCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mDir.isValid());
+        writeImage(mDir.filePath("sprites/a.png"));
+        writeImage(mDir.filePath("more/b.png"));
+        for (const auto &[link, target] : GetParam().links)
+            ASSERT_TRUE(QFile::link(QString::fromLatin1(target), mDir.filePath(link))) << link;
+        mModel.setSheetNames({"s"});
+    }
+
+    // False when the scan had to be stopped: a loop would otherwise hang the test.
+    bool updateEnds(bool force)
+    {
+        const QStringList files{mDir.filePath("sprites")};
+        auto scan = std::async(std::launch::async, [&] { mModel.update(&mListener, &mAbort, force, files, "s"); });
+        const bool ended = scan.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+        if (!ended)
+            mAbort.abort();
+        scan.get();
+        return ended;
+    }
+
+    QStringList names() const
+    {
+        QStringList result;
+        for (SpriteImageNode *node : mModel.sprites("s"))
+            result << node->name();
+        return result;
+    }
+
+    QTemporaryDir mDir;
+    SpriteFileTreeModel mModel;
+    RecordingListener mListener;
+    AbortJob mAbort;
+};
+
+TEST_P(SmartFolderLinks, linksBackUpAreSkippedAndOthersFollowed)
+{
+    ASSERT_TRUE(updateEnds(false)) << "the scan did not end";
+    EXPECT_EQ(names(), GetParam().expected);
+    ASSERT_TRUE(updateEnds(true)) << "the rescan did not end";
+    EXPECT_EQ(names(), GetParam().expected);
+}
+
+const SmartFolderLinkCase kSmartFolderLinkCases[] = {
+    {"linkToItself", {{"sprites/loop", "."}}, {"a.png"}},
+    {"linkToParent", {{"sprites/up", ".."}}, {"a.png"}},
+    {"linkToFolderBeside", {{"sprites/other", "../more"}}, {"a.png", "other/b.png"}},
+    {"linksBackAndForth", {{"sprites/other", "../more"}, {"more/back", "../sprites"}}, {"a.png", "other/b.png"}},
+    {"userReport",
+     {{"sprites/loop", "."}, {"sprites/up", ".."}, {"sprites/other", "../more"}},
+     {"a.png", "other/b.png"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Links, SmartFolderLinks, ::testing::ValuesIn(kSmartFolderLinkCases),
+                         [](const ::testing::TestParamInfo<SmartFolderLinkCase> &info) { return info.param.name; });
 
 } // namespace

@@ -180,6 +180,9 @@ TEST_F(FileToolsTest, removeDirectoryRemovesTreeButNotLinkTargets)
     put("outside/keep.txt", "k");
     ASSERT_TRUE(QFile::link(path("outside"), path("tree/link")));
     ASSERT_TRUE(QFile::link(path("gone"), path("tree/sub/broken")));
+    // Links back up: to the folder itself and to the folder holding the tree.
+    ASSERT_TRUE(QFile::link(".", path("tree/sub/loop")));
+    ASSERT_TRUE(QFile::link("../..", path("tree/sub/up")));
     EXPECT_TRUE(FileTools::removeDirectory(path("tree")));
     EXPECT_FALSE(QFileInfo::exists(path("tree")));
     EXPECT_TRUE(QFile::exists(path("outside/keep.txt")));
