@@ -30,8 +30,17 @@ QVariant markSafe(const QString &text)
     return QVariant::fromValue(SafeString{text});
 }
 
+namespace {
+
+// Script libraries read a marked text as its plain text.
+const bool kPendingEscapeReadsAsText =
+    QMetaType::registerConverter<PendingEscape, QString>([](const PendingEscape &value) { return value.text; });
+
+} // namespace
+
 bool needsEscape(const QVariant &value)
 {
+    Q_UNUSED(kPendingEscapeReadsAsText);
     return value.metaType() == QMetaType::fromType<PendingEscape>();
 }
 

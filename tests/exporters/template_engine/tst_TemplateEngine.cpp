@@ -407,6 +407,7 @@ const EngineCase kEngineCases[] = {
      R"T({% autoescape off %}{{ n|escape|upper }}|{{ n|escape|add:"<" }}|{{ n|escape|safe }}|{{ n|upper }}|)T"
      R"T({{ n|escape|length }}{% endautoescape %}|{{ n|escape|upper }})T",
      "A&amp;B&#39;C|a&amp;b&#39;c&lt;|a&amp;b&#39;c|A&B'C|5|A&amp;B&#39;C", nullptr, 0},
+    {"filterEscapedTextReachesScriptFilterAsText", "{% load lib %}{{ n|escape|shout }}", "A&amp;B&#39;C!", nullptr, 0},
     {"filterFilterTagLower", "{% filter lower %}{{ n }}{% endfilter %}", "a&amp;b&#39;c", nullptr, 0},
     {"filterLinebreaksbrEscapesPlainTextOnly",
      R"T({{ "a<"|linebreaksbr }}|{{ n|linebreaksbr }}|{% autoescape off %}{{ n|linebreaksbr }}{% endautoescape %})T",
