@@ -145,8 +145,12 @@ QVariant sliceOf(const QVariant &input, const QString &rangeText)
     const qsizetype size = list ? items.size() : text.size();
     const QStringList parts = rangeText.split(QLatin1Char(':'));
     if (parts.size() == 1) {
-        // A single index picks one element, counted from the end when negative.
-        qsizetype i = parts.first().trimmed().toLongLong();
+        // A single index picks one element, counted from the end when negative; an index that
+        // is no whole number leaves the value as it is.
+        bool whole = false;
+        qsizetype i = parts.first().trimmed().toLongLong(&whole);
+        if (!whole)
+            return input;
         if (i < 0)
             i += size;
         if (i < 0 || i >= size)

@@ -264,8 +264,9 @@ QVariant lengthIs(const QVariant &input, const QVariant &arg)
         length = input.toHash().size();
     else if (isList(input))
         length = toList(input).size();
-    qlonglong wanted = 0;
-    if (!toInteger(arg, &wanted))
+    bool ok = false;
+    const qlonglong wanted = filterText(arg).trimmed().toLongLong(&ok);
+    if (!ok)
         return QVariant();
     return length == wanted;
 }

@@ -394,8 +394,8 @@ const EngineCase kEngineCases[] = {
     {"filterDefaultKeepsFilledListSound", R"T({{ items|default:"x"|length }}|{{ empty|default:"x" }})T", "3|x", nullptr, 0},
     {"filterLengthOfMissingOrNumberIsEmpty", "[{{ missing|length }}][{{ z|length }}][{{ n|length }}][{{ items|length }}]",
      "[][][5][3]", nullptr, 0},
-    {"filterLengthIs", "{{ n|length_is:5 }}|[{{ z|length_is:1 }}]|[{{ missing|length_is:0 }}]|{{ 2.5|length_is:1 }}",
-     "true|[]|[]|false", nullptr, 0},
+    {"filterLengthIs", "{{ n|length_is:5 }}|[{{ z|length_is:1 }}]|[{{ missing|length_is:0 }}]|{{ 2.5|length_is:1 }}|[{{ n|length_is:b }}]",
+     "true|[]|[]|false|[]", nullptr, 0},
     {"filterSafeFiltersKeepTheLiteralsMark",
      R"T({{ "a<"|lower }}|{{ "a<"|upper }}|{{ "a<"|capfirst }}|{{ "a<"|center:3 }}|{{ "a<"|cut:"x" }}|{{ "a;<"|cut:";" }}|)T"
      R"T({{ "<b>x</b><"|striptags }}|{{ "<b>x</b><"|removetags:"b" }}|{{ n|removetags:"b" }})T",
@@ -440,8 +440,8 @@ const EngineCase kEngineCases[] = {
      "1.02 KB|0 bytes|1 byte|999 bytes|1.00 KiB|117.7 MiB|1.54 MB|1.50 KB|-2.00 KiB|1000000.00 YB|0 bytes", nullptr, 0},
     {"filterSliceSound",
      R"T({{ "abcdef"|slice:"1:3" }}|{{ "abcdef"|slice:":2" }}|{{ "abcdef"|slice:"-2:" }}|{{ "abcdef"|slice:"1" }}|)T"
-     R"T({{ items|slice:"1:"|join:"" }})T",
-     "bc|ab|ef|b|bc", nullptr, 0},
+     R"T({{ items|slice:"1:"|join:"" }}|{{ items|slice:"x"|length }})T",
+     "bc|ab|ef|b|bc|3", nullptr, 0},
     {"filterYesnoOfFalseSound",
      R"T({{ b|yesno }}|{{ 0|yesno:"y,n" }}|{{ missing|yesno:"y,n" }}|{{ missing|yesno }}|{{ z|yesno:"y,n,m" }})T",
      "no|n|n|maybe|y", nullptr, 0},
