@@ -1,14 +1,17 @@
 // The built-in filters. A filter gets the value, its argument (invalid when none was given)
 // and the auto-escape state; it returns plain text (escaped on output when auto-escaping is
-// on) or safe text. Filters never throw on odd input: like the language they follow, they
-// return an empty or unchanged value, so one unexpected field does not stop a whole export.
+// on), safe text or text marked for escaping. Filters never throw on odd input: like the
+// language they follow, they return an empty or unchanged value, so one unexpected field does
+// not stop a whole export.
 
 #include "exporters/template_engine/TemplateNodes.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QTime>
 
+#include <climits>
 #include <cmath>
 
 namespace tmpl {
@@ -33,16 +36,48 @@ bool toInteger(const QVariant &value, qlonglong *out)
     return ok;
 }
 
+QString filterText(const QVariant &value)
+{
+    const int id = value.metaType().id();
+    if (isList(value) || id == QMetaType::QVariantMap || id == QMetaType::QVariantHash)
+        return QString();
+    return toText(value);
+}
+
 namespace filters {
 
-QString argText(const QVariant &arg)
+bool isMap(const QVariant &value)
 {
-    return toText(arg);
+    const int id = value.metaType().id();
+    return id == QMetaType::QVariantMap || id == QMetaType::QVariantHash;
+}
+
+bool isWholeNumber(const QVariant &value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The text keeps the input's mark: safe in, safe out.
+QVariant sameMark(const QVariant &input, const QString &text)
+{
+    return isSafe(input) ? markSafe(text) : QVariant(text);
 }
 
 QVariant lengthOf(const QVariant &input)
 {
-    if (input.metaType().id() == QMetaType::QString || isSafe(input))
+    if (isText(input))
         return int(toText(input).size());
     if (input.metaType().id() == QMetaType::QVariantMap)
         return int(input.toMap().size());
@@ -50,135 +85,79 @@ QVariant lengthOf(const QVariant &input)
         return int(input.toHash().size());
     if (isList(input))
         return int(toList(input).size());
-    return 0;
+    return QVariant();
 }
 
+// Two whole numbers add up, two texts or two lists join; anything else comes back unchanged.
 QVariant addValues(const QVariant &input, const QVariant &arg)
 {
-    qlonglong a = 0, b = 0;
-    if (toInteger(input, &a) && toInteger(arg, &b))
-        return a + b;
-    if (isNumber(input) && isNumber(arg))
+    if (isText(input)) {
+        if (!isText(arg))
+            return input;
+        const QString joined = toText(input) + toText(arg);
+        return isSafe(input) && isSafe(arg) ? markSafe(joined) : QVariant(joined);
+    }
+    if (isList(input))
+        return isList(arg) ? QVariant(toList(input) + toList(arg)) : input;
+    if (isWholeNumber(input)) {
+        if (!isWholeNumber(arg))
+            return input;
+        return input.toLongLong() + arg.toLongLong();
+    }
+    const bool inputNumeric = isNumber(input) || input.metaType().id() == QMetaType::Bool;
+    const bool argNumeric = isNumber(arg) || arg.metaType().id() == QMetaType::Bool;
+    if (inputNumeric && argNumeric)
         return input.toDouble() + arg.toDouble();
-    if (isList(input) && isList(arg))
-        return toList(input) + toList(arg);
-    const bool inText = input.metaType().id() == QMetaType::QString || isSafe(input);
-    const bool argText = arg.metaType().id() == QMetaType::QString || isSafe(arg);
-    if (inText && argText)
-        return toText(input) + toText(arg);
-    return QString();
+    return input;
 }
 
-// Python's "%" formatting of one value: "s", "d", "05d", ".2f", "x", ...
-QString pythonFormat(const QString &formatText, const QVariant &value)
+// Qt's placeholders: the value takes the place of the lowest-numbered %1 ... %99.
+QVariant stringFormat(const QVariant &input, const QVariant &arg)
 {
-    static const QRegularExpression pattern(QStringLiteral("^%?([-+ 0#]*)(\\d*)(?:\\.(\\d+))?([sdifFeEgGxXocr])$"));
-    const QRegularExpressionMatch m = pattern.match(formatText);
-    if (!m.hasMatch())
-        return QString();
-    const QString flags = m.captured(1);
-    const int width = m.captured(2).toInt();
-    const bool hasPrecision = !m.captured(3).isEmpty();
-    const int precision = m.captured(3).toInt();
-    const QChar conv = m.captured(4).at(0);
-    const bool left = flags.contains(QLatin1Char('-'));
-    const bool zero = flags.contains(QLatin1Char('0')) && !left;
-    const bool plus = flags.contains(QLatin1Char('+'));
-    const bool space = flags.contains(QLatin1Char(' '));
-    const bool alt = flags.contains(QLatin1Char('#'));
-    QString body;
-    bool numeric = true;
-    bool negative = false;
-    switch (conv.toLatin1()) {
-    case 's':
-    case 'r':
-        body = toText(value);
-        if (hasPrecision)
-            body = body.left(precision);
-        numeric = false;
-        break;
-    case 'c':
-        body = isNumber(value) ? QString(QChar(value.toInt())) : toText(value).left(1);
-        numeric = false;
-        break;
-    case 'd':
-    case 'i': {
-        bool ok = false;
-        double d = isNumber(value) ? value.toDouble() : toText(value).toDouble(&ok);
-        if (!isNumber(value) && !ok)
-            return QString();
-        const qlonglong n = qlonglong(std::trunc(d));
-        negative = n < 0;
-        body = QString::number(negative ? -n : n);
-        break;
-    }
-    case 'x':
-    case 'X':
-    case 'o': {
-        qlonglong n = 0;
-        if (!toInteger(value, &n))
-            return QString();
-        negative = n < 0;
-        const int base = conv == QLatin1Char('o') ? 8 : 16;
-        body = QString::number(negative ? -n : n, base);
-        if (conv == QLatin1Char('X'))
-            body = body.toUpper();
-        if (alt)
-            body.prepend(base == 8 ? QStringLiteral("0o") : (conv == QLatin1Char('X') ? QStringLiteral("0X") : QStringLiteral("0x")));
-        break;
-    }
-    default: {
-        bool ok = true;
-        const double d = isNumber(value) ? value.toDouble() : toText(value).toDouble(&ok);
-        if (!ok)
-            return QString();
-        negative = std::signbit(d) && d != 0.0;
-        const char format = conv.toLatin1() == 'F' ? 'f' : conv.toLatin1();
-        body = QString::number(std::fabs(d), format, hasPrecision ? precision : 6);
-        if (conv == QLatin1Char('g') || conv == QLatin1Char('G')) {
-            // Python drops trailing zeros in %g unless "#" is given.
-            if (!alt && body.contains(QLatin1Char('.')) && !body.contains(QLatin1Char('e'))
-                && !body.contains(QLatin1Char('E'))) {
-                while (body.endsWith(QLatin1Char('0')))
-                    body.chop(1);
-                if (body.endsWith(QLatin1Char('.')))
-                    body.chop(1);
-            }
-        }
-        break;
-    }
-    }
-    QString sign;
-    if (numeric)
-        sign = negative ? QStringLiteral("-") : (plus ? QStringLiteral("+") : (space ? QStringLiteral(" ") : QString()));
-    QString out = sign + body;
-    if (out.size() < width) {
-        if (left)
-            out = out.leftJustified(width, QLatin1Char(' '));
-        else if (zero && numeric)
-            out = sign + body.rightJustified(width - int(sign.size()), QLatin1Char('0'));
-        else
-            out = out.rightJustified(width, QLatin1Char(' '));
-    }
-    return out;
+    const QString format = filterText(arg);
+    QString value;
+    if (isText(input) || isList(input))
+        value = toText(input);
+    else if (input.isValid() && !isMap(input))
+        value = toText(input);
+    static const QRegularExpression placeholder(QStringLiteral("%L?[0-9]"));
+    const QString out = format.contains(placeholder) ? format.arg(value) : format;
+    return sameMark(input, out);
 }
 
 QVariant floatFormat(const QVariant &input, const QVariant &arg)
 {
-    // As the engine the exporters were written for: a value that is no number formats as 0, the
-    // argument is read as a whole number (0 when it is none), one decimal without one. A negative
-    // argument reaches the number formatting as it is, which then writes six decimals.
-    const double value = isNumber(input) ? input.toDouble() : toText(input).trimmed().toDouble();
+    // A value that is no number formats as 0, the argument is read as a whole number (0 when it
+    // is none), one decimal without one. A negative argument reaches the number formatting as it
+    // is, which then writes six decimals.
+    const double value = isNumber(input) ? input.toDouble() : filterText(input).trimmed().toDouble();
     const int places = arg.isValid() ? toText(arg).trimmed().toInt() : 1;
     return QString::number(value, 'f', places);
 }
 
 QVariant sliceOf(const QVariant &input, const QString &rangeText)
 {
-    const bool text = input.metaType().id() == QMetaType::QString || isSafe(input);
-    const QVariantList list = text ? QVariantList() : toList(input);
-    const qsizetype size = text ? toText(input).size() : list.size();
+    const bool list = isList(input) || isMap(input);
+    const QString text = list ? QString() : filterText(input);
+    const QVariantList items = list ? toList(input) : QVariantList();
+    if (!list && text.isEmpty())
+        return QVariant();
+    const qsizetype size = list ? items.size() : text.size();
     const QStringList parts = rangeText.split(QLatin1Char(':'));
+    if (parts.size() == 1) {
+        // A single index picks one element, counted from the end when negative; an index that
+        // is no whole number leaves the value as it is.
+        bool whole = false;
+        qsizetype i = parts.first().trimmed().toLongLong(&whole);
+        if (!whole)
+            return input;
+        if (i < 0)
+            i += size;
+        if (i < 0 || i >= size)
+            return QVariant();
+        return list ? items.at(i) : QVariant(text.mid(i, 1));
+    }
+    // Start and end as positions between elements: "1:3" holds elements 1 and 2.
     auto bound = [&](const QString &s, qsizetype fallback) {
         if (s.trimmed().isEmpty())
             return fallback;
@@ -187,24 +166,11 @@ QVariant sliceOf(const QVariant &input, const QString &rangeText)
             v += size;
         return std::clamp<qsizetype>(v, 0, size);
     };
-    qsizetype start = 0;
-    qsizetype end = size;
-    if (parts.size() == 1) {
-        // A single index picks one element, as python's value[i] does.
-        qsizetype i = parts.first().trimmed().toLongLong();
-        if (i < 0)
-            i += size;
-        if (i < 0 || i >= size)
-            return QVariant();
-        return text ? QVariant(toText(input).mid(i, 1)) : list.at(i);
-    }
-    start = bound(parts.at(0), 0);
-    end = bound(parts.at(1), size);
-    if (end < start)
-        end = start;
-    if (text)
-        return toText(input).mid(start, end - start);
-    return list.mid(start, end - start);
+    const qsizetype start = bound(parts.at(0), 0);
+    const qsizetype end = std::max(start, bound(parts.at(1), size));
+    if (list)
+        return items.mid(start, end - start);
+    return text.mid(start, end - start);
 }
 
 QString linebreaksOf(const QString &text, bool autoescape)
@@ -227,7 +193,7 @@ QString escapeJs(const QString &text)
     for (const QChar c : text) {
         const ushort u = c.unicode();
         if (u < 32 || u == '\\' || u == '\'' || u == '"' || u == '>' || u == '<' || u == '&' || u == '='
-            || u == '-' || u == ';' || u == 0x2028 || u == 0x2029 || u == '`') {
+            || u == '-' || u == ';' || u == 0x2028 || u == 0x2029) {
             out += QStringLiteral("\\u") + QString::number(u, 16).toUpper().rightJustified(4, QLatin1Char('0'));
         } else {
             out += c;
@@ -236,160 +202,244 @@ QString escapeJs(const QString &text)
     return out;
 }
 
+// A word starts after a blank only: "a_walk_01.png" stays one word.
 QString titleOf(const QString &text)
 {
-    QString out = text.toLower();
+    QString out = text;
     bool startOfWord = true;
     for (qsizetype i = 0; i < out.size(); ++i) {
         const QChar c = out.at(i);
-        if (c.isLetter()) {
-            if (startOfWord)
-                out[i] = c.toUpper();
-            startOfWord = false;
-        } else {
-            // An apostrophe inside a word does not start a new one ("they're").
-            startOfWord = !(c == QLatin1Char('\'') && i > 0 && out.at(i - 1).isLetter()) && !c.isDigit();
-        }
+        out[i] = startOfWord ? c.toUpper() : c.toLower();
+        startOfWord = c.isSpace();
     }
     return out;
 }
 
-QVariant dateOf(const QVariant &input, const QVariant &arg)
+// Centred in width; of an odd number of blanks the larger half goes to the left.
+QString centerOf(const QString &text, int width)
 {
-    QDateTime when;
-    if (input.metaType().id() == QMetaType::QDateTime)
-        when = input.toDateTime();
-    else if (input.metaType().id() == QMetaType::QDate)
-        when = input.toDate().startOfDay();
-    else
-        when = QDateTime::fromString(toText(input), Qt::ISODate);
-    if (!when.isValid())
-        return QString();
-    const QString format = arg.isValid() ? toText(arg) : QStringLiteral("MMM. d, yyyy");
-    return when.toString(format);
+    const qsizetype total = width - text.size();
+    if (total <= 0)
+        return text;
+    const qsizetype right = total / 2;
+    return QString(total - right, QLatin1Char(' ')) + text + QString(right, QLatin1Char(' '));
 }
 
-QVariant plain(const QString &text)
+QDateTime dateTimeOf(const QVariant &input)
 {
-    return text;
+    switch (input.metaType().id()) {
+    case QMetaType::QDateTime:
+        return input.toDateTime();
+    case QMetaType::QDate:
+        return input.toDate().startOfDay();
+    case QMetaType::QTime:
+        return QDateTime(QDate(), input.toTime());
+    default:
+        break;
+    }
+    const QString text = filterText(input);
+    QDateTime when = QDateTime::fromString(text, QStringLiteral("yyyy-MM-ddThh:mm:ss.zzz"));
+    if (!when.isValid())
+        when = QDateTime::fromString(text, Qt::ISODate);
+    return when;
+}
+
+QVariant dateOf(const QVariant &input, const QVariant &arg)
+{
+    const QDateTime when = dateTimeOf(input);
+    if (!when.isValid())
+        return QString();
+    const QString format = filterText(arg);
+    return when.toString(format.isEmpty() ? QStringLiteral("MMM. d, yyyy") : format);
+}
+
+QVariant defaultOf(const QVariant &input, const QVariant &arg, bool onlyMissing)
+{
+    if (!input.isValid())
+        return arg;
+    // A list, a map or an object is replaced only when empty; everything else is read as text.
+    if (isList(input) || isMap(input) || asObject(input))
+        return onlyMissing || isTrue(input) ? input : arg;
+    if (isText(input))
+        return !onlyMissing && toText(input).isEmpty() ? arg : input;
+    const QString text = toText(input);
+    return !onlyMissing && text.isEmpty() ? arg : QVariant(text);
+}
+
+QVariant divisibleBy(const QVariant &input, const QVariant &arg)
+{
+    qlonglong value = 0;
+    qlonglong divisor = 0;
+    if (!toInteger(input, &value) || !toInteger(arg, &divisor) || divisor == 0)
+        return QString();
+    // -1 divides everything; asking the machine would overflow on the smallest number.
+    const bool divisible = divisor == -1 || value % divisor == 0;
+    return divisible ? QStringLiteral("true") : QString();
+}
+
+QVariant getDigit(const QVariant &input, const QVariant &arg)
+{
+    const QString text = filterText(input);
+    bool ok = false;
+    text.toLongLong(&ok);
+    if (!ok)
+        return QString();
+    qlonglong position = 0;
+    const QString digits = text.trimmed().remove(QLatin1Char('-')).remove(QLatin1Char('+'));
+    if (!toInteger(arg, &position) || position < 1 || position > digits.size())
+        return text;
+    return QString(digits.at(digits.size() - position));
+}
+
+QVariant joinOf(const QVariant &input, const QVariant &arg, bool autoescape)
+{
+    if (!isList(input) && !isText(input) && !isMap(input))
+        return QVariant();
+    auto itemText = [autoescape](const QVariant &item) {
+        const QString text = filterText(item);
+        return autoescape && !isSafe(item) ? escapeHtml(text) : text;
+    };
+    // The joiner is escaped unless it is safe, whatever the auto-escape state.
+    const QString joiner = isSafe(arg) ? toText(arg) : escapeHtml(filterText(arg));
+    QStringList parts;
+    for (const QVariant &item : toList(input))
+        parts.append(itemText(item));
+    return markSafe(parts.join(joiner));
+}
+
+QVariant makeList(const QVariant &input)
+{
+    if (isList(input))
+        return toList(input);
+    if (!isText(input) && !isWholeNumber(input))
+        return QVariant();
+    QVariantList out;
+    for (const QChar c : toText(input))
+        out.append(QString(c));
+    return out;
+}
+
+QVariant yesNo(const QVariant &input, const QVariant &arg)
+{
+    const QString words = filterText(arg);
+    const QStringList choices = words.isEmpty() ? QStringList{QStringLiteral("yes"), QStringLiteral("no"), QStringLiteral("maybe")}
+                                                : words.split(QLatin1Char(','));
+    if (choices.size() < 2 || choices.size() > 3)
+        return input;
+    if (!input.isValid())
+        return choices.value(2, choices.at(1));
+    return isTrue(input) ? choices.at(0) : choices.at(1);
 }
 
 } // namespace filters
+
+namespace {
+
+// After a filter: its text stays safe when the filter is safe and its input was; text that
+// came from text marked for escaping stays marked.
+using FilterApply = decltype(FilterInfo::apply);
+
+FilterApply keepingMarks(FilterApply apply, bool safe)
+{
+    return [apply = std::move(apply), safe](const QVariant &in, const QVariant &arg, bool autoescape, Context &context) {
+        QVariant out = apply(in, arg, autoescape, context);
+        if (!isText(out))
+            return out;
+        if (safe && isSafe(in))
+            return isSafe(out) ? out : markSafe(toText(out));
+        if (needsEscape(in) && !isSafe(out) && !needsEscape(out))
+            return markForEscaping(toText(out));
+        return out;
+    };
+}
+
+} // namespace
 
 const QHash<QString, FilterInfo> &builtinFilters()
 {
     using namespace filters;
     using F = FilterInfo;
     static const QHash<QString, FilterInfo> basic{
-        {"default", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return isTrue(in) ? in : arg; }, false}},
-        {"default_if_none",
-         F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return in.isValid() && !in.isNull() ? in : arg; }, false}},
+        {"default", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return defaultOf(in, arg, false); }, false}},
+        {"default_if_none", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return defaultOf(in, arg, true); }, false}},
         {"length", F{[](const QVariant &in, const QVariant &, bool, Context &) { return lengthOf(in); }, true}},
-        {"upper", F{[](const QVariant &in, const QVariant &, bool, Context &) { return plain(toText(in).toUpper()); }, false}},
-        {"lower", F{[](const QVariant &in, const QVariant &, bool, Context &) { return plain(toText(in).toLower()); }, false}},
+        {"upper", F{[](const QVariant &in, const QVariant &, bool, Context &) { return QVariant(filterText(in).toUpper()); }, false}},
+        {"lower", F{[](const QVariant &in, const QVariant &, bool, Context &) { return QVariant(filterText(in).toLower()); }, true}},
         {"capfirst", F{[](const QVariant &in, const QVariant &, bool, Context &) {
-             QString t = toText(in);
+             QString t = filterText(in);
              if (!t.isEmpty())
                  t[0] = t.at(0).toUpper();
-             return plain(t);
+             return QVariant(t);
          }, true}},
-        {"title", F{[](const QVariant &in, const QVariant &, bool, Context &) { return plain(titleOf(toText(in))); }, true}},
-        {"safe", F{[](const QVariant &in, const QVariant &, bool, Context &) { return markSafe(toText(in)); }, true}},
+        {"title", F{[](const QVariant &in, const QVariant &, bool, Context &) { return QVariant(titleOf(filterText(in))); }, true}},
+        // What the escape filter marked stays marked: it is printed escaped all the same.
+        {"safe", F{[](const QVariant &in, const QVariant &, bool, Context &) {
+             return needsEscape(in) ? in : markSafe(filterText(in));
+         }, true}},
         {"escape", F{[](const QVariant &in, const QVariant &, bool, Context &) {
-             return isSafe(in) ? in : markSafe(escapeHtml(toText(in)));
+             return isSafe(in) || needsEscape(in) ? in : markForEscaping(filterText(in));
          }, true}},
         {"force_escape",
-         F{[](const QVariant &in, const QVariant &, bool, Context &) { return markSafe(escapeHtml(toText(in))); }, true}},
+         F{[](const QVariant &in, const QVariant &, bool, Context &) { return markSafe(escapeHtml(filterText(in))); }, true}},
         {"add", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return addValues(in, arg); }, false}},
         {"cut", F{[](const QVariant &in, const QVariant &arg, bool, Context &) {
-             return plain(toText(in).remove(argText(arg)));
+             const QString cut = filterText(arg);
+             const QString out = filterText(in).remove(cut);
+             // Cutting ";" can break an entity apart, so the result is no longer safe.
+             return isSafe(in) && cut != QLatin1String(";") ? markSafe(out) : QVariant(out);
          }, false}},
         {"floatformat", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return floatFormat(in, arg); }, true}},
-        {"join", F{[](const QVariant &in, const QVariant &arg, bool autoescape, Context &) {
-             if (!isList(in))
-                 return in;
-             QStringList parts;
-             for (const QVariant &v : toList(in))
-                 parts.append(outputText(v, autoescape));
-             return markSafe(parts.join(outputText(arg, autoescape)));
-         }, true}},
+        {"join", F{[](const QVariant &in, const QVariant &arg, bool autoescape, Context &) { return joinOf(in, arg, autoescape); }, true}},
         {"first", F{[](const QVariant &in, const QVariant &, bool, Context &) {
+             if (!isList(in) && !isText(in) && !isMap(in))
+                 return QVariant();
              const QVariantList l = toList(in);
-             return l.isEmpty() ? QVariant() : l.first();
+             return l.isEmpty() ? QVariant(QString()) : l.first();
          }, false}},
         {"last", F{[](const QVariant &in, const QVariant &, bool, Context &) {
+             if (!isList(in) && !isText(in) && !isMap(in))
+                 return QVariant();
              const QVariantList l = toList(in);
-             return l.isEmpty() ? QVariant() : l.last();
+             return l.isEmpty() ? QVariant(QString()) : l.last();
          }, false}},
-        {"slice", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return sliceOf(in, argText(arg)); }, true}},
-        {"stringformat", F{[](const QVariant &in, const QVariant &arg, bool, Context &) {
-             return plain(pythonFormat(argText(arg), in));
-         }, true}},
-        {"yesno", F{[](const QVariant &in, const QVariant &arg, bool, Context &) {
-             const QStringList words = (arg.isValid() ? argText(arg) : QStringLiteral("yes,no,maybe")).split(QLatin1Char(','));
-             if (words.size() < 2)
-                 return in;
-             if (!in.isValid() || in.isNull())
-                 return plain(words.size() > 2 ? words.at(2) : words.at(1));
-             return plain(isTrue(in) ? words.at(0) : words.at(1));
-         }, false}},
-        {"divisibleby", F{[](const QVariant &in, const QVariant &arg, bool, Context &) {
-             qlonglong a = 0, b = 0;
-             if (!toInteger(in, &a) || !toInteger(arg, &b) || b == 0)
-                 return QVariant(false);
-             return QVariant(a % b == 0);
-         }, false}},
+        {"slice", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return sliceOf(in, filterText(arg)); }, true}},
+        {"stringformat", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return stringFormat(in, arg); }, true}},
+        {"yesno", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return yesNo(in, arg); }, false}},
+        {"divisibleby", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return divisibleBy(in, arg); }, false}},
         {"linebreaks", F{[](const QVariant &in, const QVariant &, bool autoescape, Context &) {
-             return markSafe(linebreaksOf(toText(in), autoescape && !isSafe(in)));
+             return markSafe(linebreaksOf(filterText(in), autoescape && !isSafe(in)));
          }, true}},
         {"striptags", F{[](const QVariant &in, const QVariant &, bool, Context &) {
              static const QRegularExpression tag(QStringLiteral("<[^>]*?>"));
-             return plain(toText(in).remove(tag));
-         }, true}},
-        {"truncatewords", F{[](const QVariant &in, const QVariant &arg, bool, Context &) {
-             bool ok = false;
-             const int n = argText(arg).toInt(&ok);
-             if (!ok)
-                 return in;
-             const QStringList words = toText(in).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-             if (words.size() <= n)
-                 return plain(words.join(QLatin1Char(' ')));
-             return plain(QStringList(words.mid(0, std::max(n, 0))).join(QLatin1Char(' ')) + QStringLiteral(" ..."));
-         }, true}},
+             return QVariant(filterText(in).remove(tag));
+         }, false}},
         {"center", F{[](const QVariant &in, const QVariant &arg, bool, Context &) {
-             const QString t = toText(in);
-             const int width = argText(arg).toInt();
-             if (width <= t.size())
-                 return plain(t);
-             // Python's str.center puts the odd blank on the right for even-length text.
-             const int total = width - int(t.size());
-             const int leftPad = total / 2 + (total & int(width) & 1);
-             return plain(QString(leftPad, QLatin1Char(' ')) + t + QString(total - leftPad, QLatin1Char(' ')));
+             return QVariant(centerOf(filterText(in), filterText(arg).toInt()));
          }, true}},
         {"ljust", F{[](const QVariant &in, const QVariant &arg, bool, Context &) {
-             return plain(toText(in).leftJustified(argText(arg).toInt(), QLatin1Char(' ')));
+             return QVariant(filterText(in).leftJustified(filterText(arg).toInt(), QLatin1Char(' ')));
          }, true}},
         {"rjust", F{[](const QVariant &in, const QVariant &arg, bool, Context &) {
-             return plain(toText(in).rightJustified(argText(arg).toInt(), QLatin1Char(' ')));
+             return QVariant(filterText(in).rightJustified(filterText(arg).toInt(), QLatin1Char(' ')));
          }, true}},
         {"date", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return dateOf(in, arg); }, false}},
-        {"make_list", F{[](const QVariant &in, const QVariant &, bool, Context &) {
-             QVariantList out;
-             for (const QChar c : toText(in))
-                 out.append(QString(c));
-             return QVariant(out);
-         }, false}},
+        {"make_list", F{[](const QVariant &in, const QVariant &, bool, Context &) { return makeList(in); }, true}},
         {"random", F{[](const QVariant &in, const QVariant &, bool, Context &context) {
+             if (!isList(in) && !isText(in) && !isMap(in))
+                 return QVariant();
              const QVariantList l = toList(in);
              if (l.isEmpty())
                  return QVariant();
              return l.at(qsizetype(context.random().bounded(quint32(l.size()))));
-         }, false}},
-        {"escapejs", F{[](const QVariant &in, const QVariant &, bool, Context &) { return markSafe(escapeJs(toText(in))); }, false}},
+         }, true}},
+        {"escapejs", F{[](const QVariant &in, const QVariant &, bool, Context &) { return QVariant(escapeJs(filterText(in))); }, false}},
+        {"get_digit", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return getDigit(in, arg); }, false}},
     };
     static const QHash<QString, FilterInfo> table = [] {
         QHash<QString, FilterInfo> all = basic;
         all.insert(textListAndTimeFilters());
+        for (FilterInfo &filter : all)
+            filter.apply = keepingMarks(filter.apply, filter.isSafe);
         return all;
     }();
     return table;

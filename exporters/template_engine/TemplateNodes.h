@@ -157,15 +157,20 @@ qsizetype quotedTextEnd(const QString &text, qsizetype open);
 // Value helpers.
 QObject *asObject(const QVariant &value);
 bool isSafe(const QVariant &value);
+// Text the escape filter marked: printed escaped even where auto-escaping is off.
+bool needsEscape(const QVariant &value);
+QVariant markForEscaping(const QString &text);
 bool isTrue(const QVariant &value);
 bool isNumber(const QVariant &value);
 bool isList(const QVariant &value);
-// A QString or a SafeString.
+// A QString, a SafeString or text marked for escaping.
 bool isText(const QVariant &value);
 // A whole number, a boolean (0 or 1) or a text that reads as a whole number.
 bool toInteger(const QVariant &value, qlonglong *out);
 QVariantList toList(const QVariant &value);
 QString toText(const QVariant &value);
+// The text a filter works on: as toText, but a list or a map reads as empty text.
+QString filterText(const QVariant &value);
 QString escapeHtml(const QString &text);
 QVariant lookupAttribute(const QVariant &value, const QString &name);
 bool variantsEqual(const QVariant &a, const QVariant &b);
@@ -175,4 +180,12 @@ int compareVariants(const QVariant &a, const QVariant &b, bool *ok);
 QString outputText(const QVariant &value, bool autoescape);
 QVariant markSafe(const QString &text);
 
+// Held by values that needsEscape() reports.
+struct PendingEscape
+{
+    QString text;
+};
+
 } // namespace tmpl
+
+Q_DECLARE_METATYPE(tmpl::PendingEscape)

@@ -1,5 +1,5 @@
 // The filters that reshape text (slashes, ampersands, line breaks, line numbers, tags, slugs,
-// words), sort and mark lists, pick digits, and print times and time spans. Like the other
+// words, truncation), sort and mark lists, print file sizes, times and time spans. Like the other
 // built-in filters they never throw on odd input: a value they cannot work on comes back
 // unchanged or empty, as the language does it.
 
@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace tmpl {
 
@@ -45,7 +46,7 @@ QString lineNumbers(const QString &text, bool escape)
     QStringList lines = text.split(QLatin1Char('\n'));
     const int width = int(QString::number(lines.size()).size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString number = QString::number(i + 1).rightJustified(width, QLatin1Char('0'));
+        const QString number = QString::number(i + 1).rightJustified(width, QLatin1Char(' '));
         lines[i] = number + QStringLiteral(". ") + (escape ? escapeHtml(lines.at(i)) : lines.at(i));
     }
     return lines.join(QLatin1Char('\n'));
@@ -75,9 +76,8 @@ QString slugify(const QString &text)
     }
     static const QRegularExpression unwanted(QStringLiteral("[^a-z0-9_\\s-]"));
     static const QRegularExpression runs(QStringLiteral("[-\\s]+"));
-    static const QRegularExpression ends(QStringLiteral("^[-_]+|[-_]+$"));
     QString out = ascii.toLower().remove(unwanted).trimmed();
-    return out.replace(runs, QStringLiteral("-")).remove(ends);
+    return out.replace(runs, QStringLiteral("-"));
 }
 
 QString wordWrap(const QString &text, int width)
@@ -95,8 +95,13 @@ QString wordWrap(const QString &text, int width)
                 space = line.indexOf(QLatin1Char(' ')) + 1;
             if (space == 0)
                 break;
-            out += line.left(space - 1) + QLatin1Char('\n');
+            QString head = line.left(space - 1);
+            while (head.endsWith(QLatin1Char(' ')))
+                head.chop(1);
+            out += head + QLatin1Char('\n');
             line = line.mid(space);
+            while (line.startsWith(QLatin1Char(' ')))
+                line.remove(0, 1);
         }
         out += line;
         if (!lastLine)
@@ -111,17 +116,24 @@ QString unorderedList(const QVariantList &items, int depth, bool autoescape)
     const QString indent(depth, QLatin1Char('\t'));
     QStringList out;
     for (qsizetype i = 0; i < items.size(); ++i) {
-        const QVariant &item = items.at(i);
-        QString sublist;
-        if (i + 1 < items.size() && isList(items.at(i + 1))) {
-            const QVariantList children = toList(items.at(i + 1));
-            ++i;
-            if (!children.isEmpty()) {
-                sublist = QStringLiteral("\n%1<ul>\n%2\n%1</ul>\n%1")
-                              .arg(indent, unorderedList(children, depth + 1, autoescape));
-            }
+        // An item followed by a list gets that list as its children; a list with no item
+        // before it is an item without a title.
+        QVariant title = items.at(i);
+        QVariant children;
+        if (isList(title)) {
+            children = title;
+            title = QString();
+        } else if (i + 1 < items.size() && isList(items.at(i + 1))) {
+            children = items.at(++i);
         }
-        out.append(QStringLiteral("%1<li>%2%3</li>").arg(indent, outputText(item, autoescape), sublist));
+        QString sublist;
+        if (children.isValid()) {
+            sublist = QStringLiteral("\n%1<ul>\n%2\n%1</ul>\n%1")
+                          .arg(indent, unorderedList(toList(children), depth + 1, autoescape));
+        }
+        const QString text = filterText(title);
+        out.append(QStringLiteral("%1<li>%2%3</li>")
+                       .arg(indent, autoescape && !isSafe(title) ? escapeHtml(text) : text, sublist));
     }
     return out.join(QLatin1Char('\n'));
 }
@@ -236,35 +248,103 @@ QVariant dictSort(const QVariant &input, const QVariant &arg)
     return out;
 }
 
-QVariant getDigit(const QVariant &input, const QVariant &arg)
-{
-    qlonglong value = 0;
-    qlonglong position = 0;
-    if (!toInteger(input, &value) || !toInteger(arg, &position) || position < 1)
-        return input;
-    const QString digits = QString::number(value < 0 ? -value : value);
-    if (position > digits.size())
-        return 0;
-    return digits.at(digits.size() - position).digitValue();
-}
-
 QVariant lengthIs(const QVariant &input, const QVariant &arg)
 {
+    // A missing value, a whole number or a time has no length; any other value without one
+    // counts as empty.
+    const int id = input.metaType().id();
+    if (!input.isValid() || id == QMetaType::Int || id == QMetaType::LongLong || id == QMetaType::QDateTime)
+        return QVariant();
     qsizetype length = 0;
     if (isText(input))
         length = toText(input).size();
-    else if (input.metaType().id() == QMetaType::QVariantMap)
+    else if (id == QMetaType::QVariantMap)
         length = input.toMap().size();
-    else if (input.metaType().id() == QMetaType::QVariantHash)
+    else if (id == QMetaType::QVariantHash)
         length = input.toHash().size();
     else if (isList(input))
         length = toList(input).size();
-    else
-        return QString();
-    qlonglong wanted = 0;
-    if (!toInteger(arg, &wanted))
-        return QString();
+    bool ok = false;
+    const qlonglong wanted = filterText(arg).trimmed().toLongLong(&ok);
+    if (!ok)
+        return QVariant();
     return length == wanted;
+}
+
+// "1.02 KB" or, in the binary unit system, "1.00 KiB". The argument holds up to three numbers
+// separated by commas: the unit system (10 or 2), the decimals and a multiplier of the size.
+QVariant fileSizeFormat(const QVariant &input, const QVariant &arg)
+{
+    const double size = isNumber(input) ? input.toDouble() : filterText(input).trimmed().toDouble();
+    int unitSystem = 10;
+    int precision = 2;
+    double multiplier = 1.0;
+    const QStringList parts = filterText(arg).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    bool ok = false;
+    if (parts.size() > 0) {
+        unitSystem = parts.at(0).toInt(&ok);
+        if (!ok)
+            unitSystem = 10;
+    }
+    if (parts.size() > 1) {
+        precision = parts.at(1).toInt(&ok);
+        if (!ok)
+            precision = 2;
+    }
+    if (parts.size() > 2) {
+        multiplier = parts.at(2).toDouble(&ok);
+        if (!ok || multiplier == 0.0)
+            multiplier = 1.0;
+    }
+    const double scaled = size * multiplier;
+    if ((unitSystem == 10 && std::fabs(scaled) < 1000) || (unitSystem == 2 && std::fabs(scaled) < 1024))
+        precision = 0;
+    if (unitSystem != 2)
+        unitSystem = 10;
+
+    if (size == 0.0)
+        return QStringLiteral("%1 bytes").arg(QString::number(0.0, 'f', precision));
+    if (size == 1.0 || size == -1.0)
+        return QStringLiteral("%1 byte").arg(QString::number(1.0, 'f', precision));
+    static const char *const decimalUnits[] = {"bytes", "KB", "MB", "GB", "TB", "PB", "EB", "ZB", "YB"};
+    static const char *const binaryUnits[] = {"bytes", "KiB", "MiB", "GiB", "TiB", "PiB", "EiB", "ZiB", "YiB"};
+    constexpr int unitCount = 9;
+    const double base = unitSystem == 10 ? 1000.0 : 1024.0;
+    double magnitude = std::fabs(scaled);
+    int unit = 0;
+    double divider = 1.0;
+    while (unit + 1 < unitCount && magnitude >= divider * base) {
+        divider *= base;
+        ++unit;
+    }
+    magnitude /= divider;
+    const double value = scaled < 0 ? -magnitude : magnitude;
+    return QStringLiteral("%1 %2").arg(QString::number(value, 'f', precision),
+                                       QLatin1String(unitSystem == 10 ? decimalUnits[unit] : binaryUnits[unit]));
+}
+
+QVariant truncateChars(const QVariant &input, const QVariant &arg)
+{
+    const QString text = filterText(input);
+    qlonglong count = 0;
+    if (!toInteger(arg, &count) || count >= text.size())
+        return text;
+    return text.left(std::max<qlonglong>(count, 0)) + QStringLiteral("...");
+}
+
+// Words are separated by blanks; a line feed belongs to the word it stands in.
+QVariant truncateWords(const QVariant &input, const QVariant &arg)
+{
+    qlonglong count = 0;
+    if (!toInteger(arg, &count))
+        return input;
+    QStringList words = filterText(input).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() > count) {
+        words = words.mid(0, std::max<qlonglong>(count, 0));
+        if (words.isEmpty() || !words.last().endsWith(QLatin1String("...")))
+            words.append(QStringLiteral("..."));
+    }
+    return words.join(QLatin1Char(' '));
 }
 
 } // namespace textfilters
@@ -274,50 +354,53 @@ QHash<QString, FilterInfo> textListAndTimeFilters()
     using namespace textfilters;
     using F = FilterInfo;
     return {
-        {"addslashes", F{[](const QVariant &in, const QVariant &, bool, Context &) { return plainText(addSlashes(toText(in))); }, true}},
+        {"addslashes", F{[](const QVariant &in, const QVariant &, bool, Context &) { return plainText(addSlashes(filterText(in))); }, true}},
         {"fix_ampersands", F{[](const QVariant &in, const QVariant &, bool, Context &) {
              static const QRegularExpression bare(QStringLiteral("&(?!(\\w+|#\\d+);)"));
-             return plainText(toText(in).replace(bare, QStringLiteral("&amp;")));
+             return plainText(filterText(in).replace(bare, QStringLiteral("&amp;")));
          }, true}},
         {"linebreaksbr", F{[](const QVariant &in, const QVariant &, bool autoescape, Context &) {
-             QString text = normaliseNewlines(toText(in));
+             QString text = normaliseNewlines(filterText(in));
              if (autoescape && !isSafe(in))
                  text = escapeHtml(text);
              return markSafe(text.replace(QLatin1Char('\n'), QLatin1String("<br />")));
          }, true}},
         {"linenumbers", F{[](const QVariant &in, const QVariant &, bool autoescape, Context &) {
-             return markSafe(lineNumbers(toText(in), autoescape && !isSafe(in)));
+             return markSafe(lineNumbers(filterText(in), autoescape && !isSafe(in)));
          }, true}},
         {"removetags", F{[](const QVariant &in, const QVariant &arg, bool, Context &) {
-             return plainText(removeTags(toText(in), toText(arg)));
-         }, true}},
-        {"slugify", F{[](const QVariant &in, const QVariant &, bool, Context &) { return markSafe(slugify(toText(in))); }, true}},
+             const QString out = removeTags(filterText(in), filterText(arg));
+             return isSafe(in) ? markSafe(out) : plainText(out);
+         }, false}},
+        {"slugify", F{[](const QVariant &in, const QVariant &, bool, Context &) { return markSafe(slugify(filterText(in))); }, true}},
         {"wordcount", F{[](const QVariant &in, const QVariant &, bool, Context &) {
              static const QRegularExpression blanks(QStringLiteral("\\s+"));
-             return QVariant(int(toText(in).split(blanks, Qt::SkipEmptyParts).size()));
-         }, false}},
+             return QVariant(int(filterText(in).split(blanks, Qt::SkipEmptyParts).size()));
+         }, true}},
         {"wordwrap", F{[](const QVariant &in, const QVariant &arg, bool, Context &) {
              qlonglong width = 0;
              if (!toInteger(arg, &width) || width < 1)
                  return in;
-             return plainText(wordWrap(toText(in), int(std::min<qlonglong>(width, INT_MAX - 1))));
+             return plainText(wordWrap(filterText(in), int(std::min<qlonglong>(width, INT_MAX - 1))));
          }, true}},
         {"unordered_list", F{[](const QVariant &in, const QVariant &, bool autoescape, Context &) {
-             if (!in.isValid() || in.isNull())
-                 return markSafe(QString());
-             return markSafe(unorderedList(isList(in) ? toList(in) : QVariantList{in}, 1, autoescape));
+             if (!isList(in))
+                 return QVariant();
+             return markSafe(unorderedList(toList(in), 1, autoescape));
          }, true}},
         {"safeseq", F{[](const QVariant &in, const QVariant &, bool, Context &) {
              if (!isList(in))
                  return in;
              QVariantList out;
              for (const QVariant &item : toList(in))
-                 out.append(isSafe(item) ? item : markSafe(toText(item)));
+                 out.append(isSafe(item) ? item : markSafe(filterText(item)));
              return QVariant(out);
-         }, false}},
+         }, true}},
         {"dictsort", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return dictSort(in, arg); }, false}},
-        {"get_digit", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return getDigit(in, arg); }, true}},
-        {"length_is", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return lengthIs(in, arg); }, false}},
+        {"length_is", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return lengthIs(in, arg); }, true}},
+        {"filesizeformat", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return fileSizeFormat(in, arg); }, true}},
+        {"truncatechars", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return truncateChars(in, arg); }, true}},
+        {"truncatewords", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return truncateWords(in, arg); }, true}},
         {"time", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return timeOf(in, arg); }, false}},
         {"timesince", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return timeSince(in, arg, false); }, false}},
         {"timeuntil", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return timeSince(in, arg, true); }, false}},

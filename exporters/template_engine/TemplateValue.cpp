@@ -30,6 +30,25 @@ QVariant markSafe(const QString &text)
     return QVariant::fromValue(SafeString{text});
 }
 
+namespace {
+
+// Script libraries read a marked text as its plain text.
+const bool kPendingEscapeReadsAsText =
+    QMetaType::registerConverter<PendingEscape, QString>([](const PendingEscape &value) { return value.text; });
+
+} // namespace
+
+bool needsEscape(const QVariant &value)
+{
+    Q_UNUSED(kPendingEscapeReadsAsText);
+    return value.metaType() == QMetaType::fromType<PendingEscape>();
+}
+
+QVariant markForEscaping(const QString &text)
+{
+    return QVariant::fromValue(PendingEscape{text});
+}
+
 bool isNumber(const QVariant &value)
 {
     switch (value.metaType().id()) {
@@ -51,13 +70,13 @@ bool isNumber(const QVariant &value)
 
 bool isText(const QVariant &value)
 {
-    return value.metaType().id() == QMetaType::QString || isSafe(value);
+    return value.metaType().id() == QMetaType::QString || isSafe(value) || needsEscape(value);
 }
 
 bool isList(const QVariant &value)
 {
     const int id = value.metaType().id();
-    if (id == QMetaType::QString || id == QMetaType::QByteArray || isSafe(value) || asObject(value))
+    if (id == QMetaType::QByteArray || isText(value) || asObject(value))
         return false;
     if (id == QMetaType::QVariantMap || id == QMetaType::QVariantHash)
         return false;
@@ -89,7 +108,7 @@ QVariantList toList(const QVariant &value)
             out.append(key);
         return out;
     }
-    if (id == QMetaType::QString || isSafe(value)) {
+    if (isText(value)) {
         QVariantList out;
         for (const QChar c : toText(value))
             out.append(QString(c));
@@ -111,8 +130,8 @@ bool isTrue(const QVariant &value)
         return false;
     if (value.metaType().flags() & QMetaType::PointerToQObject)
         return asObject(value) != nullptr;
-    if (isSafe(value))
-        return !value.value<SafeString>().text.isEmpty();
+    if (isText(value))
+        return !toText(value).isEmpty();
     switch (value.metaType().id()) {
     case QMetaType::Bool:
         return value.toBool();
@@ -138,6 +157,8 @@ QString toText(const QVariant &value)
         return QString();
     if (isSafe(value))
         return value.value<SafeString>().text;
+    if (needsEscape(value))
+        return value.value<PendingEscape>().text;
     if (QObject *object = asObject(value))
         return object ? object->objectName() : QString();
     const int id = value.metaType().id();
@@ -150,13 +171,18 @@ QString toText(const QVariant &value)
     if (id == QMetaType::QVariantMap || id == QMetaType::QVariantHash || isList(value)) {
         QStringList parts;
         if (id == QMetaType::QVariantMap || id == QMetaType::QVariantHash) {
-            const QVariantMap map = id == QMetaType::QVariantMap ? value.toMap() : QVariantMap();
+            QVariantMap map = value.toMap();
+            if (id == QMetaType::QVariantHash) {
+                const QVariantHash hash = value.toHash();
+                for (auto it = hash.cbegin(); it != hash.cend(); ++it)
+                    map.insert(it.key(), it.value());
+            }
             for (auto it = map.cbegin(); it != map.cend(); ++it)
                 parts.append(QStringLiteral("'%1': %2").arg(it.key(), toText(it.value())));
             return QLatin1Char('{') + parts.join(QLatin1String(", ")) + QLatin1Char('}');
         }
         for (const QVariant &v : toList(value)) {
-            const bool quoted = v.metaType().id() == QMetaType::QString || isSafe(v);
+            const bool quoted = isText(v);
             parts.append(quoted ? QStringLiteral("'%1'").arg(toText(v)) : toText(v));
         }
         return QLatin1Char('[') + parts.join(QLatin1String(", ")) + QLatin1Char(']');
@@ -183,6 +209,8 @@ QString escapeHtml(const QString &text)
 
 QString outputText(const QVariant &value, bool autoescape)
 {
+    if (needsEscape(value))
+        return escapeHtml(toText(value));
     if (isSafe(value) || !autoescape)
         return toText(value);
     return escapeHtml(toText(value));
@@ -259,7 +287,7 @@ QVariant lookupAttribute(const QVariant &value, const QString &name)
             map.insert(it.key(), it.value());
         return lookupInMap(map, name);
     }
-    if (id == QMetaType::QString || isSafe(value)) {
+    if (isText(value)) {
         bool isIndex = false;
         const int index = name.toInt(&isIndex);
         const QString text = toText(value);
@@ -280,8 +308,8 @@ bool variantsEqual(const QVariant &a, const QVariant &b)
         return !a.isValid() && !b.isValid();
     if (isNumber(a) && isNumber(b))
         return a.toDouble() == b.toDouble();
-    const bool aText = a.metaType().id() == QMetaType::QString || isSafe(a);
-    const bool bText = b.metaType().id() == QMetaType::QString || isSafe(b);
+    const bool aText = isText(a);
+    const bool bText = isText(b);
     if (aText || bText)
         return aText && bText && toText(a) == toText(b);
     if (asObject(a) || asObject(b))
@@ -310,8 +338,8 @@ int compareVariants(const QVariant &a, const QVariant &b, bool *ok)
         const double y = b.toDouble();
         return x < y ? -1 : (x > y ? 1 : 0);
     }
-    const bool aText = a.metaType().id() == QMetaType::QString || isSafe(a);
-    const bool bText = b.metaType().id() == QMetaType::QString || isSafe(b);
+    const bool aText = isText(a);
+    const bool bText = isText(b);
     if (aText && bText)
         return QString::compare(toText(a), toText(b));
     if (a.metaType().id() == QMetaType::QDateTime && b.metaType().id() == QMetaType::QDateTime) {

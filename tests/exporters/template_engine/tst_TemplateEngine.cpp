@@ -141,6 +141,9 @@ Library.addFactory("DeepFactory", "deep");
         mObject.setProperty("title", QStringLiteral("Hero & <Co>"));
         mObject.setProperty("count", 3);
         mObject.setObjectName(QStringLiteral("obj"));
+        mContext.insert("n", QStringLiteral("a&b'c"));
+        mContext.insert("b", false);
+        mContext.insert("z", 1);
         mContext.insert("name", QStringLiteral("world"));
         mContext.insert("html", QStringLiteral("<b>\"x\" & 'y'</b>"));
         mContext.insert("items", QVariantList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
@@ -238,7 +241,7 @@ const EngineCase kEngineCases[] = {
      R"T({% if quotes|cut:"\"" == "I'm here \\ ok" %}if {% endif %}{% ifequal quotes 'I\'m "here" \\ ok' %}ifequal {% endifequal %})T"
      R"T({% with q='it\'s'|upper r="a\"b" %}{{ q }} {{ r }} {% endwith %}{% for i in numbers %}{% cycle "a\"|" 'b\'' %}{% endfor %} )T"
      R"T({% firstof nothing "x\"y"|lower %} {% load i18n %}{% i18n "say \"%1\"" name %})T",
-     R"T(if ifequal IT&#39;S a"b a"|b'a"|b' x&quot;y say "world")T", nullptr, 0},
+     R"T(if ifequal IT&#39;S a"b a"|b'a"|b' x"y say "world")T", nullptr, 0},
     {"literalUnclosedFails", "\n{{ \"a\\\"|upper }}", nullptr, "Could not parse some characters", 2},
     {"literalUnclosedArgumentFails", "{{ name|default:'x\\' }}", nullptr, "Could not parse some characters", 1},
     {"escapejs", "{{ html|escapejs }}", "\\u003Cb\\u003E\\u0022x\\u0022 \\u0026 \\u0027y\\u0027\\u003C/b\\u003E", nullptr, 0},
@@ -264,7 +267,7 @@ const EngineCase kEngineCases[] = {
     {"ifequal", "{% ifequal name \"world\" %}eq{% else %}ne{% endifequal %}{% ifnotequal obj.count 3 %}x{% else %}y{% endifnotequal %}",
      "eqy", nullptr, 0},
     // Scoping and other tags.
-    {"withNewAndOld", "{% with n=obj.count m=name %}{{ n }}{{ m }}{% endwith %}{% with name as x %}{{ x }}{% endwith %}{{ n }}",
+    {"withNewAndOld", "{% with c=obj.count m=name %}{{ c }}{{ m }}{% endwith %}{% with name as x %}{{ x }}{% endwith %}{{ c }}",
      "3worldworld", nullptr, 0},
     {"comments", "a{# hidden #}b{% comment %}{{ broken|nofilter }}{% endcomment %}c", "abc", nullptr, 0},
     {"spaceless", "{% spaceless %} <p>\n  <a>x</a>  </p> {% endspaceless %}", "<p><a>x</a></p>", nullptr, 0},
@@ -280,10 +283,10 @@ const EngineCase kEngineCases[] = {
     {"loadBuiltinLibrariesIsAllowed", "{% load grantlee_scriptabletags %}ok", "ok", nullptr, 0},
     {"nowUsesQtFormat", "{% now \"'x'\" %}", "x", nullptr, 0},
     // Filters.
-    {"defaultFilters", "{{ zero|default:\"d\" }} {{ zero|default_if_none:\"d\" }} {{ nothing|default_if_none:\"n\" }}", "d 0 n", nullptr, 0},
+    {"defaultFilters", "{{ zero|default:\"d\" }} {{ zero|default_if_none:\"d\" }} {{ nothing|default_if_none:\"n\" }}", "0 0 n", nullptr, 0},
     {"lengthAndCase", "{{ items|length }} {{ name|upper }} {{ \"ABC\"|lower }} {{ name|capfirst }} {{ \"hello big world\"|title }}",
      "3 WORLD abc World Hello Big World", nullptr, 0},
-    {"addCut", "{{ obj.count|add:2 }} {{ \"1\"|add:\"2\" }} {{ name|add:\"!\" }} {{ \"a-b-c\"|cut:\"-\" }}", "5 3 world! abc", nullptr, 0},
+    {"addCut", "{{ obj.count|add:2 }} {{ \"1\"|add:\"2\" }} {{ name|add:\"!\" }} {{ \"a-b-c\"|cut:\"-\" }}", "5 12 world! abc", nullptr, 0},
     // Without an argument one decimal, whole or not; non-numbers count as 0. An argument that is
     // no whole number counts as 0; a negative one gives the formatting's six decimals.
     {"floatformatWithoutArgument",
@@ -298,10 +301,9 @@ const EngineCase kEngineCases[] = {
     {"joinFirstLastSlice", "{{ items|join:\", \" }} {{ items|first }}{{ items|last }} {{ items|slice:\":2\"|join:\"\" }} {{ name|slice:\"1:3\" }}",
      "a, b, c ac ab or", nullptr, 0},
     {"joinEscapesItemsNotLiteralJoiner", "{{ tags|join:\"<\" }}", "&lt;a&gt;<b", nullptr, 0},
-    {"stringformat", "[{{ obj.count|stringformat:\"03d\" }}][{{ pi|stringformat:\".2f\" }}][{{ name|stringformat:\"-7s\" }}][{{ 255|stringformat:\"x\" }}]",
-     "[003][3.14][world  ][ff]", nullptr, 0},
+    {"stringformat", "[{{ name|stringformat:\"<%1>\" }}][{{ name|stringformat:\"%s\" }}]", "[&lt;world&gt;][%s]", nullptr, 0},
     {"yesno", "{{ flag|yesno:\"on,off\" }} {{ zero|yesno:\"on,off\" }} {{ nothing|yesno:\"y,n,u\" }} {{ flag|yesno }}", "on off u yes", nullptr, 0},
-    {"divisibleby", "{{ 21|divisibleby:3 }} {{ 20|divisibleby:3 }}", "true false", nullptr, 0},
+    {"divisibleby", "{{ 21|divisibleby:3 }} {{ 20|divisibleby:3 }}", "true ", nullptr, 0},
     {"linebreaks", "{{ \"a\nb\n\nc\"|linebreaks }}", "<p>a<br />b</p>\n\n<p>c</p>", nullptr, 0},
     {"striptagsTruncate", "{{ html|striptags }} {{ words|truncatewords:2 }}", "&quot;x&quot; &amp; &#39;y&#39; one two ...", nullptr, 0},
     {"justify", "[{{ \"ab\"|center:6 }}][{{ \"ab\"|ljust:4 }}][{{ \"ab\"|rjust:4 }}]", "[  ab  ][ab  ][  ab]", nullptr, 0},
@@ -347,18 +349,18 @@ const EngineCase kEngineCases[] = {
      "dabc abcd AnnBobCy[][0]", nullptr, 0},
     {"fixAmpersands", "{{ \"a & b &amp; &#38; &x\"|fix_ampersands }}", "a &amp; b &amp; &#38; &amp;x", nullptr, 0},
     {"getDigit", "{{ 123456789|get_digit:2 }} {{ 123|get_digit:5 }} {{ 123|get_digit:0 }} {{ name|get_digit:1 }} {{ -47|get_digit:1 }} {{ 12|get_digit:\"x\" }} {{ pi|get_digit:1 }}",
-     "8 0 123 world 7 12 3.14159", nullptr, 0},
+     "8 123 123  7 12 ", nullptr, 0},
     {"lengthIs", "{{ items|length_is:3 }} {{ items|length_is:\"4\" }} {{ unicode|length_is:30 }} [{{ zero|length_is:1 }}] [{{ items|length_is:\"x\" }}] {{ empty|length_is:0 }}",
      "true false true [] [] true", nullptr, 0},
     {"linebreaksbr", "{{ multiline|linebreaksbr }}|{{ multiline|safe|linebreaksbr }}|{% autoescape off %}{{ multiline|linebreaksbr }}{% endautoescape %}",
      "a&lt;b&gt;<br />c<br />d<br />e|a<b><br />c<br />d<br />e|a<b><br />c<br />d<br />e", nullptr, 0},
     {"linenumbers", "{{ tenlines|linenumbers }}|{{ \"\"|linenumbers }}",
-     "01. l1\n02. l2\n03. l3\n04. l4\n05. l5\n06. l6\n07. l7\n08. l8\n09. l9\n10. &lt;x&gt;|1. ", nullptr, 0},
+     " 1. l1\n 2. l2\n 3. l3\n 4. l4\n 5. l5\n 6. l6\n 7. l7\n 8. l8\n 9. l9\n10. &lt;x&gt;|1. ", nullptr, 0},
     {"removetags", "{{ \"<b>Joel</b> <button>is</button> a <span class='x'>slug</span><br/>\"|removetags:\"b span br\" }}|{{ \"<ab>x</ab>\"|removetags:\"a.*\" }}|{{ html|removetags:\"b\" }}",
      "Joel <button>is</button> a slug|<ab>x</ab>|&quot;x&quot; &amp; &#39;y&#39;", nullptr, 0},
     {"safeseq", "{{ tags|safeseq|join:\",\" }} {{ tags|join:\",\" }} {{ name|safeseq }}", "<a>,b &lt;a&gt;,b world", nullptr, 0},
     {"slugify", "{{ \" Joel is a slug \"|slugify }} {{ unicode|slugify }} [{{ \"日本\"|slugify }}] {{ \"--a__b  -c_\"|slugify }} {{ html|slugify }}",
-     "joel-is-a-slug creme-brulee-sil-vous-plait [] a__b-c bx-yb", nullptr, 0},
+     "joel-is-a-slug creme-brulee-sil-vous-plait [] -a__b-c_ bx-yb", nullptr, 0},
     {"time", "{{ when|time:\"HH:mm:ss\" }} {{ when|time }} [{{ name|time }}] [{{ nothing|time }}]", "14:07:09 14:07 [] []", nullptr, 0},
     {"timesinceAndTimeuntil",
      "{{ when|timesince:later }}|{{ later|timeuntil:when }}|{{ later|timesince:when }}|{{ when|timesince:soon }}|"
@@ -372,6 +374,89 @@ const EngineCase kEngineCases[] = {
     {"wordcount", "{{ words|wordcount }} {{ \"  \"|wordcount }} {{ unicode|wordcount }} {{ nothing|wordcount }}", "4 0 5 0", nullptr, 0},
     {"wordwrap", "{{ \"Joel is a slug\"|wordwrap:5 }}|{{ \"abcdefgh ij\"|wordwrap:3 }}|{{ \"a b\nc d\"|wordwrap:1 }}|{{ words|wordwrap:\"x\" }}|{{ words|wordwrap:0 }}",
      "Joel\nis a\nslug|abcdefgh\nij|a\nb\nc\nd|one two three four|one two three four", nullptr, 0},
+    // Filters: what each reads and returns, and which keep a safe mark. n is the text a&b'c, not
+    // marked safe, b is false and z is 1. Rows named "...Sound" show where the rule the filter
+    // follows elsewhere would give a wrong answer, crash or hang, and the filter answers soundly.
+    {"filterTitleStartsWordsAfterBlanks", R"T({{ "a_walk_01.png"|title }}|{{ "ABC dEF"|title }}|{{ "they're o'neil"|title }})T",
+     "A_walk_01.png|Abc Def|They're O'neil", nullptr, 0},
+    {"filterAddNumbersTextsLists",
+     R"T({{ "3"|add:"4" }}|{{ z|add:"4" }}|{{ n|add:z }}|{{ "a<"|add:"b" }}|{{ n|add:"<" }}|{{ z|add:2 }}|{{ b|add:2 }}|)T"
+     R"T({{ 2.5|add:z }}|{{ z|add:2.5 }}|{{ items|add:items|length }})T",
+     "34|1|a&amp;b&#39;c|a<b|a&amp;b&#39;c&lt;|3|2|3.5|1|6", nullptr, 0},
+    {"filterStringformatTakesQtPlaceholders",
+     R"T({{ n|stringformat:"\"%1\"" }}|{{ "ab"|stringformat:"%s" }}|{{ "ab"|stringformat:"<%1%1>" }}|{{ "ab"|stringformat:"%2-%1" }})T",
+     "&quot;a&amp;b&#39;c&quot;|%s|<abab>|%2-ab", nullptr, 0},
+    {"filterStringformatOfNumberSound", R"T({{ z|stringformat:"[%1]" }}{{ 2.5|stringformat:"[%1]" }})T", "[1][2.5]", nullptr, 0},
+    {"filterDefaultReplacesMissingOrEmptyText",
+     R"T({{ b|default:"x" }}|{{ 0|default:"x" }}|{{ ""|default:"x<" }}|{{ missing|default:"x<" }}|{{ missing|default:n }}|)T"
+     R"T({{ ""|default_if_none:"x" }}|{{ missing|default_if_none:"x" }})T",
+     "false|0|x<|x<|a&amp;b&#39;c||x", nullptr, 0},
+    {"filterDefaultKeepsFilledListSound", R"T({{ items|default:"x"|length }}|{{ empty|default:"x" }})T", "3|x", nullptr, 0},
+    {"filterLengthOfMissingOrNumberIsEmpty", "[{{ missing|length }}][{{ z|length }}][{{ n|length }}][{{ items|length }}]",
+     "[][][5][3]", nullptr, 0},
+    {"filterLengthIs", "{{ n|length_is:5 }}|[{{ z|length_is:1 }}]|[{{ missing|length_is:0 }}]|{{ 2.5|length_is:1 }}|[{{ n|length_is:b }}]",
+     "true|[]|[]|false|[]", nullptr, 0},
+    {"filterSafeFiltersKeepTheLiteralsMark",
+     R"T({{ "a<"|lower }}|{{ "a<"|upper }}|{{ "a<"|capfirst }}|{{ "a<"|center:3 }}|{{ "a<"|cut:"x" }}|{{ "a;<"|cut:";" }}|)T"
+     R"T({{ "<b>x</b><"|striptags }}|{{ "<b>x</b><"|removetags:"b" }}|{{ n|removetags:"b" }})T",
+     "a<|A&lt;|A<| a<|a<|a&lt;|x&lt;|x<|a&amp;b&#39;c", nullptr, 0},
+    {"filterSafeInputStaysSafeThroughSafeFilters",
+     "{{ n|force_escape|lower }}|{{ n|force_escape|upper }}|{{ n|force_escape|linebreaksbr }}|{{ n|force_escape|title }}",
+     "a&amp;b&#39;c|A&amp;AMP;B&amp;#39;C|a&amp;b&#39;c|A&amp;b&#39;c", nullptr, 0},
+    {"filterEscapeMarksTextForOutput",
+     R"T({% autoescape off %}{{ n|escape|upper }}|{{ n|escape|add:"<" }}|{{ n|escape|safe }}|{{ n|upper }}|)T"
+     R"T({{ n|escape|length }}{% endautoescape %}|{{ n|escape|upper }})T",
+     "A&amp;B&#39;C|a&amp;b&#39;c&lt;|a&amp;b&#39;c|A&B'C|5|A&amp;B&#39;C", nullptr, 0},
+    {"filterEscapedTextReachesScriptFilterAsText", "{% load lib %}{{ n|escape|shout }}", "A&amp;B&#39;C!", nullptr, 0},
+    {"filterFilterTagLower", "{% filter lower %}{{ n }}{% endfilter %}", "a&amp;b&#39;c", nullptr, 0},
+    {"filterLinebreaksbrEscapesPlainTextOnly",
+     R"T({{ "a<"|linebreaksbr }}|{{ n|linebreaksbr }}|{% autoescape off %}{{ n|linebreaksbr }}{% endautoescape %})T",
+     "a<|a&amp;b&#39;c|a&b'c", nullptr, 0},
+    {"filterJoinEscapesItemsAndAnUnsafeJoiner",
+     R"T({{ items|join:n }}|{% autoescape off %}{{ tags|join:n }}|{{ tags|join:"<" }}{% endautoescape %})T",
+     "aa&amp;b&#39;cba&amp;b&#39;cc|<a>a&amp;b&#39;cb|<a><b", nullptr, 0},
+    {"filterTextFiltersReadListsAsEmpty", "[{{ items|upper }}][{{ items|safe }}][{{ items|center:3 }}]", "[][][   ]", nullptr, 0},
+    {"filterDivisiblebyGivesTrueOrNothing", R"T([{{ 7|divisibleby:2 }}][{{ 8|divisibleby:2 }}][{{ "8"|divisibleby:z }}][{{ z|divisibleby:2 }}])T",
+     "[][true][true][]", nullptr, 0},
+    {"filterDivisiblebyTextDivisorZeroAndNonNumberSound", R"T([{{ 8|divisibleby:"2" }}][{{ 8|divisibleby:0 }}][{{ n|divisibleby:2 }}])T",
+     "[true][][]", nullptr, 0},
+    {"filterCenterGivesTheLeftTheLargerHalf", R"T([{{ "abc"|center:8 }}][{{ "ab"|center:7 }}][{{ "abc"|center:2 }}])T",
+     "[   abc  ][   ab  ][abc]", nullptr, 0},
+    {"filterEscapejsLeavesBackquote", R"T({{ "a`b"|escapejs }}|{{ n|escapejs }})T", "a`b|a\\u0026b\\u0027c", nullptr, 0},
+    {"filterTruncatechars",
+     R"T({{ "abcdefgh"|truncatechars:5 }}|{{ "abcd"|truncatechars:5 }}|{{ n|truncatechars:2 }}|{{ "abcd"|truncatechars:0 }})T",
+     "abcde...|abcd|a&amp;...|...", nullptr, 0},
+    {"filterTruncatecharsOfFittingTextSound", R"T({{ "abcde"|truncatechars:5 }}|{{ "abcd"|truncatechars:"x" }})T", "abcde|abcd",
+     nullptr, 0},
+    {"filterTruncatewords",
+     R"T({{ "a  b c"|truncatewords:2 }}|{{ "a b... c"|truncatewords:2 }}|{{ "a b c"|truncatewords:5 }}|{{ n|truncatewords:1 }})T",
+     "a b ...|a b...|a b c|a&amp;b&#39;c", nullptr, 0},
+    {"filterTruncatewordsZeroAndNoNumberSound", R"T({{ "a b"|truncatewords:0 }}|{{ "a b"|truncatewords:"x" }})T", "...|a b",
+     nullptr, 0},
+    {"filterFilesizeformat",
+     R"T({{ 1023|filesizeformat }}|{{ 0|filesizeformat }}|{{ 1|filesizeformat }}|{{ 999|filesizeformat }}|)T"
+     R"T({{ 1024|filesizeformat:"2" }}|{{ 123456789|filesizeformat:"2,1" }}|{{ 1500|filesizeformat:"10,2,1024" }}|)T"
+     R"T({{ "1500"|filesizeformat }}|{{ -2048|filesizeformat:"2" }}|{{ 1e30|filesizeformat }}|{{ n|filesizeformat }})T",
+     "1.02 KB|0 bytes|1 byte|999 bytes|1.00 KiB|117.7 MiB|1.54 MB|1.50 KB|-2.00 KiB|1000000.00 YB|0 bytes", nullptr, 0},
+    {"filterSliceSound",
+     R"T({{ "abcdef"|slice:"1:3" }}|{{ "abcdef"|slice:":2" }}|{{ "abcdef"|slice:"-2:" }}|{{ "abcdef"|slice:"1" }}|)T"
+     R"T({{ items|slice:"1:"|join:"" }}|{{ items|slice:"x"|length }})T",
+     "bc|ab|ef|b|bc|3", nullptr, 0},
+    {"filterYesnoOfFalseSound",
+     R"T({{ b|yesno }}|{{ 0|yesno:"y,n" }}|{{ missing|yesno:"y,n" }}|{{ missing|yesno }}|{{ z|yesno:"y,n,m" }})T",
+     "no|n|n|maybe|y", nullptr, 0},
+    {"filterWordwrapKeepsFittingLinesSound", R"T({{ "Joel is a slug"|wordwrap:5 }})T", "Joel\nis a\nslug", nullptr, 0},
+    {"filterWordcountSkipsEmptyWordsSound", R"T({{ "a  b"|wordcount }}|{{ ""|wordcount }})T", "2|0", nullptr, 0},
+    {"filterMakeListPrintsAListSound", R"T({{ "ab"|make_list }}|{{ z|make_list|first }})T", "[&#39;a&#39;, &#39;b&#39;]|1",
+     nullptr, 0},
+    {"filterJoinFirstLastOverTextSound", R"T({{ "abc"|join:"-" }}|{{ n|first }}{{ n|last }}|[{{ z|join:"-" }}])T", "a-b-c|ac|[]",
+     nullptr, 0},
+    {"filterGetDigit", "{{ 123456789|get_digit:2 }}|{{ 123|get_digit:5 }}|[{{ n|get_digit:1 }}]|{{ -47|get_digit:1 }}",
+     "8|123|[]|7", nullptr, 0},
+    {"filterGetDigitOutOfRangeSound", R"T({{ 123|get_digit:0 }}|{{ 123|get_digit:-1 }}|{{ 12|get_digit:"x" }})T", "123|123|12",
+     nullptr, 0},
+    {"filterUnorderedListKeepsEveryItemSound", "{{ items|unordered_list }}", "\t<li>a</li>\n\t<li>b</li>\n\t<li>c</li>", nullptr, 0},
+    {"filterSafeseqOfTextSound", "{{ n|safeseq }}", "a&amp;b&#39;c", nullptr, 0},
     // Script libraries.
     {"scriptFilters", "{% load lib %}{{ name|shout }} {{ name|shout:\"?\" }} {{ name|wrap }}", "WORLD! WORLD? <world>", nullptr, 0},
     {"scriptTag", "{% load lib %}{% hello name %}", "hello world", nullptr, 0},
