@@ -143,6 +143,7 @@ public:
     QHash<QString, const Node *> &namedCycles() { return mNamedCycles; }
     // Names of the blocks parsed so far; a name may stand once in a template.
     QStringList &blockNames() { return mBlockNames; }
+    bool &extendsSeen() { return mExtendsSeen; }
 
 private:
     Engine *mEngine;
@@ -155,6 +156,7 @@ private:
     QHash<QString, TagFactory> mTags;
     QHash<QString, const Node *> mNamedCycles;
     QStringList mBlockNames;
+    bool mExtendsSeen = false;
 };
 
 // Splits at blanks outside quotes: a|b:"x y" c → [a|b:"x y", c].

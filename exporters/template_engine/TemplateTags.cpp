@@ -737,14 +737,19 @@ public:
                 fail(e.message());
             throw;
         }
+        // The included template's blocks are its own, not overrides of the including chain.
+        const auto blocks = context.blocks();
+        context.blocks().clear();
         ++context.includeDepth();
         try {
             included->renderInto(out, context);
         } catch (...) {
             --context.includeDepth();
+            context.blocks() = blocks;
             throw;
         }
         --context.includeDepth();
+        context.blocks() = blocks;
     }
 
 private:
@@ -881,6 +886,10 @@ std::unique_ptr<Node> makeExtends(Parser &parser, const Token &token)
     if (parser.seenNonTextNode())
         parser.fail(tagTr(QT_TRANSLATE_NOOP("TemplateEngine", "Extends tag may only be first in template")),
                     token.line);
+    if (parser.extendsSeen())
+        parser.fail(tagTr(QT_TRANSLATE_NOOP("TemplateEngine", "Extends tag may only appear once in a template")),
+                    token.line);
+    parser.extendsSeen() = true;
     auto node = std::make_unique<ExtendsNode>(parser.templateName(), token.line, parser.engine());
     node->parentName = FilterExpression(bits.at(1), parser, token.line);
     node->body = parser.parse();

@@ -481,6 +481,11 @@ const EngineCase kEngineCases[] = {
     {"withAssignmentAsNameFails", "{% with m=z as q %}{{ q }}{% endwith %}", nullptr, "expected format", 1},
     {"regroupByMissingAttributeIsOneGroup",
      "{% regroup people by nothing as g %}{% for x in g %}[{{ x.grouper }}]{{ x.list|length }};{% endfor %}", "[]3;", nullptr, 0},
+    // Sound: an included template renders its own blocks, also inside an override.
+    {"includeInsideBlockOverride",
+     "{% extends \"base.txt\" %}{% block head %}<{% include \"base.txt\" %}{% include \"middle.txt\" %}>{% endblock %}",
+     "[<[H|B][MH|B]>|B]", nullptr, 0},
+    {"extendsTwiceFails", "{% extends \"base.txt\" %}\n{% extends \"base.txt\" %}", nullptr, "may only appear once", 2},
     {"blockNameTwiceFails", "{% block a %}{% endblock %}\n{% block a %}{% endblock %}", nullptr, "appears more than once", 2},
     {"loadNeedsAName", "\n{% load %}", nullptr, "requires at least one argument", 2},
     {"spacelessKeepsEscaping", "{% spaceless %} <p>  <a>{{ n }}</a>  </p> {% endspaceless %}", "<p><a>a&amp;b&#39;c</a></p>",
