@@ -1,12 +1,18 @@
 // The tags of "{% load i18n %}": i18n, i18nc, i18np and i18ncp, each also as an "_var" tag that
-// stores its text under "as name" instead of printing it. Exporter folders come without a
-// translation catalogue, so the source text is used as written: %1, %2 ... take the arguments
-// (escaped as a variable would be), and the plural tags pick their English form by the count,
-// which is also %1 (and %n) of the text.
+// stores its text under "as name" instead of printing it, and the number tags l10n_money and
+// l10n_filesize (also as "_var" tags) and with_locale. Exporter folders come without a
+// translation catalogue or a locale, so the source text is used as written: %1, %2 ... take the
+// arguments, the plural tags pick their English form by the count, which is %n of the text or
+// else its first argument, and numbers are written as in the C locale. The whole text is what the tag makes,
+// and it is escaped as one, as a variable holding it would be.
 
 #include "exporters/template_engine/TemplateNodes.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tmpl {
 
@@ -17,29 +23,46 @@ QString i18nTr(const char *text)
     return QCoreApplication::translate("TemplateEngine", text);
 }
 
-// One pass, so that an argument holding "%2" is not substituted again.
+// The number of the marker "%1" ... "%99" that starts at text[at], with its length; 0 when none.
+int markerAt(const QString &text, qsizetype at, qsizetype *length)
+{
+    if (text.at(at) != QLatin1Char('%'))
+        return 0;
+    qsizetype end = at + 1;
+    while (end < text.size() && end - at <= 2 && text.at(end).isDigit())
+        ++end;
+    const int number = end > at + 1 ? text.mid(at + 1, end - at - 1).toInt() : 0;
+    *length = end - at;
+    return number;
+}
+
+// As a chain of QString::arg calls: each argument in turn takes the lowest marker number left,
+// wherever it stands. "%n" takes the count when there is one. One pass, so that an argument
+// holding "%2" is not substituted again.
 QString substituteArguments(const QString &text, const QStringList &arguments, const QString &count)
 {
+    QList<int> numbers;
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int number = markerAt(text, i, &length);
+        if (number > 0 && !numbers.contains(number))
+            numbers.append(number);
+    }
+    std::sort(numbers.begin(), numbers.end());
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c != QLatin1Char('%') || i + 1 >= text.size()) {
-            out += c;
-            continue;
-        }
-        if (text.at(i + 1) == QLatin1Char('n') && !count.isNull()) {
+        if (c == QLatin1Char('%') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('n') && !count.isNull()) {
             out += count;
             ++i;
             continue;
         }
-        qsizetype end = i + 1;
-        while (end < text.size() && text.at(end).isDigit() && end - i <= 2)
-            ++end;
-        const int number = end > i + 1 ? text.mid(i + 1, end - i - 1).toInt() : 0;
-        if (number >= 1 && number <= arguments.size()) {
-            out += arguments.at(number - 1);
-            i = end - 1;
+        const int number = markerAt(text, i, &length);
+        const qsizetype rank = number > 0 ? numbers.indexOf(number) : -1;
+        if (rank >= 0 && rank < arguments.size()) {
+            out += arguments.at(rank);
+            i += length - 1;
         } else {
             out += c;
         }
@@ -67,17 +90,19 @@ public:
             const QVariant n = count.resolve(context);
             const double number = isList(n) ? double(toList(n).size()) : toText(n).toDouble();
             countText = isList(n) ? QString::number(toList(n).size()) : toText(n);
-            texts.append(countText);
+            // A text that names the count as %n leaves %1 ... to the arguments.
+            if (!singular.contains(QLatin1String("%n")))
+                texts.append(countText);
             if (number != 1.0)
                 form = plural;
         }
         for (const FilterExpression &argument : arguments)
-            texts.append(outputText(argument.resolve(context), context.autoescape()));
+            texts.append(plainText(argument.resolve(context)));
         const QString result = substituteArguments(form, texts, countText);
         if (asName.isEmpty())
-            out += result;
+            out += outputText(result, context.autoescape());
         else
-            context.insert(asName, markSafe(result));
+            context.insert(asName, result);
     }
 };
 
@@ -129,6 +154,191 @@ std::unique_ptr<Node> makeI18n(Parser &parser, const Token &token, int texts, bo
     return node;
 }
 
+// --- l10n_money ------------------------------------------------------------------------------
+
+// The amount as a number prints: without a locale there is no currency format, and the
+// currency is read but not shown.
+class MoneyNode : public Node
+{
+public:
+    MoneyNode(const QString &name, int line) : Node(name, line) {}
+    FilterExpression value;
+    QString asName;
+
+    void render(QString &out, Context &context) const override
+    {
+        bool ok = false;
+        const double amount = numberOf(value.resolve(context), &ok);
+        const QString text = toText(ok ? amount : 0.0);
+        if (asName.isEmpty())
+            out += outputText(text, context.autoescape());
+        else
+            context.insert(asName, text);
+    }
+};
+
+// {% l10n_money value [currency] %} and {% l10n_money_var value [currency] [as] name %}.
+std::unique_ptr<Node> makeMoney(Parser &parser, const Token &token, bool toName)
+{
+    const QStringList bits = smartSplit(token.content);
+    auto node = std::make_unique<MoneyNode>(parser.templateName(), token.line);
+    if (!toName && bits.size() < 2)
+        parser.fail(i18nTr(QT_TRANSLATE_NOOP("TemplateEngine", "l10n_money tag takes at least one argument")),
+                    token.line);
+    if (toName && bits.size() < 4)
+        parser.fail(i18nTr(QT_TRANSLATE_NOOP("TemplateEngine", "l10n_money_var tag takes at least three arguments")),
+                    token.line);
+    node->value = FilterExpression(bits.at(1), parser, token.line);
+    if (!toName && bits.size() == 3)
+        FilterExpression(bits.at(2), parser, token.line);
+    if (toName)
+        node->asName = bits.last();
+    return node;
+}
+
+// --- l10n_filesize ---------------------------------------------------------------------------
+
+// A size too large for the whole-number formatting: the number as it prints and its unit.
+QString hugeFileSize(double size, int unitSystem, double multiplier, int precision)
+{
+    static const QStringList decimalUnits{"bytes", "KB", "MB", "GB", "TB", "PB", "EB", "ZB", "YB"};
+    static const QStringList binaryUnits{"bytes", "KiB", "MiB", "GiB", "TiB", "PiB", "EiB", "ZiB", "YiB"};
+    const bool binary = unitSystem == 2;
+    double value = size * multiplier;
+    const double base = binary ? 1024.0 : 1000.0;
+    double unit = 1.0;
+    qsizetype index = 0;
+    while (index + 1 < decimalUnits.size() && std::abs(value) >= unit * base) {
+        unit *= base;
+        ++index;
+    }
+    value /= unit;
+    const QString number = precision == 2 ? QString::number(value) : QLocale::c().toString(value, 'f', precision);
+    return number + QLatin1Char(' ') + (binary ? binaryUnits : decimalUnits).at(index);
+}
+
+// The size as the C locale writes a data size: decimal units (kB, MB ...) by default or with
+// unit system 10, binary ones (KiB, MiB ...) with any other; two decimals by default, none below
+// one unit; the size multiplied first by the multiplier, unless that is 0.
+class FileSizeNode : public Node
+{
+public:
+    FileSizeNode(const QString &name, int line) : Node(name, line) {}
+    FilterExpression size;
+    FilterExpression unitSystem;
+    FilterExpression precision;
+    FilterExpression multiplier;
+    int argumentCount = 1;
+    QString asName;
+
+    void render(QString &out, Context &context) const override
+    {
+        bool ok = false;
+        const double bytes = numberOf(size.resolve(context), &ok);
+        // A size that is no number writes nothing.
+        if (!ok)
+            return;
+        int units = 10;
+        if (argumentCount > 1) {
+            const double read = numberOf(unitSystem.resolve(context), &ok);
+            units = ok ? int(qBound(-1e9, std::round(read), 1e9)) : 10;
+        }
+        int decimals = 2;
+        if (argumentCount > 2) {
+            const double read = numberOf(precision.resolve(context), &ok);
+            decimals = ok ? int(qBound(0.0, std::round(read), 99.0)) : 2;
+        }
+        double factor = 1.0;
+        if (argumentCount > 3) {
+            const double read = numberOf(multiplier.resolve(context), &ok);
+            factor = ok && read != 0.0 ? read : 1.0;
+        }
+        const double total = bytes * factor;
+        if ((units == 10 && std::abs(total) < 1000.0) || (units == 2 && std::abs(total) < 1024.0))
+            decimals = 0;
+        QString text;
+        // The exclusive bounds of a 64-bit whole number, as doubles.
+        constexpr double kWholeLimit = 9223372036854775807.0;
+        if (total > -kWholeLimit && total < kWholeLimit)
+            text = QLocale::c().formattedDataSize(qint64(total), decimals,
+                                                  units == 10 ? QLocale::DataSizeSIFormat
+                                                              : QLocale::DataSizeIecFormat);
+        else
+            text = hugeFileSize(bytes, units == 2 ? 2 : 10, factor, decimals);
+        if (asName.isEmpty())
+            out += outputText(text, context.autoescape());
+        else
+            context.insert(asName, text);
+    }
+};
+
+// {% l10n_filesize size [unit system [precision [multiplier]]] %} and
+// {% l10n_filesize_var size [unit system [precision [multiplier]]] name %}.
+std::unique_ptr<Node> makeFileSize(Parser &parser, const Token &token, bool toName)
+{
+    QStringList bits = smartSplit(token.content);
+    bits.removeFirst();
+    auto node = std::make_unique<FileSizeNode>(parser.templateName(), token.line);
+    if (toName) {
+        if (bits.size() < 2)
+            //: "l10n_filesize_var" is a template tag: keep it
+            parser.fail(i18nTr(QT_TRANSLATE_NOOP("TemplateEngine",
+                                                 "l10n_filesize_var tag takes at least two arguments: the file size "
+                                                 "and the name to store it under")),
+                        token.line);
+        node->asName = bits.takeLast();
+    } else if (bits.isEmpty()) {
+        //: "l10n_filesize" is a template tag: keep it
+        parser.fail(i18nTr(QT_TRANSLATE_NOOP("TemplateEngine", "l10n_filesize tag takes at least the file size")),
+                    token.line);
+    }
+    node->argumentCount = int(std::min<qsizetype>(bits.size(), 4));
+    FilterExpression *parts[] = {&node->size, &node->unitSystem, &node->precision, &node->multiplier};
+    for (int i = 0; i < node->argumentCount; ++i)
+        *parts[i] = FilterExpression(bits.at(i), parser, token.line);
+    return node;
+}
+
+// --- with_locale -----------------------------------------------------------------------------
+
+// Without a catalogue or locales the body renders as it would outside, in a scope of its own.
+class WithLocaleNode : public Node
+{
+public:
+    WithLocaleNode(const QString &name, int line) : Node(name, line) {}
+    FilterExpression locale;
+    NodeList body;
+
+    void render(QString &out, Context &context) const override
+    {
+        locale.resolve(context);
+        context.push();
+        try {
+            renderNodes(body, out, context);
+        } catch (...) {
+            context.pop();
+            throw;
+        }
+        context.pop();
+    }
+    void collectBlocks(std::vector<const Node *> &out) const override { collectBlocksOf(body, out); }
+};
+
+std::unique_ptr<Node> makeWithLocale(Parser &parser, const Token &token)
+{
+    const QStringList bits = smartSplit(token.content);
+    if (bits.size() != 2)
+        //: "with_locale" is a template tag: keep it, and keep "de_DE" as it stands
+        parser.fail(i18nTr(QT_TRANSLATE_NOOP("TemplateEngine",
+                                             "with_locale tag takes one argument, a locale name such as \"de_DE\"")),
+                    token.line);
+    auto node = std::make_unique<WithLocaleNode>(parser.templateName(), token.line);
+    node->locale = FilterExpression(bits.at(1), parser, token.line);
+    node->body = parser.parse({QStringLiteral("endwith_locale")});
+    parser.deleteNextToken();
+    return node;
+}
+
 } // namespace i18ntags
 
 const QHash<QString, TagFactory> &i18nTags()
@@ -143,6 +353,12 @@ const QHash<QString, TagFactory> &i18nTags()
         {QStringLiteral("i18nc_var"), [](Parser &p, const Token &t) { return makeI18n(p, t, 2, false, true); }},
         {QStringLiteral("i18np_var"), [](Parser &p, const Token &t) { return makeI18n(p, t, 2, true, true); }},
         {QStringLiteral("i18ncp_var"), [](Parser &p, const Token &t) { return makeI18n(p, t, 3, true, true); }},
+        {QStringLiteral("l10n_money"), [](Parser &p, const Token &t) { return i18ntags::makeMoney(p, t, false); }},
+        {QStringLiteral("l10n_money_var"), [](Parser &p, const Token &t) { return i18ntags::makeMoney(p, t, true); }},
+        {QStringLiteral("l10n_filesize"), [](Parser &p, const Token &t) { return i18ntags::makeFileSize(p, t, false); }},
+        {QStringLiteral("l10n_filesize_var"),
+         [](Parser &p, const Token &t) { return i18ntags::makeFileSize(p, t, true); }},
+        {QStringLiteral("with_locale"), i18ntags::makeWithLocale},
     };
     return table;
 }

@@ -74,6 +74,8 @@ public:
 private:
     QString mText;
     bool mIsLiteral = false;
+    // "_(...)": marked for translation, which gives plain text.
+    bool mTranslated = false;
     QVariant mLiteral;
     QStringList mPath;
 };
@@ -105,6 +107,11 @@ private:
 
 using TagFactory = std::function<std::unique_ptr<Node>(Parser &parser, const Token &token)>;
 const QHash<QString, TagFactory> &builtinTags();
+// The number a tag argument stands for: a number, a boolean (0 or 1) or a text that reads as a
+// number; ok false for anything else.
+double numberOf(const QVariant &value, bool *ok);
+// The text a tag prints without escaping: lists and maps print nothing.
+QString plainText(const QVariant &value);
 // range, ifchanged, filter, debug and media_finder; part of the built-in tags.
 QHash<QString, TagFactory> utilityTags();
 // The tags of "{% load i18n %}".
@@ -134,6 +141,9 @@ public:
     QHash<QString, TagFactory> &tags() { return mTags; }
     // Cycles declared with "as name" so far, for the name-only form of the tag.
     QHash<QString, const Node *> &namedCycles() { return mNamedCycles; }
+    // Names of the blocks parsed so far; a name may stand once in a template.
+    QStringList &blockNames() { return mBlockNames; }
+    bool &extendsSeen() { return mExtendsSeen; }
 
 private:
     Engine *mEngine;
@@ -145,6 +155,8 @@ private:
     QHash<QString, FilterInfo> mFilters;
     QHash<QString, TagFactory> mTags;
     QHash<QString, const Node *> mNamedCycles;
+    QStringList mBlockNames;
+    bool mExtendsSeen = false;
 };
 
 // Splits at blanks outside quotes: a|b:"x y" c → [a|b:"x y", c].

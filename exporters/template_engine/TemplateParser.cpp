@@ -200,6 +200,7 @@ Variable::Variable(const QString &text) : mText(text)
     if (text.startsWith(QLatin1String("_(")) && text.endsWith(QLatin1Char(')'))) {
         *this = Variable(text.mid(2, text.size() - 3));
         mText = text;
+        mTranslated = true;
         return;
     }
     bool ok = false;
@@ -234,13 +235,17 @@ Variable::Variable(const QString &text) : mText(text)
 
 QVariant Variable::resolve(const Context &context) const
 {
-    if (mIsLiteral)
-        return mLiteral;
-    if (mPath.isEmpty())
-        return QVariant();
-    QVariant value = context.lookup(mPath.first());
-    for (qsizetype i = 1; i < mPath.size() && value.isValid(); ++i)
-        value = lookupAttribute(value, mPath.at(i));
+    QVariant value;
+    if (mIsLiteral) {
+        value = mLiteral;
+    } else if (!mPath.isEmpty()) {
+        value = context.lookup(mPath.first());
+        for (qsizetype i = 1; i < mPath.size() && value.isValid(); ++i)
+            value = lookupAttribute(value, mPath.at(i));
+    }
+    // A translation is text like any other, escaped when printed, even of a literal.
+    if (mTranslated && isText(value))
+        return toText(value);
     return value;
 }
 

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tmpl {
@@ -62,10 +63,14 @@ public:
             const QVariant &item = items.at(i);
             if (loopVars.size() == 1) {
                 context.insert(loopVars.first(), item);
-            } else {
+            } else if (isList(item)) {
                 const QVariantList parts = toList(item);
                 for (qsizetype k = 0; k < loopVars.size(); ++k)
                     context.insert(loopVars.at(k), k < parts.size() ? parts.at(k) : QVariant());
+            } else {
+                // An item that is no list gives each name the item's property of that name.
+                for (const QString &name : loopVars)
+                    context.insert(name, lookupAttribute(item, name));
             }
             renderNodes(body, out, context);
         }
@@ -112,6 +117,16 @@ std::unique_ptr<Node> makeFor(Parser &parser, const Token &token)
 }
 
 // --- if ------------------------------------------------------------------------------------
+
+// As variantsEqual, but a boolean equals the number 0 or 1 it stands for.
+bool tagValuesEqual(const QVariant &a, const QVariant &b)
+{
+    const bool aBool = a.metaType().id() == QMetaType::Bool;
+    const bool bBool = b.metaType().id() == QMetaType::Bool;
+    if ((aBool && isNumber(b)) || (bBool && isNumber(a)))
+        return a.toDouble() == b.toDouble();
+    return variantsEqual(a, b);
+}
 
 // Operator-precedence expression of the if tag: or < and < not < in, not in, comparisons.
 class Condition
@@ -167,9 +182,9 @@ public:
             return mOp == QLatin1String("in") ? found : !found;
         }
         if (mOp == QLatin1String("=="))
-            return variantsEqual(a, b);
+            return tagValuesEqual(a, b);
         if (mOp == QLatin1String("!="))
-            return !variantsEqual(a, b);
+            return !tagValuesEqual(a, b);
         bool ok = false;
         const int c = compareVariants(a, b, &ok);
         if (!ok)
@@ -321,7 +336,7 @@ public:
 
     void render(QString &out, Context &context) const override
     {
-        const bool equal = variantsEqual(left.resolve(context), right.resolve(context));
+        const bool equal = tagValuesEqual(left.resolve(context), right.resolve(context));
         renderNodes(equal != negate ? trueList : falseList, out, context);
     }
     void collectBlocks(std::vector<const Node *> &out) const override
@@ -371,16 +386,37 @@ public:
     void collectBlocks(std::vector<const Node *> &out) const override { collectBlocksOf(body, out); }
 };
 
+// The first "=" at or after from that stands outside quoted texts; -1 when none.
+qsizetype indexOfAssignment(const QString &text, qsizetype from)
+{
+    for (qsizetype i = from; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            const qsizetype end = quotedTextEnd(text, i);
+            if (end < 0)
+                return -1;
+            i = end - 1;
+        } else if (c == QLatin1Char('=')) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 std::unique_ptr<Node> makeWith(Parser &parser, const Token &token)
 {
     const QStringList bits = smartSplit(token.content);
     auto node = std::make_unique<WithNode>(parser.templateName(), token.line);
     if (bits.size() == 4 && bits.at(2) == QLatin1String("as")) {
+        if (indexOfAssignment(bits.at(1), 0) >= 0)
+            parser.fail(tagTr(QT_TRANSLATE_NOOP("TemplateEngine", "%1 expected format is 'value as name' or 'name=value'"))
+                            .arg(bits.first()),
+                        token.line);
         node->names.emplace_back(bits.at(3), FilterExpression(bits.at(1), parser, token.line));
     } else {
         for (qsizetype i = 1; i < bits.size(); ++i) {
             const qsizetype eq = bits.at(i).indexOf(QLatin1Char('='));
-            if (eq <= 0)
+            if (eq <= 0 || indexOfAssignment(bits.at(i), eq + 1) >= 0)
                 parser.fail(
                     tagTr(QT_TRANSLATE_NOOP("TemplateEngine", "%1 expected format is 'value as name' or 'name=value'"))
                         .arg(bits.first()),
@@ -465,7 +501,6 @@ public:
     CycleNode(const QString &name, int line) : Node(name, line) {}
     std::vector<FilterExpression> values;
     QString asName;
-    bool silent = false;
     // A "{% cycle name %}" that advances a named cycle defined earlier.
     const CycleNode *named = nullptr;
 
@@ -473,12 +508,13 @@ public:
     {
         const CycleNode *owner = named ? named : this;
         int &position = context.nodeState()[owner];
-        const QVariant value = owner->values[size_t(position) % owner->values.size()].resolve(context);
+        // Printed as it stands, as firstof does; the name holds the printed text, which a
+        // variable escapes like any other text.
+        const QString value = plainText(owner->values[size_t(position) % owner->values.size()].resolve(context));
         position = (position + 1) % int(owner->values.size());
         if (!owner->asName.isEmpty())
             context.insert(owner->asName, value);
-        if (!silent || named)
-            out += outputText(value, context.autoescape());
+        out += value;
     }
 };
 
@@ -489,6 +525,16 @@ std::unique_ptr<Node> makeCycle(Parser &parser, const Token &token)
     if (bits.size() < 2)
         parser.fail(tagTr(QT_TRANSLATE_NOOP("TemplateEngine", "'cycle' tag requires at least one argument")),
                     token.line);
+    // The old form: {% cycle a,b,c %} cycles through the texts a, b and c.
+    if (bits.at(1).contains(QLatin1Char(',')) && !bits.at(1).startsWith(QLatin1Char('"'))
+        && !bits.at(1).startsWith(QLatin1Char('\''))) {
+        const QStringList texts = bits.takeAt(1).split(QLatin1Char(','));
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            QString quoted = texts.at(i);
+            quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+            bits.insert(i + 1, QLatin1Char('"') + quoted + QLatin1Char('"'));
+        }
+    }
     if (bits.size() == 2) {
         auto it = parser.namedCycles().constFind(bits.at(1));
         if (it == parser.namedCycles().cend())
@@ -496,10 +542,6 @@ std::unique_ptr<Node> makeCycle(Parser &parser, const Token &token)
                         token.line);
         node->named = static_cast<const CycleNode *>(it.value());
         return node;
-    }
-    if (bits.last() == QLatin1String("silent") && bits.size() > 3 && bits.at(bits.size() - 3) == QLatin1String("as")) {
-        node->silent = true;
-        bits.removeLast();
     }
     if (bits.size() > 3 && bits.at(bits.size() - 2) == QLatin1String("as")) {
         node->asName = bits.last();
@@ -522,8 +564,10 @@ public:
     {
         for (const FilterExpression &e : values) {
             const QVariant v = e.resolve(context);
+            // Printed as it stands, also with automatic escaping on: an argument that must be
+            // escaped says so with a filter.
             if (isTrue(v)) {
-                out += outputText(v, context.autoescape());
+                out += plainText(v);
                 return;
             }
         }
@@ -554,10 +598,11 @@ private:
 
 std::unique_ptr<Node> makeNow(Parser &parser, const Token &token)
 {
-    const QStringList bits = smartSplit(token.content);
-    if (bits.size() != 2 || !Variable(bits.at(1)).isLiteral())
+    // The format is everything between the only two double quotes of the tag, as written.
+    const QStringList parts = token.content.split(QLatin1Char('"'));
+    if (parts.size() != 3)
         parser.fail(tagTr(QT_TRANSLATE_NOOP("TemplateEngine", "now tag takes one quoted format argument")), token.line);
-    return std::make_unique<NowNode>(parser.templateName(), token.line, toText(Variable(bits.at(1)).resolve(Context())));
+    return std::make_unique<NowNode>(parser.templateName(), token.line, parts.at(1));
 }
 
 class TextOutputNode : public Node
@@ -576,7 +621,7 @@ std::unique_ptr<Node> makeTemplateTag(Parser &parser, const Token &token)
         {"openblock", "{%"}, {"closeblock", "%}"},   {"openvariable", "{{"}, {"closevariable", "}}"},
         {"openbrace", "{"},  {"closebrace", "}"},    {"opencomment", "{#"},  {"closecomment", "#}"}};
     const QStringList bits = smartSplit(token.content);
-    if (bits.size() != 2 || !kinds.contains(bits.at(1)))
+    if (bits.size() < 2 || !kinds.contains(bits.at(1)))
         parser.fail(tagTr(QT_TRANSLATE_NOOP("TemplateEngine", "Invalid templatetag argument; must be one of: %1"))
                         .arg(QStringList(kinds.keys()).join(QLatin1String(", "))),
                     token.line);
@@ -590,13 +635,17 @@ public:
     FilterExpression value, maxValue, maxWidth;
     void render(QString &out, Context &context) const override
     {
-        bool ok1 = false, ok2 = false, ok3 = false;
-        const double v = toText(value.resolve(context)).toDouble(&ok1);
-        const double m = toText(maxValue.resolve(context)).toDouble(&ok2);
-        const double w = toText(maxWidth.resolve(context)).toDouble(&ok3);
-        if (!ok1 || !ok2 || !ok3 || m == 0.0)
+        const QVariant v = value.resolve(context);
+        const QVariant m = maxValue.resolve(context);
+        if (!v.isValid() || !m.isValid())
             return;
-        out += QString::number(qint64(std::round(v / m * w)));
+        // Anything that is no number counts as 0.
+        bool ok = false;
+        const double max = numberOf(m, &ok);
+        if (max == 0.0)
+            return;
+        const double ratio = numberOf(v, &ok) / max * numberOf(maxWidth.resolve(context), &ok);
+        out += QString::number(qint64(std::round(std::clamp(ratio, -9e15, 9e15))));
     }
 };
 
@@ -628,10 +677,12 @@ public:
         QVariantList members;
         bool started = false;
         for (const QVariant &item : toList(list.resolve(context))) {
-            QVariant key = item;
+            // Items group by the text of their value, as it would print.
+            QVariant value = item;
             for (const QString &part : attribute.split(QLatin1Char('.')))
-                key = lookupAttribute(key, part);
-            if (started && variantsEqual(current.value(QStringLiteral("grouper")), key)) {
+                value = lookupAttribute(value, part);
+            const QString key = plainText(value);
+            if (started && current.value(QStringLiteral("grouper")).toString() == key) {
                 members.append(item);
                 continue;
             }
@@ -686,9 +737,19 @@ public:
                 fail(e.message());
             throw;
         }
+        // The included template's blocks are its own, not overrides of the including chain.
+        const auto blocks = context.blocks();
+        context.blocks().clear();
         ++context.includeDepth();
-        included->renderInto(out, context);
+        try {
+            included->renderInto(out, context);
+        } catch (...) {
+            --context.includeDepth();
+            context.blocks() = blocks;
+            throw;
+        }
         --context.includeDepth();
+        context.blocks() = blocks;
     }
 
 private:
@@ -757,6 +818,12 @@ std::unique_ptr<Node> makeBlock(Parser &parser, const Token &token)
     const QStringList bits = smartSplit(token.content);
     if (bits.size() != 2)
         parser.fail(tagTr(QT_TRANSLATE_NOOP("TemplateEngine", "block tag takes one argument")), token.line);
+    if (parser.blockNames().contains(bits.at(1)))
+        //: "block" is a template tag: keep it; %1 is a block name
+        parser.fail(tagTr(QT_TRANSLATE_NOOP("TemplateEngine", "'block' tag with name '%1' appears more than once"))
+                        .arg(bits.at(1)),
+                    token.line);
+    parser.blockNames().append(bits.at(1));
     auto node = std::make_unique<BlockNode>(parser.templateName(), token.line, bits.at(1));
     node->body = parser.parse({QStringLiteral("endblock")});
     const Token end = parser.takeNextToken();
@@ -786,12 +853,23 @@ public:
                 fail(e.message());
             throw;
         }
+        // A template that extends itself, directly or through others, would never end.
+        if (context.includeDepth() >= kMaxIncludeDepth)
+            fail(tagTr(QT_TRANSLATE_NOOP("TemplateEngine", "Templates extended too deeply: %1")).arg(name));
         std::vector<const Node *> blocks;
         collectBlocksOf(body, blocks);
         auto saved = context.blocks();
         for (const Node *block : blocks)
             context.blocks()[block->blockName()].push_back(block);
-        parent->renderInto(out, context);
+        ++context.includeDepth();
+        try {
+            parent->renderInto(out, context);
+        } catch (...) {
+            --context.includeDepth();
+            context.blocks() = saved;
+            throw;
+        }
+        --context.includeDepth();
         context.blocks() = saved;
     }
 
@@ -808,6 +886,10 @@ std::unique_ptr<Node> makeExtends(Parser &parser, const Token &token)
     if (parser.seenNonTextNode())
         parser.fail(tagTr(QT_TRANSLATE_NOOP("TemplateEngine", "Extends tag may only be first in template")),
                     token.line);
+    if (parser.extendsSeen())
+        parser.fail(tagTr(QT_TRANSLATE_NOOP("TemplateEngine", "Extends tag may only appear once in a template")),
+                    token.line);
+    parser.extendsSeen() = true;
     auto node = std::make_unique<ExtendsNode>(parser.templateName(), token.line, parser.engine());
     node->parentName = FilterExpression(bits.at(1), parser, token.line);
     node->body = parser.parse();
@@ -821,6 +903,9 @@ std::unique_ptr<Node> makeLoad(Parser &parser, const Token &token)
                                      "grantlee_scriptabletags", "l10n"};
     static const QStringList i18nNames{"i18n", "i18ntags", "grantlee_i18ntags"};
     const QStringList bits = smartSplit(token.content);
+    if (bits.size() < 2)
+        parser.fail(tagTr(QT_TRANSLATE_NOOP("TemplateEngine", "'load' tag requires at least one argument")),
+                    token.line);
     for (qsizetype i = 1; i < bits.size(); ++i) {
         const QString name = bits.at(i);
         if (builtIn.contains(name))
@@ -839,6 +924,30 @@ std::unique_ptr<Node> makeLoad(Parser &parser, const Token &token)
 }
 
 } // namespace tags
+
+double numberOf(const QVariant &value, bool *ok)
+{
+    *ok = true;
+    if (isNumber(value))
+        return value.toDouble();
+    if (value.metaType().id() == QMetaType::Bool)
+        return value.toBool() ? 1.0 : 0.0;
+    if (isText(value)) {
+        const double number = toText(value).trimmed().toDouble(ok);
+        *ok = *ok && std::isfinite(number);
+        return *ok ? number : 0.0;
+    }
+    *ok = false;
+    return 0.0;
+}
+
+QString plainText(const QVariant &value)
+{
+    const int id = value.metaType().id();
+    if (id == QMetaType::QVariantMap || id == QMetaType::QVariantHash || isList(value))
+        return QString();
+    return toText(value);
+}
 
 const QHash<QString, TagFactory> &builtinTags()
 {

@@ -20,11 +20,15 @@ QString utilTr(const char *text)
     return QCoreApplication::translate("TemplateEngine", text);
 }
 
+// A number, a boolean or a text that reads as a number, rounded to the nearest whole number;
+// anything else counts as 0.
 qlonglong integerOf(const QVariant &value)
 {
-    if (isNumber(value))
-        return qlonglong(std::trunc(value.toDouble()));
-    return toText(value).trimmed().toLongLong();
+    bool ok = false;
+    const double number = numberOf(value, &ok);
+    // Far beyond any loop a template can run, and within what qRound64 can take.
+    constexpr double kLimit = 1e15;
+    return ok ? qRound64(std::clamp(number, -kLimit, kLimit)) : 0;
 }
 
 // --- range ---------------------------------------------------------------------------------
@@ -46,6 +50,8 @@ public:
         const qlonglong first = hasStart ? integerOf(start.resolve(context)) : 0;
         const qlonglong end = integerOf(stop.resolve(context));
         const qlonglong by = hasStep ? integerOf(step.resolve(context)) : 1;
+        if (first >= end)
+            return;
         // The loop only counts up: a step of zero or below would never reach the end.
         if (by <= 0)
             fail(utilTr(QT_TRANSLATE_NOOP("TemplateEngine", "'range' step must be a positive number, not %1")).arg(by));
@@ -110,26 +116,36 @@ public:
         // A loop that starts over starts with nothing seen.
         if (isTrue(lookupAttribute(context.lookup(QStringLiteral("forloop")), QStringLiteral("first"))))
             last = QVariant();
+        QVariant seen;
+        QString content;
         if (watched.empty()) {
-            QString content;
             renderNodes(trueList, content, context);
-            if (!last.isValid() || last.toString() != content) {
-                context.nodeValues().insert(this, content);
-                out += content;
-            } else {
-                renderNodes(falseList, out, context);
+            seen = content;
+        } else {
+            QVariantList values;
+            for (const FilterExpression &e : watched) {
+                values.append(e.resolve(context));
+                // A watched name that is missing shows neither branch.
+                if (!values.last().isValid())
+                    return;
             }
+            seen = QVariant(values);
+        }
+        const bool changed = watched.empty() ? (!last.isValid() || last.toString() != content)
+                                             : (!last.isValid() || !variantsEqual(last, seen));
+        if (!changed) {
+            renderNodes(falseList, out, context);
             return;
         }
-        QVariantList values;
-        for (const FilterExpression &e : watched)
-            values.append(e.resolve(context));
-        if (!last.isValid() || !variantsEqual(last, QVariant(values))) {
-            context.nodeValues().insert(this, QVariant(values));
-            renderNodes(trueList, out, context);
-        } else {
-            renderNodes(falseList, out, context);
+        context.nodeValues().insert(this, seen);
+        if (watched.empty()) {
+            out += content;
+            return;
         }
+        context.push();
+        context.insert(QStringLiteral("ifchanged"), QVariantMap{{QStringLiteral("firstloop"), !last.isValid()}});
+        renderNodes(trueList, out, context);
+        context.pop();
     }
     void collectBlocks(std::vector<const Node *> &out) const override
     {
@@ -163,14 +179,15 @@ public:
 
     void render(QString &out, Context &context) const override
     {
-        // The body is rendered output, escaped already where it had to be.
+        // The filters get the rendered body as plain text, so one that escapes escapes it once
+        // more; what they return is printed as it stands, as the body was escaped already.
         QString content;
         renderNodes(body, content, context);
         context.push();
-        context.insert(QStringLiteral("var"), markSafe(content));
+        context.insert(QStringLiteral("var"), content);
         const QVariant result = expression.resolve(context);
         context.pop();
-        out += outputText(result, context.autoescape());
+        out += plainText(result);
     }
     void collectBlocks(std::vector<const Node *> &out) const override { collectBlocksOf(body, out); }
 };

@@ -141,6 +141,7 @@ Library.addFactory("DeepFactory", "deep");
         mObject.setProperty("title", QStringLiteral("Hero & <Co>"));
         mObject.setProperty("count", 3);
         mObject.setObjectName(QStringLiteral("obj"));
+        // What a template gets from an exporter: plain text that needs escaping, a flag, a count.
         mContext.insert("n", QStringLiteral("a&b'c"));
         mContext.insert("b", false);
         mContext.insert("z", 1);
@@ -241,7 +242,7 @@ const EngineCase kEngineCases[] = {
      R"T({% if quotes|cut:"\"" == "I'm here \\ ok" %}if {% endif %}{% ifequal quotes 'I\'m "here" \\ ok' %}ifequal {% endifequal %})T"
      R"T({% with q='it\'s'|upper r="a\"b" %}{{ q }} {{ r }} {% endwith %}{% for i in numbers %}{% cycle "a\"|" 'b\'' %}{% endfor %} )T"
      R"T({% firstof nothing "x\"y"|lower %} {% load i18n %}{% i18n "say \"%1\"" name %})T",
-     R"T(if ifequal IT&#39;S a"b a"|b'a"|b' x"y say "world")T", nullptr, 0},
+     R"T(if ifequal IT&#39;S a"b a"|b'a"|b' x"y say &quot;world&quot;)T", nullptr, 0},
     {"literalUnclosedFails", "\n{{ \"a\\\"|upper }}", nullptr, "Could not parse some characters", 2},
     {"literalUnclosedArgumentFails", "{{ name|default:'x\\' }}", nullptr, "Could not parse some characters", 1},
     {"escapejs", "{{ html|escapejs }}", "\\u003Cb\\u003E\\u0022x\\u0022 \\u0026 \\u0027y\\u0027\\u003C/b\\u003E", nullptr, 0},
@@ -267,7 +268,7 @@ const EngineCase kEngineCases[] = {
     {"ifequal", "{% ifequal name \"world\" %}eq{% else %}ne{% endifequal %}{% ifnotequal obj.count 3 %}x{% else %}y{% endifnotequal %}",
      "eqy", nullptr, 0},
     // Scoping and other tags.
-    {"withNewAndOld", "{% with c=obj.count m=name %}{{ c }}{{ m }}{% endwith %}{% with name as x %}{{ x }}{% endwith %}{{ c }}",
+    {"withNewAndOld", "{% with k=obj.count m=name %}{{ k }}{{ m }}{% endwith %}{% with name as x %}{{ x }}{% endwith %}{{ k }}",
      "3worldworld", nullptr, 0},
     {"comments", "a{# hidden #}b{% comment %}{{ broken|nofilter }}{% endcomment %}c", "abc", nullptr, 0},
     {"spaceless", "{% spaceless %} <p>\n  <a>x</a>  </p> {% endspaceless %}", "<p><a>x</a></p>", nullptr, 0},
@@ -329,8 +330,6 @@ const EngineCase kEngineCases[] = {
      "{% for l in nested %}{% for n in numbers %}{% ifchanged %}x{% endifchanged %}{% endfor %};{% endfor %}", "x;x;", nullptr, 0},
     {"ifchangedUnclosed", "{% ifchanged %}x", nullptr, "Unclosed tag", 1},
     {"filterTag", "{% filter upper|cut:\" \" %}a b {{ name }}{% endfilter %}", "ABWORLD", nullptr, 0},
-    {"filterBodyIsNotEscapedTwice", "{% filter linebreaksbr %}{{ html }}\nx{% endfilter %}",
-     "&lt;b&gt;&quot;x&quot; &amp; &#39;y&#39;&lt;/b&gt;<br />x", nullptr, 0},
     {"filterRefusesEscape", "\n{% filter lower|escape %}x{% endfilter %}", nullptr, "'filter escape' is not permitted", 2},
     {"filterRefusesSafe", "{% filter safe %}x{% endfilter %}", nullptr, "'filter safe' is not permitted", 1},
     {"filterUnknownFilter", "\n\n{% filter nofilter %}x{% endfilter %}", nullptr, "Unknown filter: nofilter", 3},
@@ -484,8 +483,8 @@ const EngineCase kEngineCases[] = {
     {"scriptRecursionWhileRendering", "{% load rec %}{% deep %}", nullptr, "too deeply", 1},
     // Translation tags, with no catalogue: arguments substituted into the source text.
     {"i18n", "{% load i18n %}{% i18n \"Hello %1 and %2\" name obj.count %}", "Hello world and 3", nullptr, 0},
-    {"i18nEscapesArgumentsNotText", "{% load i18n %}{% i18n \"<i>%1</i>\" html %}",
-     "<i>&lt;b&gt;&quot;x&quot; &amp; &#39;y&#39;&lt;/b&gt;</i>", nullptr, 0},
+    {"i18nTextIsEscapedAsAWhole", "{% load i18n %}{% i18n \"<i>%1</i>\" html %}",
+     "&lt;i&gt;&lt;b&gt;&quot;x&quot; &amp; &#39;y&#39;&lt;/b&gt;&lt;/i&gt;", nullptr, 0},
     {"i18nArgumentNotSubstitutedTwice", "{% load i18n %}{% i18n \"%1-%2\" \"%2\" \"x\" %}", "%2-x", nullptr, 0},
     {"i18nc", "{% load i18n %}{% i18nc \"menu\" \"Open %1\" name %}", "Open world", nullptr, 0},
     {"i18npForms", "{% load i18n %}{% i18np \"%1 item\" \"%1 items\" numbers|length %}|{% i18np \"One file\" \"%1 files\" 1 %}|{% i18np \"%n sheet of %2\" \"%n sheets of %2\" zero name %}",
@@ -512,6 +511,131 @@ const EngineCase kEngineCases[] = {
     {"missingScriptLibrary", "\n{% load nolib %}", nullptr, "Plugin library 'nolib' not found", 2},
     {"scriptLibraryPathRefused", "{% load ../lib %}", nullptr, "refused", 1},
     {"selfInclude", "{% include \"case.txt\" %}", nullptr, "included too deeply", 1},
+
+    // Tags over plain text with & and ', safe literals, numbers, missing names and lists. A tag
+    // that prints an expression (firstof, cycle, filter) prints it as it stands; the i18n and
+    // l10n tags make plain text, escaped as a whole. Rows marked "sound" keep a result where the
+    // obvious reading of the tag beats silence, a crash or a hang.
+    {"firstofPrintsAsItStands", R"T({% firstof "" n %}|{% firstof nothing b z %}|{% firstof n|force_escape %}|{% firstof "<x>" %}|{% autoescape off %}{% firstof n %}{% endautoescape %})T",
+     R"T(a&b'c|1|a&amp;b&#39;c|<x>|a&b'c)T", nullptr, 0},
+    {"filterLowerKeepsBodyEscapedOnce", "{% filter lower %}{{ n }}{% endfilter %}", "a&amp;b&#39;c", nullptr, 0},
+    {"filterLinebreaksbrEscapesBodyAgain",
+     "{% filter linebreaksbr %}{{ n }}{% endfilter %}|{% autoescape off %}{% filter linebreaksbr %}{{ n }}{% endfilter %}{% endautoescape %}",
+     "a&amp;amp;b&amp;#39;c|a&b'c", nullptr, 0},
+    {"filterPrintsResultAsItStands",
+     "{% filter upper %}a<b {{ n }}{% endfilter %}|{% filter force_escape %}a<b{% endfilter %}|"
+     "{% filter lower %}{% filter upper %}{{ n }}{% endfilter %}{% endfilter %}",
+     "A<B A&AMP;B&#39;C|a&lt;b|a&amp;b&#39;c", nullptr, 0},
+    // Sound: a text is a sequence of characters, not nothing.
+    {"forOverTextGivesCharacters", "{% for c in \"abc\" %}{{ c }},{% endfor %}|{% for c in n %}{{ c }}{% empty %}none{% endfor %}",
+     "a,b,c,|a&amp;b&#39;c", nullptr, 0},
+    {"forUnpacksPropertiesOfItemsThatAreNoLists", "{% for name, city in people %}{{ name }}:{{ city }};{% endfor %}",
+     "Ann:Oslo;Bob:Oslo;Cy:Rome;", nullptr, 0},
+    {"forOverNumberIsEmpty", "{% for i in z %}x{% empty %}none{% endfor %}", "none", nullptr, 0},
+    {"rangeRoundsNumbersAndCountsUpOnly",
+     "{% range 2.7 as i %}{{ i }}{% endrange %}|{% range 0 3 1.6 as i %}{{ i }}{% endrange %}|"
+     "{% range 0 -3 -1 as i %}x{% endrange %}|{% range 5 2 0 as i %}x{% endrange %}|{% range z 3 as i %}{{ i }}{% endrange %}",
+     "012|02|||12", nullptr, 0},
+    // Sound: a text that reads as a number counts as that number, in every tag that takes one.
+    {"rangeOfTextThatReadsAsNumber", "{% range \"3\" as i %}{{ i }}{% endrange %}", "012", nullptr, 0},
+    // Sound: a step that would never reach the end is an error, not a hang.
+    {"rangeZeroStepUpwardsFails", "{% range 0 3 0 as i %}x{% endrange %}", nullptr, "step must be a positive number", 1},
+    // Sound: a template that extends itself is an error, not a crash.
+    {"selfExtends", "\n{% extends \"case.txt\" %}", nullptr, "extended too deeply", 2},
+    {"cyclePrintsAsItStandsAndNamesPlainText",
+     "{% for i in items %}{% cycle n \"<b>\" %}{% endfor %}|{% cycle n \"b\" as ab %}{{ ab }}|{% for i in items %}{% cycle z b %}{% endfor %}",
+     "a&b'c<b>a&b'c|a&b'ca&amp;b&#39;c|1false1", nullptr, 0},
+    {"cycleCommaList", "{% for i in items %}{% cycle x,y %}{% endfor %}", "xyx", nullptr, 0},
+    {"ifchangedMissingNameShowsNothing", "[{% for p in people %}{% ifchanged p.nothing %}x{% else %}-{% endifchanged %}{% endfor %}]",
+     "[]", nullptr, 0},
+    {"ifchangedFirstloop", "{% for p in people %}{% ifchanged p.city %}{{ ifchanged.firstloop }},{% endifchanged %}{% endfor %}",
+     "true,false,", nullptr, 0},
+    {"widthratioOfNonNumbersAndMissingNames",
+     "{% widthratio n 10 100 %}|{% widthratio 5 10 nothing %}|{% widthratio nothing 10 100 %}|{% widthratio 1 0 100 %}|"
+     "{% widthratio 2.5 2 3 %}|{% widthratio -1 3 100 %}",
+     "0|0|||4|-33", nullptr, 0},
+    // Sound: as with range.
+    {"widthratioOfTextsThatReadAsNumbers", "{% widthratio \"5\" \"10\" \"100\" %}", "50", nullptr, 0},
+    {"templatetagTakesItsFirstArgument", "{% templatetag openblock closeblock %}", "{%", nullptr, 0},
+    {"nowNeedsDoubleQuotes", "\n{% now 'yyyy' %}", nullptr, "now tag takes one quoted format argument", 2},
+    {"withFilteredValue", "{% with m=n|upper %}{{ m }}{% endwith %}|{% with m=\"a<\" %}{{ m }}{% endwith %}",
+     "A&amp;B&#39;C|a<", nullptr, 0},
+    {"withDoubleEqualsFails", "{% with m==z %}{{ m }}{% endwith %}", nullptr, "expected format", 1},
+    {"withAssignmentAsNameFails", "{% with m=z as q %}{{ q }}{% endwith %}", nullptr, "expected format", 1},
+    {"regroupByMissingAttributeIsOneGroup",
+     "{% regroup people by nothing as g %}{% for x in g %}[{{ x.grouper }}]{{ x.list|length }};{% endfor %}", "[]3;", nullptr, 0},
+    // Sound: an included template renders its own blocks, also inside an override.
+    {"includeInsideBlockOverride",
+     "{% extends \"base.txt\" %}{% block head %}<{% include \"base.txt\" %}{% include \"middle.txt\" %}>{% endblock %}",
+     "[<[H|B][MH|B]>|B]", nullptr, 0},
+    {"extendsTwiceFails", "{% extends \"base.txt\" %}\n{% extends \"base.txt\" %}", nullptr, "may only appear once", 2},
+    {"blockNameTwiceFails", "{% block a %}{% endblock %}\n{% block a %}{% endblock %}", nullptr, "appears more than once", 2},
+    {"loadNeedsAName", "\n{% load %}", nullptr, "requires at least one argument", 2},
+    {"spacelessKeepsEscaping", "{% spaceless %} <p>  <a>{{ n }}</a>  </p> {% endspaceless %}", "<p><a>a&amp;b&#39;c</a></p>",
+     nullptr, 0},
+    {"autoescapeNested", "{% autoescape off %}{% autoescape on %}{{ n }}{% endautoescape %}{{ n }}{% endautoescape %}",
+     "a&amp;b&#39;ca&b'c", nullptr, 0},
+    {"commentWithNote", "{% comment note %}y{% endcomment %}x", "x", nullptr, 0},
+    {"ifequalKinds", "{% ifequal z 1 %}a{% endifequal %}{% ifequal z \"1\" %}b{% endifequal %}{% ifequal n \"a&b'c\" %}c{% endifequal %}"
+                     "{% ifequal nothing missing %}d{% endifequal %}{% ifequal z 1.0 %}e{% endifequal %}",
+     "acde", nullptr, 0},
+    {"booleanEqualsItsNumber", "{% if b == 0 %}a{% endif %}{% if z != True %}b{% endif %}{% ifequal b 0 %}c{% endifequal %}"
+                               "{% ifnotequal z 1 %}d{% endifnotequal %}{% if b == \"\" %}e{% endif %}",
+     "ac", nullptr, 0},
+    // Sound: texts are ordered as texts.
+    {"ifOrdersTexts", "{% if \"a\" < \"b\" %}a{% endif %}{% if n >= \"a\" %}b{% endif %}{% if z < \"2\" %}c{% endif %}", "ab",
+     nullptr, 0},
+    // Sound: True and False are the two truth values, not names to look up.
+    {"trueAndFalseAreLiterals", "{% if True %}t{% endif %}{% if not False %}f{% endif %}{% if b == False %}b{% endif %}{{ True }}",
+     "tfbtrue", nullptr, 0},
+    // Sound: a text argument is substituted, not dropped; the count 1 takes the singular.
+    {"i18nTextArguments", "{% load grantlee_i18ntags %}{% i18n \"a %1 b\" n %}|{% i18n \"<%1>\" z %}|{% i18np \"%1 file\" \"%1 files\" z %}",
+     "a a&amp;b&#39;c b|&lt;1&gt;|1 file", nullptr, 0},
+    {"i18npCountAsPercentN",
+     "{% load grantlee_i18ntags %}{% i18np \"%n sheet of %1\" \"%n sheets of %1\" 2 name %}|"
+     "{% i18np \"%n sheet of %2\" \"%n sheets of %2\" 1 name %}|{% i18np \"%1 sheet of %2\" \"%1 sheets of %2\" 2 name %}",
+     "2 sheets of world|1 sheet of world|2 sheets of world", nullptr, 0},
+    {"translationMarkerGivesPlainText", "{{ _(\"a<b\") }}|{% autoescape off %}{{ _(\"a<b\") }}{% endautoescape %}",
+     "a&lt;b|a<b", nullptr, 0},
+    {"l10nMoney", "{% load grantlee_i18ntags %}{% l10n_money 3.5 \"EUR\" %}|{% l10n_money z %}|{% l10n_money nothing %}|"
+                  "{% l10n_money n %}|{% l10n_money 1e20 %}|{% l10n_money 0.1 \"EUR\" ignored|nofilter %}",
+     "3.5|1|0|0|1e+20|0.1", nullptr, 0},
+    // Sound: an amount keeps every digit, and a text that reads as a number counts.
+    {"l10nMoneyKeepsEveryDigit", "{% load grantlee_i18ntags %}{% l10n_money 1234567.891 %}|{% l10n_money \"7.25\" %}",
+     "1234567.891|7.25", nullptr, 0},
+    {"l10nMoneyVar", "{% load grantlee_i18ntags %}{% l10n_money_var 3.5 \"EUR\" as m %}[{{ m }}]{% l10n_money_var z x m2 %}[{{ m2 }}]",
+     "[3.5][1]", nullptr, 0},
+    {"l10nMoneyVarNeedsName", "{% load grantlee_i18ntags %}\n{% l10n_money_var 3.5 m %}", nullptr,
+     "l10n_money_var tag takes at least three arguments", 2},
+    {"l10nMoneyNeedsValue", "{% load grantlee_i18ntags %}{% l10n_money %}", nullptr, "l10n_money tag takes at least one argument", 1},
+    {"l10nFilesize",
+     "{% load grantlee_i18ntags %}{% l10n_filesize 2048 %}|{% l10n_filesize 0 %}|{% l10n_filesize 1 %}|{% l10n_filesize 1023 %}|"
+     "{% l10n_filesize 2048 2 %}|{% l10n_filesize 1023 2 %}|{% l10n_filesize 123456789 10 1 %}|{% l10n_filesize 123456789 2 3 %}|"
+     "{% l10n_filesize 2.5 10 2 1000 %}|{% l10n_filesize -2048 %}|{% l10n_filesize 2048 16 %}|{% l10n_filesize 2 10 2 0 %}|"
+     "{% l10n_filesize 1 2 3 4 5 %}",
+     "2.05 kB|0 bytes|1 bytes|1.02 kB|2.00 KiB|1023 bytes|123.5 MB|117.738 MiB|2.50 kB|-2.05 kB|2.00 KiB|2 bytes|4 bytes", nullptr, 0},
+    {"l10nFilesizeOfNonNumbers",
+     "{% load grantlee_i18ntags %}[{% l10n_filesize n %}|{% l10n_filesize nothing %}|{% l10n_filesize items %}|"
+     "{% l10n_filesize b %}|{% l10n_filesize \"2048\" %}|{% l10n_filesize 2048 n n n %}]",
+     "[|||0 bytes|2.05 kB|2.05 kB]", nullptr, 0},
+    {"l10nFilesizeBeyondWholeNumbers",
+     "{% load grantlee_i18ntags %}{% l10n_filesize 1e30 %}|{% l10n_filesize 1e30 2 %}|{% l10n_filesize 3 10 1 1e19 %}|"
+     "{% l10n_filesize 1e30 10 0 %}",
+     "1e+06 YB|827181 YiB|30.0 EB|1000000 YB", nullptr, 0},
+    {"l10nFilesizeNeedsSize", "{% load grantlee_i18ntags %}\n{% l10n_filesize %}", nullptr, "at least the file size", 2},
+    {"l10nFilesizeVar",
+     "{% load grantlee_i18ntags %}{% l10n_filesize_var 2048 fs %}[{{ fs }}]{% l10n_filesize_var 2048 2 3 2 fs %}[{{ fs }}]"
+     "{% l10n_filesize_var n other %}[{{ other }}]",
+     "[2.05 kB][4.000 KiB][]", nullptr, 0},
+    {"l10nFilesizeVarNeedsName", "{% load grantlee_i18ntags %}{% l10n_filesize_var 2048 %}", nullptr, "at least two arguments", 1},
+    {"withLocale",
+     "{% load grantlee_i18ntags %}{% with_locale \"de\" %}{% i18n \"x\" %}{% endwith_locale %}|"
+     "{% with_locale \"de_DE\" %}{% l10n_filesize 2048 %}|{% l10n_money 3.5 %}|{{ pi }}{% l10n_filesize_var 1 fs %}{% endwith_locale %}[{{ fs }}]",
+     "x|2.05 kB|3.5|3.14159[]", nullptr, 0},
+    {"withLocaleNeedsOneName", "{% load grantlee_i18ntags %}\n{% with_locale \"de\" \"fr\" %}x{% endwith_locale %}", nullptr,
+     "with_locale tag takes one argument", 2},
+    {"withLocaleUnclosed", "{% load grantlee_i18ntags %}{% with_locale \"de\" %}x", nullptr, "Unclosed tag", 1},
+    {"withLocaleNeedsLoad", "{% with_locale \"de\" %}x{% endwith_locale %}", nullptr, "Unknown tag: with_locale", 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, TemplateEngineCases, ::testing::ValuesIn(kEngineCases),
