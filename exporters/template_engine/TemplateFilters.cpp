@@ -52,23 +52,6 @@ bool isMap(const QVariant &value)
     return id == QMetaType::QVariantMap || id == QMetaType::QVariantHash;
 }
 
-bool isWholeNumber(const QVariant &value)
-{
-    switch (value.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The text keeps the input's mark: safe in, safe out.
 QVariant sameMark(const QVariant &input, const QString &text)
 {

@@ -174,6 +174,8 @@ bool needsEscape(const QVariant &value);
 QVariant markForEscaping(const QString &text);
 bool isTrue(const QVariant &value);
 bool isNumber(const QVariant &value);
+// An integer type, not a floating-point one.
+bool isWholeNumber(const QVariant &value);
 bool isList(const QVariant &value);
 // A QString, a SafeString or text marked for escaping.
 bool isText(const QVariant &value);

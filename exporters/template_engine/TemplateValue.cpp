@@ -49,15 +49,13 @@ QVariant markForEscaping(const QString &text)
     return QVariant::fromValue(PendingEscape{text});
 }
 
-bool isNumber(const QVariant &value)
+bool isWholeNumber(const QVariant &value)
 {
     switch (value.metaType().id()) {
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
     case QMetaType::Long:
     case QMetaType::ULong:
     case QMetaType::Short:
@@ -66,6 +64,12 @@ bool isNumber(const QVariant &value)
     default:
         return false;
     }
+}
+
+bool isNumber(const QVariant &value)
+{
+    const int id = value.metaType().id();
+    return isWholeNumber(value) || id == QMetaType::Double || id == QMetaType::Float;
 }
 
 bool isText(const QVariant &value)
