@@ -140,6 +140,7 @@ TEST_F(StartScreen, aShortStartScreenScrollsToItsLastChoice)
         return box.top() >= 0 && box.bottom() <= root->height();
     };
     EXPECT_TRUE(shown(heading)) << "the heading shows whole at first";
+    EXPECT_LE(heading->property("contentWidth").toReal(), heading->width() + 0.5) << "the heading is not cut sideways";
     EXPECT_FALSE(shown(last)) << "the window is short enough to need scrolling";
 
     const QPointF centre(240, 100);

@@ -65,17 +65,30 @@ Rectangle {
             spacing: root.compact ? 24 : 48
 
             Text {
+                id: heading
                 objectName: "startHeading"
+                // Narrower than its lines at the smallest size, it wraps them rather than cut them.
+                readonly property bool wraps: smallestHeading.implicitWidth > root.width - 16
                 width: Math.min(implicitWidth, root.width - 16)
                 anchors.horizontalCenter: parent.horizontalCenter
                 leftPadding: 12
                 rightPadding: 12
                 text: qsTr("Are you using a game engine\nor web framework?")
                 color: "white"
-                font.pointSize: 24
+                font.pointSize: wraps ? minimumPointSize : 24
                 minimumPointSize: 12
-                fontSizeMode: Text.HorizontalFit
+                fontSizeMode: wraps ? Text.FixedSize : Text.HorizontalFit
+                wrapMode: wraps ? Text.WordWrap : Text.NoWrap
                 horizontalAlignment: Text.AlignHCenter
+
+                Text {
+                    id: smallestHeading
+                    visible: false
+                    leftPadding: heading.leftPadding
+                    rightPadding: heading.rightPadding
+                    text: heading.text
+                    font.pointSize: heading.minimumPointSize
+                }
             }
 
             Grid {
