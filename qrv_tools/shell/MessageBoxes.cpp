@@ -8,9 +8,20 @@
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
 
+#include <algorithm>
+
 namespace {
-// Lines a box shows of one text before the rest moves to the details.
-constexpr int kShownLines = 12;
+// A box of up to this many lines fits a small screen at double scale with its buttons; a longer
+// text shows this many of its lines.
+constexpr int kMostLines = 24;
+constexpr int kShownLines = 18;
+// Characters of a line before the box wraps it.
+constexpr int kLineLength = 90;
+
+int wrappedLines(const QString &line)
+{
+    return std::max(1, int((line.size() + kLineLength - 1) / kLineLength));
+}
 
 // The first lines of a text and whether anything was left out; the whole text as plain text.
 bool shorten(QString &text, Qt::TextFormat format, QString *whole)
@@ -18,11 +29,26 @@ bool shorten(QString &text, Qt::TextFormat format, QString *whole)
     const bool rich = format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text));
     static const QRegularExpression richBreak(QStringLiteral("<br\\s*/?>|\\n"), QRegularExpression::CaseInsensitiveOption);
     const QStringList lines = rich ? text.split(richBreak) : text.split(QLatin1Char('\n'));
-    if (lines.size() <= kShownLines + 2)
+    int total = 0;
+    for (const QString &line : lines)
+        total += wrappedLines(line);
+    if (total <= kMostLines)
         return false;
     *whole = rich ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+    QStringList shown;
+    int used = 0;
+    for (const QString &line : lines) {
+        used += wrappedLines(line);
+        if (used > kShownLines) {
+            // One line longer than the whole room still shows its beginning.
+            if (shown.isEmpty() && !rich)
+                shown << line.left(kShownLines * kLineLength);
+            break;
+        }
+        shown << line;
+    }
     const QString separator = rich ? QStringLiteral("<br/>") : QStringLiteral("\n");
-    text = lines.mid(0, kShownLines).join(separator) + separator + QChar(0x2026);
+    text = shown.join(separator) + separator + QChar(0x2026);
     return true;
 }
 

@@ -129,6 +129,8 @@ TEST_F(DialogsFitSmallScreen, everyDialogFitsAndGivesWayOnASmallScreen)
     check(new InstallCommandLineTool, "command-line tool");
     check(new About(window), "about");
     check(new FeedbackDialog(window), "feedback");
+    check(new FeedbackDialog(window, {}, {}, QStringLiteral("a crash log")), "crash report");
+    checkFits(window->animationPreviewer(), "animation preview");
     check(new GProgressDialog(QStringLiteral("Saving frames..."), 0, 100, window), "progress");
     auto *list = new GListDialog(window, QStringLiteral("Files"), QStringLiteral("These files exist already:"));
     for (int i = 0; i < 200; ++i)
