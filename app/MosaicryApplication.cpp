@@ -209,9 +209,11 @@ void MosaicryApplication::launchAsync()
         trackFirstStart();
     DataExporterRegistry *registry = DataExporterRegistry::instance();
     if (!registry->loadExporters(QString())) {
-        QMessageBox::critical(nullptr, tr("Exporter Error"),
-                              tr("Failed to load exporter(s):<br/><br/>%1").arg(exporterErrorsText(registry->loadErrors())),
-                              QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Critical, tr("Exporter Error"),
+                        tr("Failed to load exporter(s):<br/><br/>%1").arg(exporterErrorsText(registry->loadErrors())),
+                        QMessageBox::Ok);
+        shortenLongMessage(box);
+        box.exec();
     }
     try {
         for (const QString &file : fileArguments(arguments().mid(1), startDirectory()))

@@ -100,16 +100,27 @@ void UsageHints::update(const PackedResult &requested)
             GHelpItem::IgnoreGloballyOrInProject));
     }
 
-    const QStringList loadErrors = result.loadErrors();
+    const ImageLoadErrors loadErrors = result.loadErrors();
     if (!loadErrors.isEmpty())
-        addItem(GHelpItem(GHelpItem::Error, QStringLiteral("images-not-loaded"),
-                          //: %n is the number of images, %1 the error for the first of them
-                          tr("%n images could not be loaded: %1", nullptr, int(loadErrors.size()))
-                              .arg(loadErrors.first().toHtmlEscaped()),
-                          {}, GHelpItem::IgnoreGloballyOrInProject));
+        addItem(GHelpItem(GHelpItem::Error, QStringLiteral("images-not-loaded"), loadErrorText(loadErrors), {},
+                          GHelpItem::IgnoreGloballyOrInProject));
     if (!result.nonFittingSprites().isEmpty())
         addSpritesTooBigHint(result);
     publish();
+}
+
+QString UsageHints::loadErrorText(const ImageLoadErrors &errors)
+{
+    const ImageLoadError &first = errors.first();
+    const int count = int(errors.size());
+    // The reader's message is a sentence of its own; around a plain one the count says it all.
+    if (first.plain)
+        //: %n is the number of images, %1 the file name of the first of them
+        return tr("%n images could not be loaded: %1", nullptr, count).arg(first.file.toHtmlEscaped());
+    //: %1 is a number of images. The reader's message for the first of them follows on a line of its
+    //: own: a whole sentence that names the file and says what is wrong, so do not say here that
+    //: the images could not be loaded.
+    return tr("Unreadable images: %1").arg(count) + QStringLiteral("<br>") + first.message.toHtmlEscaped();
 }
 
 void UsageHints::addSpritesTooBigHint(const PackedResult &result)

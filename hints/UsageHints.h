@@ -27,6 +27,9 @@ public:
     // at once whether one starts.
     bool isEstimating() const { return mPendingEstimates > 0; }
 
+    // The text of the item that lists the images left out because they could not be read.
+    static QString loadErrorText(const ImageLoadErrors &errors);
+
 public slots:
     void newImageSizeAvailable(int format, qint64 bytes);
 

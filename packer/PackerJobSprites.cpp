@@ -46,7 +46,7 @@ void PackerJobSprites::createSprites(SpriteFileTreeModel *model, const QSharedPo
             // An unreadable image is a load error, not an empty sprite that fits nowhere.
             if (node->image().isNull()) {
                 if (node->errorSeverity() == SpriteTreeNode::FileError)
-                    mLoadErrors.append(node->errorText());
+                    mLoadErrors.append(ImageLoadError::of(node->filePath(), node->errorText()));
                 continue;
             }
             SpriteSource::Individual individual = defaults;

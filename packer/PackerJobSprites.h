@@ -3,6 +3,8 @@
 // normal map), and per scaling variant the prepared sprites, made in parallel on the global
 // pool or, for a variant that shares the 1x layout, scaled from the 1x sprites.
 
+#include "sprites/ImageLoadError.h"
+
 #include <QList>
 #include <QStringList>
 #include <QSharedPointer>
@@ -33,14 +35,14 @@ public:
 
     QList<QSharedPointer<SpriteSource>> sources() const { return mSources; }
     bool normalMapsHaveAlpha() const { return mNormalMapsHaveAlpha; }
-    // The reasons of the images left out because they could not be read.
-    QStringList loadErrors() const { return mLoadErrors; }
+    // The images left out because they could not be read.
+    ImageLoadErrors loadErrors() const { return mLoadErrors; }
 
 private:
     QSharedPointer<SettingsBase> mSettings;
     SpritePolygonCache *mSpriteCache = nullptr;
     PreparedSpriteCache *mPreparedSprites = nullptr;
     QList<QSharedPointer<SpriteSource>> mSources;
-    QStringList mLoadErrors;
+    ImageLoadErrors mLoadErrors;
     bool mNormalMapsHaveAlpha = false;
 };

@@ -15,7 +15,7 @@ struct PackedResultData : QSharedData
     QList<PackedTexture> textures;
     QList<PackedTexture> normalMapTextures;
     QList<PackedSprite> nonFittingSprites;
-    QStringList loadErrors;
+    ImageLoadErrors loadErrors;
     QList<Animation> animations;
     QSharedPointer<VariationParameters> variationParameters;
     QRgb backgroundColor = 0;
@@ -72,8 +72,8 @@ QList<PackedTexture> PackedResult::textures() const { return d->textures; }
 QList<PackedTexture> PackedResult::normalMapTextures() const { return d->normalMapTextures; }
 QList<PackedSprite> PackedResult::nonFittingSprites() const { return d->nonFittingSprites; }
 void PackedResult::setNonFittingSprites(const QList<PackedSprite> &sprites) { d->nonFittingSprites = sprites; }
-QStringList PackedResult::loadErrors() const { return d->loadErrors; }
-void PackedResult::setLoadErrors(const QStringList &errors) { d->loadErrors = errors; }
+ImageLoadErrors PackedResult::loadErrors() const { return d->loadErrors; }
+void PackedResult::setLoadErrors(const ImageLoadErrors &errors) { d->loadErrors = errors; }
 QList<Animation> PackedResult::animations() const { return d->animations; }
 void PackedResult::setAnimations(const QList<Animation> &animations) { d->animations = animations; }
 QSharedPointer<VariationParameters> PackedResult::variationParameters() const { return d->variationParameters; }

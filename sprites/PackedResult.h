@@ -4,6 +4,7 @@
 // few project values that decide sheet fill colours and the order of handed-out sprite lists.
 // Copies share one record and setters write through; clone() gives an independent one.
 
+#include "sprites/ImageLoadError.h"
 #include "sprites/PackedTexture.h"
 
 #include <QExplicitlySharedDataPointer>
@@ -33,9 +34,9 @@ public:
     QList<PackedTexture> normalMapTextures() const;
     QList<PackedSprite> nonFittingSprites() const;
     void setNonFittingSprites(const QList<PackedSprite> &sprites);
-    // Why the images that could not be read are missing from the layout, one text per image.
-    QStringList loadErrors() const;
-    void setLoadErrors(const QStringList &errors);
+    // The images that could not be read and are missing from the layout, in tree order.
+    ImageLoadErrors loadErrors() const;
+    void setLoadErrors(const ImageLoadErrors &errors);
     QList<Animation> animations() const;
     void setAnimations(const QList<Animation> &animations);
     QSharedPointer<VariationParameters> variationParameters() const;

@@ -494,10 +494,13 @@ void MainWindowController::showResultStatus(const PackedResult &result)
     enum { Plain, Ok, Warning, Failure } kind = Plain;
     QStringList texts;
     QString detail;
-    const QStringList loadErrors = result.loadErrors();
+    const ImageLoadErrors loadErrors = result.loadErrors();
     if (!loadErrors.isEmpty()) {
         texts << tr("%n images could not be loaded", nullptr, int(loadErrors.size()));
-        detail = QStringLiteral("<p style='white-space:pre'>%1</p>").arg(loadErrors.first().toHtmlEscaped());
+        // Beside that text a plain reader's message would only say it again.
+        const ImageLoadError &first = loadErrors.first();
+        detail = QStringLiteral("<p style='white-space:pre'>%1</p>")
+                     .arg((first.plain ? first.file : first.message).toHtmlEscaped());
         kind = Failure;
     }
     if (!result.nonFittingSprites().isEmpty()) {

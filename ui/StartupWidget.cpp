@@ -77,6 +77,8 @@ QWidget *StartupWidget::createContainer(QWidget *parent)
 {
     mContainer = QWidget::createWindowContainer(this, parent);
     mContainer->setAcceptDrops(true);
+    // The keys scroll a start screen taller than its page.
+    mContainer->setFocusPolicy(Qt::StrongFocus);
     mContainer->installEventFilter(this);
     return mContainer;
 }

@@ -16,6 +16,7 @@
 #include "qrv_tools/core/DesktopInteraction.h"
 #include "qrv_tools/online/OnlineServices.h"
 #include "qrv_tools/shell/TranslationManager.h"
+#include "qrv_tools/widgets/DialogScreenFit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -59,6 +60,7 @@ GApplication::GApplication(int &argc, char **argv, const char *applicationName, 
     QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
     TranslationManager::instance().install(this);
     installNativeEventFilter(this);
+    installEventFilter(new DialogScreenFit(this));
     setWindowIcon(QIcon(QStringLiteral(":/full@2x.png")));
 
     connect(this, &GApplication::criticalError, this, &GApplication::displayCriticalError);

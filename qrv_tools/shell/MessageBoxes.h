@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QMessageBox;
+
 int showCriticalMessage(const QString &text, const QString &informativeText);
 int showWarningMessage(const QString &text, const QString &informativeText);
 int showInformationMessage(const QString &text, const QString &informativeText);
@@ -12,3 +14,8 @@ int showInformationMessage(const QString &text, const QString &informativeText);
 int showPlainTextWarningMessage(const QString &text, const QString &informativeText);
 int showQuestionMessage(const QString &text, const QString &informativeText);
 int showPlainTextCriticalMessage(const QString &text, const QString &informativeText);
+
+// A text too long for a small screen shows its first lines, and the whole of it under the
+// box's details, which scroll: a message box cannot shrink, and its buttons would lie below the
+// screen. Call after the texts are set.
+void shortenLongMessage(QMessageBox &box);

@@ -6,7 +6,9 @@
 // and two hints at once, which scroll within their share of the sheet page, and the sprite editor
 // with every row of its side bar, whole at the default window size; from the Framework button
 // Tab reaches the sprite tree and the sheet view; a long format name shortened on its button;
-// pixel art at "100 %" drawn sharp. One screenshot per state, and on the large screen at 100 %
+// pixel art at "100 %" drawn sharp. At 200 % the start screen scrolled by the wheel to its last
+// choices and the "Convert format" dialog, each whole on the screen with its buttons.
+// One screenshot per state, and on the large screen at 100 %
 // the question before a save over a project changed on disk.
 // Usage: window_fit_run SCREENSHOT_FOLDER XVFB_RUN      (runs every case, each in its own server)
 //        window_fit_run --case WIDTH HEIGHT SCALE SCREENSHOT_FOLDER
@@ -45,8 +47,15 @@
 #include "ui/StatusBar.h"
 #include "ui/TreeModel.h"
 #include "ui/UiProjectController.h"
+#include "ui/StartupWidget.h"
+#include "qrv_tools/shell/GFrameworkSelector.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QListView>
+#include <QQuickItem>
+#include <QWheelEvent>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -440,6 +449,107 @@ void diskChangeSteps(MainWindow *window, std::function<void()> next)
              });
 }
 
+void addSprites(MainWindow *window);
+
+QQuickItem *startScreenItem(StartupWidget *view, const QString &name)
+{
+    QList<QQuickItem *> items{view->rootObject()};
+    while (!items.isEmpty()) {
+        QQuickItem *item = items.takeFirst();
+        if (item->objectName() == name)
+            return item;
+        items << item->childItems();
+    }
+    return nullptr;
+}
+
+// Whole inside the start screen's page and the screen.
+bool startChoiceShown(StartupWidget *view, QQuickItem *item, const QRect &available)
+{
+    if (!item)
+        return false;
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const QRect global(view->mapToGlobal(box.topLeft().toPoint()), box.size().toSize());
+    return box.top() >= 0 && box.bottom() <= view->height() && available.contains(global);
+}
+
+// The start screen of the new project, scrolled by the wheel to its last choices, which then
+// lie whole within the screen.
+void startScreenStep(MainWindow *window, std::function<void()> next)
+{
+    StartupWidget *view = window->sheetEditor()->startScreen();
+    const QRect available = window->screen()->availableGeometry();
+    check(view && view->isVisible(), QStringLiteral("start screen: it shows for the new project"));
+    if (!view || !view->isVisible()) {
+        next();
+        return;
+    }
+    QQuickItem *heading = startScreenItem(view, QStringLiteral("startHeading"));
+    QQuickItem *all = startScreenItem(view, QStringLiteral("notInListButton"));
+    QQuickItem *last = startScreenItem(view, QStringLiteral("spriteSheetOnlyButton"));
+    check(startChoiceShown(view, heading, available)
+              && heading->property("contentWidth").toReal() <= heading->width() + 0.5,
+          QStringLiteral("start screen: the heading shows whole at first"));
+    const QPointF centre(view->width() / 2.0, view->height() / 2.0);
+    for (int notch = 0; notch < 40 && !startChoiceShown(view, last, available); ++notch) {
+        QWheelEvent wheel(centre, view->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view, &wheel);
+        QCoreApplication::processEvents();
+    }
+    QTimer::singleShot(0, qApp, [=] {
+        check(startChoiceShown(view, all, available), QStringLiteral("start screen: \"Show all frameworks\" shows whole"));
+        check(startChoiceShown(view, last, available),
+              QStringLiteral("start screen: \"No, I just want to create sprite sheets\" shows whole"));
+        shoot(QStringLiteral("start-screen-end"));
+        QTest::keyClick(view, Qt::Key_Home);
+        next();
+    });
+}
+
+// The data-format dialog as the Framework button opens it to convert the project: it fits the
+// screen, with its list, its check box and its buttons.
+void convertFormatStep(MainWindow *window, std::function<void()> next)
+{
+    const QRect available = window->screen()->availableGeometry();
+    const auto shownSelector = [] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *selector = qobject_cast<GFrameworkSelector *>(top); selector && selector->isVisible())
+                return selector;
+        return static_cast<GFrameworkSelector *>(nullptr);
+    };
+    // The dialog runs its own loop inside chooseDataFormat; the poll sees it there.
+    whenReady([=] { return shownSelector() != nullptr; }, [=](bool shown) {
+        check(shown, QStringLiteral("convert format: the dialog opens"));
+        if (!shown)
+            return;
+        QTimer::singleShot(0, qApp, [=] {
+            GFrameworkSelector *selector = shownSelector();
+            if (!selector)
+                return;
+            check(waitUntilPainted(), QStringLiteral("convert format: the dialog is painted"));
+            check(available.contains(selector->frameGeometry()),
+                  QStringLiteral("convert format: the dialog %1x%2 lies inside the screen %3x%4")
+                      .arg(selector->frameGeometry().width())
+                      .arg(selector->frameGeometry().height())
+                      .arg(available.width())
+                      .arg(available.height()));
+            for (auto *buttons : selector->findChildren<QDialogButtonBox *>())
+                check(insideScreen(buttons, available), QStringLiteral("convert format: Convert and Cancel are on the screen"));
+            for (auto *box : selector->findChildren<QCheckBox *>())
+                if (box->isVisible())
+                    check(insideScreen(box, available), QStringLiteral("convert format: the check box is on the screen"));
+            auto *list = selector->findChild<QListView *>(QStringLiteral("frameworkList"));
+            check(list && list->height() >= 2 * list->sizeHintForRow(1),
+                  QStringLiteral("convert format: the list keeps room for a few formats"));
+            shoot(QStringLiteral("convert-format"));
+            selector->reject();
+        });
+    });
+    window->projectController()->chooseDataFormat(window, true);
+    next();
+}
+
 void drive()
 {
     whenTrue("a project window opens", [] { return projectWindow() && projectWindow()->isVisible(); }, [] {
@@ -454,31 +564,39 @@ void drive()
             check(cut.isEmpty(), QStringLiteral("new project: the settings show every text whole ") + cut.join(QStringLiteral("; ")));
             if (gCase.scale == QLatin1String("2"))
                 shoot(QStringLiteral("new"));
-            window->projectController()->setDataFormat(QStringLiteral("babylonjs-array"), true);
-            static QTemporaryDir spriteFolder;
-            QStringList files{writePixelArt(spriteFolder.path()), writeLongNamedSprite(spriteFolder.path())};
-            for (const QString &name : QDir(gSprites).entryList({QStringLiteral("*.png")}, QDir::Files))
-                files << QDir(gSprites).filePath(name);
-            window->projectController()->addFilesToCurrentSheet(files);
-            whenTrue("the sprites are packed", [window] {
-                return window->mainStatusBar()->zoomWidget()->isVisible()
-                       && !window->presentationModel()->treeModel()->isEmpty();
-            }, [window] {
-                if (auto *zoom100 = window->mainStatusBar()->findChild<QPushButton *>(QStringLiteral("zoom100")))
-                    zoom100->click();
-                QTimer::singleShot(0, qApp, [window] {
-                    check(waitUntilPainted(), "the packed sheet is painted");
-                    checkFits(window, QStringLiteral("with sprites"));
-                    checkLongNameElided(window);
-                    shoot(QStringLiteral("sprites"));
-                    keyboardWalk(window);
-                    const auto rest = [window] { moreStates(window, [window] { finish(window); }); };
-                    if (gCase.width == 1920 && gCase.scale == QLatin1String("1"))
-                        diskChangeSteps(window, rest);
-                    else
-                        rest();
-                });
-            });
+            if (gCase.scale == QLatin1String("2"))
+                startScreenStep(window, [window] { convertFormatStep(window, [window] { addSprites(window); }); });
+            else
+                addSprites(window);
+        });
+    });
+}
+
+void addSprites(MainWindow *window)
+{
+    window->projectController()->setDataFormat(QStringLiteral("babylonjs-array"), true);
+    static QTemporaryDir spriteFolder;
+    QStringList files{writePixelArt(spriteFolder.path()), writeLongNamedSprite(spriteFolder.path())};
+    for (const QString &name : QDir(gSprites).entryList({QStringLiteral("*.png")}, QDir::Files))
+        files << QDir(gSprites).filePath(name);
+    window->projectController()->addFilesToCurrentSheet(files);
+    whenTrue("the sprites are packed", [window] {
+        return window->mainStatusBar()->zoomWidget()->isVisible()
+               && !window->presentationModel()->treeModel()->isEmpty();
+    }, [window] {
+        if (auto *zoom100 = window->mainStatusBar()->findChild<QPushButton *>(QStringLiteral("zoom100")))
+            zoom100->click();
+        QTimer::singleShot(0, qApp, [window] {
+            check(waitUntilPainted(), "the packed sheet is painted");
+            checkFits(window, QStringLiteral("with sprites"));
+            checkLongNameElided(window);
+            shoot(QStringLiteral("sprites"));
+            keyboardWalk(window);
+            const auto rest = [window] { moreStates(window, [window] { finish(window); }); };
+            if (gCase.width == 1920 && gCase.scale == QLatin1String("1"))
+                diskChangeSteps(window, rest);
+            else
+                rest();
         });
     });
 }

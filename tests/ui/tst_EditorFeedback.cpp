@@ -50,6 +50,13 @@ protected:
     QString statusText() const { return window->mainStatusBar()->textLabel()->text(); }
     QString statusTip() const { return window->mainStatusBar()->textLabel()->toolTip(); }
     bool waitFor(const std::function<bool()> &done) { return QTest::qWaitFor(done, 30000); }
+    QString helpText(const QString &id) const
+    {
+        for (GHelpBox *box : window->sheetEditor()->helpZone()->helpBoxes())
+            if (box->item().id() == id)
+                return box->item().text();
+        return QString();
+    }
     QString truncatedPng(const QString &relative)
     {
         QImage noise(64, 64, QImage::Format_ARGB32);
@@ -89,6 +96,10 @@ TEST_F(EditorFeedback, unreadableImagesAreLoadErrorsAndNotSpritesWithoutSpace)
     QHash<QString, int> shown = window->sheetEditor()->helpZone()->shownItems();
     EXPECT_TRUE(shown.contains("images-not-loaded"));
     EXPECT_FALSE(shown.contains("sprites-too-big"));
+    QString help = helpText("images-not-loaded");
+    EXPECT_EQ(help.count("broken.png"), 1) << qPrintable(help);
+    EXPECT_FALSE(help.contains("x.png")) << "only the first is named";
+    EXPECT_TRUE(help.remove(project.path("set/broken.png").toHtmlEscaped()).contains('2')) << qPrintable(help);
 }
 
 // The readers' messages used to reach the tree and the help zone in English whatever the
@@ -107,32 +118,56 @@ TEST_F(EditorFeedback, aBrokenImageIsReportedInTheUserLanguage)
     {
         const char *language;
         const char *error; // %1: the broken file
-    } cases[] = {{"de", "%1: Beschädigte PNG-Datei: Chunk IDAT reicht über das Dateiende hinaus"},
-                 {"ja", "%1: 壊れた PNG ファイルです: チャンク IDAT がファイルの終端を越えています"}};
+        // Every way the language says that an image could not be loaded.
+        QStringList failurePhrases;
+    } cases[] = {{"en", "%1: Broken PNG file: chunk IDAT runs past the end of the file",
+                  {"could not be loaded", "failed to load"}},
+                 {"de", "%1: Beschädigte PNG-Datei: Chunk IDAT reicht über das Dateiende hinaus", {"nicht geladen"}},
+                 {"ja", "%1: 壊れた PNG ファイルです: チャンク IDAT がファイルの終端を越えています",
+                  {"読み込めません"}}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.language);
-        translations.setLanguage(QString::fromLatin1(c.language));
-        uitest::closeAllWindows();
-        window = new MainWindow;
-        window->newProject();
-        const QString folder = QString::fromLatin1(c.language);
-        project.image(folder + "/good.png");
-        const QString broken = truncatedPng(folder + "/broken.png");
-        window->projectController()->addFilesToCurrentSheet({project.path(folder)});
-        GHelpZone *zone = window->sheetEditor()->helpZone();
-        ASSERT_TRUE(waitFor([&] { return zone->shownItems().contains("images-not-loaded"); }));
+        // A reader with a specific reason, and one that can only say it could not load the file.
+        for (const bool plain : {false, true}) {
+            SCOPED_TRACE(std::string(c.language) + (plain ? " plain" : " specific"));
+            translations.setLanguage(QString::fromLatin1(c.language));
+            uitest::closeAllWindows();
+            window = new MainWindow;
+            window->newProject();
+            const QString folder = QString::fromLatin1(c.language) + (plain ? "-plain" : "-specific");
+            project.image(folder + "/good.png");
+            QString broken = project.path(folder + "/broken.png");
+            if (plain) {
+                QFile text(broken);
+                ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+                text.write("not an image\n");
+            } else {
+                broken = truncatedPng(folder + "/broken.png");
+            }
+            window->projectController()->addFilesToCurrentSheet({project.path(folder)});
+            GHelpZone *zone = window->sheetEditor()->helpZone();
+            ASSERT_TRUE(waitFor([&] { return zone->shownItems().contains("images-not-loaded"); }));
 
-        const QString expected = QString::fromUtf8(c.error).arg(broken);
-        QString toolTip;
-        for (TreeItem *item : window->presentationModel()->treeModel()->allItems())
-            if (item->filePath() == broken)
-                toolTip = item->toolTip();
-        EXPECT_EQ(toolTip, expected);
-        QString help;
-        for (GHelpBox *box : zone->helpBoxes())
-            if (box->item().id() == QLatin1String("images-not-loaded"))
-                help = box->item().text();
-        EXPECT_TRUE(help.contains(expected.toHtmlEscaped())) << qPrintable(help);
+            QString toolTip;
+            for (TreeItem *item : window->presentationModel()->treeModel()->allItems())
+                if (item->filePath() == broken)
+                    toolTip = item->toolTip();
+            EXPECT_EQ(toolTip.count(broken), 1) << qPrintable(toolTip);
+            if (!plain) {
+                EXPECT_EQ(toolTip, QString::fromUtf8(c.error).arg(broken));
+            }
+            QString help = helpText("images-not-loaded");
+            EXPECT_EQ(help.count(broken.toHtmlEscaped()), 1) << qPrintable(help);
+            if (!plain) {
+                EXPECT_TRUE(help.contains(toolTip.toHtmlEscaped())) << "the reader's reason: " << qPrintable(help);
+            }
+            for (const QString &text : {help, statusText() + "\n" + statusTip()}) {
+                int said = 0;
+                for (const QString &phrase : c.failurePhrases)
+                    said += int(text.count(phrase, Qt::CaseInsensitive));
+                EXPECT_LE(said, 1) << qPrintable(text);
+            }
+            EXPECT_EQ(statusTip().count(broken.toHtmlEscaped()), 1) << qPrintable(statusTip());
+        }
     }
 }
 

@@ -10,6 +10,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
@@ -116,6 +118,49 @@ TEST_F(StartScreen, aHiddenContainerNeedsNoWidth)
     EXPECT_GT(container->minimumWidth(), 0);
     container->hide();
     EXPECT_EQ(container->minimumWidth(), 0);
+}
+
+// At double scale on a small screen the start screen is a few hundred pixels tall: its heading
+// and its last choices scroll into view by the wheel and by the keys.
+TEST_F(StartScreen, aShortStartScreenScrollsToItsLastChoice)
+{
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    parent.resize(480, 200);
+    container->resize(480, 200);
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    QQuickItem *root = view.rootObject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return root->height() == 200; }));
+    auto *last = qobject_cast<QQuickItem *>(find("spriteSheetOnlyButton"));
+    auto *heading = qobject_cast<QQuickItem *>(find("startHeading"));
+    ASSERT_NE(last, nullptr);
+    ASSERT_NE(heading, nullptr);
+    const auto shown = [&](QQuickItem *item) {
+        const QRectF box = item->mapRectToItem(root, QRectF(0, 0, item->width(), item->height()));
+        return box.top() >= 0 && box.bottom() <= root->height();
+    };
+    EXPECT_TRUE(shown(heading)) << "the heading shows whole at first";
+    EXPECT_LE(heading->property("contentWidth").toReal(), heading->width() + 0.5) << "the heading is not cut sideways";
+    EXPECT_FALSE(shown(last)) << "the window is short enough to need scrolling";
+
+    const QPointF centre(240, 100);
+    const auto wheelDown = [&] {
+        QWheelEvent wheel(centre, view.mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&view, &wheel);
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        if (!shown(last))
+            wheelDown();
+        return shown(last);
+    })) << "the wheel scrolls to the last choice";
+
+    QTest::keyClick(&view, Qt::Key_Home);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(heading); })) << "Home scrolls back to the heading";
+    EXPECT_FALSE(shown(last));
+    QTest::keyClick(&view, Qt::Key_End);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(last); })) << "End scrolls to the last choice";
+    EXPECT_TRUE(container->focusPolicy() & Qt::TabFocus) << "the keys reach the screen";
 }
 
 QStringList gQmlMessages;

@@ -1,0 +1,23 @@
+#pragma once
+// Dialogs on a small screen at a large scale: a dialog whose preferred size is larger than the
+// screen it opens on is made smaller (down to its minimum, which gives way in its list or
+// scroll area) and moved so that its buttons lie within the screen.
+
+#include <QObject>
+
+class QWidget;
+
+// Bounds the window's size by its screen's available area and moves it inside.
+void fitWindowIntoScreen(QWidget *window);
+
+// Fits every dialog of the application into its screen when it is shown; owned by the
+// application it watches.
+class DialogScreenFit : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DialogScreenFit(QObject *application) : QObject(application) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
