@@ -4956,6 +4956,46 @@ oder ein Web-Framework?</translation>
         <source>Could not parse some characters: %1</source>
         <translation>Einige Zeichen konnten nicht gelesen werden: %1</translation>
     </message>
+    <message>
+        <source>l10n_money tag takes at least one argument</source>
+        <translation>Das Tag l10n_money braucht mindestens ein Argument</translation>
+    </message>
+    <message>
+        <source>l10n_money_var tag takes at least three arguments</source>
+        <translation>Das Tag l10n_money_var braucht mindestens drei Argumente</translation>
+    </message>
+    <message>
+        <source>l10n_filesize_var tag takes at least two arguments: the file size and the name to store it under</source>
+        <extracomment>&quot;l10n_filesize_var&quot; is a template tag: keep it</extracomment>
+        <translation>Das Tag l10n_filesize_var braucht mindestens zwei Argumente: die Dateigröße und den Namen, unter dem sie gespeichert wird</translation>
+    </message>
+    <message>
+        <source>l10n_filesize tag takes at least the file size</source>
+        <extracomment>&quot;l10n_filesize&quot; is a template tag: keep it</extracomment>
+        <translation>Das Tag l10n_filesize braucht mindestens die Dateigröße</translation>
+    </message>
+    <message>
+        <source>with_locale tag takes one argument, a locale name such as &quot;de_DE&quot;</source>
+        <extracomment>&quot;with_locale&quot; is a template tag: keep it, and keep &quot;de_DE&quot; as it stands</extracomment>
+        <translation>Das Tag with_locale nimmt ein Argument, einen Gebietsschemanamen wie &quot;de_DE&quot;</translation>
+    </message>
+    <message>
+        <source>&apos;block&apos; tag with name &apos;%1&apos; appears more than once</source>
+        <extracomment>&quot;block&quot; is a template tag: keep it; %1 is a block name</extracomment>
+        <translation>Das Tag &apos;block&apos; mit dem Namen &apos;%1&apos; kommt mehr als einmal vor</translation>
+    </message>
+    <message>
+        <source>Templates extended too deeply: %1</source>
+        <translation>Vorlagen zu tief erweitert: %1</translation>
+    </message>
+    <message>
+        <source>Extends tag may only appear once in a template</source>
+        <translation>Das Tag extends darf in einer Vorlage nur einmal vorkommen</translation>
+    </message>
+    <message>
+        <source>&apos;load&apos; tag requires at least one argument</source>
+        <translation>Das Tag &apos;load&apos; braucht mindestens ein Argument</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>
@@ -5192,11 +5232,16 @@ oder ein Web-Framework?</translation>
     </message>
     <message numerus="yes">
         <source>%n images could not be loaded: %1</source>
-        <extracomment>%n is the number of images, %1 the error for the first of them</extracomment>
+        <extracomment>%n is the number of images, %1 the file name of the first of them</extracomment>
         <translation>
             <numerusform>%n Bild konnte nicht geladen werden: %1</numerusform>
             <numerusform>%n Bilder konnten nicht geladen werden: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Unreadable images: %1</source>
+        <extracomment>%1 is a number of images. The reader&apos;s message for the first of them follows on a line of its own: a whole sentence that names the file and says what is wrong, so do not say here that the images could not be loaded.</extracomment>
+        <translation>Nicht lesbare Bilder: %1</translation>
     </message>
 </context>
 </TS>

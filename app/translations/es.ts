@@ -4956,6 +4956,46 @@ o un framework web?</translation>
         <source>Could not parse some characters: %1</source>
         <translation>No se pudieron analizar algunos caracteres: %1</translation>
     </message>
+    <message>
+        <source>l10n_money tag takes at least one argument</source>
+        <translation>La etiqueta l10n_money necesita al menos un argumento</translation>
+    </message>
+    <message>
+        <source>l10n_money_var tag takes at least three arguments</source>
+        <translation>La etiqueta l10n_money_var necesita al menos tres argumentos</translation>
+    </message>
+    <message>
+        <source>l10n_filesize_var tag takes at least two arguments: the file size and the name to store it under</source>
+        <extracomment>&quot;l10n_filesize_var&quot; is a template tag: keep it</extracomment>
+        <translation>La etiqueta l10n_filesize_var necesita al menos dos argumentos: el tamaño del archivo y el nombre con el que guardarlo</translation>
+    </message>
+    <message>
+        <source>l10n_filesize tag takes at least the file size</source>
+        <extracomment>&quot;l10n_filesize&quot; is a template tag: keep it</extracomment>
+        <translation>La etiqueta l10n_filesize necesita al menos el tamaño del archivo</translation>
+    </message>
+    <message>
+        <source>with_locale tag takes one argument, a locale name such as &quot;de_DE&quot;</source>
+        <extracomment>&quot;with_locale&quot; is a template tag: keep it, and keep &quot;de_DE&quot; as it stands</extracomment>
+        <translation>La etiqueta with_locale toma un argumento, un nombre de configuración regional como &quot;de_DE&quot;</translation>
+    </message>
+    <message>
+        <source>&apos;block&apos; tag with name &apos;%1&apos; appears more than once</source>
+        <extracomment>&quot;block&quot; is a template tag: keep it; %1 is a block name</extracomment>
+        <translation>La etiqueta &apos;block&apos; con el nombre &apos;%1&apos; aparece más de una vez</translation>
+    </message>
+    <message>
+        <source>Templates extended too deeply: %1</source>
+        <translation>Plantillas extendidas con demasiada profundidad: %1</translation>
+    </message>
+    <message>
+        <source>Extends tag may only appear once in a template</source>
+        <translation>La etiqueta extends solo puede aparecer una vez en una plantilla</translation>
+    </message>
+    <message>
+        <source>&apos;load&apos; tag requires at least one argument</source>
+        <translation>La etiqueta &apos;load&apos; necesita al menos un argumento</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>
@@ -5192,11 +5232,16 @@ o un framework web?</translation>
     </message>
     <message numerus="yes">
         <source>%n images could not be loaded: %1</source>
-        <extracomment>%n is the number of images, %1 the error for the first of them</extracomment>
+        <extracomment>%n is the number of images, %1 the file name of the first of them</extracomment>
         <translation>
             <numerusform>No se pudo cargar %n imagen: %1</numerusform>
             <numerusform>No se pudieron cargar %n imágenes: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Unreadable images: %1</source>
+        <extracomment>%1 is a number of images. The reader&apos;s message for the first of them follows on a line of its own: a whole sentence that names the file and says what is wrong, so do not say here that the images could not be loaded.</extracomment>
+        <translation>Imágenes ilegibles: %1</translation>
     </message>
 </context>
 </TS>

@@ -4956,6 +4956,46 @@ ou un framework web ?</translation>
         <source>Could not parse some characters: %1</source>
         <translation>Impossible d&apos;analyser certains caractères : %1</translation>
     </message>
+    <message>
+        <source>l10n_money tag takes at least one argument</source>
+        <translation>La balise l10n_money attend au moins un argument</translation>
+    </message>
+    <message>
+        <source>l10n_money_var tag takes at least three arguments</source>
+        <translation>La balise l10n_money_var attend au moins trois arguments</translation>
+    </message>
+    <message>
+        <source>l10n_filesize_var tag takes at least two arguments: the file size and the name to store it under</source>
+        <extracomment>&quot;l10n_filesize_var&quot; is a template tag: keep it</extracomment>
+        <translation>La balise l10n_filesize_var attend au moins deux arguments : la taille du fichier et le nom sous lequel la stocker</translation>
+    </message>
+    <message>
+        <source>l10n_filesize tag takes at least the file size</source>
+        <extracomment>&quot;l10n_filesize&quot; is a template tag: keep it</extracomment>
+        <translation>La balise l10n_filesize attend au moins la taille du fichier</translation>
+    </message>
+    <message>
+        <source>with_locale tag takes one argument, a locale name such as &quot;de_DE&quot;</source>
+        <extracomment>&quot;with_locale&quot; is a template tag: keep it, and keep &quot;de_DE&quot; as it stands</extracomment>
+        <translation>La balise with_locale attend un argument, un nom de paramètres régionaux tel que &quot;de_DE&quot;</translation>
+    </message>
+    <message>
+        <source>&apos;block&apos; tag with name &apos;%1&apos; appears more than once</source>
+        <extracomment>&quot;block&quot; is a template tag: keep it; %1 is a block name</extracomment>
+        <translation>La balise &apos;block&apos; nommée &apos;%1&apos; apparaît plus d&apos;une fois</translation>
+    </message>
+    <message>
+        <source>Templates extended too deeply: %1</source>
+        <translation>Modèles étendus trop profondément : %1</translation>
+    </message>
+    <message>
+        <source>Extends tag may only appear once in a template</source>
+        <translation>La balise extends ne peut apparaître qu&apos;une fois dans un modèle</translation>
+    </message>
+    <message>
+        <source>&apos;load&apos; tag requires at least one argument</source>
+        <translation>La balise &apos;load&apos; attend au moins un argument</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>
@@ -5192,11 +5232,16 @@ ou un framework web ?</translation>
     </message>
     <message numerus="yes">
         <source>%n images could not be loaded: %1</source>
-        <extracomment>%n is the number of images, %1 the error for the first of them</extracomment>
+        <extracomment>%n is the number of images, %1 the file name of the first of them</extracomment>
         <translation>
             <numerusform>%n image n&apos;a pas pu être chargée : %1</numerusform>
             <numerusform>%n images n&apos;ont pas pu être chargées : %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Unreadable images: %1</source>
+        <extracomment>%1 is a number of images. The reader&apos;s message for the first of them follows on a line of its own: a whole sentence that names the file and says what is wrong, so do not say here that the images could not be loaded.</extracomment>
+        <translation>Images illisibles : %1</translation>
     </message>
 </context>
 </TS>

@@ -4956,6 +4956,46 @@ o un framework web?</translation>
         <source>Could not parse some characters: %1</source>
         <translation>Impossibile analizzare alcuni caratteri: %1</translation>
     </message>
+    <message>
+        <source>l10n_money tag takes at least one argument</source>
+        <translation>Il tag l10n_money richiede almeno un argomento</translation>
+    </message>
+    <message>
+        <source>l10n_money_var tag takes at least three arguments</source>
+        <translation>Il tag l10n_money_var richiede almeno tre argomenti</translation>
+    </message>
+    <message>
+        <source>l10n_filesize_var tag takes at least two arguments: the file size and the name to store it under</source>
+        <extracomment>&quot;l10n_filesize_var&quot; is a template tag: keep it</extracomment>
+        <translation>Il tag l10n_filesize_var richiede almeno due argomenti: la dimensione del file e il nome con cui memorizzarla</translation>
+    </message>
+    <message>
+        <source>l10n_filesize tag takes at least the file size</source>
+        <extracomment>&quot;l10n_filesize&quot; is a template tag: keep it</extracomment>
+        <translation>Il tag l10n_filesize richiede almeno la dimensione del file</translation>
+    </message>
+    <message>
+        <source>with_locale tag takes one argument, a locale name such as &quot;de_DE&quot;</source>
+        <extracomment>&quot;with_locale&quot; is a template tag: keep it, and keep &quot;de_DE&quot; as it stands</extracomment>
+        <translation>Il tag with_locale accetta un argomento, un nome di impostazioni locali come &quot;de_DE&quot;</translation>
+    </message>
+    <message>
+        <source>&apos;block&apos; tag with name &apos;%1&apos; appears more than once</source>
+        <extracomment>&quot;block&quot; is a template tag: keep it; %1 is a block name</extracomment>
+        <translation>Il tag &apos;block&apos; con nome &apos;%1&apos; compare più di una volta</translation>
+    </message>
+    <message>
+        <source>Templates extended too deeply: %1</source>
+        <translation>Modelli estesi troppo in profondità: %1</translation>
+    </message>
+    <message>
+        <source>Extends tag may only appear once in a template</source>
+        <translation>Il tag extends può comparire una sola volta in un modello</translation>
+    </message>
+    <message>
+        <source>&apos;load&apos; tag requires at least one argument</source>
+        <translation>Il tag &apos;load&apos; richiede almeno un argomento</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>
@@ -5192,11 +5232,16 @@ o un framework web?</translation>
     </message>
     <message numerus="yes">
         <source>%n images could not be loaded: %1</source>
-        <extracomment>%n is the number of images, %1 the error for the first of them</extracomment>
+        <extracomment>%n is the number of images, %1 the file name of the first of them</extracomment>
         <translation>
             <numerusform>Impossibile caricare %n immagine: %1</numerusform>
             <numerusform>Impossibile caricare %n immagini: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Unreadable images: %1</source>
+        <extracomment>%1 is a number of images. The reader&apos;s message for the first of them follows on a line of its own: a whole sentence that names the file and says what is wrong, so do not say here that the images could not be loaded.</extracomment>
+        <translation>Immagini illeggibili: %1</translation>
     </message>
 </context>
 </TS>

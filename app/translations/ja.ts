@@ -4942,6 +4942,46 @@ Web フレームワークを使用していますか？</translation>
         <source>Could not parse some characters: %1</source>
         <translation>一部の文字を解析できませんでした: %1</translation>
     </message>
+    <message>
+        <source>l10n_money tag takes at least one argument</source>
+        <translation>l10n_money タグには少なくとも 1 つの引数が必要です</translation>
+    </message>
+    <message>
+        <source>l10n_money_var tag takes at least three arguments</source>
+        <translation>l10n_money_var タグには少なくとも 3 つの引数が必要です</translation>
+    </message>
+    <message>
+        <source>l10n_filesize_var tag takes at least two arguments: the file size and the name to store it under</source>
+        <extracomment>&quot;l10n_filesize_var&quot; is a template tag: keep it</extracomment>
+        <translation>l10n_filesize_var タグには少なくとも 2 つの引数 (ファイルサイズと、それを格納する名前) が必要です</translation>
+    </message>
+    <message>
+        <source>l10n_filesize tag takes at least the file size</source>
+        <extracomment>&quot;l10n_filesize&quot; is a template tag: keep it</extracomment>
+        <translation>l10n_filesize タグには少なくともファイルサイズが必要です</translation>
+    </message>
+    <message>
+        <source>with_locale tag takes one argument, a locale name such as &quot;de_DE&quot;</source>
+        <extracomment>&quot;with_locale&quot; is a template tag: keep it, and keep &quot;de_DE&quot; as it stands</extracomment>
+        <translation>with_locale タグは引数を 1 つ取ります (&quot;de_DE&quot; のようなロケール名)</translation>
+    </message>
+    <message>
+        <source>&apos;block&apos; tag with name &apos;%1&apos; appears more than once</source>
+        <extracomment>&quot;block&quot; is a template tag: keep it; %1 is a block name</extracomment>
+        <translation>名前が &apos;%1&apos; の &apos;block&apos; タグが複数回出現しています</translation>
+    </message>
+    <message>
+        <source>Templates extended too deeply: %1</source>
+        <translation>テンプレートの継承が深すぎます: %1</translation>
+    </message>
+    <message>
+        <source>Extends tag may only appear once in a template</source>
+        <translation>extends タグはテンプレート内で 1 回しか使用できません</translation>
+    </message>
+    <message>
+        <source>&apos;load&apos; tag requires at least one argument</source>
+        <translation>&apos;load&apos; タグには少なくとも 1 つの引数が必要です</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>
@@ -5178,10 +5218,15 @@ Web フレームワークを使用していますか？</translation>
     </message>
     <message numerus="yes">
         <source>%n images could not be loaded: %1</source>
-        <extracomment>%n is the number of images, %1 the error for the first of them</extracomment>
+        <extracomment>%n is the number of images, %1 the file name of the first of them</extracomment>
         <translation>
             <numerusform>%n 個の画像を読み込めませんでした: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Unreadable images: %1</source>
+        <extracomment>%1 is a number of images. The reader&apos;s message for the first of them follows on a line of its own: a whole sentence that names the file and says what is wrong, so do not say here that the images could not be loaded.</extracomment>
+        <translation>読み込めない画像: %1</translation>
     </message>
 </context>
 </TS>

@@ -4942,6 +4942,46 @@ or web framework?</source>
         <source>Could not parse some characters: %1</source>
         <translation>일부 문자를 해석할 수 없습니다: %1</translation>
     </message>
+    <message>
+        <source>l10n_money tag takes at least one argument</source>
+        <translation>l10n_money 태그에는 인수가 하나 이상 필요합니다</translation>
+    </message>
+    <message>
+        <source>l10n_money_var tag takes at least three arguments</source>
+        <translation>l10n_money_var 태그에는 인수가 세 개 이상 필요합니다</translation>
+    </message>
+    <message>
+        <source>l10n_filesize_var tag takes at least two arguments: the file size and the name to store it under</source>
+        <extracomment>&quot;l10n_filesize_var&quot; is a template tag: keep it</extracomment>
+        <translation>l10n_filesize_var 태그에는 인수가 두 개 이상 필요합니다: 파일 크기와 이를 저장할 이름</translation>
+    </message>
+    <message>
+        <source>l10n_filesize tag takes at least the file size</source>
+        <extracomment>&quot;l10n_filesize&quot; is a template tag: keep it</extracomment>
+        <translation>l10n_filesize 태그에는 최소한 파일 크기가 필요합니다</translation>
+    </message>
+    <message>
+        <source>with_locale tag takes one argument, a locale name such as &quot;de_DE&quot;</source>
+        <extracomment>&quot;with_locale&quot; is a template tag: keep it, and keep &quot;de_DE&quot; as it stands</extracomment>
+        <translation>with_locale 태그는 인수 하나(&quot;de_DE&quot;와 같은 로캘 이름)를 받습니다</translation>
+    </message>
+    <message>
+        <source>&apos;block&apos; tag with name &apos;%1&apos; appears more than once</source>
+        <extracomment>&quot;block&quot; is a template tag: keep it; %1 is a block name</extracomment>
+        <translation>이름이 &apos;%1&apos;인 &apos;block&apos; 태그가 두 번 이상 나타납니다</translation>
+    </message>
+    <message>
+        <source>Templates extended too deeply: %1</source>
+        <translation>템플릿 확장이 너무 깊습니다: %1</translation>
+    </message>
+    <message>
+        <source>Extends tag may only appear once in a template</source>
+        <translation>extends 태그는 템플릿에 한 번만 나올 수 있습니다</translation>
+    </message>
+    <message>
+        <source>&apos;load&apos; tag requires at least one argument</source>
+        <translation>&apos;load&apos; 태그에는 인수가 하나 이상 필요합니다</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>
@@ -5178,10 +5218,15 @@ or web framework?</source>
     </message>
     <message numerus="yes">
         <source>%n images could not be loaded: %1</source>
-        <extracomment>%n is the number of images, %1 the error for the first of them</extracomment>
+        <extracomment>%n is the number of images, %1 the file name of the first of them</extracomment>
         <translation>
             <numerusform>이미지 %n개를 불러올 수 없습니다: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Unreadable images: %1</source>
+        <extracomment>%1 is a number of images. The reader&apos;s message for the first of them follows on a line of its own: a whole sentence that names the file and says what is wrong, so do not say here that the images could not be loaded.</extracomment>
+        <translation>읽을 수 없는 이미지: %1</translation>
     </message>
 </context>
 </TS>

@@ -4956,6 +4956,46 @@ of webframework?</translation>
         <source>Could not parse some characters: %1</source>
         <translation>Sommige tekens konden niet worden gelezen: %1</translation>
     </message>
+    <message>
+        <source>l10n_money tag takes at least one argument</source>
+        <translation>De tag l10n_money vereist ten minste één argument</translation>
+    </message>
+    <message>
+        <source>l10n_money_var tag takes at least three arguments</source>
+        <translation>De tag l10n_money_var vereist ten minste drie argumenten</translation>
+    </message>
+    <message>
+        <source>l10n_filesize_var tag takes at least two arguments: the file size and the name to store it under</source>
+        <extracomment>&quot;l10n_filesize_var&quot; is a template tag: keep it</extracomment>
+        <translation>De tag l10n_filesize_var vereist ten minste twee argumenten: de bestandsgrootte en de naam waaronder die wordt opgeslagen</translation>
+    </message>
+    <message>
+        <source>l10n_filesize tag takes at least the file size</source>
+        <extracomment>&quot;l10n_filesize&quot; is a template tag: keep it</extracomment>
+        <translation>De tag l10n_filesize vereist ten minste de bestandsgrootte</translation>
+    </message>
+    <message>
+        <source>with_locale tag takes one argument, a locale name such as &quot;de_DE&quot;</source>
+        <extracomment>&quot;with_locale&quot; is a template tag: keep it, and keep &quot;de_DE&quot; as it stands</extracomment>
+        <translation>De tag with_locale neemt één argument, een landinstellingsnaam zoals &quot;de_DE&quot;</translation>
+    </message>
+    <message>
+        <source>&apos;block&apos; tag with name &apos;%1&apos; appears more than once</source>
+        <extracomment>&quot;block&quot; is a template tag: keep it; %1 is a block name</extracomment>
+        <translation>De tag &apos;block&apos; met de naam &apos;%1&apos; komt meer dan eens voor</translation>
+    </message>
+    <message>
+        <source>Templates extended too deeply: %1</source>
+        <translation>Sjablonen te diep uitgebreid: %1</translation>
+    </message>
+    <message>
+        <source>Extends tag may only appear once in a template</source>
+        <translation>De tag extends mag maar één keer in een sjabloon voorkomen</translation>
+    </message>
+    <message>
+        <source>&apos;load&apos; tag requires at least one argument</source>
+        <translation>De tag &apos;load&apos; vereist ten minste één argument</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>
@@ -5192,11 +5232,16 @@ of webframework?</translation>
     </message>
     <message numerus="yes">
         <source>%n images could not be loaded: %1</source>
-        <extracomment>%n is the number of images, %1 the error for the first of them</extracomment>
+        <extracomment>%n is the number of images, %1 the file name of the first of them</extracomment>
         <translation>
             <numerusform>%n afbeelding kon niet worden geladen: %1</numerusform>
             <numerusform>%n afbeeldingen konden niet worden geladen: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Unreadable images: %1</source>
+        <extracomment>%1 is a number of images. The reader&apos;s message for the first of them follows on a line of its own: a whole sentence that names the file and says what is wrong, so do not say here that the images could not be loaded.</extracomment>
+        <translation>Onleesbare afbeeldingen: %1</translation>
     </message>
 </context>
 </TS>

@@ -4970,6 +4970,46 @@ lub frameworka webowego?</translation>
         <source>Could not parse some characters: %1</source>
         <translation>Nie można przetworzyć niektórych znaków: %1</translation>
     </message>
+    <message>
+        <source>l10n_money tag takes at least one argument</source>
+        <translation>Znacznik l10n_money wymaga co najmniej jednego argumentu</translation>
+    </message>
+    <message>
+        <source>l10n_money_var tag takes at least three arguments</source>
+        <translation>Znacznik l10n_money_var wymaga co najmniej trzech argumentów</translation>
+    </message>
+    <message>
+        <source>l10n_filesize_var tag takes at least two arguments: the file size and the name to store it under</source>
+        <extracomment>&quot;l10n_filesize_var&quot; is a template tag: keep it</extracomment>
+        <translation>Znacznik l10n_filesize_var wymaga co najmniej dwóch argumentów: rozmiaru pliku i nazwy, pod którą ma zostać zapisany</translation>
+    </message>
+    <message>
+        <source>l10n_filesize tag takes at least the file size</source>
+        <extracomment>&quot;l10n_filesize&quot; is a template tag: keep it</extracomment>
+        <translation>Znacznik l10n_filesize wymaga co najmniej rozmiaru pliku</translation>
+    </message>
+    <message>
+        <source>with_locale tag takes one argument, a locale name such as &quot;de_DE&quot;</source>
+        <extracomment>&quot;with_locale&quot; is a template tag: keep it, and keep &quot;de_DE&quot; as it stands</extracomment>
+        <translation>Znacznik with_locale przyjmuje jeden argument, nazwę ustawień regionalnych, np. &quot;de_DE&quot;</translation>
+    </message>
+    <message>
+        <source>&apos;block&apos; tag with name &apos;%1&apos; appears more than once</source>
+        <extracomment>&quot;block&quot; is a template tag: keep it; %1 is a block name</extracomment>
+        <translation>Znacznik &apos;block&apos; o nazwie &apos;%1&apos; występuje więcej niż raz</translation>
+    </message>
+    <message>
+        <source>Templates extended too deeply: %1</source>
+        <translation>Szablony rozszerzone zbyt głęboko: %1</translation>
+    </message>
+    <message>
+        <source>Extends tag may only appear once in a template</source>
+        <translation>Znacznik extends może wystąpić w szablonie tylko raz</translation>
+    </message>
+    <message>
+        <source>&apos;load&apos; tag requires at least one argument</source>
+        <translation>Znacznik &apos;load&apos; wymaga co najmniej jednego argumentu</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>
@@ -5206,12 +5246,17 @@ lub frameworka webowego?</translation>
     </message>
     <message numerus="yes">
         <source>%n images could not be loaded: %1</source>
-        <extracomment>%n is the number of images, %1 the error for the first of them</extracomment>
+        <extracomment>%n is the number of images, %1 the file name of the first of them</extracomment>
         <translation>
             <numerusform>Nie można wczytać %n obrazu: %1</numerusform>
             <numerusform>Nie można wczytać %n obrazów: %1</numerusform>
             <numerusform>Nie można wczytać %n obrazów: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Unreadable images: %1</source>
+        <extracomment>%1 is a number of images. The reader&apos;s message for the first of them follows on a line of its own: a whole sentence that names the file and says what is wrong, so do not say here that the images could not be loaded.</extracomment>
+        <translation>Nieczytelne obrazy: %1</translation>
     </message>
 </context>
 </TS>

@@ -4942,6 +4942,46 @@ or web framework?</source>
         <source>Could not parse some characters: %1</source>
         <translation>无法解析某些字符：%1</translation>
     </message>
+    <message>
+        <source>l10n_money tag takes at least one argument</source>
+        <translation>l10n_money 标签至少需要一个参数</translation>
+    </message>
+    <message>
+        <source>l10n_money_var tag takes at least three arguments</source>
+        <translation>l10n_money_var 标签至少需要三个参数</translation>
+    </message>
+    <message>
+        <source>l10n_filesize_var tag takes at least two arguments: the file size and the name to store it under</source>
+        <extracomment>&quot;l10n_filesize_var&quot; is a template tag: keep it</extracomment>
+        <translation>l10n_filesize_var 标签至少需要两个参数：文件大小和存储它的名称</translation>
+    </message>
+    <message>
+        <source>l10n_filesize tag takes at least the file size</source>
+        <extracomment>&quot;l10n_filesize&quot; is a template tag: keep it</extracomment>
+        <translation>l10n_filesize 标签至少需要文件大小</translation>
+    </message>
+    <message>
+        <source>with_locale tag takes one argument, a locale name such as &quot;de_DE&quot;</source>
+        <extracomment>&quot;with_locale&quot; is a template tag: keep it, and keep &quot;de_DE&quot; as it stands</extracomment>
+        <translation>with_locale 标签接受一个参数，即区域设置名称，例如 &quot;de_DE&quot;</translation>
+    </message>
+    <message>
+        <source>&apos;block&apos; tag with name &apos;%1&apos; appears more than once</source>
+        <extracomment>&quot;block&quot; is a template tag: keep it; %1 is a block name</extracomment>
+        <translation>名为 &apos;%1&apos; 的 &apos;block&apos; 标签出现了不止一次</translation>
+    </message>
+    <message>
+        <source>Templates extended too deeply: %1</source>
+        <translation>模板扩展层级过深：%1</translation>
+    </message>
+    <message>
+        <source>Extends tag may only appear once in a template</source>
+        <translation>extends 标签在一个模板中只能出现一次</translation>
+    </message>
+    <message>
+        <source>&apos;load&apos; tag requires at least one argument</source>
+        <translation>&apos;load&apos; 标签至少需要一个参数</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>
@@ -5178,10 +5218,15 @@ or web framework?</source>
     </message>
     <message numerus="yes">
         <source>%n images could not be loaded: %1</source>
-        <extracomment>%n is the number of images, %1 the error for the first of them</extracomment>
+        <extracomment>%n is the number of images, %1 the file name of the first of them</extracomment>
         <translation>
             <numerusform>%n 张图像无法加载：%1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Unreadable images: %1</source>
+        <extracomment>%1 is a number of images. The reader&apos;s message for the first of them follows on a line of its own: a whole sentence that names the file and says what is wrong, so do not say here that the images could not be loaded.</extracomment>
+        <translation>无法读取的图像：%1</translation>
     </message>
 </context>
 </TS>

@@ -4942,6 +4942,46 @@ or web framework?</source>
         <source>Could not parse some characters: %1</source>
         <translation>無法解析某些字元：%1</translation>
     </message>
+    <message>
+        <source>l10n_money tag takes at least one argument</source>
+        <translation>l10n_money 標籤至少需要一個引數</translation>
+    </message>
+    <message>
+        <source>l10n_money_var tag takes at least three arguments</source>
+        <translation>l10n_money_var 標籤至少需要三個引數</translation>
+    </message>
+    <message>
+        <source>l10n_filesize_var tag takes at least two arguments: the file size and the name to store it under</source>
+        <extracomment>&quot;l10n_filesize_var&quot; is a template tag: keep it</extracomment>
+        <translation>l10n_filesize_var 標籤至少需要兩個引數：檔案大小和儲存它的名稱</translation>
+    </message>
+    <message>
+        <source>l10n_filesize tag takes at least the file size</source>
+        <extracomment>&quot;l10n_filesize&quot; is a template tag: keep it</extracomment>
+        <translation>l10n_filesize 標籤至少需要檔案大小</translation>
+    </message>
+    <message>
+        <source>with_locale tag takes one argument, a locale name such as &quot;de_DE&quot;</source>
+        <extracomment>&quot;with_locale&quot; is a template tag: keep it, and keep &quot;de_DE&quot; as it stands</extracomment>
+        <translation>with_locale 標籤接受一個引數，即地區設定名稱，例如 &quot;de_DE&quot;</translation>
+    </message>
+    <message>
+        <source>&apos;block&apos; tag with name &apos;%1&apos; appears more than once</source>
+        <extracomment>&quot;block&quot; is a template tag: keep it; %1 is a block name</extracomment>
+        <translation>名為 &apos;%1&apos; 的 &apos;block&apos; 標籤出現了不只一次</translation>
+    </message>
+    <message>
+        <source>Templates extended too deeply: %1</source>
+        <translation>範本擴充層級過深：%1</translation>
+    </message>
+    <message>
+        <source>Extends tag may only appear once in a template</source>
+        <translation>extends 標籤在一個範本中只能出現一次</translation>
+    </message>
+    <message>
+        <source>&apos;load&apos; tag requires at least one argument</source>
+        <translation>&apos;load&apos; 標籤至少需要一個引數</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>
@@ -5178,10 +5218,15 @@ or web framework?</source>
     </message>
     <message numerus="yes">
         <source>%n images could not be loaded: %1</source>
-        <extracomment>%n is the number of images, %1 the error for the first of them</extracomment>
+        <extracomment>%n is the number of images, %1 the file name of the first of them</extracomment>
         <translation>
             <numerusform>%n 張影像無法載入：%1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Unreadable images: %1</source>
+        <extracomment>%1 is a number of images. The reader&apos;s message for the first of them follows on a line of its own: a whole sentence that names the file and says what is wrong, so do not say here that the images could not be loaded.</extracomment>
+        <translation>無法讀取的影像：%1</translation>
     </message>
 </context>
 </TS>
