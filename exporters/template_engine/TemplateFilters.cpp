@@ -316,28 +316,6 @@ QVariant yesNo(const QVariant &input, const QVariant &arg)
 
 } // namespace filters
 
-namespace {
-
-// After a filter: its text stays safe when the filter is safe and its input was; text that
-// came from text marked for escaping stays marked.
-using FilterApply = decltype(FilterInfo::apply);
-
-FilterApply keepingMarks(FilterApply apply, bool safe)
-{
-    return [apply = std::move(apply), safe](const QVariant &in, const QVariant &arg, bool autoescape, Context &context) {
-        QVariant out = apply(in, arg, autoescape, context);
-        if (!isText(out))
-            return out;
-        if (safe && isSafe(in))
-            return isSafe(out) ? out : markSafe(toText(out));
-        if (needsEscape(in) && !isSafe(out) && !needsEscape(out))
-            return markForEscaping(toText(out));
-        return out;
-    };
-}
-
-} // namespace
-
 const QHash<QString, FilterInfo> &builtinFilters()
 {
     using namespace filters;
@@ -421,8 +399,6 @@ const QHash<QString, FilterInfo> &builtinFilters()
     static const QHash<QString, FilterInfo> table = [] {
         QHash<QString, FilterInfo> all = basic;
         all.insert(textListAndTimeFilters());
-        for (FilterInfo &filter : all)
-            filter.apply = keepingMarks(filter.apply, filter.isSafe);
         return all;
     }();
     return table;

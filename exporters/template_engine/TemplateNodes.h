@@ -179,6 +179,9 @@ bool isWholeNumber(const QVariant &value);
 bool isList(const QVariant &value);
 // A QString, a SafeString or text marked for escaping.
 bool isText(const QVariant &value);
+// What a filter's text result keeps of its input's marks, for built-in and script filters
+// alike: safe stays safe through a safe filter; text marked for escaping stays marked.
+QVariant keepingMarks(const QVariant &in, const QVariant &out, bool filterIsSafe);
 // A whole number, a boolean (0 or 1) or a text that reads as a whole number.
 bool toInteger(const QVariant &value, qlonglong *out);
 QVariantList toList(const QVariant &value);

@@ -299,7 +299,6 @@ QVariant FilterExpression::resolve(Context &context) const
     QVariant value = mVariable.resolve(context);
     for (const Applied &applied : mFilters) {
         const QVariant arg = applied.hasArg ? applied.arg.resolve(context) : QVariant();
-        const bool wasSafe = isSafe(value);
         QVariant result;
         try {
             result = applied.filter.apply(value, arg, context.autoescape(), context);
@@ -308,10 +307,7 @@ QVariant FilterExpression::resolve(Context &context) const
                 throw;
             throw TemplateError(e.message(), mTemplateName, mLine);
         }
-        if (applied.filter.isSafe && wasSafe && !isSafe(result)
-            && (result.metaType().id() == QMetaType::QString))
-            result = markSafe(result.toString());
-        value = result;
+        value = keepingMarks(value, result, applied.filter.isSafe);
     }
     return value;
 }

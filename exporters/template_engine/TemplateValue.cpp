@@ -77,6 +77,17 @@ bool isText(const QVariant &value)
     return value.metaType().id() == QMetaType::QString || isSafe(value) || needsEscape(value);
 }
 
+QVariant keepingMarks(const QVariant &in, const QVariant &out, bool filterIsSafe)
+{
+    if (!isText(out))
+        return out;
+    if (filterIsSafe && isSafe(in))
+        return isSafe(out) ? out : markSafe(toText(out));
+    if (needsEscape(in) && !isSafe(out) && !needsEscape(out))
+        return markForEscaping(toText(out));
+    return out;
+}
+
 bool isList(const QVariant &value)
 {
     const int id = value.metaType().id();
