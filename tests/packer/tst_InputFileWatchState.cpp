@@ -3,7 +3,7 @@
 
 #include "packer/InputFileWatchState.h"
 
-#include "common/BoundedRun.h"
+#include "common/TestUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -176,12 +176,11 @@ protected:
         f.write(bytes);
     }
 
-    // The lines of the watched folder, or nothing when the walk did not end.
-    std::optional<QStringList> describe() const
+    // The lines of the watched folder; a walk that does not end fails the test program.
+    QStringList describe() const
     {
-        const QString watched = mDir.filePath(QLatin1String(GetParam().watched));
-        return testutils::resultWithin<QStringList>(
-            [watched] { return InputFileWatchState::describePaths({watched}); }, 60000);
+        const testutils::Watchdog guard(60, "describing a folder with links");
+        return InputFileWatchState::describePaths({mDir.filePath(QLatin1String(GetParam().watched))});
     }
 
     QStringList fileLines(const QStringList &lines) const
@@ -200,14 +199,11 @@ protected:
 
 TEST_P(InputFolderLinks, changeBehindALinkIsNoticedAndTheWalkEnds)
 {
-    const std::optional<QStringList> before = describe();
-    ASSERT_TRUE(before.has_value()) << "the walk did not end";
-    EXPECT_EQ(fileLines(*before), GetParam().fileLines);
+    const QStringList before = describe();
+    EXPECT_EQ(fileLines(before), GetParam().fileLines);
 
     write(QLatin1String(GetParam().changed), "changed");
-    const std::optional<QStringList> after = describe();
-    ASSERT_TRUE(after.has_value()) << "the walk did not end";
-    EXPECT_NE(*after, *before) << "the change of " << GetParam().changed << " was not noticed";
+    EXPECT_NE(describe(), before) << "the change of " << GetParam().changed << " was not noticed";
 }
 
 const WatchLinkCase kWatchLinkCases[] = {

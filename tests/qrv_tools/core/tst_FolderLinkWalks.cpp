@@ -5,7 +5,6 @@
 #include "qrv_tools/core/DirectoryScanner.h"
 #include "qrv_tools/core/FileTools.h"
 
-#include "common/BoundedRun.h"
 #include "common/TestUtils.h"
 #include "packer/AbortJob.h"
 
@@ -98,11 +97,8 @@ TEST_P(FolderLinkWalk, scanRecursiveFindsEveryFileOnce)
 
 TEST_P(FolderLinkWalk, expandFileListFindsEveryFileOnce)
 {
-    const QString folder = sprites();
-    const std::optional<QStringList> found = testutils::resultWithin<QStringList>(
-        [folder] { return FileTools::expandFileList({folder}, {QStringLiteral("*.png")}); }, kWalkTimeoutMs);
-    ASSERT_TRUE(found.has_value()) << "the walk did not end";
-    EXPECT_EQ(belowSprites(*found), GetParam().expected);
+    const testutils::Watchdog guard(60, "expanding a folder with links");
+    EXPECT_EQ(belowSprites(FileTools::expandFileList({sprites()}, {QStringLiteral("*.png")})), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, FolderLinkWalk, ::testing::ValuesIn(kCases),
