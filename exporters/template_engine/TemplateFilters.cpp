@@ -38,18 +38,30 @@ bool toInteger(const QVariant &value, qlonglong *out)
 
 QString filterText(const QVariant &value)
 {
-    const int id = value.metaType().id();
-    if (isList(value) || id == QMetaType::QVariantMap || id == QMetaType::QVariantHash)
+    if (isList(value) || isMap(value))
         return QString();
     return toText(value);
 }
 
+QVariant lengthOf(const QVariant &value)
+{
+    if (isText(value))
+        return int(toText(value).size());
+    if (value.metaType().id() == QMetaType::QVariantMap)
+        return int(value.toMap().size());
+    if (value.metaType().id() == QMetaType::QVariantHash)
+        return int(value.toHash().size());
+    if (isList(value))
+        return int(toList(value).size());
+    return QVariant();
+}
+
 namespace filters {
 
-bool isMap(const QVariant &value)
+// What the list filters walk: a list, a text (its characters) or a map (its keys).
+bool isSequence(const QVariant &value)
 {
-    const int id = value.metaType().id();
-    return id == QMetaType::QVariantMap || id == QMetaType::QVariantHash;
+    return isList(value) || isText(value) || isMap(value);
 }
 
 // The text keeps the input's mark: safe in, safe out.
@@ -58,18 +70,6 @@ QVariant sameMark(const QVariant &input, const QString &text)
     return isSafe(input) ? markSafe(text) : QVariant(text);
 }
 
-QVariant lengthOf(const QVariant &input)
-{
-    if (isText(input))
-        return int(toText(input).size());
-    if (input.metaType().id() == QMetaType::QVariantMap)
-        return int(input.toMap().size());
-    if (input.metaType().id() == QMetaType::QVariantHash)
-        return int(input.toHash().size());
-    if (isList(input))
-        return int(toList(input).size());
-    return QVariant();
-}
 
 // Two whole numbers add up, two texts or two lists join; anything else comes back unchanged.
 QVariant addValues(const QVariant &input, const QVariant &arg)
@@ -98,11 +98,7 @@ QVariant addValues(const QVariant &input, const QVariant &arg)
 QVariant stringFormat(const QVariant &input, const QVariant &arg)
 {
     const QString format = filterText(arg);
-    QString value;
-    if (isText(input) || isList(input))
-        value = toText(input);
-    else if (input.isValid() && !isMap(input))
-        value = toText(input);
+    const QString value = input.isValid() && !isMap(input) ? toText(input) : QString();
     static const QRegularExpression placeholder(QStringLiteral("%L?[0-9]"));
     const QString out = format.contains(placeholder) ? format.arg(value) : format;
     return sameMark(input, out);
@@ -276,7 +272,7 @@ QVariant getDigit(const QVariant &input, const QVariant &arg)
 
 QVariant joinOf(const QVariant &input, const QVariant &arg, bool autoescape)
 {
-    if (!isList(input) && !isText(input) && !isMap(input))
+    if (!isSequence(input))
         return QVariant();
     auto itemText = [autoescape](const QVariant &item) {
         const QString text = filterText(item);
@@ -352,13 +348,13 @@ const QHash<QString, FilterInfo> &builtinFilters()
         {"floatformat", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return floatFormat(in, arg); }, true}},
         {"join", F{[](const QVariant &in, const QVariant &arg, bool autoescape, Context &) { return joinOf(in, arg, autoescape); }, true}},
         {"first", F{[](const QVariant &in, const QVariant &, bool, Context &) {
-             if (!isList(in) && !isText(in) && !isMap(in))
+             if (!isSequence(in))
                  return QVariant();
              const QVariantList l = toList(in);
              return l.isEmpty() ? QVariant(QString()) : l.first();
          }, false}},
         {"last", F{[](const QVariant &in, const QVariant &, bool, Context &) {
-             if (!isList(in) && !isText(in) && !isMap(in))
+             if (!isSequence(in))
                  return QVariant();
              const QVariantList l = toList(in);
              return l.isEmpty() ? QVariant(QString()) : l.last();
@@ -386,7 +382,7 @@ const QHash<QString, FilterInfo> &builtinFilters()
         {"date", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return dateOf(in, arg); }, false}},
         {"make_list", F{[](const QVariant &in, const QVariant &, bool, Context &) { return makeList(in); }, true}},
         {"random", F{[](const QVariant &in, const QVariant &, bool, Context &context) {
-             if (!isList(in) && !isText(in) && !isMap(in))
+             if (!isSequence(in))
                  return QVariant();
              const QVariantList l = toList(in);
              if (l.isEmpty())

@@ -97,7 +97,7 @@ public:
                 form = plural;
         }
         for (const FilterExpression &argument : arguments)
-            texts.append(plainText(argument.resolve(context)));
+            texts.append(filterText(argument.resolve(context)));
         const QString result = substituteArguments(form, texts, countText);
         if (asName.isEmpty())
             out += outputText(result, context.autoescape());
@@ -201,20 +201,9 @@ std::unique_ptr<Node> makeMoney(Parser &parser, const Token &token, bool toName)
 // A size too large for the whole-number formatting: the number as it prints and its unit.
 QString hugeFileSize(double size, int unitSystem, double multiplier, int precision)
 {
-    static const QStringList decimalUnits{"bytes", "KB", "MB", "GB", "TB", "PB", "EB", "ZB", "YB"};
-    static const QStringList binaryUnits{"bytes", "KiB", "MiB", "GiB", "TiB", "PiB", "EiB", "ZiB", "YiB"};
-    const bool binary = unitSystem == 2;
-    double value = size * multiplier;
-    const double base = binary ? 1024.0 : 1000.0;
-    double unit = 1.0;
-    qsizetype index = 0;
-    while (index + 1 < decimalUnits.size() && std::abs(value) >= unit * base) {
-        unit *= base;
-        ++index;
-    }
-    value /= unit;
+    const auto [value, unit] = inDataSizeUnits(size * multiplier, unitSystem == 2);
     const QString number = precision == 2 ? QString::number(value) : QLocale::c().toString(value, 'f', precision);
-    return number + QLatin1Char(' ') + (binary ? binaryUnits : decimalUnits).at(index);
+    return number + QLatin1Char(' ') + unit;
 }
 
 // The size as the C locale writes a data size: decimal units (kB, MB ...) by default or with

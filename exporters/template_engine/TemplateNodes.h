@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace tmpl {
@@ -110,8 +111,6 @@ const QHash<QString, TagFactory> &builtinTags();
 // The number a tag argument stands for: a number, a boolean (0 or 1) or a text that reads as a
 // number; ok false for anything else.
 double numberOf(const QVariant &value, bool *ok);
-// The text a tag prints without escaping: lists and maps print nothing.
-QString plainText(const QVariant &value);
 // range, ifchanged, filter, debug and media_finder; part of the built-in tags.
 QHash<QString, TagFactory> utilityTags();
 // The tags of "{% load i18n %}".
@@ -177,6 +176,8 @@ bool isNumber(const QVariant &value);
 // An integer type, not a floating-point one.
 bool isWholeNumber(const QVariant &value);
 bool isList(const QVariant &value);
+// A QVariantMap or a QVariantHash.
+bool isMap(const QVariant &value);
 // A QString, a SafeString or text marked for escaping.
 bool isText(const QVariant &value);
 // What a filter's text result keeps of its input's marks, for built-in and script filters
@@ -186,8 +187,14 @@ QVariant keepingMarks(const QVariant &in, const QVariant &out, bool filterIsSafe
 bool toInteger(const QVariant &value, qlonglong *out);
 QVariantList toList(const QVariant &value);
 QString toText(const QVariant &value);
-// The text a filter works on: as toText, but a list or a map reads as empty text.
+// The text a filter works on and a tag prints as it stands: as toText, but a list or a map
+// reads as empty text.
 QString filterText(const QVariant &value);
+// The length of a text, a list or a map; invalid for any other value.
+QVariant lengthOf(const QVariant &value);
+// A size in bytes in the largest unit it reaches, in steps of 1000 ("KB" ... "YB") or, when
+// binary, of 1024 ("KiB" ... "YiB"); below the first step in "bytes".
+std::pair<double, QString> inDataSizeUnits(double bytes, bool binary);
 QString escapeHtml(const QString &text);
 QVariant lookupAttribute(const QVariant &value, const QString &name);
 bool variantsEqual(const QVariant &a, const QVariant &b);

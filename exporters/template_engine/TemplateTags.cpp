@@ -25,6 +25,41 @@ QString tagTr(const char *text)
 // Includes nested deeper than this stop with an error instead of exhausting the stack.
 constexpr int kMaxIncludeDepth = 32;
 
+// The template an include or extends tag names. A refused or missing name is reported at the
+// tag; errors inside the named template keep its own name and line.
+TemplatePtr loadNamed(Engine *engine, const QString &name, const Node &tag)
+{
+    try {
+        return engine->loadByName(name);
+    } catch (const TemplateError &e) {
+        if (e.templateName() == name && e.line() == 0)
+            tag.fail(e.message());
+        throw;
+    }
+}
+
+// One template rendered inside another: counts the depth and gives the outer template its
+// blocks back afterwards, also when the inner one fails.
+class NestedRendering
+{
+public:
+    explicit NestedRendering(Context &context) : mContext(context), mBlocks(context.blocks())
+    {
+        ++context.includeDepth();
+    }
+    ~NestedRendering()
+    {
+        --mContext.includeDepth();
+        mContext.blocks() = std::move(mBlocks);
+    }
+    NestedRendering(const NestedRendering &) = delete;
+    NestedRendering &operator=(const NestedRendering &) = delete;
+
+private:
+    Context &mContext;
+    QHash<QString, std::vector<const Node *>> mBlocks;
+};
+
 // --- for -----------------------------------------------------------------------------------
 
 class ForNode : public Node
@@ -510,7 +545,7 @@ public:
         int &position = context.nodeState()[owner];
         // Printed as it stands, as firstof does; the name holds the printed text, which a
         // variable escapes like any other text.
-        const QString value = plainText(owner->values[size_t(position) % owner->values.size()].resolve(context));
+        const QString value = filterText(owner->values[size_t(position) % owner->values.size()].resolve(context));
         position = (position + 1) % int(owner->values.size());
         if (!owner->asName.isEmpty())
             context.insert(owner->asName, value);
@@ -567,7 +602,7 @@ public:
             // Printed as it stands, also with automatic escaping on: an argument that must be
             // escaped says so with a filter.
             if (isTrue(v)) {
-                out += plainText(v);
+                out += filterText(v);
                 return;
             }
         }
@@ -681,7 +716,7 @@ public:
             QVariant value = item;
             for (const QString &part : attribute.split(QLatin1Char('.')))
                 value = lookupAttribute(value, part);
-            const QString key = plainText(value);
+            const QString key = filterText(value);
             if (started && current.value(QStringLiteral("grouper")).toString() == key) {
                 members.append(item);
                 continue;
@@ -727,29 +762,11 @@ public:
         const QString name = toText(templateName.resolve(context));
         if (context.includeDepth() >= kMaxIncludeDepth)
             fail(tagTr(QT_TRANSLATE_NOOP("TemplateEngine", "Templates included too deeply: %1")).arg(name));
-        TemplatePtr included;
-        try {
-            included = mEngine->loadByName(name);
-        } catch (const TemplateError &e) {
-            // A refused or missing name is reported at the include; errors inside the included
-            // template keep its own name and line.
-            if (e.templateName() == name && e.line() == 0)
-                fail(e.message());
-            throw;
-        }
+        const TemplatePtr included = loadNamed(mEngine, name, *this);
+        const NestedRendering nested(context);
         // The included template's blocks are its own, not overrides of the including chain.
-        const auto blocks = context.blocks();
         context.blocks().clear();
-        ++context.includeDepth();
-        try {
-            included->renderInto(out, context);
-        } catch (...) {
-            --context.includeDepth();
-            context.blocks() = blocks;
-            throw;
-        }
-        --context.includeDepth();
-        context.blocks() = blocks;
+        included->renderInto(out, context);
     }
 
 private:
@@ -845,32 +862,16 @@ public:
     void render(QString &out, Context &context) const override
     {
         const QString name = toText(parentName.resolve(context));
-        TemplatePtr parent;
-        try {
-            parent = mEngine->loadByName(name);
-        } catch (const TemplateError &e) {
-            if (e.templateName() == name && e.line() == 0)
-                fail(e.message());
-            throw;
-        }
+        const TemplatePtr parent = loadNamed(mEngine, name, *this);
         // A template that extends itself, directly or through others, would never end.
         if (context.includeDepth() >= kMaxIncludeDepth)
             fail(tagTr(QT_TRANSLATE_NOOP("TemplateEngine", "Templates extended too deeply: %1")).arg(name));
         std::vector<const Node *> blocks;
         collectBlocksOf(body, blocks);
-        auto saved = context.blocks();
+        const NestedRendering nested(context);
         for (const Node *block : blocks)
             context.blocks()[block->blockName()].push_back(block);
-        ++context.includeDepth();
-        try {
-            parent->renderInto(out, context);
-        } catch (...) {
-            --context.includeDepth();
-            context.blocks() = saved;
-            throw;
-        }
-        --context.includeDepth();
-        context.blocks() = saved;
+        parent->renderInto(out, context);
     }
 
 private:
@@ -939,14 +940,6 @@ double numberOf(const QVariant &value, bool *ok)
     }
     *ok = false;
     return 0.0;
-}
-
-QString plainText(const QVariant &value)
-{
-    const int id = value.metaType().id();
-    if (id == QMetaType::QVariantMap || id == QMetaType::QVariantHash || isList(value))
-        return QString();
-    return toText(value);
 }
 
 const QHash<QString, TagFactory> &builtinTags()

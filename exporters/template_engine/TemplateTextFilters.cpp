@@ -16,6 +16,21 @@
 
 namespace tmpl {
 
+std::pair<double, QString> inDataSizeUnits(double bytes, bool binary)
+{
+    static const char *const decimalUnits[] = {"bytes", "KB", "MB", "GB", "TB", "PB", "EB", "ZB", "YB"};
+    static const char *const binaryUnits[] = {"bytes", "KiB", "MiB", "GiB", "TiB", "PiB", "EiB", "ZiB", "YiB"};
+    constexpr int unitCount = 9;
+    const double base = binary ? 1024.0 : 1000.0;
+    double divider = 1.0;
+    int unit = 0;
+    while (unit + 1 < unitCount && std::fabs(bytes) >= divider * base) {
+        divider *= base;
+        ++unit;
+    }
+    return {bytes / divider, QLatin1String(binary ? binaryUnits[unit] : decimalUnits[unit])};
+}
+
 namespace textfilters {
 
 QVariant plainText(const QString &text)
@@ -255,20 +270,12 @@ QVariant lengthIs(const QVariant &input, const QVariant &arg)
     const int id = input.metaType().id();
     if (!input.isValid() || id == QMetaType::Int || id == QMetaType::LongLong || id == QMetaType::QDateTime)
         return QVariant();
-    qsizetype length = 0;
-    if (isText(input))
-        length = toText(input).size();
-    else if (id == QMetaType::QVariantMap)
-        length = input.toMap().size();
-    else if (id == QMetaType::QVariantHash)
-        length = input.toHash().size();
-    else if (isList(input))
-        length = toList(input).size();
+    const QVariant length = lengthOf(input);
     bool ok = false;
     const qlonglong wanted = filterText(arg).trimmed().toLongLong(&ok);
     if (!ok)
         return QVariant();
-    return length == wanted;
+    return (length.isValid() ? length.toLongLong() : 0) == wanted;
 }
 
 // "1.02 KB" or, in the binary unit system, "1.00 KiB". The argument holds up to three numbers
@@ -306,21 +313,8 @@ QVariant fileSizeFormat(const QVariant &input, const QVariant &arg)
         return QStringLiteral("%1 bytes").arg(QString::number(0.0, 'f', precision));
     if (size == 1.0 || size == -1.0)
         return QStringLiteral("%1 byte").arg(QString::number(1.0, 'f', precision));
-    static const char *const decimalUnits[] = {"bytes", "KB", "MB", "GB", "TB", "PB", "EB", "ZB", "YB"};
-    static const char *const binaryUnits[] = {"bytes", "KiB", "MiB", "GiB", "TiB", "PiB", "EiB", "ZiB", "YiB"};
-    constexpr int unitCount = 9;
-    const double base = unitSystem == 10 ? 1000.0 : 1024.0;
-    double magnitude = std::fabs(scaled);
-    int unit = 0;
-    double divider = 1.0;
-    while (unit + 1 < unitCount && magnitude >= divider * base) {
-        divider *= base;
-        ++unit;
-    }
-    magnitude /= divider;
-    const double value = scaled < 0 ? -magnitude : magnitude;
-    return QStringLiteral("%1 %2").arg(QString::number(value, 'f', precision),
-                                       QLatin1String(unitSystem == 10 ? decimalUnits[unit] : binaryUnits[unit]));
+    const auto [value, unit] = inDataSizeUnits(scaled, unitSystem == 2);
+    return QStringLiteral("%1 %2").arg(QString::number(value, 'f', precision), unit);
 }
 
 QVariant truncateChars(const QVariant &input, const QVariant &arg)

@@ -131,9 +131,7 @@ public:
             }
             seen = QVariant(values);
         }
-        const bool changed = watched.empty() ? (!last.isValid() || last.toString() != content)
-                                             : (!last.isValid() || !variantsEqual(last, seen));
-        if (!changed) {
+        if (last.isValid() && variantsEqual(last, seen)) {
             renderNodes(falseList, out, context);
             return;
         }
@@ -187,7 +185,7 @@ public:
         context.insert(QStringLiteral("var"), content);
         const QVariant result = expression.resolve(context);
         context.pop();
-        out += plainText(result);
+        out += filterText(result);
     }
     void collectBlocks(std::vector<const Node *> &out) const override { collectBlocksOf(body, out); }
 };

@@ -88,12 +88,18 @@ QVariant keepingMarks(const QVariant &in, const QVariant &out, bool filterIsSafe
     return out;
 }
 
+bool isMap(const QVariant &value)
+{
+    const int id = value.metaType().id();
+    return id == QMetaType::QVariantMap || id == QMetaType::QVariantHash;
+}
+
 bool isList(const QVariant &value)
 {
     const int id = value.metaType().id();
     if (id == QMetaType::QByteArray || isText(value) || asObject(value))
         return false;
-    if (id == QMetaType::QVariantMap || id == QMetaType::QVariantHash)
+    if (isMap(value))
         return false;
     return value.canConvert<QVariantList>();
 }
@@ -183,9 +189,9 @@ QString toText(const QVariant &value)
         return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
     if (id == QMetaType::QDateTime)
         return value.toDateTime().toString(Qt::ISODate);
-    if (id == QMetaType::QVariantMap || id == QMetaType::QVariantHash || isList(value)) {
+    if (isMap(value) || isList(value)) {
         QStringList parts;
-        if (id == QMetaType::QVariantMap || id == QMetaType::QVariantHash) {
+        if (isMap(value)) {
             QVariantMap map = value.toMap();
             if (id == QMetaType::QVariantHash) {
                 const QVariantHash hash = value.toHash();

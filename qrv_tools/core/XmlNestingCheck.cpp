@@ -32,5 +32,5 @@ void XmlNestingCheck::throwIfTooDeep(const QString &fileName) const
 {
     if (!tooDeep())
         return;
-    throw Error(message(), fileName.isEmpty() ? QString() : fileName, mLine);
+    throw Error(message(), fileName, mLine);
 }
