@@ -4957,6 +4957,11 @@ oder ein Web-Framework?</translation>
         <translation>Einige Zeichen konnten nicht gelesen werden: %1</translation>
     </message>
     <message>
+        <source>Could not parse the remainder: %1</source>
+        <extracomment>%1 is an expression of an exporter template that does not start with a name, a number or a quoted text</extracomment>
+        <translation>Der Rest konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
         <source>l10n_money tag takes at least one argument</source>
         <translation>Das Tag l10n_money braucht mindestens ein Argument</translation>
     </message>

@@ -4877,6 +4877,11 @@ or web framework?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Could not parse the remainder: %1</source>
+        <extracomment>%1 is an expression of an exporter template that does not start with a name, a number or a quoted text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>l10n_money tag takes at least one argument</source>
         <translation type="unfinished"></translation>
     </message>

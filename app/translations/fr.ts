@@ -4957,6 +4957,11 @@ ou un framework web ?</translation>
         <translation>Impossible d&apos;analyser certains caractères : %1</translation>
     </message>
     <message>
+        <source>Could not parse the remainder: %1</source>
+        <extracomment>%1 is an expression of an exporter template that does not start with a name, a number or a quoted text</extracomment>
+        <translation>Impossible d&apos;analyser le reste : %1</translation>
+    </message>
+    <message>
         <source>l10n_money tag takes at least one argument</source>
         <translation>La balise l10n_money attend au moins un argument</translation>
     </message>

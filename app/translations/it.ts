@@ -4957,6 +4957,11 @@ o un framework web?</translation>
         <translation>Impossibile analizzare alcuni caratteri: %1</translation>
     </message>
     <message>
+        <source>Could not parse the remainder: %1</source>
+        <extracomment>%1 is an expression of an exporter template that does not start with a name, a number or a quoted text</extracomment>
+        <translation>Impossibile analizzare il resto: %1</translation>
+    </message>
+    <message>
         <source>l10n_money tag takes at least one argument</source>
         <translation>Il tag l10n_money richiede almeno un argomento</translation>
     </message>

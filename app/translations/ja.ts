@@ -4943,6 +4943,11 @@ Web フレームワークを使用していますか？</translation>
         <translation>一部の文字を解析できませんでした: %1</translation>
     </message>
     <message>
+        <source>Could not parse the remainder: %1</source>
+        <extracomment>%1 is an expression of an exporter template that does not start with a name, a number or a quoted text</extracomment>
+        <translation>残りの部分を解析できませんでした: %1</translation>
+    </message>
+    <message>
         <source>l10n_money tag takes at least one argument</source>
         <translation>l10n_money タグには少なくとも 1 つの引数が必要です</translation>
     </message>

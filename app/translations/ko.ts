@@ -4943,6 +4943,11 @@ or web framework?</source>
         <translation>일부 문자를 해석할 수 없습니다: %1</translation>
     </message>
     <message>
+        <source>Could not parse the remainder: %1</source>
+        <extracomment>%1 is an expression of an exporter template that does not start with a name, a number or a quoted text</extracomment>
+        <translation>나머지 부분을 해석할 수 없습니다: %1</translation>
+    </message>
+    <message>
         <source>l10n_money tag takes at least one argument</source>
         <translation>l10n_money 태그에는 인수가 하나 이상 필요합니다</translation>
     </message>

@@ -4957,6 +4957,11 @@ of webframework?</translation>
         <translation>Sommige tekens konden niet worden gelezen: %1</translation>
     </message>
     <message>
+        <source>Could not parse the remainder: %1</source>
+        <extracomment>%1 is an expression of an exporter template that does not start with a name, a number or a quoted text</extracomment>
+        <translation>De rest kon niet worden gelezen: %1</translation>
+    </message>
+    <message>
         <source>l10n_money tag takes at least one argument</source>
         <translation>De tag l10n_money vereist ten minste één argument</translation>
     </message>

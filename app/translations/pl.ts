@@ -4971,6 +4971,11 @@ lub frameworka webowego?</translation>
         <translation>Nie można przetworzyć niektórych znaków: %1</translation>
     </message>
     <message>
+        <source>Could not parse the remainder: %1</source>
+        <extracomment>%1 is an expression of an exporter template that does not start with a name, a number or a quoted text</extracomment>
+        <translation>Nie można przetworzyć pozostałej części: %1</translation>
+    </message>
+    <message>
         <source>l10n_money tag takes at least one argument</source>
         <translation>Znacznik l10n_money wymaga co najmniej jednego argumentu</translation>
     </message>

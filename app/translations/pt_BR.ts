@@ -4957,6 +4957,11 @@ ou framework web?</translation>
         <translation>Não foi possível analisar alguns caracteres: %1</translation>
     </message>
     <message>
+        <source>Could not parse the remainder: %1</source>
+        <extracomment>%1 is an expression of an exporter template that does not start with a name, a number or a quoted text</extracomment>
+        <translation>Não foi possível analisar o restante: %1</translation>
+    </message>
+    <message>
         <source>l10n_money tag takes at least one argument</source>
         <translation>A tag l10n_money requer pelo menos um argumento</translation>
     </message>

@@ -4943,6 +4943,11 @@ or web framework?</source>
         <translation>无法解析某些字符：%1</translation>
     </message>
     <message>
+        <source>Could not parse the remainder: %1</source>
+        <extracomment>%1 is an expression of an exporter template that does not start with a name, a number or a quoted text</extracomment>
+        <translation>无法解析剩余部分：%1</translation>
+    </message>
+    <message>
         <source>l10n_money tag takes at least one argument</source>
         <translation>l10n_money 标签至少需要一个参数</translation>
     </message>

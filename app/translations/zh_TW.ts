@@ -4943,6 +4943,11 @@ or web framework?</source>
         <translation>無法解析某些字元：%1</translation>
     </message>
     <message>
+        <source>Could not parse the remainder: %1</source>
+        <extracomment>%1 is an expression of an exporter template that does not start with a name, a number or a quoted text</extracomment>
+        <translation>無法解析剩餘部分：%1</translation>
+    </message>
+    <message>
         <source>l10n_money tag takes at least one argument</source>
         <translation>l10n_money 標籤至少需要一個引數</translation>
     </message>

@@ -3,8 +3,9 @@
 // l10n_filesize (also as "_var" tags) and with_locale. Exporter folders come without a
 // translation catalogue or a locale, so the source text is used as written: %1, %2 ... take the
 // arguments, the plural tags pick their English form by the count, which is %n of the text or
-// else its first argument, and numbers are written as in the C locale. The whole text is what the tag makes,
-// and it is escaped as one, as a variable holding it would be.
+// else its first argument (one text may serve both forms), and numbers are written as in the C
+// locale. The whole text is what the tag makes, and it is escaped as one, as a variable holding
+// it would be.
 
 #include "exporters/template_engine/TemplateNodes.h"
 
@@ -121,7 +122,13 @@ std::unique_ptr<Node> makeI18n(Parser &parser, const Token &token, int texts, bo
         parser.fail(i18nTr(QT_TRANSLATE_NOOP("TemplateEngine", "%1 tag needs 'as name' at its end")).arg(tag),
                     token.line);
     }
-    if (bits.size() < texts + (plural ? 1 : 0))
+    // A plural tag may give one text for both forms: then its count follows that text at once.
+    const auto isQuotedText = [](const QString &bit) {
+        const Variable text(bit);
+        return text.isLiteral() && isSafe(text.resolve(Context()));
+    };
+    const int given = plural && (bits.size() < texts || !isQuotedText(bits.at(texts - 1))) ? texts - 1 : texts;
+    if (bits.size() < given + (plural ? 1 : 0))
         //: %1 is the name of a template tag, %2 a number, %3 empty or " and a count"
         parser.fail(i18nTr(QT_TRANSLATE_NOOP("TemplateEngine", "%1 tag takes %2 quoted texts%3"))
                         .arg(tag)
@@ -131,9 +138,9 @@ std::unique_ptr<Node> makeI18n(Parser &parser, const Token &token, int texts, bo
                                     : QString()),
                     token.line);
     QStringList sources;
-    for (int i = 0; i < texts; ++i) {
+    for (int i = 0; i < given; ++i) {
         const Variable text(bits.at(i));
-        if (!text.isLiteral() || !isSafe(text.resolve(Context())))
+        if (!isQuotedText(bits.at(i)))
             parser.fail(
                 //: %1 is the name of a template tag, %2 the argument found
                 i18nTr(QT_TRANSLATE_NOOP("TemplateEngine", "%1 tag: %2 is not a quoted text")).arg(tag, bits.at(i)),
@@ -143,13 +150,13 @@ std::unique_ptr<Node> makeI18n(Parser &parser, const Token &token, int texts, bo
     // The disambiguating context leads; without a catalogue it selects nothing.
     if (plural) {
         node->singular = sources.at(texts - 2);
-        node->plural = sources.at(texts - 1);
+        node->plural = sources.at(given - 1);
         node->isPlural = true;
-        node->count = FilterExpression(bits.at(texts), parser, token.line);
+        node->count = FilterExpression(bits.at(given), parser, token.line);
     } else {
         node->singular = sources.last();
     }
-    for (qsizetype i = texts + (plural ? 1 : 0); i < bits.size(); ++i)
+    for (qsizetype i = given + (plural ? 1 : 0); i < bits.size(); ++i)
         node->arguments.push_back(FilterExpression(bits.at(i), parser, token.line));
     return node;
 }

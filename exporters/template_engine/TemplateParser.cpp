@@ -1,11 +1,14 @@
 // Turns template text into nodes: the lexer cuts it into text, "{{ }}", "{% %}" and "{# #}"
 // tokens with their line numbers, the parser hands each block tag to its factory, and filter
 // expressions are compiled once so that rendering only resolves them. Unknown tags and
-// filters are syntax errors, found before anything is rendered.
+// filters, and expressions outside the grammar of values and filters, are syntax errors, found
+// before anything is rendered.
 
 #include "exporters/template_engine/TemplateNodes.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace tmpl {
 
@@ -122,33 +125,109 @@ QString unescapedLiteral(const QString &literal)
     return out;
 }
 
-// The index of the first sep from `from` on that stands outside quoted texts; -1 when none.
-qsizetype indexOutsideQuotes(const QString &text, QChar sep, qsizetype from = 0)
+bool isAsciiDigit(QChar c)
 {
-    for (qsizetype i = from; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (isQuote(c)) {
-            const qsizetype end = quotedTextEnd(text, i);
-            if (end < 0)
-                return -1;
-            i = end - 1;
-        } else if (c == sep) {
-            return i;
-        }
-    }
-    return -1;
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-// A part that opens with a quote must be exactly one closed text literal (also inside "_( )").
-void checkLiteral(const QString &part, Parser &parser, int line)
+bool isWordChar(QChar c)
 {
-    const QString inner = part.startsWith(QLatin1String("_(")) && part.endsWith(QLatin1Char(')'))
-                              ? part.mid(2, part.size() - 3)
-                              : part;
-    if (!inner.isEmpty() && isQuote(inner.at(0)) && quotedTextEnd(inner, 0) != inner.size())
-        parser.fail(QCoreApplication::translate("TemplateEngine", "Could not parse some characters: %1").arg(part),
-                    line);
+    return isAsciiDigit(c) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+           || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || c == QLatin1Char('_');
 }
+
+// Reads the grammar of a variable or filter expression: a value, then "|filter" or
+// "|filter:value" any number of times, with blanks allowed around "|" and after ":". A value is
+// a quoted text, a number (signed or not), a dotted name of word characters, or _( ) around a
+// quoted text, a number or a name. Each reader gives the end of what it read, -1 when nothing
+// of its kind stands there.
+class ExpressionReader
+{
+public:
+    explicit ExpressionReader(const QString &text) : mText(text) {}
+
+    qsizetype skipBlanks(qsizetype at) const
+    {
+        while (at < mText.size() && mText.at(at).isSpace())
+            ++at;
+        return at;
+    }
+    qsizetype word(qsizetype at) const
+    {
+        while (at < mText.size() && isWordChar(mText.at(at)))
+            ++at;
+        return at;
+    }
+    qsizetype value(qsizetype at) const
+    {
+        if (at >= mText.size())
+            return -1;
+        if (isQuote(mText.at(at)))
+            return quotedTextEnd(mText, at);
+        if (mText.mid(at, 2) == QLatin1String("_(")) {
+            const qsizetype inner = isQuote(charAt(at + 2)) ? quotedTextEnd(mText, at + 2) : plainValue(at + 2);
+            return inner > at + 2 && charAt(inner) == QLatin1Char(')') ? inner + 1 : -1;
+        }
+        return plainValue(at);
+    }
+    // A quoted text that opens at `at` (also inside "_(") and is never closed.
+    bool unclosedTextAt(qsizetype at) const
+    {
+        if (mText.mid(at, 2) == QLatin1String("_("))
+            at += 2;
+        return isQuote(charAt(at)) && quotedTextEnd(mText, at) < 0;
+    }
+    QChar charAt(qsizetype at) const { return at < mText.size() ? mText.at(at) : QChar(); }
+
+private:
+    // A number or a name, whichever reads further: "1e5x" is a name, "1.5e-3" a number.
+    qsizetype plainValue(qsizetype at) const { return std::max(number(at), name(at)); }
+    qsizetype digits(qsizetype at, int *count) const
+    {
+        while (isAsciiDigit(charAt(at))) {
+            ++at;
+            ++*count;
+        }
+        return at;
+    }
+    qsizetype number(qsizetype at) const
+    {
+        qsizetype i = at;
+        if (charAt(i) == QLatin1Char('-') || charAt(i) == QLatin1Char('+'))
+            ++i;
+        int count = 0;
+        i = digits(i, &count);
+        if (charAt(i) == QLatin1Char('.'))
+            i = digits(i + 1, &count);
+        if (count == 0)
+            return -1;
+        if (charAt(i) == QLatin1Char('e') || charAt(i) == QLatin1Char('E')) {
+            qsizetype j = i + 1;
+            if (charAt(j) == QLatin1Char('-') || charAt(j) == QLatin1Char('+'))
+                ++j;
+            int exponent = 0;
+            j = digits(j, &exponent);
+            if (exponent > 0)
+                i = j;
+        }
+        return i;
+    }
+    // Parts of word characters joined by single dots.
+    qsizetype name(qsizetype at) const
+    {
+        qsizetype i = at;
+        while (true) {
+            const qsizetype end = word(i);
+            if (end == i)
+                return -1;
+            if (charAt(end) != QLatin1Char('.'))
+                return end;
+            i = end + 1;
+        }
+    }
+
+    const QString &mText;
+};
 
 } // namespace
 
@@ -252,35 +331,55 @@ QVariant Variable::resolve(const Context &context) const
 FilterExpression::FilterExpression(const QString &text, Parser &parser, int line)
     : mTemplateName(parser.templateName()), mLine(line)
 {
-    // Split at "|" outside quotes, then each filter at its first ":" outside quotes.
-    QStringList parts;
-    for (qsizetype start = 0;;) {
-        const qsizetype bar = indexOutsideQuotes(text, QLatin1Char('|'), start);
-        parts.append(text.mid(start, bar < 0 ? -1 : bar - start).trimmed());
-        if (bar < 0)
-            break;
-        start = bar + 1;
-    }
-    if (parts.first().isEmpty())
+    const ExpressionReader reader(text);
+    const auto cannotParse = [&](qsizetype from) {
+        parser.fail(QCoreApplication::translate("TemplateEngine", "Could not parse some characters: %1")
+                        .arg(text.mid(from).trimmed()),
+                    line);
+    };
+    qsizetype pos = reader.skipBlanks(0);
+    if (pos == text.size() || text.at(pos) == QLatin1Char('|'))
         parser.fail(QCoreApplication::translate("TemplateEngine", "Empty variable before filter: %1").arg(text), line);
-    checkLiteral(parts.first(), parser, line);
-    mVariable = Variable(parts.first());
-    for (qsizetype i = 1; i < parts.size(); ++i) {
-        const QString &part = parts.at(i);
-        const qsizetype colon = indexOutsideQuotes(part, QLatin1Char(':'));
-        Applied applied;
-        applied.name = (colon < 0 ? part : part.left(colon)).trimmed();
-        if (applied.name.isEmpty())
+    qsizetype end = reader.value(pos);
+    if (end < 0) {
+        if (reader.unclosedTextAt(pos))
+            cannotParse(pos);
+        //: %1 is an expression of an exporter template that does not start with a name, a
+        //: number or a quoted text
+        parser.fail(QCoreApplication::translate("TemplateEngine", "Could not parse the remainder: %1")
+                        .arg(text.mid(pos).trimmed()),
+                    line);
+    }
+    mVariable = Variable(text.mid(pos, end - pos));
+    pos = end;
+    while (true) {
+        qsizetype at = reader.skipBlanks(pos);
+        if (at == text.size())
+            break;
+        if (text.at(at) != QLatin1Char('|'))
+            cannotParse(pos);
+        at = reader.skipBlanks(at + 1);
+        const qsizetype nameEnd = reader.word(at);
+        if (nameEnd == at) {
+            if (at < text.size() && text.at(at) != QLatin1Char('|') && text.at(at) != QLatin1Char(':'))
+                cannotParse(at);
             parser.fail(QCoreApplication::translate("TemplateEngine", "Empty filter in: %1").arg(text), line);
+        }
+        Applied applied;
+        applied.name = text.mid(at, nameEnd - at);
         auto it = parser.filters().constFind(applied.name);
         if (it == parser.filters().cend())
             parser.fail(QCoreApplication::translate("TemplateEngine", "Unknown filter: %1").arg(applied.name), line);
         applied.filter = it.value();
-        if (colon >= 0) {
+        pos = nameEnd;
+        if (reader.charAt(pos) == QLatin1Char(':')) {
+            const qsizetype argStart = reader.skipBlanks(pos + 1);
+            const qsizetype argEnd = reader.value(argStart);
+            if (argEnd < 0)
+                cannotParse(argStart == text.size() ? pos : argStart);
             applied.hasArg = true;
-            const QString arg = part.mid(colon + 1).trimmed();
-            checkLiteral(arg, parser, line);
-            applied.arg = Variable(arg);
+            applied.arg = Variable(text.mid(argStart, argEnd - argStart));
+            pos = argEnd;
         }
         mFilters.push_back(std::move(applied));
     }

@@ -409,12 +409,10 @@ public:
     NodeList body;
     void render(QString &out, Context &context) const override
     {
-        std::vector<QVariant> values;
-        for (const auto &entry : names)
-            values.push_back(entry.second.resolve(context));
+        // Names are bound left to right: each value sees the names before it.
         context.push();
-        for (size_t i = 0; i < names.size(); ++i)
-            context.insert(names[i].first, values[i]);
+        for (const auto &entry : names)
+            context.insert(entry.first, entry.second.resolve(context));
         renderNodes(body, out, context);
         context.pop();
     }

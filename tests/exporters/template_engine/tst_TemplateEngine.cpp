@@ -639,6 +639,54 @@ const EngineCase kEngineCases[] = {
      "with_locale tag takes one argument", 2},
     {"withLocaleUnclosed", "{% load grantlee_i18ntags %}{% with_locale \"de\" %}x", nullptr, "Unclosed tag", 1},
     {"withLocaleNeedsLoad", "{% with_locale \"de\" %}x{% endwith_locale %}", nullptr, "Unknown tag: with_locale", 1},
+
+    // The grammar of a variable or filter expression: a value (a quoted text, a number, a dotted
+    // name of word characters, or _( ) around one of those), then "|filter" or "|filter:value".
+    // Blanks may stand around "|" and after ":". Anything else is refused with its line, in a
+    // variable tag and in every tag argument, instead of reading as a missing name.
+    {"expressionGrammarAcceptsEveryKindOfValue",
+     R"T({{ -1 }}|{{ +2 }}|{{ .5 }}|{{ 2. }}|{{ 1.5e2 }}|{{ -2e-1 }}|{{ 1e30|filesizeformat }}|{{ obj.count|add:-1 }}|)T"
+     R"T({{ _('a<') }}|{{ _(name) }}|{{ _(3) }}|{{ items.1 }}|{{ "a|b"|cut:"|" }}|{{ 'x:y'|default:"z" }})T",
+     "-1|2|0.5|2|150|-0.2|1000000.00 YB|2|a&lt;|world|3|b|ab|x:y", nullptr, 0},
+    {"expressionBlanksAroundBarAndAfterColon",
+     "{{ name | upper }}|{{ name|default: \"x\" }}|{{ nothing |default:  n| upper }}",
+     "WORLD|world|A&amp;B&#39;C", nullptr, 0},
+    {"ifWithoutBlanksAroundOperatorFails", "{% if z==1 %}y{% else %}n{% endif %}", nullptr,
+     "Could not parse some characters: ==1", 1},
+    {"ifParenthesesFail", "\n{% if (z) %}y{% else %}n{% endif %}", nullptr, "Could not parse the remainder: (z)", 2},
+    {"negatedNameFails", "{{ -z }}", nullptr, "Could not parse the remainder: -z", 1},
+    {"elifOutsideGrammarFails", "{% if b %}\n{% elif !z %}{% endif %}", nullptr, "Could not parse the remainder: !z", 2},
+    {"twoWordsInAVariableFail", "x\n{{ name other }}", nullptr, "Could not parse some characters: other", 2},
+    {"nameEndingInADotFails", "{{ obj. }}", nullptr, "Could not parse the remainder: obj.", 1},
+    {"nameWithTwoDotsFails", "{{ obj..count }}", nullptr, "Could not parse the remainder: obj..count", 1},
+    {"nameWithBracketFails", "{% for i in items[0] %}{% endfor %}", nullptr, "Could not parse some characters: [0]", 1},
+    {"textAfterAFilterFails", "{{ name|upper) }}", nullptr, "Could not parse some characters: )", 1},
+    {"colonAfterAValueFails", "{{ name:\"x\" }}", nullptr, "Could not parse some characters: :\"x\"", 1},
+    {"blankBeforeColonFails", "{{ name|default :\"x\" }}", nullptr, "Could not parse some characters: :\"x\"", 1},
+    {"filterArgumentOutsideGrammarFails", "\n\n{{ name|default:-z }}", nullptr, "Could not parse some characters: -z", 3},
+    {"filterArgumentMissingFails", "{{ name|default: }}", nullptr, "Could not parse some characters: :", 1},
+    {"quotedTextAsFilterNameFails", "{{ name|\"upper\" }}", nullptr, "Could not parse some characters: \"upper\"", 1},
+    {"emptyFilterStillNamed", "{{ name||upper }}", nullptr, "Empty filter in: name||upper", 1},
+    {"translationWithoutClosingParenthesisFails", "{{ _(\"x\" }}", nullptr, "Could not parse the remainder: _(\"x\"", 1},
+    {"tagArgumentsOutsideGrammarFail",
+     "{% with a=z %}{% endwith %}\n{% firstof a+b %}", nullptr, "Could not parse some characters: +b", 2},
+    {"withValueOutsideGrammarFails", "{% with a=-z %}{% endwith %}", nullptr, "Could not parse the remainder: -z", 1},
+    {"i18nArgumentOutsideGrammarFails", "{% load i18n %}\n{% i18n \"%1\" (z) %}", nullptr,
+     "Could not parse the remainder: (z)", 2},
+    // Names of with are bound left to right, each value seeing the names before it.
+    {"withBindsLeftToRight",
+     "{% with x=\"1\" y=x %}[{{ y }}]{% endwith %}{% with x=z|add:1 y=x|add:1 %}{{ x }}{{ y }}{% endwith %}"
+     "{% with z=z|add:1 %}{{ z }}{% endwith %}{{ z }}",
+     "[1]2321", nullptr, 0},
+    // One text may serve both forms of a plural tag; its count follows it at once.
+    {"i18npOneTextServesBothForms",
+     "{% load i18n %}{% i18np \"%1 item\" 2 %}|{% i18np \"%1 item\" 1 %}|{% i18ncp \"ctx\" \"%1 sprite\" items %}|"
+     "{% i18np \"%n of %1\" numbers|length name %}|{% i18np_var \"%1 x\" 5 as v %}[{{ v }}]",
+     "2 item|1 item|3 sprite|4 of world|[5 x]", nullptr, 0},
+    {"i18npSecondQuotedTextIsThePlural", "{% load i18n %}{% i18np \"%1 a\" \"%1 b\" 2 %}", "2 b", nullptr, 0},
+    {"i18npOneTextNeedsACount", "{% load i18n %}{% i18np \"a\" %}", nullptr, "quoted texts and a count", 1},
+    // Sound: a negative number is true, as every number but zero.
+    {"negativeNumberIsTrueSound", "{% if -1 %}t{% endif %}{% if -0.5 %}u{% endif %}{{ -1|yesno:\"y,n\" }}", "tuy", nullptr, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, TemplateEngineCases, ::testing::ValuesIn(kEngineCases),
