@@ -15,6 +15,7 @@
 #include "qrv_tools/shell/GCoreApplication.h"
 #include "qrv_tools/core/GFileName.h"
 #include "qrv_tools/core/GLogServer.h"
+#include "qrv_tools/core/HeapArenas.h"
 #include "sprites/PackedResult.h"
 #include "tracking/OnboardingTracker.h"
 #include "qrv_tools/shell/TranslationManager.h"
@@ -80,6 +81,7 @@ void flushStatisticsConsent()
 
 extern "C" int start_mw_9_0_0(bool gui, int argc, char **argv)
 {
+    boundHeapArenas();
     GApplicationAddons::prepareQtEnvironment();
     DependencyRegistry::instance().registerConstructor<GUrlProvider, UrlProvider, QString>(
         QStringLiteral("GApplication::UrlProvider"));

@@ -11,6 +11,7 @@
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/ILogListener.h"
 #include "qrv_tools/core/PublishTransaction.h"
+#include "qrv_tools/core/WorkerPool.h"
 #include "qrv_tools/lib_imageio/ImageExporter.h"
 #include "settings/OutputFileNames.h"
 #include "settings/Settings.h"
@@ -185,7 +186,8 @@ void DataExporter::exportStaged(const ExportSettingsPtr &settings, const QList<P
     BufferedLog sheetLog, dataLog;
     bool unclaimed = false;
     std::exception_ptr sheetFailure;
-    std::thread sheetWriter([&] {
+    std::thread sheetWriter;
+    const auto writeSheets = [&] {
         try {
             // Off the publishing thread only what the publish claims is staged.
             for (const SheetOutput &sheet : sheets) {
@@ -199,7 +201,12 @@ void DataExporter::exportStaged(const ExportSettingsPtr &settings, const QList<P
         } catch (...) {
             sheetFailure = std::current_exception();
         }
-    });
+    };
+    try {
+        sheetWriter = std::thread(writeSheets);
+    } catch (const std::system_error &e) {
+        throw ThreadStartError(e);
+    }
     std::exception_ptr dataFailure;
     mLogListener = log ? &dataLog : nullptr;
     try {

@@ -3,13 +3,14 @@
 #include "packer/AbortJob.h"
 #include "packer/AlgorithmParameter.h"
 #include "qrv_tools/core/Error.h"
+#include "qrv_tools/core/OrderedBlockingMap.h"
 #include "settings/AlgorithmSettings.h"
 #include "sprites/Sprite.h"
 
 #include <atomic>
 #include <functional>
-#include <future>
 #include <limits>
+#include <numeric>
 #include <optional>
 
 namespace {
@@ -222,39 +223,23 @@ std::vector<BinRect> AlgorithmMaxRects::packBins(IAbortCheck *abortCheck, const 
         std::vector<std::atomic<bool>> placedAll(n);
         for (std::atomic<bool> &flag : placedAll)
             flag.store(false);
-        std::vector<std::future<std::optional<std::vector<BinRect>>>> runs;
-        for (size_t k = 0; k < n; ++k) {
-            const int heuristic = heuristics[qsizetype(k)];
-            runs.push_back(std::async(std::launch::async, [=, &fitting, &placedAll]()
-                                                              -> std::optional<std::vector<BinRect>> {
-                FirstFitCancel cancel(abortCheck, placedAll, k);
-                int pagesUsed = 0;
-                try {
-                    std::vector<BinRect> placed = packWithHeuristic(heuristic, fitting, padding, usableSize,
-                                                                    allowRotation, 1, 1, pagesUsed, &cancel, {}, true);
-                    if (placed.size() == size_t(fitting.size()))
-                        placedAll[k].store(true);
-                    return placed;
-                } catch (const AbortException &) {
-                    if (abortCheck && abortCheck->abortState() != 0)
-                        throw;
-                    return std::nullopt;
-                }
-            }));
-        }
-        std::vector<std::optional<std::vector<BinRect>>> outcomes;
-        std::exception_ptr failure;
-        for (auto &run : runs) {
+        std::vector<std::optional<std::vector<BinRect>>> outcomes(n);
+        std::vector<size_t> trials(n);
+        std::iota(trials.begin(), trials.end(), size_t(0));
+        orderedBlockingMap(parameter.workerPool(), trials, [&](size_t k) {
+            FirstFitCancel cancel(abortCheck, placedAll, k);
+            int pagesUsed = 0;
             try {
-                outcomes.push_back(run.get());
-            } catch (...) {
-                outcomes.emplace_back();
-                if (!failure)
-                    failure = std::current_exception();
+                std::vector<BinRect> placed = packWithHeuristic(heuristics[qsizetype(k)], fitting, padding, usableSize,
+                                                                allowRotation, 1, 1, pagesUsed, &cancel, {}, true);
+                if (placed.size() == size_t(fitting.size()))
+                    placedAll[k].store(true);
+                outcomes[k] = std::move(placed);
+            } catch (const AbortException &) {
+                if (abortCheck && abortCheck->abortState() != 0)
+                    throw;
             }
-        }
-        if (failure)
-            std::rethrow_exception(failure);
+        });
         std::vector<BinRect> best;
         PlacementScore bestScore(false);
         for (std::optional<std::vector<BinRect>> &outcome : outcomes) {
@@ -277,27 +262,28 @@ std::vector<BinRect> AlgorithmMaxRects::packBins(IAbortCheck *abortCheck, const 
     std::vector<std::atomic<int>> placedAllOn(size_t(heuristics.size()));
     for (std::atomic<int> &pages : placedAllOn)
         pages.store(std::numeric_limits<int>::max());
-    std::vector<std::future<std::pair<std::vector<BinRect>, int>>> pending;
-    if (!pot && !parameter.takeFirstFit() && heuristics.size() > 1) {
-        for (qsizetype k = 0; k < heuristics.size(); ++k) {
-            const int heuristic = heuristics[k];
-            pending.push_back(std::async(std::launch::async, [=, &fitting, &placedAllOn] {
-                const auto earlierPlacedAll = [k, &placedAllOn](int pagesTried) {
-                    for (qsizetype j = 0; j < k; ++j) {
-                        if (placedAllOn[size_t(j)].load() <= pagesTried)
-                            return true;
-                    }
-                    return false;
-                };
-                int pagesUsed = 0;
-                std::vector<BinRect> placed = packWithHeuristic(heuristic, fitting, padding, usableSize, allowRotation,
-                                                                startPages, allPages, pagesUsed, abortCheck,
-                                                                earlierPlacedAll, completeOnly);
-                if (placed.size() == size_t(fitting.size()))
-                    placedAllOn[size_t(k)].store(pagesUsed);
-                return std::make_pair(std::move(placed), pagesUsed);
-            }));
-        }
+    const bool sideBySide = !pot && !parameter.takeFirstFit() && heuristics.size() > 1;
+    std::vector<std::pair<std::vector<BinRect>, int>> trialResults;
+    if (sideBySide) {
+        trialResults.resize(size_t(heuristics.size()));
+        std::vector<qsizetype> trials(size_t(heuristics.size()));
+        std::iota(trials.begin(), trials.end(), qsizetype(0));
+        orderedBlockingMap(parameter.workerPool(), trials, [&](qsizetype k) {
+            const auto earlierPlacedAll = [k, &placedAllOn](int pagesTried) {
+                for (qsizetype j = 0; j < k; ++j) {
+                    if (placedAllOn[size_t(j)].load() <= pagesTried)
+                        return true;
+                }
+                return false;
+            };
+            int pagesUsed = 0;
+            std::vector<BinRect> placed = packWithHeuristic(heuristics[k], fitting, padding, usableSize, allowRotation,
+                                                            startPages, allPages, pagesUsed, abortCheck,
+                                                            earlierPlacedAll, completeOnly);
+            if (placed.size() == size_t(fitting.size()))
+                placedAllOn[size_t(k)].store(pagesUsed);
+            trialResults[size_t(k)] = std::make_pair(std::move(placed), pagesUsed);
+        });
     }
 
     std::vector<BinRect> best;
@@ -305,13 +291,12 @@ std::vector<BinRect> AlgorithmMaxRects::packBins(IAbortCheck *abortCheck, const 
     for (qsizetype k = 0; k < heuristics.size(); ++k) {
         int pagesUsed = 0;
         std::vector<BinRect> placed;
-        if (pending.empty()) {
+        if (!sideBySide) {
             placed = packWithHeuristic(heuristics[k], fitting, padding, usableSize, allowRotation, startPages,
                                        maxPages, pagesUsed, abortCheck, {}, completeOnly);
         } else {
-            auto trial = pending[size_t(k)].get();
-            placed = std::move(trial.first);
-            pagesUsed = trial.second;
+            placed = std::move(trialResults[size_t(k)].first);
+            pagesUsed = trialResults[size_t(k)].second;
             const bool placedAll = placed.size() == size_t(fitting.size());
             if (maxPages < allPages && (!placedAll || pagesUsed > maxPages))
                 continue;

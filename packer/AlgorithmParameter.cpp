@@ -4,6 +4,7 @@
 #include "exporters/DataExporterRegistry.h"
 #include "qrv_tools/core/GLogStream.h"
 #include "qrv_tools/core/LogFormatting.h"
+#include "qrv_tools/core/WorkerPool.h"
 #include "settings/AlgorithmSettings.h"
 #include "settings/SettingsBase.h"
 #include "settings/TextureFormatQueries.h"
@@ -33,6 +34,7 @@ struct AlgorithmParameterData : QSharedData
     int textureSizeFactor = 1;
     int polygonGridSize = 1;
     QSize compressionBlockSize;
+    WorkerPool *workerPool = nullptr;
 };
 
 AlgorithmParameter::AlgorithmParameter()
@@ -92,6 +94,13 @@ void AlgorithmParameter::setRotationDirection(int direction) { d->rotationDirect
 void AlgorithmParameter::setTextureSizeFactor(int factor) { d->textureSizeFactor = factor; }
 void AlgorithmParameter::setPolygonGridSize(int gridSize) { d->polygonGridSize = gridSize; }
 void AlgorithmParameter::setCompressionBlockSize(QSize size) { d->compressionBlockSize = size; }
+
+WorkerPool *AlgorithmParameter::workerPool() const
+{
+    return d->workerPool ? d->workerPool : WorkerPool::global();
+}
+
+void AlgorithmParameter::setWorkerPool(WorkerPool *pool) { d->workerPool = pool; }
 
 AlgorithmParameter createAlgorithmParameter(const QSharedPointer<SettingsBase> &settings,
                                             QSharedPointer<VariationParameters> variation,

@@ -13,6 +13,7 @@ class GLogStream;
 class SettingsBase;
 class Sprite;
 class VariationParameters;
+class WorkerPool;
 struct AlgorithmParameterData;
 
 class AlgorithmParameter
@@ -66,6 +67,10 @@ public:
     void setTextureSizeFactor(int factor);
     void setPolygonGridSize(int gridSize);
     void setCompressionBlockSize(QSize size);
+    // Where an algorithm runs the parts of one trial side by side (the packer core's trial
+    // pool); the process-wide pool when none was set. Not part of what decides a layout.
+    WorkerPool *workerPool() const;
+    void setWorkerPool(WorkerPool *pool);
 
     bool sharesDataWith(const AlgorithmParameter &other) const { return d == other.d; }
 

@@ -4,7 +4,7 @@
 #include "sprites/SpriteFileNode.h"
 
 #include <QCryptographicHash>
-#include <QThreadPool>
+#include "qrv_tools/core/WorkerPool.h"
 
 #include <algorithm>
 
@@ -23,7 +23,7 @@ QByteArray FileHashVisitor::combinedDigest()
 {
     // Images loaded without their digest: thousands of them would hold up the publish if
     // digested one after the other.
-    orderedBlockingMap(QThreadPool::globalInstance(), mEntries, [](Entry &e) {
+    orderedBlockingMap(WorkerPool::global(), mEntries, [](Entry &e) {
         if (e.digest.isNull()) {
             e.digest = imageDigest(e.image);
             e.image = QImage();

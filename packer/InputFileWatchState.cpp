@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QPromise>
 #include <QRunnable>
-#include <QThreadPool>
+#include "qrv_tools/core/WorkerPool.h"
 
 #include <atomic>
 
@@ -64,7 +64,7 @@ QFuture<InputFileWatchState::Scan> InputFileWatchState::scanInBackground() const
     auto *walk = new InputFileWatchWalk(mSheetPaths);
     QFuture<Scan> future = walk->future();
     walk->handOver();
-    QThreadPool::globalInstance()->start(walk);
+    WorkerPool::global()->start(walk);
     return future;
 }
 

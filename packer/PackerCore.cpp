@@ -25,7 +25,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <future>
 #include <optional>
 #include <vector>
 
@@ -232,7 +231,8 @@ PackedResult PackerCore::pack(IAbortCheck *abortCheck, ILogListener *listener,
         return empty;
     }
 
-    const AlgorithmParameter parameter = createAlgorithmParameter(settings, variation, mSprites, rotationDirection);
+    AlgorithmParameter parameter = createAlgorithmParameter(settings, variation, mSprites, rotationDirection);
+    parameter.setWorkerPool(&mTrialPool);
     const int algorithm = parameter.algorithm();
     PackedResult result;
     if (parameter.multiPack() == SettingsBaseEnums::MultiPackManual)
@@ -328,17 +328,11 @@ PackedResult PackerCore::searchBestSize(IAbortCheck *abortCheck, ILogListener *l
     // The shape trials depend on the sprites and settings alone, not on what the candidate
     // and free-space trials find, so both searches run at once: the cores one leaves idle
     // (first-fit trials, the quick pass) serve the other. Their results meet only at the end.
-    std::future<std::optional<SheetShape>> shapes =
-        std::async(std::launch::async, [this, abortCheck, &parameter] { return bestSheetShape(abortCheck, parameter); });
-    PackedResult best;
-    try {
-        best = searchCandidateTable(abortCheck, listener, algorithm, parameter);
-        best = optimizeFreeSpace(abortCheck, listener, algorithm, parameter, best);
-    } catch (...) {
-        shapes.wait();
-        throw;
-    }
-    std::optional<SheetShape> shape = shapes.get();
+    std::optional<SheetShape> shape;
+    AsideTask shapes(&mShapePool, [this, abortCheck, &parameter, &shape] { shape = bestSheetShape(abortCheck, parameter); });
+    PackedResult best = searchCandidateTable(abortCheck, listener, algorithm, parameter);
+    best = optimizeFreeSpace(abortCheck, listener, algorithm, parameter, best);
+    shapes.get();
     // Only a shape that holds every sprite on one sheet can replace a result that does.
     if (best.isEmpty() || !best.allSpritesFit() || best.textures().size() != 1)
         return best;
@@ -412,8 +406,7 @@ PackedResult PackerCore::optimizeFreeSpace(IAbortCheck *abortCheck, ILogListener
     // The two searches last as long as the whole search: on the global pool they would hold two
     // of its threads that the window's painting waits for (the raster engine fills on it).
     std::vector<PackJobOutcome> outcomes(size_t(jobs.size()));
-    std::future<void> heightFirst =
-        std::async(std::launch::async, [&outcomes, &jobs] { outcomes[1] = runPackJob(jobs.at(1)); });
+    AsideTask heightFirst(&mTrialPool, [&outcomes, &jobs] { outcomes[1] = runPackJob(jobs.at(1)); });
     outcomes[0] = runPackJob(jobs.at(0));
     heightFirst.get();
     for (const PackJobOutcome &outcome : outcomes) {

@@ -14,11 +14,12 @@
 #include "sprites/PackedResult.h"
 #include "sprites/SpriteFileTreeModel.h"
 
+#include "qrv_tools/core/WorkerPool.h"
+
 #include <QList>
 #include <QObject>
 #include <QSharedPointer>
 #include <QSize>
-#include <QThreadPool>
 
 #include <atomic>
 #include <condition_variable>
@@ -129,12 +130,14 @@ private:
     std::condition_variable mInFlightDone;
     std::vector<LayoutCacheKeyPtr> mInFlight;
     std::atomic<int> mWaitingTrials{0};
-    // Own pools for prefetched trials and multipack sheets: their tasks wait on the global pool
-    // (free-space trials) or on nothing, so no pool ever waits on itself.
-    QThreadPool mTrialPool;
-    QThreadPool mSheetPool;
+    // Own pools for trials (prefetched ones, the height-first free-space search and the
+    // heuristics of one trial) and multipack sheets. Every wait for a pool's task either works
+    // through the tasks itself or waits for one that needs nothing of the waiter, so a pool never
+    // waits on itself, and a run starts no more threads than these pools hold.
+    WorkerPool mTrialPool;
+    WorkerPool mSheetPool;
     // The sheet-shape search's trials, which run beside the other trials at a lower priority.
-    QThreadPool mShapePool;
+    WorkerPool mShapePool;
     SpriteFileTreeModel mSpriteModel;
     SpritePolygonCache mSpriteCache;
     PreparedSpriteCache mPreparedSprites;

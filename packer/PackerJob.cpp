@@ -12,6 +12,7 @@
 #include "qrv_tools/core/FileTools.h"
 #include "qrv_tools/core/ILogListener.h"
 #include "qrv_tools/core/PublishTransaction.h"
+#include "qrv_tools/core/WorkerPool.h"
 #include "settings/AutoSDSettings.h"
 #include "settings/AutoSDSettingsList.h"
 #include "settings/SettingsBase.h"
@@ -30,6 +31,8 @@
 
 #include <cmath>
 #include <algorithm>
+#include <new>
+#include <system_error>
 
 namespace {
 
@@ -153,6 +156,7 @@ void PackerJob::nextStep()
     if (mAbortCheck->abortState() != 0 && mState != StateFinal && mState != StateIdle)
         mState = mState == StateCheckOtherVariants ? StateFinal : StateFinished;
     bool requeue = true;
+    const State running = State(mState);
     try {
         // A test hook for the crash reporting; the error takes the ordinary error path.
         if (mState != StateFinal && testCrashRequested() && mSettings->shapePadding() == 42) {
@@ -160,17 +164,50 @@ void PackerJob::nextStep()
             throw Error(QStringLiteral("Test exception!"));
         }
         runState(requeue);
+    } catch (const OutOfMemoryError &) {
+        mState = StateFinal;
+        emit error(outOfMemoryMessage(running));
     } catch (const Error &e) {
         mState = StateFinal;
         // A preview ends by abort only when a newer one replaced it or the program closes.
         if (mMode != Preview || mAbortCheck->abortState() == 0)
             emit error(e.fullMessage());
+    } catch (const std::bad_alloc &) {
+        mState = StateFinal;
+        emit error(outOfMemoryMessage(running));
+    } catch (const std::system_error &e) {
+        mState = StateFinal;
+        if (e.code() == std::errc::resource_unavailable_try_again)
+            emit error(ThreadStartError(e).message());
+        else
+            emit error(tr("Caught unknown exception - please report to ") + supportContact());
     } catch (...) {
         mState = StateFinal;
         emit error(tr("Caught unknown exception - please report to ") + supportContact());
     }
     if (requeue)
         queueNextStep();
+}
+
+QString PackerJob::outOfMemoryMessage(State state)
+{
+    switch (state) {
+    case StateUpdateSpriteList:
+    case StateCheckHashBeforeLoadingImages:
+        return tr("Out of memory while reading the sprite folders.");
+    case StateLoadImages:
+    case StateCheckSprites:
+        return tr("Out of memory while loading the sprites.");
+    case StateOptimizeSprites:
+    case StateQuickOptSprites:
+        return tr("Out of memory while preparing the sprites.");
+    case StateFinished:
+        if (mMode == SmartPublish || mMode == ForcePublish)
+            return tr("Out of memory while writing the sheets and data files.");
+        return tr("Out of memory while packing the sprites.");
+    default:
+        return tr("Out of memory while packing the sprites.");
+    }
 }
 
 void PackerJob::runState(bool &requeue)

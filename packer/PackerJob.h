@@ -90,6 +90,8 @@ private slots:
 private:
     void queueNextStep();
     void runState(bool &requeue);
+    // The error of a step that ran out of memory, naming what the step was doing.
+    QString outOfMemoryMessage(State state);
     QSharedPointer<VariationParameters> validateSettings();
     void updateSpriteList();
     bool checkOutputUpToDate();

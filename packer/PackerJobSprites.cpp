@@ -21,7 +21,7 @@
 
 #include <QMutexLocker>
 #include <QObject>
-#include <QThreadPool>
+#include "qrv_tools/core/WorkerPool.h"
 
 void PackerJobSprites::createSprites(SpriteFileTreeModel *model, const QSharedPointer<SettingsBase> &settings,
                                      SpritePolygonCache *spriteCache, PreparedSpriteCache *preparedSprites)
@@ -99,7 +99,7 @@ QList<QSharedPointer<Sprite>> PackerJobSprites::updateSprites(const QSharedPoint
                                         mPreparedSprites);
     if (mPreparedSprites)
         mPreparedSprites->beginRun();
-    orderedBlockingMap(QThreadPool::globalInstance(), sprites,
+    orderedBlockingMap(WorkerPool::global(), sprites,
                        [&update](const QSharedPointer<Sprite> &sprite) { update(sprite); });
     if (mPreparedSprites)
         mPreparedSprites->finishRun();

@@ -17,7 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QThreadPool>
+#include "qrv_tools/core/WorkerPool.h"
 
 #include <algorithm>
 
@@ -69,7 +69,7 @@ void SmartUpdateHashNew::collectFileData()
     entries.reserve(paths.size());
     for (const QString &path : std::as_const(paths))
         entries.append({path, FileStatus()});
-    orderedBlockingMap(QThreadPool::globalInstance(), entries,
+    orderedBlockingMap(WorkerPool::global(), entries,
                        [](Entry &entry) { entry.status = FileStatus::of(entry.path); });
     mFileSizes.clear();
     mFileSizes.reserve(paths.size() * 8);

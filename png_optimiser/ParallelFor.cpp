@@ -2,7 +2,7 @@
 
 #include "qrv_tools/core/HandOverRunnable.h"
 
-#include <QThreadPool>
+#include "qrv_tools/core/WorkerPool.h"
 
 #include <algorithm>
 #include <memory>
@@ -23,7 +23,7 @@ void TaskBatch::work()
     }
 }
 
-ParallelFor::ParallelFor(QThreadPool *pool, uint64_t maxConcurrency, std::function<bool()> cancel)
+ParallelFor::ParallelFor(WorkerPool *pool, uint64_t maxConcurrency, std::function<bool()> cancel)
     : mPool(pool), mMaxConcurrency(maxConcurrency < 2 ? 1 : maxConcurrency),
       mCancel(std::move(cancel))
 {
@@ -58,6 +58,9 @@ void ParallelFor::run(size_t count, ParallelTask task, void *taskContext)
         try {
             HandOverRunnable<TaskBatch>::start(mPool, batch);
         } catch (const std::bad_alloc &) {
+            break;
+        } catch (const ThreadStartError &) {
+            // fewer helpers: this thread works through what they would have taken
             break;
         }
         ++started;

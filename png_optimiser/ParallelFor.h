@@ -1,5 +1,5 @@
 #pragma once
-// A small parallel-for over a QThreadPool in which the calling thread works too, and the
+// A small parallel-for over a WorkerPool in which the calling thread works too, and the
 // latching wrapper of a cancel callback.
 
 #include "png_optimiser/ZopfliPNGOptions.h"
@@ -10,7 +10,7 @@
 #include <functional>
 #include <mutex>
 
-class QThreadPool;
+class WorkerPool;
 
 namespace ZopfliOnSteroids {
 
@@ -41,7 +41,7 @@ struct TaskBatch
 class ParallelFor
 {
 public:
-    ParallelFor(QThreadPool *pool, uint64_t maxConcurrency, std::function<bool()> cancel);
+    ParallelFor(WorkerPool *pool, uint64_t maxConcurrency, std::function<bool()> cancel);
     ParallelFor(const ParallelFor &) = delete;
     ParallelFor &operator=(const ParallelFor &) = delete;
 
@@ -52,7 +52,7 @@ public:
     int lastStartedWorkers() const { return mLastStarted.load(); }
 
 private:
-    QThreadPool *mPool;
+    WorkerPool *mPool;
     uint64_t mMaxConcurrency;
     std::function<bool()> mCancel;
     DeflateExecutor mExecutor;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-class QThreadPool;
+class WorkerPool;
 
 namespace ZopfliOnSteroids {
 
@@ -44,7 +44,7 @@ struct ZopfliPNGOptions
     // For filtered image data below 200000 bytes, and for larger data.
     int numIterations = 15;
     int numIterationsLarge = 5;
-    QThreadPool *threadPool = nullptr;  // not owned
+    WorkerPool *threadPool = nullptr;  // not owned
     // True asks the work to stop; may be called from several threads at once.
     std::function<bool()> cancel;
 

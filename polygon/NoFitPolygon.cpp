@@ -5,7 +5,7 @@
 #include "qrv_tools/core/OrderedBlockingMap.h"
 
 #include <QThread>
-#include <QThreadPool>
+#include "qrv_tools/core/WorkerPool.h"
 
 #include <algorithm>
 
@@ -76,10 +76,10 @@ Paths64 parallelMinkowskiDiff(const Path64 &pattern, const Path64 &path, bool pa
         }
     }
     QList<Paths64> chunks = NoFitPolygon::splitIntoChunks(quads, NoFitPolygon::kChunkSize);
-    QThreadPool *pool = QThreadPool::globalInstance();
+    WorkerPool *pool = WorkerPool::global();
     // A caller running on the pool itself merges inline: if every pool thread waited here for
     // merges queued behind it, none would ever start.
-    const bool onPool = pool->contains(QThread::currentThread());
+    const bool onPool = pool->isWorkerThread();
     if (parallel && !onPool && chunks.size() >= NoFitPolygon::kParallelChunks)
         orderedBlockingMap(pool, chunks, NoFitPolygon::mergeChunk);
     else

@@ -7,7 +7,7 @@
 #include "polygon/PackerOptions.h"
 
 #include <QList>
-#include <QThreadPool>
+#include "qrv_tools/core/WorkerPool.h"
 
 #include <map>
 #include <memory>
@@ -33,7 +33,7 @@ public:
 private:
     PackerOptions mOptions;
     std::map<const PolySprite *, std::unique_ptr<PackableSprite>> mEntries;
-    QThreadPool mThreadPool;
+    WorkerPool mThreadPool;
 };
 
 } // namespace PolygonPro

@@ -117,7 +117,7 @@ std::vector<PackTrialResult> TrialRunner::run(const PackProblem &problem, const 
     // Whatever leaves this function, no task may outlive the run state it points into.
     struct WaitForPool
     {
-        QThreadPool *pool;
+        WorkerPool *pool;
         ~WaitForPool() { pool->waitForDone(); }
     } waitForPool{&mThreadPool};
 

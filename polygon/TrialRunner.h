@@ -10,7 +10,7 @@
 
 #include <QFuture>
 #include <QSemaphore>
-#include <QThreadPool>
+#include "qrv_tools/core/WorkerPool.h"
 
 #include <functional>
 #include <optional>
@@ -77,7 +77,7 @@ private:
     quint64 mMemoryBudget;
     int mCutoffDisabled;
     TrialFunction mTrialFunction;
-    QThreadPool mThreadPool;
+    WorkerPool mThreadPool;
     quint64 mTrialsDone = 0;
     quint64 mTrialsTotal = 0;
     int mLastThreadCount = 0;

@@ -7,7 +7,7 @@
 #include "qrv_tools/core/OrderedBlockingMap.h"
 #include "sprites/SpriteFileNode.h"
 
-#include <QThreadPool>
+#include "qrv_tools/core/WorkerPool.h"
 
 #include <atomic>
 
@@ -19,7 +19,7 @@ void LoadSpriteVisitor::visitFile(SpriteFileNode *node)
 void LoadSpriteVisitor::load()
 {
     std::atomic<bool> cancelled{false};
-    orderedBlockingMap(QThreadPool::globalInstance(), mNodes, [&](SpriteFileNode *node) {
+    orderedBlockingMap(WorkerPool::global(), mNodes, [&](SpriteFileNode *node) {
         if (cancelled.load(std::memory_order_relaxed))
             return;
         if (mAbortCheck && mAbortCheck->abortState() == 2) {

@@ -2026,6 +2026,26 @@ Prüfen Sie die neuen Ausgabedateinamen und passen Sie Code, Szenen oder Skripte
             <numerusform>%n Sprites können nicht auf das Sprite-Sheet gepackt werden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Out of memory while reading the sprite folders.</source>
+        <translation>Nicht genug Speicher beim Lesen der Sprite-Ordner.</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading the sprites.</source>
+        <translation>Nicht genug Speicher beim Laden der Sprites.</translation>
+    </message>
+    <message>
+        <source>Out of memory while preparing the sprites.</source>
+        <translation>Nicht genug Speicher beim Vorbereiten der Sprites.</translation>
+    </message>
+    <message>
+        <source>Out of memory while writing the sheets and data files.</source>
+        <translation>Nicht genug Speicher beim Schreiben der Sheets und Datendateien.</translation>
+    </message>
+    <message>
+        <source>Out of memory while packing the sprites.</source>
+        <translation>Nicht genug Speicher beim Packen der Sprites.</translation>
+    </message>
 </context>
 <context>
     <name>PackerJobProxy</name>

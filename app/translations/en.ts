@@ -1987,6 +1987,26 @@ Check the new output file names and update any code, scenes or scripts referenci
             <numerusform>%n not fitting sprites</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Out of memory while reading the sprite folders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of memory while loading the sprites.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of memory while preparing the sprites.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of memory while writing the sheets and data files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of memory while packing the sprites.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PackerJobProxy</name>

@@ -2026,6 +2026,26 @@ Compruebe los nuevos nombres de los archivos de salida y actualice el código, l
             <numerusform>%n sprites no caben en la hoja de sprites</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Out of memory while reading the sprite folders.</source>
+        <translation>Memoria insuficiente al leer las carpetas de sprites.</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading the sprites.</source>
+        <translation>Memoria insuficiente al cargar los sprites.</translation>
+    </message>
+    <message>
+        <source>Out of memory while preparing the sprites.</source>
+        <translation>Memoria insuficiente al preparar los sprites.</translation>
+    </message>
+    <message>
+        <source>Out of memory while writing the sheets and data files.</source>
+        <translation>Memoria insuficiente al escribir las hojas y los archivos de datos.</translation>
+    </message>
+    <message>
+        <source>Out of memory while packing the sprites.</source>
+        <translation>Memoria insuficiente al empaquetar los sprites.</translation>
+    </message>
 </context>
 <context>
     <name>PackerJobProxy</name>

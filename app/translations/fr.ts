@@ -2026,6 +2026,26 @@ Vérifiez les nouveaux noms des fichiers de sortie et mettez à jour le code, le
             <numerusform>%n sprites ne peuvent pas être placés sur la sprite sheet</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Out of memory while reading the sprite folders.</source>
+        <translation>Mémoire insuffisante lors de la lecture des dossiers de sprites.</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading the sprites.</source>
+        <translation>Mémoire insuffisante lors du chargement des sprites.</translation>
+    </message>
+    <message>
+        <source>Out of memory while preparing the sprites.</source>
+        <translation>Mémoire insuffisante lors de la préparation des sprites.</translation>
+    </message>
+    <message>
+        <source>Out of memory while writing the sheets and data files.</source>
+        <translation>Mémoire insuffisante lors de l&apos;écriture des feuilles et des fichiers de données.</translation>
+    </message>
+    <message>
+        <source>Out of memory while packing the sprites.</source>
+        <translation>Mémoire insuffisante lors de l&apos;empaquetage des sprites.</translation>
+    </message>
 </context>
 <context>
     <name>PackerJobProxy</name>

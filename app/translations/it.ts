@@ -2026,6 +2026,26 @@ Controllare i nuovi nomi dei file di output e aggiornare codice, scene o script 
             <numerusform>%n sprite non possono essere inseriti nello sprite sheet</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Out of memory while reading the sprite folders.</source>
+        <translation>Memoria esaurita durante la lettura delle cartelle degli sprite.</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading the sprites.</source>
+        <translation>Memoria esaurita durante il caricamento degli sprite.</translation>
+    </message>
+    <message>
+        <source>Out of memory while preparing the sprites.</source>
+        <translation>Memoria esaurita durante la preparazione degli sprite.</translation>
+    </message>
+    <message>
+        <source>Out of memory while writing the sheets and data files.</source>
+        <translation>Memoria esaurita durante la scrittura dei fogli e dei file di dati.</translation>
+    </message>
+    <message>
+        <source>Out of memory while packing the sprites.</source>
+        <translation>Memoria esaurita durante l&apos;impacchettamento degli sprite.</translation>
+    </message>
 </context>
 <context>
     <name>PackerJobProxy</name>

@@ -2019,6 +2019,26 @@ Check the new output file names and update any code, scenes or scripts referenci
             <numerusform>%n 個のスプライトをスプライトシートにパックできません</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Out of memory while reading the sprite folders.</source>
+        <translation>スプライトフォルダーの読み込み中にメモリが不足しました。</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading the sprites.</source>
+        <translation>スプライトの読み込み中にメモリが不足しました。</translation>
+    </message>
+    <message>
+        <source>Out of memory while preparing the sprites.</source>
+        <translation>スプライトの準備中にメモリが不足しました。</translation>
+    </message>
+    <message>
+        <source>Out of memory while writing the sheets and data files.</source>
+        <translation>シートとデータファイルの書き込み中にメモリが不足しました。</translation>
+    </message>
+    <message>
+        <source>Out of memory while packing the sprites.</source>
+        <translation>スプライトのパッキング中にメモリが不足しました。</translation>
+    </message>
 </context>
 <context>
     <name>PackerJobProxy</name>

@@ -2019,6 +2019,26 @@ Check the new output file names and update any code, scenes or scripts referenci
             <numerusform>스프라이트 %n개를 스프라이트 시트에 패킹할 수 없습니다</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Out of memory while reading the sprite folders.</source>
+        <translation>스프라이트 폴더를 읽는 중에 메모리가 부족합니다.</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading the sprites.</source>
+        <translation>스프라이트를 불러오는 중에 메모리가 부족합니다.</translation>
+    </message>
+    <message>
+        <source>Out of memory while preparing the sprites.</source>
+        <translation>스프라이트를 준비하는 중에 메모리가 부족합니다.</translation>
+    </message>
+    <message>
+        <source>Out of memory while writing the sheets and data files.</source>
+        <translation>시트와 데이터 파일을 쓰는 중에 메모리가 부족합니다.</translation>
+    </message>
+    <message>
+        <source>Out of memory while packing the sprites.</source>
+        <translation>스프라이트를 패킹하는 중에 메모리가 부족합니다.</translation>
+    </message>
 </context>
 <context>
     <name>PackerJobProxy</name>

@@ -2026,6 +2026,26 @@ Controleer de nieuwe namen van de uitvoerbestanden en werk code, scènes of scri
             <numerusform>%n sprites kunnen niet op de sprite sheet worden gepakt</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Out of memory while reading the sprite folders.</source>
+        <translation>Onvoldoende geheugen bij het lezen van de spritemappen.</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading the sprites.</source>
+        <translation>Onvoldoende geheugen bij het laden van de sprites.</translation>
+    </message>
+    <message>
+        <source>Out of memory while preparing the sprites.</source>
+        <translation>Onvoldoende geheugen bij het voorbereiden van de sprites.</translation>
+    </message>
+    <message>
+        <source>Out of memory while writing the sheets and data files.</source>
+        <translation>Onvoldoende geheugen bij het schrijven van de sheets en gegevensbestanden.</translation>
+    </message>
+    <message>
+        <source>Out of memory while packing the sprites.</source>
+        <translation>Onvoldoende geheugen bij het inpakken van de sprites.</translation>
+    </message>
 </context>
 <context>
     <name>PackerJobProxy</name>

@@ -2033,6 +2033,26 @@ Sprawdź nowe nazwy plików wyjściowych i zaktualizuj kod, sceny lub skrypty od
             <numerusform>Nie można spakować %n sprite&apos;ów na sprite sheet</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Out of memory while reading the sprite folders.</source>
+        <translation>Brak pamięci podczas odczytu folderów sprite&apos;ów.</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading the sprites.</source>
+        <translation>Brak pamięci podczas wczytywania sprite&apos;ów.</translation>
+    </message>
+    <message>
+        <source>Out of memory while preparing the sprites.</source>
+        <translation>Brak pamięci podczas przygotowywania sprite&apos;ów.</translation>
+    </message>
+    <message>
+        <source>Out of memory while writing the sheets and data files.</source>
+        <translation>Brak pamięci podczas zapisu arkuszy i plików danych.</translation>
+    </message>
+    <message>
+        <source>Out of memory while packing the sprites.</source>
+        <translation>Brak pamięci podczas pakowania sprite&apos;ów.</translation>
+    </message>
 </context>
 <context>
     <name>PackerJobProxy</name>

@@ -2026,6 +2026,26 @@ Verifique os novos nomes dos arquivos de saída e atualize qualquer código, cen
             <numerusform>%n sprites não podem ser empacotados na folha de sprites</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Out of memory while reading the sprite folders.</source>
+        <translation>Memória insuficiente ao ler as pastas de sprites.</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading the sprites.</source>
+        <translation>Memória insuficiente ao carregar os sprites.</translation>
+    </message>
+    <message>
+        <source>Out of memory while preparing the sprites.</source>
+        <translation>Memória insuficiente ao preparar os sprites.</translation>
+    </message>
+    <message>
+        <source>Out of memory while writing the sheets and data files.</source>
+        <translation>Memória insuficiente ao gravar as folhas e os arquivos de dados.</translation>
+    </message>
+    <message>
+        <source>Out of memory while packing the sprites.</source>
+        <translation>Memória insuficiente ao empacotar os sprites.</translation>
+    </message>
 </context>
 <context>
     <name>PackerJobProxy</name>

@@ -2019,6 +2019,26 @@ Check the new output file names and update any code, scenes or scripts referenci
             <numerusform>%n 个精灵无法打包到精灵表上</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Out of memory while reading the sprite folders.</source>
+        <translation>读取精灵文件夹时内存不足。</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading the sprites.</source>
+        <translation>加载精灵时内存不足。</translation>
+    </message>
+    <message>
+        <source>Out of memory while preparing the sprites.</source>
+        <translation>准备精灵时内存不足。</translation>
+    </message>
+    <message>
+        <source>Out of memory while writing the sheets and data files.</source>
+        <translation>写入图集和数据文件时内存不足。</translation>
+    </message>
+    <message>
+        <source>Out of memory while packing the sprites.</source>
+        <translation>打包精灵时内存不足。</translation>
+    </message>
 </context>
 <context>
     <name>PackerJobProxy</name>

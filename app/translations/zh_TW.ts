@@ -2019,6 +2019,26 @@ Check the new output file names and update any code, scenes or scripts referenci
             <numerusform>%n 個 Sprite 無法打包到 Sprite Sheet 上</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Out of memory while reading the sprite folders.</source>
+        <translation>讀取精靈資料夾時記憶體不足。</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading the sprites.</source>
+        <translation>載入精靈時記憶體不足。</translation>
+    </message>
+    <message>
+        <source>Out of memory while preparing the sprites.</source>
+        <translation>準備精靈時記憶體不足。</translation>
+    </message>
+    <message>
+        <source>Out of memory while writing the sheets and data files.</source>
+        <translation>寫入圖集和資料檔案時記憶體不足。</translation>
+    </message>
+    <message>
+        <source>Out of memory while packing the sprites.</source>
+        <translation>打包精靈時記憶體不足。</translation>
+    </message>
 </context>
 <context>
     <name>PackerJobProxy</name>

@@ -3,6 +3,8 @@
 
 #include "exporters/template_engine/TemplateScriptWatchdog.h"
 
+#include "qrv_tools/core/WorkerPool.h"
+
 #include <QJSEngine>
 
 namespace tmpl {
@@ -27,8 +29,14 @@ void ScriptWatchdog::arm(std::chrono::milliseconds limit)
         mDeadline = std::chrono::steady_clock::now() + limit;
         mArmed = true;
         mFired = false;
-        if (!mThread.joinable())
-            mThread = std::thread([this] { run(); });
+        if (!mThread.joinable()) {
+            try {
+                mThread = std::thread([this] { run(); });
+            } catch (const std::system_error &e) {
+                mArmed = false;
+                throw ThreadStartError(e);
+            }
+        }
     }
     mWake.notify_all();
 }

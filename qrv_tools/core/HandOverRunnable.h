@@ -5,8 +5,9 @@
 
 #include "qrv_tools/core/ThreadChecker.h"
 
+#include "qrv_tools/core/WorkerPool.h"
+
 #include <QRunnable>
-#include <QThreadPool>
 
 #include <memory>
 
@@ -21,8 +22,9 @@ public:
         mState->work();
     }
 
-    // Queues a runnable that calls state->work() on pool. Throws std::bad_alloc.
-    static void start(QThreadPool *pool, const std::shared_ptr<State> &state, int priority = 0)
+    // Queues a runnable that calls state->work() on pool. Throws std::bad_alloc, or
+    // ThreadStartError when the pool needed a thread it could not start (nothing is queued then).
+    static void start(WorkerPool *pool, const std::shared_ptr<State> &state, int priority = 0)
     {
         auto *runnable = new HandOverRunnable(state);
         threadchecker::handOverRelease(runnable);

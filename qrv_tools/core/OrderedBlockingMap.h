@@ -9,7 +9,6 @@
 #include "qrv_tools/core/HandOverRunnable.h"
 
 #include <QSemaphore>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
@@ -48,15 +47,26 @@ struct State
                 allDone.release();
         }
     }
+
+    // Leaves the elements nobody has claimed yet undone; those claimed still run.
+    void cancel()
+    {
+        const qsizetype claimed = std::min(next.exchange(size, std::memory_order_relaxed), size);
+        const qsizetype skipped = size - claimed;
+        if (skipped > 0 && done.fetch_add(skipped, std::memory_order_acq_rel) + skipped == size)
+            allDone.release();
+    }
 };
 
 } // namespace OrderedBlockingMapDetail
 
 // Calls map(element) for every element of sequence (random access) on pool and returns when all
 // calls have; then rethrows the first exception a call threw, if any. The sequence is not
-// resized meanwhile.
+// resized meanwhile. When the pool cannot start a thread it needs, the elements not yet begun
+// are left out and ThreadStartError is thrown once the begun ones have ended (std::bad_alloc
+// when a task could not be queued, likewise).
 template<typename Sequence, typename MapFunctor>
-void orderedBlockingMap(QThreadPool *pool, Sequence &sequence, MapFunctor &&map)
+void orderedBlockingMap(WorkerPool *pool, Sequence &sequence, MapFunctor &&map)
 {
     using namespace OrderedBlockingMapDetail;
     const qsizetype size = qsizetype(std::size(sequence));
@@ -67,13 +77,26 @@ void orderedBlockingMap(QThreadPool *pool, Sequence &sequence, MapFunctor &&map)
     state->size = size;
     state->run = [begin, &map](qsizetype i) { map(*(begin + i)); };
     const qsizetype helpers = std::min<qsizetype>(size - 1, pool->maxThreadCount());
-    for (qsizetype h = 0; h < helpers; ++h)
-        HandOverRunnable<State>::start(pool, state);
-    state->work();
+    std::exception_ptr startFailure;
+    for (qsizetype h = 0; h < helpers && !startFailure; ++h) {
+        try {
+            HandOverRunnable<State>::start(pool, state);
+        } catch (...) {
+            // ThreadStartError or bad_alloc: the helpers already queued must not be left
+            // with a map whose caller is gone
+            startFailure = std::current_exception();
+        }
+    }
+    if (startFailure)
+        state->cancel();
+    else
+        state->work();
     if (state->done.load(std::memory_order_acquire) < size) {
         state->allDone.acquire();
         (void)state->done.load(std::memory_order_acquire);
     }
+    if (startFailure)
+        std::rethrow_exception(startFailure);
     if (state->error)
         std::rethrow_exception(state->error);
 }

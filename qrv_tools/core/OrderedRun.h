@@ -4,20 +4,21 @@
 // included, by a thread that waited for the future and then acquired doneAnchor. A throw is
 // stored in the future as QtConcurrent::run stores it: wrapped in QUnhandledException unless
 // it is a QException. A future cancelled before its task starts never runs the function.
+// Throws ThreadStartError (and returns no future) when the pool cannot start the thread it needs.
 
 #include "qrv_tools/core/ThreadChecker.h"
+#include "qrv_tools/core/WorkerPool.h"
 
 #include <QException>
 #include <QFuture>
 #include <QPromise>
 #include <QRunnable>
-#include <QThreadPool>
 
 #include <type_traits>
 #include <utility>
 
 template<typename Function>
-auto orderedRun(QThreadPool *pool, const void *doneAnchor, Function function, int priority = 0)
+auto orderedRun(WorkerPool *pool, const void *doneAnchor, Function function, int priority = 0)
     -> QFuture<std::invoke_result_t<Function>>
 {
     using Result = std::invoke_result_t<Function>;

@@ -6,7 +6,7 @@
 #include <QColorSpace>
 #include <QFuture>
 #include <QIODevice>
-#include <QThreadPool>
+#include "qrv_tools/core/WorkerPool.h"
 
 #include <zlib.h>
 
@@ -422,10 +422,10 @@ void writeHeaderChunks(QIODevice *device, const PngSourceImage &source)
 
 } // namespace
 
-QThreadPool *pngThreadPool()
+WorkerPool *pngThreadPool()
 {
     // Never destroyed: idle workers must not be joined during static destruction.
-    static QThreadPool *pool = new QThreadPool;
+    static WorkerPool *pool = new WorkerPool;
     return pool;
 }
 

@@ -9,7 +9,7 @@
 #include <QtGlobal>
 
 class QIODevice;
-class QThreadPool;
+class WorkerPool;
 
 namespace QtUniversalImageLoader {
 
@@ -30,7 +30,7 @@ struct PngCompressedBand
 };
 
 // The process-wide pool of the PNG encoder and optimiser, apart from Qt's global pool.
-QThreadPool *pngThreadPool();
+WorkerPool *pngThreadPool();
 
 // Images the encoder writes itself; callers send every other image to Qt's PNG writer.
 bool pngEncoderHasFastPath(const QImage &image);

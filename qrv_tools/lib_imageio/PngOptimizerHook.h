@@ -9,7 +9,7 @@
 #include <vector>
 
 class IAbortCheck;
-class QThreadPool;
+class WorkerPool;
 
 namespace QtUniversalImageLoader {
 
@@ -26,7 +26,7 @@ struct PngOptimizerSettings
     int iterations = 15;
     // For inputs of 200000 bytes or more.
     int iterationsLarge = 5;
-    QThreadPool *threadPool = nullptr;  // not owned
+    WorkerPool *threadPool = nullptr;  // not owned
     // True asks the optimiser to stop; called from its worker threads.
     std::function<bool()> cancel;
 };

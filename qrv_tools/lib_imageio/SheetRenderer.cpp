@@ -9,7 +9,7 @@
 #include "settings/SpriteSettings.h"
 
 #include <QCoreApplication>
-#include <QThreadPool>
+#include "qrv_tools/core/WorkerPool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,14 +98,14 @@ QImage renderSheetImage(const SettingsBase &settings, const SheetContent &sheet)
     }
     std::vector<int> indices(sources.size());
     std::iota(indices.begin(), indices.end(), 0);
-    orderedBlockingMap(QThreadPool::globalInstance(), indices,
+    orderedBlockingMap(WorkerPool::global(), indices,
                        [&](int i) { sources[size_t(i)] = sheetWordsOf(sheet.sprites.at(i).image); });
     std::vector<int> bands(spritesOfBand.size());
     std::iota(bands.begin(), bands.end(), 0);
     uchar *bits = image.isNull() ? nullptr : image.bits();
     const qsizetype bytesPerLine = image.bytesPerLine();
     const QSize size = image.size();
-    orderedBlockingMap(QThreadPool::globalInstance(), bands, [&](int band) {
+    orderedBlockingMap(WorkerPool::global(), bands, [&](int band) {
         const int first = band * kBandRows;
         const int end = std::min(first + kBandRows, size.height());
         for (int y = first; y < end; ++y)

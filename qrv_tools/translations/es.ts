@@ -1521,6 +1521,13 @@ Las respuestas se enviarán a: %1</translation>
     </message>
 </context>
 <context>
+    <name>WorkerPool</name>
+    <message>
+        <source>Could not start a worker thread: %1</source>
+        <translation>No se pudo iniciar un hilo de trabajo: %1</translation>
+    </message>
+</context>
+<context>
     <name>XmlNestingCheck</name>
     <message>
         <source>The XML elements are nested more than %1 levels deep.</source>

@@ -1521,6 +1521,13 @@ Les réponses iront à : %1</translation>
     </message>
 </context>
 <context>
+    <name>WorkerPool</name>
+    <message>
+        <source>Could not start a worker thread: %1</source>
+        <translation>Impossible de démarrer un thread de travail : %1</translation>
+    </message>
+</context>
+<context>
     <name>XmlNestingCheck</name>
     <message>
         <source>The XML elements are nested more than %1 levels deep.</source>

@@ -1521,6 +1521,13 @@ Le risposte verranno inviate a: %1</translation>
     </message>
 </context>
 <context>
+    <name>WorkerPool</name>
+    <message>
+        <source>Could not start a worker thread: %1</source>
+        <translation>Impossibile avviare un thread di lavoro: %1</translation>
+    </message>
+</context>
+<context>
     <name>XmlNestingCheck</name>
     <message>
         <source>The XML elements are nested more than %1 levels deep.</source>

@@ -1521,6 +1521,13 @@ Replies will go to: %1</source>
     </message>
 </context>
 <context>
+    <name>WorkerPool</name>
+    <message>
+        <source>Could not start a worker thread: %1</source>
+        <translation>작업 스레드를 시작할 수 없습니다: %1</translation>
+    </message>
+</context>
+<context>
     <name>XmlNestingCheck</name>
     <message>
         <source>The XML elements are nested more than %1 levels deep.</source>

@@ -10,7 +10,7 @@
 #include "qrv_tools/core/ILogListener.h"
 #include "settings/SettingsBase.h"
 
-#include <QThreadPool>
+#include "qrv_tools/core/WorkerPool.h"
 
 #include <atomic>
 
@@ -86,7 +86,7 @@ QString sheetText(const PackedResult &result)
 class ShapeSearchFixture : public ::testing::Test
 {
 protected:
-    void TearDown() override { QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount()); }
+    void TearDown() override { WorkerPool::global()->setMaxThreadCount(QThread::idealThreadCount()); }
 
     AbortJob abortJob;
     DummyLogListener silent{false};
@@ -132,12 +132,12 @@ TEST_P(SheetShapeSearch, layoutDoesNotDependOnTheThreadCount)
 
     PackerCore manyThreads;
     manyThreads.setTrialThreadCount(8);
-    QThreadPool::globalInstance()->setMaxThreadCount(8);
+    WorkerPool::global()->setMaxThreadCount(8);
     const QStringList wide = layoutOf(manyThreads.searchBestSize(&abortJob, &silent, parameter));
 
     PackerCore oneThread;
     oneThread.setTrialThreadCount(1);
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    WorkerPool::global()->setMaxThreadCount(1);
     const QStringList narrow = layoutOf(oneThread.searchBestSize(&abortJob, &silent, parameter));
 
     EXPECT_EQ(wide, narrow);

@@ -152,7 +152,7 @@ TEST(ConcurrentSpriteUpdate, FailuresAreCollectedAndTheOthersGoOn)
                                                       SpriteSettingsEnums::Polygon, false, variant));
     ErrorCollector errors;
     const ConcurrentSpriteUpdate update(settings, variant, false, nullptr, nullptr, &errors);
-    orderedBlockingMap(QThreadPool::globalInstance(), sprites, update);
+    orderedBlockingMap(WorkerPool::global(), sprites, update);
     const QList<Error> collected = errors.takeErrors();
     ASSERT_EQ(collected.size(), 2);
     EXPECT_EQ(collected.first().message(), QStringLiteral("Scaled sprite exceeds maximum texture size"));
@@ -185,7 +185,7 @@ TEST(ConcurrentSpriteUpdate, aliasDetectionAfterTheParallelUpdateSeesEveryPrepar
     }
     ErrorCollector errors;
     const ConcurrentSpriteUpdate update(settings, variant, false, nullptr, nullptr, &errors);
-    orderedBlockingMap(QThreadPool::globalInstance(), sprites, update);
+    orderedBlockingMap(WorkerPool::global(), sprites, update);
     ASSERT_TRUE(errors.takeErrors().isEmpty());
     const SpriteList masters = collectAliases(sprites, settings, nullptr);
     ASSERT_EQ(masters.size(), kKinds);

@@ -10,7 +10,7 @@
 #include "png_optimiser/ParallelFor.h"
 #include "png_optimiser/ZopfliPng.h"
 
-#include <QThreadPool>
+#include "qrv_tools/core/WorkerPool.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -67,7 +67,7 @@ DeflateBytes deflateInflate(const DeflateBytes &stream, size_t expected)
 }
 
 // One deflate with the given master-block size; pool none means no executor.
-DeflateBytes deflateWith(const DeflateBytes &data, QThreadPool *pool, size_t masterBlock,
+DeflateBytes deflateWith(const DeflateBytes &data, WorkerPool *pool, size_t masterBlock,
                          int iterations = 2, std::function<bool()> cancel = {})
 {
     DeflateJob job;
@@ -137,7 +137,7 @@ TEST(OptimalDeflate, bytesDoNotDependOnThreadsOrMasterBlocks)
     const DeflateBytes reference = deflateWith(data, nullptr, 9000);
     ASSERT_EQ(deflateInflate(reference, data.size()), data);
     for (int threads : {1, 3, 8}) {
-        QThreadPool pool;
+        WorkerPool pool;
         pool.setMaxThreadCount(threads);
         EXPECT_EQ(deflateWith(data, &pool, 9000), reference) << threads;
     }
@@ -191,7 +191,7 @@ TEST(BlockSplitter, cutsDoNotDependOnThePool)
     EXPECT_GE(reference.size(), 2u) << "the sample's parts differ enough to be cut";
     EXPECT_LE(reference.size(), 14u);
     EXPECT_TRUE(std::is_sorted(reference.begin(), reference.end()));
-    QThreadPool pool;
+    WorkerPool pool;
     pool.setMaxThreadCount(6);
     ParallelFor parallel(&pool, UINT64_MAX, {});
     DeflateJob job;

@@ -2,7 +2,7 @@
 #include "png_optimiser/ParallelFor.h"
 
 #include <QThread>
-#include <QThreadPool>
+#include "qrv_tools/core/WorkerPool.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ void parallelForTestRecordTask(void *context, size_t index)
 
 TEST(ParallelFor, zeroTasksAndSmallLimitsStayOnTheCallingThread)
 {
-    QThreadPool pool;
+    WorkerPool pool;
     pool.setMaxThreadCount(4);
     for (uint64_t limit : {0u, 1u}) {
         ParallelFor parallel(&pool, limit, {});
@@ -55,7 +55,7 @@ TEST(ParallelFor, zeroTasksAndSmallLimitsStayOnTheCallingThread)
 
 TEST(ParallelFor, workersBoundedByTheLimitAndTheFreeThreads)
 {
-    QThreadPool pool;
+    WorkerPool pool;
     pool.setMaxThreadCount(16);
     ParallelFor limited(&pool, 3, {});
     ParallelForTestRecord record;
@@ -65,7 +65,7 @@ TEST(ParallelFor, workersBoundedByTheLimitAndTheFreeThreads)
     EXPECT_EQ(limited.lastStartedWorkers(), 2);
     EXPECT_EQ(record.calls.load(), 8);
 
-    QThreadPool single;
+    WorkerPool single;
     single.setMaxThreadCount(1);
     ParallelFor starved(&single, 8, {});
     starved.run(8, parallelForTestRecordTask, &record);
@@ -95,7 +95,7 @@ void parallelForTestOuter(void *context, size_t)
 
 TEST(ParallelFor, nestedRunsOnTheSamePoolComplete)
 {
-    QThreadPool pool;
+    WorkerPool pool;
     pool.setMaxThreadCount(2);
     ParallelFor parallel(&pool, ~uint64_t(0), {});
     ParallelForTestNested nested{&parallel};

@@ -9,7 +9,7 @@
 #include "png_optimiser/codec/KestrinVector.h"
 #include "png_optimiser/codec/KestrinZlib.h"
 
-#include <QThreadPool>
+#include "qrv_tools/core/WorkerPool.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ pt::Bytes zopfliTestSheet(bool fewColours, int w = 96, int h = 64)
     return pt::qtPng(image);
 }
 
-ZopfliPNGOptions zopfliTestLevel(int level, QThreadPool *pool)
+ZopfliPNGOptions zopfliTestLevel(int level, WorkerPool *pool)
 {
     ZopfliPNGOptions o;
     if (level == 2) {
@@ -47,7 +47,7 @@ ZopfliPNGOptions zopfliTestLevel(int level, QThreadPool *pool)
 
 TEST(ZopfliPng, levelsTwoAndThreeAreLosslessSmallerAndKeepPhys)
 {
-    QThreadPool pool;
+    WorkerPool pool;
     pool.setMaxThreadCount(4);
     for (bool few : {true, false}) {
         const pt::Bytes input = zopfliTestSheet(few);
@@ -75,7 +75,7 @@ TEST(ZopfliPng, outputDoesNotDependOnTheThreadCount)
     pt::Bytes reference;
     ASSERT_EQ(OptimizePng(input, zopfliTestLevel(3, nullptr), false, &reference), 0u);
     for (int threads : {1, 3, 8}) {
-        QThreadPool pool;
+        WorkerPool pool;
         pool.setMaxThreadCount(threads);
         pt::Bytes out;
         ASSERT_EQ(OptimizePng(input, zopfliTestLevel(3, &pool), false, &out), 0u);
@@ -99,7 +99,7 @@ TEST(ZopfliPng, optimalDeflateLevelsAreLosslessSmallerAndThreadIndependent)
         EXPECT_EQ(pt::qtDecode(reference), pt::qtDecode(input)) << iterations;
         EXPECT_LT(reference.size(), level3.size()) << iterations;
         for (int threads : {1, 8}) {
-            QThreadPool pool;
+            WorkerPool pool;
             pool.setMaxThreadCount(threads);
             options.threadPool = &pool;
             pt::Bytes out;
@@ -112,7 +112,7 @@ TEST(ZopfliPng, optimalDeflateLevelsAreLosslessSmallerAndThreadIndependent)
 TEST(ZopfliPng, cancellationLatchesAndEndsWith1000)
 {
     const pt::Bytes input = zopfliTestSheet(false);
-    QThreadPool pool;
+    WorkerPool pool;
     int asked = 0;
     ZopfliPNGOptions options = zopfliTestLevel(3, &pool);
     options.cancel = [&asked] { return ++asked == 1; };  // true once, false afterwards
@@ -221,8 +221,8 @@ TEST(ZopfliPng, aFailedTrialDoesNotFailTheCall)
     const pt::Bytes input = zopfliTestSplitIdat();
     pt::Bytes filters;
     ASSERT_NE(ReadRowFilters(filters, input), 0u);
-    QThreadPool pool;
-    for (QThreadPool *p : {static_cast<QThreadPool *>(nullptr), &pool}) {
+    WorkerPool pool;
+    for (WorkerPool *p : {static_cast<WorkerPool *>(nullptr), &pool}) {
         pt::Bytes out;
         ASSERT_EQ(OptimizePng(input, zopfliTestLevel(3, p), false, &out), 0u);
         EXPECT_EQ(zopfliTestPixels(out), zopfliTestPixels(input));

@@ -23,7 +23,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
-#include <QThreadPool>
+#include "qrv_tools/core/WorkerPool.h"
 
 #include <gtest/gtest.h>
 
@@ -292,7 +292,7 @@ TEST(NoFitPolygon, SplitsIntoChunksOf128)
 // merges that no free pool thread could run.
 TEST(NoFitPolygon, CallersOnEveryPoolThreadDoNotHang)
 {
-    QThreadPool *pool = QThreadPool::globalInstance();
+    WorkerPool *pool = WorkerPool::global();
     const int threads = std::max(1, pool->maxThreadCount());
     const Path64 a = regularPolygonPath(23, 400000, 0, 0);
     const Path64 b = regularPolygonPath(19, 700000, 0, 0);

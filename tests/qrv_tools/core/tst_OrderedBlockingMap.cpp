@@ -5,7 +5,7 @@
 #include "qrv_tools/core/OrderedBlockingMap.h"
 #include "qrv_tools/core/OrderedRun.h"
 
-#include <QThreadPool>
+#include "qrv_tools/core/WorkerPool.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace {
 
 TEST(OrderedBlockingMap, everyElementOnceWithTheCallersWritesSeenAndTheTasksWritesReturned)
 {
-    QThreadPool pool;
+    WorkerPool pool;
     pool.setMaxThreadCount(4);
     for (qsizetype size : {0, 1, 2, 7, 500}) {
         // Plain (unsynchronised) data written before the map and read by the tasks, and the
@@ -35,7 +35,7 @@ TEST(OrderedBlockingMap, everyElementOnceWithTheCallersWritesSeenAndTheTasksWrit
 
 TEST(OrderedBlockingMap, mapsStartedFromEveryThreadOfABusyPoolEnd)
 {
-    QThreadPool pool;
+    WorkerPool pool;
     pool.setMaxThreadCount(2);
     std::vector<int> outer(6, 0);
     orderedBlockingMap(&pool, outer, [&pool](int &sum) {
@@ -49,7 +49,7 @@ TEST(OrderedBlockingMap, mapsStartedFromEveryThreadOfABusyPoolEnd)
 
 TEST(OrderedBlockingMap, theFirstThrowComesBackAfterEveryElementRan)
 {
-    QThreadPool pool;
+    WorkerPool pool;
     pool.setMaxThreadCount(3);
     std::vector<int> values(40, 0);
     EXPECT_THROW(orderedBlockingMap(&pool, values,
@@ -63,7 +63,7 @@ TEST(OrderedBlockingMap, theFirstThrowComesBackAfterEveryElementRan)
 
 TEST(OrderedRun, resultAndWritesReachTheWaiterAndAThrowIsWrapped)
 {
-    QThreadPool pool;
+    WorkerPool pool;
     int done = 0;
     std::vector<int> written(100, 0);
     const int base = 7;

@@ -1,11 +1,11 @@
 #include "ImageTestUtils.h"
 #include "qrv_tools/core/Error.h"
+#include "qrv_tools/core/WorkerPool.h"
 #include "qrv_tools/lib_imageio/PngEncoder.h"
 
 #include <QBuffer>
 #include <QColorSpace>
 #include <QTemporaryDir>
-#include <QThreadPool>
 
 #include <gtest/gtest.h>
 #include <zlib.h>

@@ -3,6 +3,7 @@
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/lib_imageio/BasisUniversalTool.h"
 #include "qrv_tools/lib_imageio/PvrTexLibWrapper/private/AstcDecoder.h"
+#include "qrv_tools/lib_imageio/PvrTexLibWrapper/private/BlockTasks.h"
 #include "qrv_tools/lib_imageio/PvrTexLibWrapper/private/EtcCodec.h"
 #include "qrv_tools/lib_imageio/PvrTexLibWrapper/private/PvrtcCodec.h"
 
@@ -13,36 +14,14 @@
 #include <astcenc.h>
 #include <squish.h>
 
-#include <atomic>
 #include <cstring>
 #include <exception>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace GpuTexture {
 
 namespace texturecodecs {
-
-// Runs work(0 .. count-1) on up to idealThreadCount threads, the caller's included. Block
-// codecs are deterministic per block, so the result does not depend on the thread count.
-template <typename Work>
-void runBlockTasks(int count, int maxThreads, Work work)
-{
-    const int threads = qBound(1, qMin(count, maxThreads), 64);
-    std::atomic<int> next{0};
-    auto loop = [&] {
-        for (int i = next++; i < count; i = next++)
-            work(i);
-    };
-    std::vector<std::thread> helpers;
-    helpers.reserve(size_t(threads - 1));
-    for (int t = 1; t < threads; ++t)
-        helpers.emplace_back(loop);
-    loop();
-    for (std::thread &helper : helpers)
-        helper.join();
-}
 
 int etcFormatOf(const FormatInfo &format)
 {
@@ -192,7 +171,7 @@ QByteArray encodeDxt(const FormatInfo &format, const uchar *rgba, int width, int
     const int strips = (height + 3) / 4;
     QByteArray out(qint64(blocksX) * strips * format.bytesPerBlock, Qt::Uninitialized);
     const int flags = squishFlags(format) | squish::kColourClusterFit;
-    runBlockTasks(strips, QThread::idealThreadCount(), [&](int strip) {
+    runBlockTasks(strips, 1, [&](int strip) {
         const int rows = qMin(4, height - strip * 4);
         squish::CompressImage(rgba + qint64(strip) * 4 * width * 4, width, rows, width * 4,
                               out.data() + qint64(strip) * blocksX * format.bytesPerBlock, flags);
@@ -252,7 +231,7 @@ QByteArray encodeAstc(const FormatInfo &format, const uchar *rgba, int width, in
     QByteArray out(levelByteSize(format, quint32(width), quint32(height)), Qt::Uninitialized);
     std::vector<astcenc_error> results(size_t(threads), ASTCENC_SUCCESS);
     // Every thread index joins the one compression; the library shares the blocks out.
-    runBlockTasks(threads, threads, [&](int index) {
+    runBlockTasks(threads, 1, [&](int index) {
         results[size_t(index)] = astcenc_compress_image(
             ctx.context, &image, &swizzle, reinterpret_cast<uint8_t *>(out.data()),
             size_t(out.size()), unsigned(index));

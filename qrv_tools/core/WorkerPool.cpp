@@ -1,0 +1,231 @@
+#include "qrv_tools/core/WorkerPool.h"
+
+#include <QCoreApplication>
+#include <QRunnable>
+#include <QThread>
+
+#include <algorithm>
+#include <chrono>
+
+ThreadStartError::ThreadStartError(const std::system_error &cause)
+    : Error(QCoreApplication::translate("WorkerPool", "Could not start a worker thread: %1")
+                .arg(QString::fromLocal8Bit(cause.code().message())))
+{
+}
+
+WorkerPool::WorkerPool(int maxThreads)
+    : mMaxThreads(maxThreads > 0 ? maxThreads : std::max(1, QThread::idealThreadCount()))
+{
+}
+
+WorkerPool::~WorkerPool()
+{
+    stop();
+}
+
+void WorkerPool::stop()
+{
+    std::vector<std::thread> threads;
+    {
+        const std::lock_guard<std::mutex> lock(mMutex);
+        mStopping = true;
+    }
+    mWake.notify_all();
+    {
+        const std::lock_guard<std::mutex> lock(mMutex);
+        threads.swap(mThreads);
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+}
+
+std::thread WorkerPool::startThread(std::function<void()> body)
+{
+    return std::thread(std::move(body));
+}
+
+WorkerPool *WorkerPool::global()
+{
+    // Never destroyed: tasks may still be queued by objects that outlive main().
+    static WorkerPool *const pool = new WorkerPool;
+    return pool;
+}
+
+void WorkerPool::start(QRunnable *runnable, int priority)
+{
+    std::unique_lock<std::mutex> lock(mMutex);
+    const auto at = std::find_if(mQueue.begin(), mQueue.end(),
+                                 [priority](const std::pair<int, QRunnable *> &queued) { return queued.first < priority; });
+    mQueue.insert(at, {priority, runnable});
+    if (size_t(mWaiting) >= mQueue.size()) {
+        lock.unlock();
+        mWake.notify_one();
+        return;
+    }
+    // While the pool ends, the threads still there drain the queue.
+    if (int(mThreads.size()) >= mMaxThreads || mStopping)
+        return;
+    try {
+        mThreads.reserve(mThreads.size() + 1);
+        mThreads.push_back(startThread([this] { work(); }));
+    } catch (const std::system_error &e) {
+        mQueue.erase(std::find(mQueue.begin(), mQueue.end(), std::pair<int, QRunnable *>(priority, runnable)));
+        lock.unlock();
+        if (runnable->autoDelete())
+            delete runnable;
+        throw ThreadStartError(e);
+    } catch (...) {
+        mQueue.erase(std::find(mQueue.begin(), mQueue.end(), std::pair<int, QRunnable *>(priority, runnable)));
+        lock.unlock();
+        if (runnable->autoDelete())
+            delete runnable;
+        throw;
+    }
+}
+
+void WorkerPool::work()
+{
+    std::unique_lock<std::mutex> lock(mMutex);
+    for (;;) {
+        if (!mQueue.empty()) {
+            QRunnable *runnable = mQueue.front().second;
+            mQueue.pop_front();
+            ++mBusy;
+            lock.unlock();
+            try {
+                runnable->run();
+            } catch (...) {
+                // a task reports its own failures; one that escapes must not end the process
+            }
+            if (runnable->autoDelete())
+                delete runnable;
+            lock.lock();
+            --mBusy;
+            if (mBusy == 0 && mQueue.empty())
+                mIdle.notify_all();
+            continue;
+        }
+        if (mStopping)
+            return;
+        ++mWaiting;
+        mWake.wait(lock);
+        --mWaiting;
+    }
+}
+
+int WorkerPool::maxThreadCount() const
+{
+    const std::lock_guard<std::mutex> lock(mMutex);
+    return mMaxThreads;
+}
+
+void WorkerPool::setMaxThreadCount(int count)
+{
+    const std::lock_guard<std::mutex> lock(mMutex);
+    mMaxThreads = std::max(1, count);
+}
+
+int WorkerPool::activeThreadCount() const
+{
+    const std::lock_guard<std::mutex> lock(mMutex);
+    return mBusy;
+}
+
+int WorkerPool::threadCount() const
+{
+    const std::lock_guard<std::mutex> lock(mMutex);
+    return int(mThreads.size());
+}
+
+bool WorkerPool::isWorkerThread() const
+{
+    const std::thread::id self = std::this_thread::get_id();
+    const std::lock_guard<std::mutex> lock(mMutex);
+    return std::any_of(mThreads.begin(), mThreads.end(), [self](const std::thread &t) { return t.get_id() == self; });
+}
+
+bool WorkerPool::waitForDone(int msecs)
+{
+    std::unique_lock<std::mutex> lock(mMutex);
+    const auto done = [this] { return mBusy == 0 && mQueue.empty(); };
+    if (msecs < 0) {
+        mIdle.wait(lock, done);
+        return true;
+    }
+    return mIdle.wait_for(lock, std::chrono::milliseconds(msecs), done);
+}
+
+void WorkerPool::clear()
+{
+    std::deque<std::pair<int, QRunnable *>> dropped;
+    {
+        const std::lock_guard<std::mutex> lock(mMutex);
+        dropped.swap(mQueue);
+        if (mBusy == 0)
+            mIdle.notify_all();
+    }
+    for (const auto &queued : dropped) {
+        if (queued.second->autoDelete())
+            delete queued.second;
+    }
+}
+
+struct AsideTask::State
+{
+    std::function<void()> function;
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::exception_ptr error;
+};
+
+namespace {
+
+class AsideRunnable : public QRunnable
+{
+public:
+    explicit AsideRunnable(std::function<void()> run) : mRun(std::move(run)) {}
+    void run() override { mRun(); }
+
+private:
+    std::function<void()> mRun;
+};
+
+} // namespace
+
+AsideTask::AsideTask(WorkerPool *pool, std::function<void()> function, int priority)
+    : mState(std::make_shared<State>())
+{
+    mState->function = std::move(function);
+    pool->start(new AsideRunnable([state = mState] {
+        std::exception_ptr error;
+        try {
+            state->function();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        const std::lock_guard<std::mutex> lock(state->mutex);
+        state->error = error;
+        state->done = true;
+        state->finished.notify_all();
+    }),
+                priority);
+}
+
+AsideTask::~AsideTask()
+{
+    wait();
+}
+
+void AsideTask::wait()
+{
+    std::unique_lock<std::mutex> lock(mState->mutex);
+    mState->finished.wait(lock, [this] { return mState->done; });
+}
+
+void AsideTask::get()
+{
+    wait();
+    if (mState->error)
+        std::rethrow_exception(std::exchange(mState->error, nullptr));
+}

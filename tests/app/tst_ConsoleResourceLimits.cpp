@@ -1,0 +1,127 @@
+// The console program under the limits of locked-down build machines: an address-space limit
+// set in the child (as `ulimit -v` would) either leaves room to pack, or ends the run at once with
+// a plain error, exit code 10 and the previous outputs untouched; never a hang or an abort.
+
+#include "common/TestUtils.h"
+
+#include <QDir>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testutils::ProcessResult;
+
+class ConsoleResourceLimits : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mDir.isValid());
+        ASSERT_TRUE(QDir(mDir.path()).mkpath("sprites"));
+        const QRgb colours[] = {0xffff0000, 0xff00ff00, 0xff0000ff};
+        for (int i = 0; i < 3; ++i) {
+            QImage image(8, 6, QImage::Format_ARGB32);
+            image.fill(colours[i]);
+            ASSERT_TRUE(image.save(path(QString("sprites/s%1.png").arg(i))));
+        }
+    }
+
+    QString path(const QString &relative) const { return mDir.filePath(relative); }
+
+    // Packs the three sprites with the address space limited to kilobytes (0: no limit) and,
+    // when stackKilobytes is set, every new thread asking for that much stack.
+    ProcessResult pack(unsigned long kilobytes, unsigned long stackKilobytes = 0)
+    {
+        const QStringList args{"sprites", "--format", "json", "--data", "out/a.json",
+                               "--sheet", "out/a.png", "--force-publish"};
+        const QStringList environment{"HOME=" + mDir.path(), "XDG_CONFIG_HOME=" + path("config")};
+        if (kilobytes == 0)
+            return testutils::runProgram(testutils::binPath("Mosaicry"), args, environment, mDir.path(), 60000);
+        return testutils::runProgram(QStringLiteral("/bin/sh"),
+                                     QStringList{"-c",
+                                                 QString("ulimit -v %1 %2&& exec \"$0\" \"$@\"")
+                                                     .arg(kilobytes)
+                                                     .arg(stackKilobytes ? QString("&& ulimit -s %1 ").arg(stackKilobytes)
+                                                                         : QString()),
+                                                 testutils::binPath("Mosaicry")}
+                                         + args,
+                                     environment, mDir.path(), 60000);
+    }
+
+    QTemporaryDir mDir;
+};
+
+// Enough room for a small pack, on any number of cores: the threads a run starts stay bounded.
+TEST_F(ConsoleResourceLimits, threeSpritesPackUnderTwoGigabytesEveryTime)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        ASSERT_TRUE(QDir(path("out")).removeRecursively());
+        const ProcessResult r = pack(2000000);
+        ASSERT_EQ(r.exitCode, 0) << "attempt " << attempt << ": " << r.err.toStdString();
+        const QJsonObject frames =
+            QJsonDocument::fromJson(testutils::readFile(path("out/a.json"))).object().value("frames").toObject();
+        EXPECT_EQ(frames.keys(), (QStringList{"s0.png", "s1.png", "s2.png"}));
+        EXPECT_FALSE(QImage(path("out/a.png")).isNull());
+    }
+}
+
+class ConsoleResourceLimitsWithPreviousPublish : public ConsoleResourceLimits
+{
+protected:
+    void SetUp() override
+    {
+        ConsoleResourceLimits::SetUp();
+        const ProcessResult first = pack(0);
+        ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+        mJson = testutils::readFile(path("out/a.json"));
+        mSheet = testutils::readFile(path("out/a.png"));
+        ASSERT_FALSE(mJson.isEmpty());
+    }
+
+    void expectPreviousPublishKept()
+    {
+        EXPECT_EQ(testutils::readFile(path("out/a.json")), mJson);
+        EXPECT_EQ(testutils::readFile(path("out/a.png")), mSheet);
+    }
+
+    QByteArray mJson;
+    QByteArray mSheet;
+};
+
+// Each thread would need a gigabyte of stack: not one worker can start.
+TEST_F(ConsoleResourceLimitsWithPreviousPublish, noWorkerThreadEndsTheRunAtOnceInPlainWords)
+{
+    const ProcessResult r = pack(1000000, 1000000);
+    const QString err = QString::fromUtf8(r.err);
+    EXPECT_EQ(r.exitCode, 10) << err.toStdString();
+    EXPECT_TRUE(err.contains("error: Could not start a worker thread: ")) << err.toStdString();
+    EXPECT_FALSE(err.contains("unknown exception")) << err.toStdString();
+    expectPreviousPublishKept();
+}
+
+// From too little room for the workers up to plenty: each run packs, or fails in plain words and
+// leaves the last publish as it was; none hangs or aborts.
+TEST_F(ConsoleResourceLimitsWithPreviousPublish, anyAddressSpaceLimitPacksOrFailsInPlainWords)
+{
+    for (unsigned long kilobytes : {300000ul, 400000ul, 500000ul, 600000ul, 800000ul, 1000000ul, 1500000ul}) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            SCOPED_TRACE(kilobytes);
+            const ProcessResult r = pack(kilobytes);
+            const QString err = QString::fromUtf8(r.err);
+            ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 10) << "exit " << r.exitCode << ": " << err.toStdString();
+            EXPECT_FALSE(err.contains("unknown exception")) << err.toStdString();
+            if (r.exitCode == 10) {
+                EXPECT_TRUE(err.contains("Could not start a worker thread: ") || err.contains("Out of memory while "))
+                    << err.toStdString();
+                expectPreviousPublishKept();
+            }
+        }
+    }
+}
+
+} // namespace
