@@ -1,10 +1,10 @@
 #include "packer/FileHashVisitor.h"
 
 #include "qrv_tools/core/OrderedBlockingMap.h"
+#include "qrv_tools/core/WorkerPool.h"
 #include "sprites/SpriteFileNode.h"
 
 #include <QCryptographicHash>
-#include "qrv_tools/core/WorkerPool.h"
 
 #include <algorithm>
 

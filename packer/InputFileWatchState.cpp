@@ -1,13 +1,13 @@
 #include "packer/InputFileWatchState.h"
 
 #include "qrv_tools/core/DirectoryScanner.h"
+#include "qrv_tools/core/WorkerPool.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QPromise>
 #include <QRunnable>
-#include "qrv_tools/core/WorkerPool.h"
 
 #include <atomic>
 

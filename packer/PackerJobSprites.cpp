@@ -8,6 +8,7 @@
 #include "packer/SpriteSorting.h"
 #include "qrv_tools/core/ILogListener.h"
 #include "qrv_tools/core/OrderedBlockingMap.h"
+#include "qrv_tools/core/WorkerPool.h"
 #include "qrv_tools/lib_imageio/ErrorCollector.h"
 #include "settings/IndividualSpriteSettings.h"
 #include "settings/IndividualSpriteSettingsMap.h"
@@ -21,7 +22,6 @@
 
 #include <QMutexLocker>
 #include <QObject>
-#include "qrv_tools/core/WorkerPool.h"
 
 void PackerJobSprites::createSprites(SpriteFileTreeModel *model, const QSharedPointer<SettingsBase> &settings,
                                      SpritePolygonCache *spriteCache, PreparedSpriteCache *preparedSprites)

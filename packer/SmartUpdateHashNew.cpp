@@ -7,6 +7,7 @@
 #include "packer/SpriteSorting.h"
 #include "qrv_tools/core/FileStatus.h"
 #include "qrv_tools/core/OrderedBlockingMap.h"
+#include "qrv_tools/core/WorkerPool.h"
 #include "settings/SettingsBase.h"
 #include "sprites/SpriteBranchNode.h"
 #include "sprites/SpriteFileTreeModel.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include "qrv_tools/core/WorkerPool.h"
 
 #include <algorithm>
 

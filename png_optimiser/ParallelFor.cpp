@@ -1,7 +1,6 @@
 #include "png_optimiser/ParallelFor.h"
 
 #include "qrv_tools/core/HandOverRunnable.h"
-
 #include "qrv_tools/core/WorkerPool.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 #include "polygon/PolygonMerge.h"
 #include "polygon/PolygonWithHoles.h"
 #include "qrv_tools/core/OrderedBlockingMap.h"
+#include "qrv_tools/core/WorkerPool.h"
 
 #include <QThread>
-#include "qrv_tools/core/WorkerPool.h"
 
 #include <algorithm>
 

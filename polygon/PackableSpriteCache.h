@@ -5,9 +5,9 @@
 
 #include "polygon/PackableSprite.h"
 #include "polygon/PackerOptions.h"
+#include "qrv_tools/core/WorkerPool.h"
 
 #include <QList>
-#include "qrv_tools/core/WorkerPool.h"
 
 #include <map>
 #include <memory>

@@ -7,10 +7,10 @@
 // Results come back in trialSpec order and never depend on the thread count.
 
 #include "polygon/PackProblem.h"
+#include "qrv_tools/core/WorkerPool.h"
 
 #include <QFuture>
 #include <QSemaphore>
-#include "qrv_tools/core/WorkerPool.h"
 
 #include <functional>
 #include <optional>

@@ -5,9 +5,8 @@
 #include "packer/AbortJob.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/OrderedBlockingMap.h"
-#include "sprites/SpriteFileNode.h"
-
 #include "qrv_tools/core/WorkerPool.h"
+#include "sprites/SpriteFileNode.h"
 
 #include <atomic>
 

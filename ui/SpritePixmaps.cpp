@@ -1,11 +1,11 @@
 #include "ui/SpritePixmaps.h"
 
 #include "qrv_tools/core/OrderedBlockingMap.h"
+#include "qrv_tools/core/WorkerPool.h"
 #include "qrv_tools/shell/GSvgPixmap.h"
 #include "sprites/Sprite.h"
 
 #include <QSet>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <vector>
@@ -65,7 +65,7 @@ bool SpritePixmaps::prepareMore(QDeadlineTimer deadline)
         batch.reserve(end - mMissingDone);
         for (size_t i = mMissingDone; i < end; ++i)
             batch.push_back(&mMissing[i]);
-        orderedBlockingMap(QThreadPool::globalInstance(), batch,
+        orderedBlockingMap(WorkerPool::global(), batch,
                            [](Missing *item) { item->image = displayImage(item->sprite); });
         for (Missing *item : batch)
             mNext.insert(item->key, QPixmap::fromImage(std::move(item->image)));

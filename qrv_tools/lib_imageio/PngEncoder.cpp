@@ -2,11 +2,11 @@
 
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/OrderedRun.h"
+#include "qrv_tools/core/WorkerPool.h"
 
 #include <QColorSpace>
 #include <QFuture>
 #include <QIODevice>
-#include "qrv_tools/core/WorkerPool.h"
 
 #include <zlib.h>
 

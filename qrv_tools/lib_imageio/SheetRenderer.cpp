@@ -2,6 +2,7 @@
 
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/OrderedBlockingMap.h"
+#include "qrv_tools/core/WorkerPool.h"
 #include "qrv_tools/lib_imageio/BorderBleeding.h"
 #include "qrv_tools/lib_imageio/ImageCopy.h"
 #include "settings/AlgorithmSettings.h"
@@ -9,7 +10,6 @@
 #include "settings/SpriteSettings.h"
 
 #include <QCoreApplication>
-#include "qrv_tools/core/WorkerPool.h"
 
 #include <algorithm>
 #include <cmath>
