@@ -160,6 +160,12 @@ void DataExporter::exportResult(const ExportSettingsPtr &settings, const QList<P
     // An abort before anything was written leaves the earlier publish as it is.
     if (abortCheck && abortCheck->abortState() != 0)
         return;
+    struct AbortCheckDuringExport
+    {
+        const IAbortCheck *&current;
+        ~AbortCheckDuringExport() { current = nullptr; }
+    } during{mAbortCheck};
+    mAbortCheck = abortCheck;
     const QList<SheetOutput> sheets = plannedSheets(settings, results);
     if (PublishTransaction::forPath(sheets.isEmpty() ? QString() : sheets.first().name)) {
         exportStaged(settings, results, sheets, abortCheck);

@@ -40,6 +40,9 @@ public:
     const DataExporterInfo *info() const { return mInfo; }
     void setLogListener(ILogListener *listener) { mLogListener = listener; }
     ILogListener *logListener() const { return mLogListener; }
+    // The abort check of the export under way (exportResult), null between exports: writers
+    // whose work can run long ask it as they go.
+    const IAbortCheck *abortCheck() const { return mAbortCheck; }
     void setSmartUpdateKey(const QString &key) { mSmartUpdateKey = key; }
     const QString &smartUpdateKey() const { return mSmartUpdateKey; }
 
@@ -116,6 +119,7 @@ private:
 
     const DataExporterInfo *mInfo;
     ILogListener *mLogListener = nullptr;
+    const IAbortCheck *mAbortCheck = nullptr;
     QString mSmartUpdateKey;
     QStringList mWrittenFiles;
 };

@@ -9,6 +9,7 @@
 #include "exporters/FileTypeInfo.h"
 #include "exporters/TemplateViews.h"
 #include "exporters/template_engine/TemplateEngine.h"
+#include "packer/AbortJob.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/FileTools.h"
 #include "settings/ExporterProperty.h"
@@ -16,6 +17,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <new>
 
 DataExporterGeneric::DataExporterGeneric(const DataExporterInfoGeneric *info) : DataExporter(info), mGenericInfo(info)
 {
@@ -80,11 +83,21 @@ QByteArray DataExporterGeneric::render(const DataFileWriteContext &context)
     auto *root = new RootObjectWrapper(context, smartUpdateKey(), info(), properties, withKey);
     root->setParent(&views);
     values.insert(QStringLiteral("mw"), root);
+    // A template can loop for as long as it likes: an abort of the publish stops it.
+    if (const IAbortCheck *abort = abortCheck()) {
+        values.setInterruptCheck([abort] {
+            if (abort->abortState() != 0)
+                throw AbortException();
+        });
+    }
 
     try {
         return page->render(values).toUtf8();
     } catch (const tmpl::TemplateError &e) {
         throw Error(tr("Failed to write %1: %2").arg(path, e.fullMessage()));
+    } catch (const std::bad_alloc &) {
+        //: %1 is a template file name
+        throw Error(tr("Out of memory while rendering the template %1.").arg(type->templateName()));
     }
 }
 

@@ -684,6 +684,11 @@ Weitere Informationen gibt es hier:</translation>
         <source>Failed to write %1: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>Out of memory while rendering the template %1.</source>
+        <extracomment>%1 is a template file name</extracomment>
+        <translation>Nicht genug Speicher beim Rendern der Vorlage %1.</translation>
+    </message>
 </context>
 <context>
     <name>DataExporterInfo</name>

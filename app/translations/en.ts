@@ -674,6 +674,11 @@ Get more information here:</source>
         <source>Failed to write %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Out of memory while rendering the template %1.</source>
+        <extracomment>%1 is a template file name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DataExporterInfo</name>

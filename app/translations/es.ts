@@ -684,6 +684,11 @@ Más información aquí:</translation>
         <source>Failed to write %1: %2</source>
         <translation>No se pudo escribir %1: %2</translation>
     </message>
+    <message>
+        <source>Out of memory while rendering the template %1.</source>
+        <extracomment>%1 is a template file name</extracomment>
+        <translation>Memoria insuficiente al procesar la plantilla %1.</translation>
+    </message>
 </context>
 <context>
     <name>DataExporterInfo</name>

@@ -684,6 +684,11 @@ Plus d&apos;informations ici :</translation>
         <source>Failed to write %1: %2</source>
         <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
+    <message>
+        <source>Out of memory while rendering the template %1.</source>
+        <extracomment>%1 is a template file name</extracomment>
+        <translation>Mémoire insuffisante lors du rendu du modèle %1.</translation>
+    </message>
 </context>
 <context>
     <name>DataExporterInfo</name>

@@ -684,6 +684,11 @@ Maggiori informazioni qui:</translation>
         <source>Failed to write %1: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
+    <message>
+        <source>Out of memory while rendering the template %1.</source>
+        <extracomment>%1 is a template file name</extracomment>
+        <translation>Memoria esaurita durante l&apos;elaborazione del modello %1.</translation>
+    </message>
 </context>
 <context>
     <name>DataExporterInfo</name>

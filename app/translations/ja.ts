@@ -683,6 +683,11 @@ Get more information here:</source>
         <source>Failed to write %1: %2</source>
         <translation>%1 の書き込みに失敗しました: %2</translation>
     </message>
+    <message>
+        <source>Out of memory while rendering the template %1.</source>
+        <extracomment>%1 is a template file name</extracomment>
+        <translation>テンプレート %1 の処理中にメモリが不足しました。</translation>
+    </message>
 </context>
 <context>
     <name>DataExporterInfo</name>

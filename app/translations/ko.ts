@@ -683,6 +683,11 @@ Get more information here:</source>
         <source>Failed to write %1: %2</source>
         <translation>%1을(를) 쓰지 못했습니다: %2</translation>
     </message>
+    <message>
+        <source>Out of memory while rendering the template %1.</source>
+        <extracomment>%1 is a template file name</extracomment>
+        <translation>템플릿 %1을(를) 렌더링하는 중에 메모리가 부족합니다.</translation>
+    </message>
 </context>
 <context>
     <name>DataExporterInfo</name>

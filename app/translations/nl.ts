@@ -684,6 +684,11 @@ Meer informatie vindt u hier:</translation>
         <source>Failed to write %1: %2</source>
         <translation>Kan %1 niet schrijven: %2</translation>
     </message>
+    <message>
+        <source>Out of memory while rendering the template %1.</source>
+        <extracomment>%1 is a template file name</extracomment>
+        <translation>Onvoldoende geheugen bij het verwerken van het sjabloon %1.</translation>
+    </message>
 </context>
 <context>
     <name>DataExporterInfo</name>

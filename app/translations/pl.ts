@@ -685,6 +685,11 @@ Więcej informacji tutaj:</translation>
         <source>Failed to write %1: %2</source>
         <translation>Nie można zapisać %1: %2</translation>
     </message>
+    <message>
+        <source>Out of memory while rendering the template %1.</source>
+        <extracomment>%1 is a template file name</extracomment>
+        <translation>Brak pamięci podczas przetwarzania szablonu %1.</translation>
+    </message>
 </context>
 <context>
     <name>DataExporterInfo</name>

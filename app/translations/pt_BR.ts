@@ -684,6 +684,11 @@ Mais informações aqui:</translation>
         <source>Failed to write %1: %2</source>
         <translation>Falha ao gravar %1: %2</translation>
     </message>
+    <message>
+        <source>Out of memory while rendering the template %1.</source>
+        <extracomment>%1 is a template file name</extracomment>
+        <translation>Memória insuficiente ao processar o modelo %1.</translation>
+    </message>
 </context>
 <context>
     <name>DataExporterInfo</name>

@@ -683,6 +683,11 @@ Get more information here:</source>
         <source>Failed to write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
+    <message>
+        <source>Out of memory while rendering the template %1.</source>
+        <extracomment>%1 is a template file name</extracomment>
+        <translation>渲染模板 %1 时内存不足。</translation>
+    </message>
 </context>
 <context>
     <name>DataExporterInfo</name>

@@ -683,6 +683,11 @@ Get more information here:</source>
         <source>Failed to write %1: %2</source>
         <translation>無法寫入 %1：%2</translation>
     </message>
+    <message>
+        <source>Out of memory while rendering the template %1.</source>
+        <extracomment>%1 is a template file name</extracomment>
+        <translation>轉譯範本 %1 時記憶體不足。</translation>
+    </message>
 </context>
 <context>
     <name>DataExporterInfo</name>

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -77,6 +78,14 @@ public:
     int &includeDepth() { return mIncludeDepth; }
     // Seeded once per context, so the random filter gives the same output for the same input.
     QRandomGenerator &random() { return mRandom; }
+    // Called as the rendering goes (before every node and every pass of a loop); what it throws
+    // ends the rendering, so a template that runs on can be stopped from outside.
+    void setInterruptCheck(std::function<void()> check) { mInterruptCheck = std::move(check); }
+    void checkInterrupt() const
+    {
+        if (mInterruptCheck)
+            mInterruptCheck();
+    }
 
 private:
     std::vector<QVariantHash> mScopes;
@@ -86,6 +95,7 @@ private:
     QHash<QString, std::vector<const Node *>> mBlocks;
     int mIncludeDepth = 0;
     QRandomGenerator mRandom{20240611u};
+    std::function<void()> mInterruptCheck;
 };
 
 class Template

@@ -418,8 +418,10 @@ void Node::fail(const QString &message) const
 
 void renderNodes(const NodeList &nodes, QString &out, Context &context)
 {
-    for (const auto &node : nodes)
+    for (const auto &node : nodes) {
+        context.checkInterrupt();
         node->render(out, context);
+    }
 }
 
 void collectBlocksOf(const NodeList &nodes, std::vector<const Node *> &out)

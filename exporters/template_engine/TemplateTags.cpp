@@ -85,6 +85,7 @@ public:
         context.push();
         const int count = int(items.size());
         for (int i = 0; i < count; ++i) {
+            context.checkInterrupt();
             QVariantMap loop;
             loop.insert(QStringLiteral("counter0"), i);
             loop.insert(QStringLiteral("counter"), i + 1);

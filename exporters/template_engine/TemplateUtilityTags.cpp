@@ -56,6 +56,7 @@ public:
         if (by <= 0)
             fail(utilTr(QT_TRANSLATE_NOOP("TemplateEngine", "'range' step must be a positive number, not %1")).arg(by));
         for (qlonglong i = first; i < end; i += by) {
+            context.checkInterrupt();
             if (!asName.isEmpty()) {
                 context.push();
                 context.insert(asName, i);

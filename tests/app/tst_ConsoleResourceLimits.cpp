@@ -124,4 +124,42 @@ TEST_F(ConsoleResourceLimitsWithPreviousPublish, anyAddressSpaceLimitPacksOrFail
     }
 }
 
+// A template exporter whose output outgrows the memory the child may use.
+TEST_F(ConsoleResourceLimitsWithPreviousPublish, aTemplateOutgrowingMemoryIsNamedAndNothingIsWritten)
+{
+    ASSERT_TRUE(QDir(mDir.path()).mkpath("exporters/big"));
+    testutils::writeFile(path("exporters/big/exporter.xml"), R"(<exporter version="1.0">
+    <name>big</name><displayName>Big</displayName><description>D</description><version>1.0</version>
+    <files><file><name>data</name><displayName>Data file</displayName><fileExtension>txt</fileExtension>
+        <template>huge.txt</template></file></files>
+    <supportsRotation>false</supportsRotation><supportsTrimming>true</supportsTrimming><supportsNPOT>true</supportsNPOT>
+</exporter>)");
+    const auto publish = [this](unsigned long kilobytes) {
+        return testutils::runProgram(
+            QStringLiteral("/bin/sh"),
+            {"-c", QString("ulimit -v %1 && exec \"$0\" \"$@\"").arg(kilobytes), testutils::binPath("Mosaicry"),
+             "--custom-exporters-directory", path("exporters"), "sprites", "--format", "big", "--data", "out/b.txt",
+             "--sheet", "out/b.png", "--force-publish"},
+            {"HOME=" + mDir.path(), "XDG_CONFIG_HOME=" + path("config")}, mDir.path(), 60000);
+    };
+    testutils::writeFile(path("exporters/big/huge.txt"), "{% for s in allSprites %}{{ s.name }}\n{% endfor %}");
+    const ProcessResult small = publish(800000);
+    ASSERT_EQ(small.exitCode, 0) << small.err.toStdString();
+    const QByteArray data = testutils::readFile(path("out/b.txt"));
+    const QByteArray sheet = testutils::readFile(path("out/b.png"));
+    ASSERT_EQ(data, QByteArray("s0.png\ns1.png\ns2.png\n"));
+
+    // 4 * 10^13 bytes.
+    testutils::writeFile(path("exporters/big/huge.txt"),
+                         "{% range 1000 as a %}{% range 1000 as b %}{% range 1000 as c %}{% range 1000 as d %}"
+                         "0123456789012345678901234567890123456789\n"
+                         "{% endrange %}{% endrange %}{% endrange %}{% endrange %}");
+    const ProcessResult r = publish(800000);
+    EXPECT_EQ(r.exitCode, 10) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("error: Out of memory while rendering the template huge.txt.")) << r.err.toStdString();
+    EXPECT_EQ(testutils::readFile(path("out/b.txt")), data);
+    EXPECT_EQ(testutils::readFile(path("out/b.png")), sheet);
+    expectPreviousPublishKept();
+}
+
 } // namespace

@@ -764,6 +764,34 @@ TEST_F(TemplateEngineCases, linkOutOfTheFolderIsRefused)
     }
 }
 
+// Loops that would run for days stop at the first interrupt once one is asked for, empty bodies
+// and loops inside included templates too.
+TEST_F(TemplateEngineCases, anInterruptStopsLoopsThatRunOn)
+{
+    struct Stopped
+    {
+    };
+    writeFile("inner.txt", "{% range 1000 as c %}{% range 1000 as d %}x{% endrange %}{% endrange %}");
+    mContext.insert("long", QString(100000, QLatin1Char('y')));
+    for (const char *text : {"{% range 1000 as a %}{% range 1000 as b %}{% range 1000 as c %}{% range 1000 as d %}"
+                             "{% range 1000 as e %}{{ e }}{% endrange %}{% endrange %}{% endrange %}{% endrange %}"
+                             "{% endrange %}",
+                             "{% for a in long %}{% for b in long %}{% for c in long %}{% endfor %}{% endfor %}{% endfor %}",
+                             "{% range 1000 as a %}{% range 1000 as b %}{% include \"inner.txt\" %}{% endrange %}{% endrange %}"}) {
+        SCOPED_TRACE(text);
+        writeFile("case.txt", text);
+        tmpl::Engine engine(mDir.path());
+        tmpl::Context context = mContext;
+        int checks = 0;
+        context.setInterruptCheck([&checks] {
+            if (++checks == 100000)
+                throw Stopped();
+        });
+        EXPECT_THROW(engine.loadByName("case.txt")->render(context), Stopped);
+        EXPECT_EQ(checks, 100000);
+    }
+}
+
 TEST_F(TemplateEngineCases, randomIsTheSameForTheSameInput)
 {
     writeFile("case.txt", "{% for i in numbers %}{{ numbers|random }}{% endfor %}");
