@@ -12,6 +12,7 @@
 #include "qrv_tools/online/Metrics.h"
 #include "qrv_tools/shell/ShellStyleSheets.h"
 #include "qrv_tools/lib_imageio/ImageLoader.h"
+#include "qrv_tools/widgets/GScrollingPage.h"
 #include "qrv_tools/widgets/ZoomWidget.h"
 #include "splitter/SplitController.h"
 #include "splitter/SplitterSettings.h"
@@ -73,7 +74,7 @@ TextureSplitterWindow::TextureSplitterWindow() : GMainWindow(nullptr)
     splitter->setStretchFactor(0, 100);
     setThemedStyleSheet(splitter, splitterStyleSheet);
 
-    mSplitterSettings = new SplitterSettings(splitter);
+    mSplitterSettings = new SplitterSettings;
     connect(mSplitterSettings, &SplitterSettings::algorithmChanged, mSplitController, &SplitController::setAlgorithm);
     connect(mSplitterSettings, &SplitterSettings::gridSettingsChanged, mSplitController,
             &SplitController::setGridSettings);
@@ -87,7 +88,8 @@ TextureSplitterWindow::TextureSplitterWindow() : GMainWindow(nullptr)
     connect(mSplitController, &SplitController::savedSpritesStatus, mSplitterSettings, &SplitterSettings::setStatus);
     if (GApplication *app = splitterApplication())
         connect(mSplitController, &SplitController::savedSpritesStatus, app, &GApplication::activate);
-    splitter->addWidget(mSplitterSettings);
+    // On a small screen at a large scale the panel scrolls, so that saving stays within reach.
+    splitter->addWidget(new GScrollingPage(mSplitterSettings, splitter));
     splitter->setStretchFactor(1, 0);
 
     mStatusBar = new StatusBar(this);

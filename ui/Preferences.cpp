@@ -11,6 +11,7 @@
 #include "qrv_tools/widgets/GColorButton.h"
 #include "qrv_tools/widgets/GFilePathEdit.h"
 #include "qrv_tools/widgets/GLineEdit.h"
+#include "qrv_tools/widgets/GScrollingPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -227,7 +228,8 @@ void Preferences::buildForm()
     resetHeading->setMinimumWidth(150);
     tabLayout->addWidget(preferencesSection(resetHeading, resets));
     tabLayout->addStretch();
-    f.tabWidget->addTab(tab, tr("Settings"));
+    // On a small screen at a large scale the pages scroll; "Ok" stays below them.
+    f.tabWidget->addTab(new GScrollingPage(tab), tr("Settings"));
 
     // Updates & Privacy
     auto *tab2 = preferencesNamed(new QWidget, "tab_2");
@@ -260,7 +262,7 @@ void Preferences::buildForm()
     privacy->addWidget(consentScroll, 1);
     privacy->addWidget(f.sendStatisticsCheckBox);
     tab2Layout->addLayout(privacy, 1);
-    f.tabWidget->addTab(tab2, tr("Updates && Privacy"));
+    f.tabWidget->addTab(new GScrollingPage(tab2), tr("Updates && Privacy"));
     f.tabWidget->setCurrentIndex(0);
 
     auto *layout = new QVBoxLayout(this);

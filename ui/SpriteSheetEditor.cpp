@@ -14,6 +14,7 @@
 #include "qrv_tools/shell/ShellStyleSheets.h"
 #include "qrv_tools/online/SplitTests.h"
 #include "qrv_tools/widgets/GHelpZone.h"
+#include "qrv_tools/widgets/GScrollingPage.h"
 #include "qrv_tools/widgets/SplitterPaneFitter.h"
 #include "qrv_tools/widgets/WidgetUtils.h"
 #include "qrv_tools/widgets/ZoomWidget.h"
@@ -50,33 +51,6 @@
 namespace {
 // Narrower than this the settings' labels and fields are no longer readable side by side.
 constexpr int settingsMinimumWidth = 180;
-
-class SettingsScrollArea : public QScrollArea
-{
-public:
-    using QScrollArea::QScrollArea;
-    // As wide as the shown page needs to show everything without a sideways scroll, with room
-    // for the vertical bar so that showing it does not call for a horizontal one too.
-    QSize sizeHint() const override
-    {
-        QSize size = QScrollArea::sizeHint();
-        const auto *stack = qobject_cast<const QStackedWidget *>(widget());
-        if (const QWidget *page = stack ? stack->currentWidget() : nullptr) {
-            const int pageWidth = qMax(page->minimumSizeHint().width(), page->minimumWidth());
-            size.setWidth(pageWidth + 2 * frameWidth() + verticalScrollBar()->sizeHint().width());
-        }
-        return size;
-    }
-
-protected:
-    // A page that needs another width tells the column, which asks the splitter again.
-    bool viewportEvent(QEvent *event) override
-    {
-        if (event->type() == QEvent::LayoutRequest)
-            updateGeometry();
-        return QScrollArea::viewportEvent(event);
-    }
-};
 
 // The help zone's boxes scroll once they would take more than this share of the sheet page's
 // height, so that the sheet keeps room however many hints show at once.
@@ -272,13 +246,9 @@ void SpriteSheetEditor::createLayout(QWidget *sheetPage, QWidget *rightSide)
     mSettingsStack->addWidget(mAdvancedSettings);
     // On a small screen or at a large scale the settings scroll rather than push the window
     // past the screen; only the page shown asks for room.
-    auto *settingsScroll = new SettingsScrollArea(rightSide);
+    auto *settingsScroll = new GScrollingPage(mSettingsStack, rightSide);
     settingsScroll->setObjectName(QStringLiteral("settingsScrollArea"));
-    settingsScroll->setFrameShape(QFrame::NoFrame);
-    settingsScroll->setFocusPolicy(Qt::NoFocus);
-    settingsScroll->setWidgetResizable(true);
     settingsScroll->setMinimumWidth(settingsMinimumWidth);
-    settingsScroll->setWidget(mSettingsStack);
     const auto onlyShownPageCounts = [this] {
         for (int i = 0; i < mSettingsStack->count(); ++i) {
             QWidget *page = mSettingsStack->widget(i);

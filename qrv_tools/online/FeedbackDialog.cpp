@@ -8,6 +8,7 @@
 #include "qrv_tools/core/GlobalSettings.h"
 #include "qrv_tools/core/SimpleXmlWriter.h"
 #include "qrv_tools/core/SystemInquiry.h"
+#include "qrv_tools/widgets/GScrollingPage.h"
 #include "qrv_tools/widgets/GSpinner.h"
 #include "qrv_tools/widgets/WidgetUtils.h"
 
@@ -142,7 +143,13 @@ FeedbackDialog::FeedbackDialog(QWidget *parent, const QVariantMap &additionalIte
     connect(mNetwork, &QNetworkAccessManager::sslErrors, this, &FeedbackDialog::sslErrors);
 
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
-    resize(minimumSizeHint().width(), minimumSizeHint().height() + 100);
+    // On a small screen at a large scale the page scrolls, and the consent and the buttons stay
+    // below it; where there is room the dialog opens with the page whole and space to type.
+    int scrolledAway = 0;
+    for (const GScrollingPage *page : findChildren<GScrollingPage *>())
+        scrolledAway = std::max(scrolledAway, page->wholePageSize().height() - page->minimumSizeHint().height());
+    const QSize minimum = minimumSizeHint();
+    resize(minimum.width(), minimum.height() + scrolledAway + 100);
     updateSendButton();
 }
 
@@ -163,7 +170,7 @@ void FeedbackDialog::buildTabs()
     quick->contentLayout()->addWidget(new QLabel(tr("What do you like, what can we do better?")));
     mMessage = feedbackTextField(QStringLiteral("feedbackMessage"));
     quick->contentLayout()->addWidget(mMessage);
-    mTabs->addTab(quick, tr("Quick Feedback"));
+    mTabs->addTab(new GScrollingPage(quick), tr("Quick Feedback"));
 
     auto *support = new FeedbackPage(mTabs, QStringLiteral("question.svg"));
     //: Label of a one-line field: the subject of the message
@@ -177,7 +184,7 @@ void FeedbackDialog::buildTabs()
                                          .arg(applicationUrlProvider()->supportUrl().toString().toHtmlEscaped()));
     knowledgeBase->setOpenExternalLinks(true);
     support->contentLayout()->addWidget(knowledgeBase);
-    mTabs->addTab(support, tr("Support Question"));
+    mTabs->addTab(new GScrollingPage(support), tr("Support Question"));
 
     auto *feature = new FeedbackPage(mTabs, QStringLiteral("idea.svg"));
     feature->contentLayout()->addWidget(new QLabel(tr("Topic:")));
@@ -200,7 +207,7 @@ void FeedbackDialog::buildTabs()
     importanceRow->addStretch();
     feature->contentLayout()->addLayout(importanceRow);
     //: Tab title in the feedback dialog (a noun)
-    mTabs->addTab(feature, tr("Feature Request"));
+    mTabs->addTab(new GScrollingPage(feature), tr("Feature Request"));
 
     auto *bug = new FeedbackPage(mTabs, QStringLiteral("bug.svg"));
     bug->contentLayout()->addWidget(new QLabel(tr("Topic:")));
@@ -214,7 +221,7 @@ void FeedbackDialog::buildTabs()
     bug->contentLayout()->addWidget(mReproduce);
     mCritical = new QCheckBox(tr("This is a critical bug"));
     bug->contentLayout()->addWidget(mCritical);
-    mTabs->addTab(bug, tr("Bug Report"));
+    mTabs->addTab(new GScrollingPage(bug), tr("Bug Report"));
 
     for (QTextEdit *field : {mMessage, mQuestion, mRequest, mExpected, mReproduce})
         connect(field, &QTextEdit::textChanged, this, &FeedbackDialog::updateSendButton);
@@ -230,7 +237,7 @@ void FeedbackDialog::buildCrashPage()
     setWindowTitle(tr("%1 crash reporter").arg(name));
     setWindowIcon(QIcon());
     auto *page = new FeedbackPage(this, QStringLiteral("bug.svg"));
-    layout()->addWidget(page);
+    layout()->addWidget(new GScrollingPage(page, this));
     auto *sorry = new QLabel(
         //: %1 is the application name
         tr("<b>Sorry, %1 crashed!</b><br><br>Please describe what you did just before the crash. (optional)")

@@ -7,7 +7,9 @@
 // with every row of its side bar, whole at the default window size; from the Framework button
 // Tab reaches the sprite tree and the sheet view; a long format name shortened on its button;
 // pixel art at "100 %" drawn sharp. At 200 % the start screen scrolled by the wheel to its last
-// choices and the "Convert format" dialog, each whole on the screen with its buttons.
+// choices and the "Convert format" dialog, each whole on the screen with its buttons; on the
+// small screen at 200 % also the Preferences, the bug report of "Send feedback" and the sheet
+// splitter with a sheet open, whose pages or panel scroll to their last control.
 // One screenshot per state, and on the large screen at 100 %
 // the question before a save over a project changed on disk.
 // Usage: window_fit_run SCREENSHOT_FOLDER XVFB_RUN      (runs every case, each in its own server)
@@ -20,10 +22,12 @@
 #include "app/StartMw.h"
 #include "qrv_tools/shell/GApplication.h"
 #include "qrv_tools/shell/GMainWindow.h"
+#include "qrv_tools/online/FeedbackDialog.h"
 #include "qrv_tools/online/GHelpBox.h"
 #include "qrv_tools/widgets/GElidingLabel.h"
 #include "qrv_tools/widgets/GElidingPushButton.h"
 #include "qrv_tools/widgets/GHelpZone.h"
+#include "qrv_tools/widgets/GScrollingPage.h"
 #include "qrv_tools/widgets/GSideBar.h"
 #include "qrv_tools/widgets/property_editors/PropertyStructEdit.h"
 #include "settings/IndividualSpriteSettings.h"
@@ -32,7 +36,9 @@
 #include "settings/Settings.h"
 #include "settings/SettingsReaderWriter.h"
 #include "settings/SpriteSettings.h"
+#include "splitter/TextureSplitterWindow.h"
 #include "ui/ItemSelectionModel.h"
+#include "ui/Preferences.h"
 #include "ui/MainWindow.h"
 #include "ui/PresentationModel.h"
 #include "ui/SimpleTextureSettings.h"
@@ -53,6 +59,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QQuickItem>
 #include <QWheelEvent>
@@ -67,6 +75,8 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTabWidget>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -507,6 +517,170 @@ void startScreenStep(MainWindow *window, std::function<void()> next)
     });
 }
 
+template<typename T>
+T *shownWindow()
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *window = qobject_cast<T *>(top); window && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+QString widgetName(const QWidget *widget)
+{
+    if (!widget)
+        return QStringLiteral("(missing)");
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget); button && widget->objectName().isEmpty())
+        return button->text();
+    return widget->objectName();
+}
+
+// The window whole on the screen, with what must show without scrolling, and every text whole.
+void checkWindowOnScreen(QWidget *window, const QString &name, const QList<QWidget *> &alwaysShown)
+{
+    const QRect available = window->screen()->availableGeometry();
+    check(available.contains(window->frameGeometry()),
+          QStringLiteral("%1: the window %2x%3 lies inside the screen %4x%5")
+              .arg(name)
+              .arg(window->frameGeometry().width())
+              .arg(window->frameGeometry().height())
+              .arg(available.width())
+              .arg(available.height()));
+    for (QWidget *widget : alwaysShown)
+        check(widget && widget->isVisible() && insideScreen(widget, available),
+              QStringLiteral("%1: '%2' is on the screen").arg(name, widgetName(widget)));
+    const QStringList cut = clipped::clippedWidgets(window);
+    check(cut.isEmpty(), name + QStringLiteral(": every text shows whole ") + cut.join(QStringLiteral("; ")));
+}
+
+// The lowest control of a scrolling page, which its end must show.
+QWidget *lastControl(QScrollArea *page)
+{
+    QWidget *last = nullptr;
+    int bottom = -1;
+    for (QWidget *widget : page->widget()->findChildren<QWidget *>()) {
+        const bool input = qobject_cast<QAbstractButton *>(widget) || qobject_cast<QLineEdit *>(widget)
+                           || qobject_cast<QTextEdit *>(widget);
+        if (!input || !widget->isVisible() || clipped::isInnerPart(widget))
+            continue;
+        const int widgetBottom = widget->mapTo(page->widget(), QPoint(0, widget->height())).y();
+        if (widgetBottom > bottom) {
+            bottom = widgetBottom;
+            last = widget;
+        }
+    }
+    return last;
+}
+
+// A page at its start and, when it scrolls, at its end, where its last control shows whole on
+// the screen; a screenshot of each.
+void shootScrollingPage(QWidget *window, QScrollArea *page, const QString &name, const QList<QWidget *> &alwaysShown)
+{
+    check(page != nullptr, name + QStringLiteral(": the page scrolls within the window"));
+    if (!page)
+        return;
+    page->verticalScrollBar()->setValue(0);
+    check(waitUntilPainted(), name + QStringLiteral(": painted"));
+    checkWindowOnScreen(window, name, alwaysShown);
+    shoot(name);
+    QScrollBar *bar = page->verticalScrollBar();
+    if (bar->maximum() == 0)
+        return;
+    bar->setValue(bar->maximum());
+    check(waitUntilPainted(), name + QStringLiteral(": painted at its end"));
+    checkWindowOnScreen(window, name + QStringLiteral(" at its end"), alwaysShown);
+    QWidget *last = lastControl(page);
+    const QRect viewport(page->viewport()->mapToGlobal(QPoint(0, 0)), page->viewport()->size());
+    const QRect shown(last ? last->mapToGlobal(QPoint(0, 0)) : QPoint(), last ? last->size() : QSize());
+    check(last && viewport.contains(shown) && insideScreen(last, window->screen()->availableGeometry()),
+          QStringLiteral("%1: its last control '%2' shows whole at its end").arg(name, widgetName(last)));
+    shoot(name + QStringLiteral("-end"));
+}
+
+// The preferences as Edit > Preferences opens them, each tab at its start and end, "Ok" on the
+// screen throughout.
+void preferencesStep(std::function<void()> next)
+{
+    whenReady([] { return shownWindow<Preferences>() != nullptr; }, [](bool shown) {
+        check(shown, QStringLiteral("preferences: the dialog opens"));
+        if (!shown)
+            return;
+        QTimer::singleShot(0, qApp, [] {
+            Preferences *dialog = shownWindow<Preferences>();
+            if (!dialog)
+                return;
+            auto *tabs = dialog->findChild<QTabWidget *>();
+            const QList<QWidget *> alwaysShown{dialog->findChild<QPushButton *>(QStringLiteral("okButton"))};
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                shootScrollingPage(dialog, qobject_cast<QScrollArea *>(tabs->currentWidget()),
+                                   QStringLiteral("preferences-%1").arg(i + 1), alwaysShown);
+            }
+            dialog->reject();
+        });
+    });
+    QMetaObject::invokeMethod(qApp, "showPreferences");
+    next();
+}
+
+// "Send feedback ..." on its tallest page, the bug report, with the red hint of an unfinished
+// address: the consent text and the buttons show below the scrolling page.
+void feedbackStep(std::function<void()> next)
+{
+    whenReady([] { return shownWindow<FeedbackDialog>() != nullptr; }, [](bool shown) {
+        check(shown, QStringLiteral("feedback: the dialog opens"));
+        if (!shown)
+            return;
+        FeedbackDialog *dialog = shownWindow<FeedbackDialog>();
+        auto *tabs = dialog->findChild<QTabWidget *>();
+        tabs->setCurrentIndex(tabs->count() - 1);
+        dialog->findChild<QLineEdit *>(QStringLiteral("feedbackMail"))->setText(QStringLiteral("me@example"));
+        auto *error = dialog->findChild<QLabel *>(QStringLiteral("feedbackMailError"));
+        whenTrue("feedback: the address's hint shows", [error] { return error->isVisible(); }, [dialog, tabs] {
+            QList<QWidget *> alwaysShown{dialog->findChild<QLabel *>(QStringLiteral("feedbackConsent"))};
+            for (QAbstractButton *button : dialog->findChild<QDialogButtonBox *>()->buttons())
+                alwaysShown << button;
+            shootScrollingPage(dialog, qobject_cast<QScrollArea *>(tabs->currentWidget()), QStringLiteral("feedback-bug"),
+                               alwaysShown);
+            dialog->reject();
+        });
+    });
+    QMetaObject::invokeMethod(qApp, "showFeedbackDialog");
+    next();
+}
+
+// A sheet of 4 x 2 frames on a transparent background.
+QString writeSplitterSheet()
+{
+    static QTemporaryDir folder;
+    QImage sheet(256, 128, QImage::Format_ARGB32);
+    sheet.fill(Qt::transparent);
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 4; ++column)
+            for (int y = 8; y < 56; ++y)
+                for (int x = 8; x < 56; ++x)
+                    sheet.setPixelColor(column * 64 + x, row * 64 + y, QColor::fromHsv(column * 80 + row * 20, 200, 220));
+    const QString path = folder.filePath(QStringLiteral("frames.png"));
+    sheet.save(path);
+    return path;
+}
+
+// The sheet splitter as "Split sheet..." opens it, with a sheet open: its side panel scrolls to
+// the name template and "Save sprites".
+void splitterStep(MainWindow *window, std::function<void()> next)
+{
+    QMetaObject::invokeMethod(window, "showTextureSplitter");
+    whenTrue("splitter: the window opens", [] { return shownWindow<TextureSplitterWindow>() != nullptr; }, [next] {
+        TextureSplitterWindow *splitter = shownWindow<TextureSplitterWindow>();
+        check(splitter->readDocument(writeSplitterSheet()), QStringLiteral("splitter: the sheet opens"));
+        QTimer::singleShot(0, qApp, [splitter, next] {
+            shootScrollingPage(splitter, splitter->findChild<GScrollingPage *>(), QStringLiteral("splitter"), {});
+            splitter->close();
+            next();
+        });
+    });
+}
+
 // The data-format dialog as the Framework button opens it to convert the project: it fits the
 // screen, with its list, its check box and its buttons.
 void convertFormatStep(MainWindow *window, std::function<void()> next)
@@ -565,7 +739,17 @@ void drive()
             if (gCase.scale == QLatin1String("2"))
                 shoot(QStringLiteral("new"));
             if (gCase.scale == QLatin1String("2"))
-                startScreenStep(window, [window] { convertFormatStep(window, [window] { addSprites(window); }); });
+                startScreenStep(window, [window] {
+                    convertFormatStep(window, [window] {
+                        if (gCase.width != 1366) {
+                            addSprites(window);
+                            return;
+                        }
+                        preferencesStep([window] {
+                            feedbackStep([window] { splitterStep(window, [window] { addSprites(window); }); });
+                        });
+                    });
+                });
             else
                 addSprites(window);
         });

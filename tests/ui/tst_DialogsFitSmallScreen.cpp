@@ -1,6 +1,10 @@
 // Every dialog of the program on a small screen at double scale (960 x 540 logical pixels on a
 // 1920 x 1080 screen): none asks for more than that, and shown on a screen smaller than its
-// preferred size it gives way, so its buttons stay on the screen.
+// preferred size it gives way, so its buttons stay on the screen. The windows with the most
+// rows (preferences, feedback, the sheet splitter) fit where the main window fits, 683 x 384
+// (1366 x 768 at double scale): their pages or side panel scroll and every control stays within
+// reach.
+#include "common/ClippedWidgets.h"
 #include "UiTestSupport.h"
 
 #include "exporters/DataExporterInfo.h"
@@ -12,6 +16,8 @@
 #include "qrv_tools/widgets/GListDialog.h"
 #include "qrv_tools/widgets/GProgressDialog.h"
 #include "settings/Settings.h"
+#include "splitter/SplitterSettings.h"
+#include "splitter/TextureSplitterWindow.h"
 #include "ui/ContentProtectionPopup.h"
 #include "ui/FrameworkRefinementDialog.h"
 #include "ui/InstallCommandLineTool.h"
@@ -22,15 +28,24 @@
 #include "ui/ScalingVariantsDialog.h"
 #include "ui/UiProjectController.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <functional>
 #include <memory>
 
@@ -143,5 +158,179 @@ TEST_F(DialogsFitSmallScreen, everyDialogFitsAndGivesWayOnASmallScreen)
         lines << QStringLiteral("/exporters/custom-%1/exporter.xml: line 3: unknown element").arg(i);
     checkModal("long message", [&] { showWarningMessage(QStringLiteral("Failed to load exporters"), lines.join('\n')); });
 }
+
+// Where the main window fits: 1366 x 768 at double scale.
+const QSize kMainWindowScreen(683, 384);
+
+// The scroll area between widget and its window, if any.
+QScrollArea *scrollingAncestor(QWidget *widget)
+{
+    for (QWidget *parent = widget->parentWidget(); parent && !parent->isWindow(); parent = parent->parentWidget()) {
+        auto *area = qobject_cast<QScrollArea *>(parent);
+        if (area && area->widget() && area->widget()->isAncestorOf(widget))
+            return area;
+    }
+    return nullptr;
+}
+
+QString describe(const QWidget *widget, const QRect &rect)
+{
+    return QStringLiteral("%1 '%2' at %3,%4 %5x%6")
+        .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName())
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
+// Each visible control can be brought into sight: whole inside the window, and inside the scroll
+// area that holds it once that has scrolled to it. One line per control that cannot.
+QStringList unreachableControls(QWidget *window)
+{
+    QStringList found;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        const bool input = qobject_cast<QAbstractButton *>(control) || qobject_cast<QLineEdit *>(control)
+                           || control->inherits("QTextEdit") || control->inherits("QComboBox")
+                           || control->inherits("QAbstractSpinBox");
+        if (!input || !control->isVisible() || clipped::isInnerPart(control) || control->inherits("QTabBar")
+            || qobject_cast<QTabBar *>(control->parentWidget()))
+            continue;
+        QScrollArea *area = scrollingAncestor(control);
+        if (area) // scrolled as far as it goes towards the control's top edge
+            area->verticalScrollBar()->setValue(control->mapTo(area->widget(), QPoint(0, 0)).y());
+        QRect rect(control->mapTo(window, QPoint(0, 0)), control->size());
+        if (!window->rect().contains(rect)) {
+            found << describe(control, rect) + QStringLiteral(" lies outside the window");
+            continue;
+        }
+        if (!area)
+            continue;
+        const QRect viewport(area->viewport()->mapTo(window, QPoint(0, 0)), area->viewport()->size());
+        // A text field taller than the page shows at least its first lines.
+        rect.setHeight(qMin(rect.height(), viewport.height()));
+        if (!viewport.contains(rect))
+            found << describe(control, rect) + QStringLiteral(" does not scroll into sight of %1,%2 %3x%4")
+                                                   .arg(viewport.x())
+                                                   .arg(viewport.y())
+                                                   .arg(viewport.width())
+                                                   .arg(viewport.height());
+    }
+    return found;
+}
+
+// The buttons that finish the window's work, and what the user agrees to by pressing them, lie
+// in it without any scrolling.
+void checkAlwaysShown(QWidget *window, const QList<QWidget *> &widgets)
+{
+    for (QWidget *widget : widgets) {
+        ASSERT_NE(widget, nullptr);
+        const QRect rect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        SCOPED_TRACE(describe(widget, rect).toStdString());
+        EXPECT_TRUE(widget->isVisible());
+        EXPECT_EQ(scrollingAncestor(widget), nullptr) << "needs no scrolling";
+        EXPECT_TRUE(window->rect().contains(rect)) << "lies in the window";
+    }
+}
+
+struct TallWindow
+{
+    const char *name;
+    // Makes the window in its tallest state and names what must always show.
+    std::function<QWidget *(QWidget *parent, QList<QWidget *> *alwaysShown)> make;
+};
+
+void PrintTo(const TallWindow &window, std::ostream *out)
+{
+    *out << window.name;
+}
+
+class TallWindowsFitWhereTheMainWindowFits : public DialogsFitSmallScreen,
+                                             public ::testing::WithParamInterface<TallWindow>
+{
+};
+
+TEST_P(TallWindowsFitWhereTheMainWindowFits, minimumFitsAndEveryControlIsWithinReach)
+{
+    auto *main = new MainWindow;
+    main->newProject();
+    QList<QWidget *> alwaysShown;
+    std::unique_ptr<QWidget> window(GetParam().make(main, &alwaysShown));
+    window->ensurePolished();
+    const QSize minimum = window->minimumSizeHint().expandedTo(window->minimumSize());
+    EXPECT_LE(minimum.width(), kMainWindowScreen.width()) << "minimum width";
+    EXPECT_LE(minimum.height(), kMainWindowScreen.height()) << "minimum height";
+
+    // As the dialog fit does on that screen.
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->resize(window->size().boundedTo(kMainWindowScreen));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QRect(QPoint(), kMainWindowScreen).contains(window->rect()); }, 2000))
+        << window->width() << "x" << window->height();
+
+    QList<QTabWidget *> tabs = window->findChildren<QTabWidget *>();
+    const auto checkPage = [&](const std::string &page) {
+        SCOPED_TRACE(page);
+        uitest::settle();
+        checkAlwaysShown(window.get(), alwaysShown);
+        const QStringList unreachable = unreachableControls(window.get());
+        EXPECT_TRUE(unreachable.isEmpty()) << unreachable.join(QLatin1Char('\n')).toStdString();
+        const QStringList cut = clipped::clippedWidgets(window.get());
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+    };
+    if (tabs.isEmpty())
+        checkPage("the window");
+    for (QTabWidget *tab : tabs) {
+        for (int i = 0; i < tab->count(); ++i) {
+            tab->setCurrentIndex(i);
+            checkPage(tab->tabText(i).toStdString());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , TallWindowsFitWhereTheMainWindowFits,
+    ::testing::Values(
+        TallWindow{"preferences",
+                   [](QWidget *parent, QList<QWidget *> *shown) -> QWidget * {
+                       auto *dialog = new Preferences(parent);
+                       *shown << dialog->findChild<QPushButton *>(QStringLiteral("okButton"));
+                       return dialog;
+                   }},
+        // The bug report with the address's error showing is the tallest form.
+        TallWindow{"feedback",
+                   [](QWidget *parent, QList<QWidget *> *shown) -> QWidget * {
+                       auto *dialog = new FeedbackDialog(parent);
+                       dialog->findChild<QLineEdit *>(QStringLiteral("feedbackMail"))->setText(QStringLiteral("me@"));
+                       dialog->findChild<QLabel *>(QStringLiteral("feedbackMailError"))->show();
+                       *shown << dialog->findChild<QLabel *>(QStringLiteral("feedbackConsent"));
+                       for (QAbstractButton *button : dialog->findChild<QDialogButtonBox *>()->buttons())
+                           *shown << button;
+                       return dialog;
+                   }},
+        TallWindow{"crash report",
+                   [](QWidget *, QList<QWidget *> *shown) -> QWidget * {
+                       auto *dialog = new FeedbackDialog(nullptr, {}, {}, QString(4096, QLatin1Char('A')));
+                       *shown << dialog->findChild<QLabel *>(QStringLiteral("feedbackConsent"));
+                       for (QAbstractButton *button : dialog->findChild<QDialogButtonBox *>()->buttons())
+                           *shown << button;
+                       return dialog;
+                   }},
+        // Its panel with every row shown: the reason why the background stays, the saving status
+        // and the longer save button.
+        TallWindow{"sheet splitter",
+                   [](QWidget *, QList<QWidget *> *) -> QWidget * {
+                       auto *window = new TextureSplitterWindow;
+                       window->setAttribute(Qt::WA_DeleteOnClose, false);
+                       SplitterSettings *form = window->splitterSettings();
+                       form->setBackgroundRemoval(SplitController::BackgroundRemoval::Declined);
+                       form->setSelectionCount(2);
+                       form->setStatus(QStringLiteral("Saved 2 sprites."));
+                       return window;
+                   }}),
+    [](const ::testing::TestParamInfo<TallWindow> &info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
 
 } // namespace

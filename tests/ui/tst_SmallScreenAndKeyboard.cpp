@@ -161,6 +161,8 @@ TEST_F(SmallScreenAndKeyboardTest, theWindowsMinimumFitsASmallScreenAtDoubleScal
 // below its text, and the tree shortens the name, rather than widening the window.
 TEST_F(SmallScreenAndKeyboardTest, aHintAndALongNameStillFitASmallScreenAtDoubleScale)
 {
+    // A preview's result would replace the hint's box while the window is resized.
+    ASSERT_TRUE(uitest::stopBackgroundPacking(window));
     const QString longName = QStringLiteral("a_very_long_sprite_name_of_the_hero_character_walking_to_the_left_frame_0001");
     project.settings->addFiles("default", {project.image(longName + QStringLiteral(".png"))});
     window->presentationModel()->treeModel()->syncSpriteList(project.scan(), project.spriteSettings());

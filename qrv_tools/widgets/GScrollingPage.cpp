@@ -1,0 +1,65 @@
+#include "qrv_tools/widgets/GScrollingPage.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QScrollBar>
+#include <QStackedWidget>
+
+namespace {
+// Below this the page shows no more than a line or two beside its scroll bar.
+constexpr int minimumLines = 3;
+} // namespace
+
+GScrollingPage::GScrollingPage(QWidget *page, QWidget *parent) : QScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    // Tab goes on to the page's controls; the area shows the one that gets the focus.
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(true);
+    setWidget(page);
+}
+
+const QWidget *GScrollingPage::shownPage() const
+{
+    const auto *stack = qobject_cast<const QStackedWidget *>(widget());
+    return stack ? stack->currentWidget() : widget();
+}
+
+QSize GScrollingPage::sizeHint() const
+{
+    QSize size = QScrollArea::sizeHint();
+    if (const QWidget *page = shownPage()) {
+        const int pageWidth = qMax(page->minimumSizeHint().width(), page->minimumWidth());
+        size.setWidth(pageWidth + 2 * frameWidth() + verticalScrollBar()->sizeHint().width());
+    }
+    return size;
+}
+
+QSize GScrollingPage::minimumSizeHint() const
+{
+    const int height = qMax(QScrollArea::minimumSizeHint().height(),
+                            fontMetrics().lineSpacing() * minimumLines + 2 * frameWidth());
+    return {sizeHint().width(), height};
+}
+
+QSize GScrollingPage::wholePageSize() const
+{
+    const QSize size = sizeHint();
+    const QWidget *page = widget();
+    if (!page)
+        return size;
+    // Shown whole, the page has no bar beside it.
+    const int pageWidth = size.width() - 2 * frameWidth();
+    int height = page->minimumSizeHint().expandedTo(page->minimumSize()).height();
+    // Wrapped texts need more lines at this width than at their widest.
+    if (const QLayout *layout = page->layout(); layout && layout->hasHeightForWidth())
+        height = qMax(height, layout->minimumHeightForWidth(pageWidth));
+    return {size.width(), height + 2 * frameWidth()};
+}
+
+bool GScrollingPage::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QScrollArea::viewportEvent(event);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// A page or a side column that scrolls up and down rather than make its window taller than a
+// small screen at a large scale. Sideways it asks for the room its shown page needs, with space
+// for the vertical bar, so that its texts show whole and the bar calls for no horizontal one.
+
+#include <QScrollArea>
+
+class GScrollingPage : public QScrollArea
+{
+public:
+    // Takes page; of a stacked widget only the current page counts sideways.
+    explicit GScrollingPage(QWidget *page, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+    // As wide as the shown page, as low as a few lines.
+    QSize minimumSizeHint() const override;
+    // The smallest size that shows the whole page without scrolling.
+    QSize wholePageSize() const;
+
+protected:
+    // A page that needs another size tells the area, which asks its layout again.
+    bool viewportEvent(QEvent *event) override;
+
+private:
+    const QWidget *shownPage() const;
+};
