@@ -68,18 +68,16 @@ void WorkerPool::start(QRunnable *runnable, int priority)
     try {
         mThreads.reserve(mThreads.size() + 1);
         mThreads.push_back(startThread([this] { work(); }));
-    } catch (const std::system_error &e) {
-        mQueue.erase(std::find(mQueue.begin(), mQueue.end(), std::pair<int, QRunnable *>(priority, runnable)));
-        lock.unlock();
-        if (runnable->autoDelete())
-            delete runnable;
-        throw ThreadStartError(e);
     } catch (...) {
         mQueue.erase(std::find(mQueue.begin(), mQueue.end(), std::pair<int, QRunnable *>(priority, runnable)));
         lock.unlock();
         if (runnable->autoDelete())
             delete runnable;
-        throw;
+        try {
+            throw;
+        } catch (const std::system_error &e) {
+            throw ThreadStartError(e);
+        }
     }
 }
 
