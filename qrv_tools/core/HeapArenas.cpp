@@ -1,5 +1,6 @@
 #include "qrv_tools/core/HeapArenas.h"
 
+#include <QThread>
 #include <QtGlobal>
 
 #if defined(__GLIBC__)
@@ -8,7 +9,8 @@
 
 namespace {
 
-constexpr int MaxHeapArenas = 4;
+// One arena per core serves the workers as fast as glibc's default of eight per core.
+constexpr int MaxHeapArenas = 8;
 
 } // namespace
 
@@ -16,6 +18,6 @@ void boundHeapArenas()
 {
 #if defined(__GLIBC__)
     if (!qEnvironmentVariableIsSet("MALLOC_ARENA_MAX"))
-        mallopt(M_ARENA_MAX, MaxHeapArenas);
+        mallopt(M_ARENA_MAX, qBound(2, QThread::idealThreadCount(), MaxHeapArenas));
 #endif
 }
