@@ -403,8 +403,8 @@ PackedResult PackerCore::optimizeFreeSpace(IAbortCheck *abortCheck, ILogListener
     QList<PackJob> jobs{job, job};
     jobs[1].shrinkHeightFirst = 1;
 
-    // The two searches last as long as the whole search: on the global pool they would hold two
-    // of its threads that the window's painting waits for (the raster engine fills on it).
+    // The two searches last as long as the whole search: the height-first one takes a thread of
+    // the core's trial pool, never one of Qt's pool, which the window's painting waits for.
     std::vector<PackJobOutcome> outcomes(size_t(jobs.size()));
     AsideTask heightFirst(&mTrialPool, [&outcomes, &jobs] { outcomes[1] = runPackJob(jobs.at(1)); });
     outcomes[0] = runPackJob(jobs.at(0));

@@ -1,5 +1,7 @@
 #include "qrv_tools/core/WorkerPool.h"
 
+#include "qrv_tools/core/HandOverRunnable.h"
+
 #include <QCoreApplication>
 #include <QRunnable>
 #include <QThread>
@@ -175,39 +177,27 @@ struct AsideTask::State
     std::condition_variable finished;
     bool done = false;
     std::exception_ptr error;
+
+    void work()
+    {
+        std::exception_ptr thrown;
+        try {
+            function();
+        } catch (...) {
+            thrown = std::current_exception();
+        }
+        const std::lock_guard<std::mutex> lock(mutex);
+        error = thrown;
+        done = true;
+        finished.notify_all();
+    }
 };
-
-namespace {
-
-class AsideRunnable : public QRunnable
-{
-public:
-    explicit AsideRunnable(std::function<void()> run) : mRun(std::move(run)) {}
-    void run() override { mRun(); }
-
-private:
-    std::function<void()> mRun;
-};
-
-} // namespace
 
 AsideTask::AsideTask(WorkerPool *pool, std::function<void()> function, int priority)
     : mState(std::make_shared<State>())
 {
     mState->function = std::move(function);
-    pool->start(new AsideRunnable([state = mState] {
-        std::exception_ptr error;
-        try {
-            state->function();
-        } catch (...) {
-            error = std::current_exception();
-        }
-        const std::lock_guard<std::mutex> lock(state->mutex);
-        state->error = error;
-        state->done = true;
-        state->finished.notify_all();
-    }),
-                priority);
+    HandOverRunnable<State>::start(pool, mState, priority);
 }
 
 AsideTask::~AsideTask()
