@@ -5026,6 +5026,15 @@ oder ein Web-Framework?</translation>
         <source>&apos;load&apos; tag requires at least one argument</source>
         <translation>Das Tag &apos;load&apos; braucht mindestens ein Argument</translation>
     </message>
+    <message>
+        <source>Variables and attributes may not begin with underscores: %1</source>
+        <translation>Variablen und Attribute dürfen nicht mit einem Unterstrich beginnen: %1</translation>
+    </message>
+    <message>
+        <source>%1 tag takes no arguments</source>
+        <extracomment>%1 is &quot;else&quot; or &quot;endif&quot;, tags of an exporter template: keep them</extracomment>
+        <translation>Das Tag %1 nimmt keine Argumente</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

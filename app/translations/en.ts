@@ -4946,6 +4946,15 @@ or web framework?</source>
         <source>&apos;load&apos; tag requires at least one argument</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Variables and attributes may not begin with underscores: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tag takes no arguments</source>
+        <extracomment>%1 is &quot;else&quot; or &quot;endif&quot;, tags of an exporter template: keep them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

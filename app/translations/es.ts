@@ -5026,6 +5026,15 @@ o un framework web?</translation>
         <source>&apos;load&apos; tag requires at least one argument</source>
         <translation>La etiqueta &apos;load&apos; necesita al menos un argumento</translation>
     </message>
+    <message>
+        <source>Variables and attributes may not begin with underscores: %1</source>
+        <translation>Las variables y los atributos no pueden empezar por guion bajo: %1</translation>
+    </message>
+    <message>
+        <source>%1 tag takes no arguments</source>
+        <extracomment>%1 is &quot;else&quot; or &quot;endif&quot;, tags of an exporter template: keep them</extracomment>
+        <translation>La etiqueta %1 no admite argumentos</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

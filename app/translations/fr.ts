@@ -5026,6 +5026,15 @@ ou un framework web ?</translation>
         <source>&apos;load&apos; tag requires at least one argument</source>
         <translation>La balise &apos;load&apos; attend au moins un argument</translation>
     </message>
+    <message>
+        <source>Variables and attributes may not begin with underscores: %1</source>
+        <translation>Les variables et les attributs ne peuvent pas commencer par un tiret bas : %1</translation>
+    </message>
+    <message>
+        <source>%1 tag takes no arguments</source>
+        <extracomment>%1 is &quot;else&quot; or &quot;endif&quot;, tags of an exporter template: keep them</extracomment>
+        <translation>La balise %1 ne prend aucun argument</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

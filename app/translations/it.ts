@@ -5026,6 +5026,15 @@ o un framework web?</translation>
         <source>&apos;load&apos; tag requires at least one argument</source>
         <translation>Il tag &apos;load&apos; richiede almeno un argomento</translation>
     </message>
+    <message>
+        <source>Variables and attributes may not begin with underscores: %1</source>
+        <translation>Variabili e attributi non possono iniziare con un trattino basso: %1</translation>
+    </message>
+    <message>
+        <source>%1 tag takes no arguments</source>
+        <extracomment>%1 is &quot;else&quot; or &quot;endif&quot;, tags of an exporter template: keep them</extracomment>
+        <translation>Il tag %1 non accetta argomenti</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

@@ -5012,6 +5012,15 @@ Web フレームワークを使用していますか？</translation>
         <source>&apos;load&apos; tag requires at least one argument</source>
         <translation>&apos;load&apos; タグには少なくとも 1 つの引数が必要です</translation>
     </message>
+    <message>
+        <source>Variables and attributes may not begin with underscores: %1</source>
+        <translation>変数と属性はアンダースコアで始めることはできません: %1</translation>
+    </message>
+    <message>
+        <source>%1 tag takes no arguments</source>
+        <extracomment>%1 is &quot;else&quot; or &quot;endif&quot;, tags of an exporter template: keep them</extracomment>
+        <translation>%1 タグは引数を取りません</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

@@ -5012,6 +5012,15 @@ or web framework?</source>
         <source>&apos;load&apos; tag requires at least one argument</source>
         <translation>&apos;load&apos; 태그에는 인수가 하나 이상 필요합니다</translation>
     </message>
+    <message>
+        <source>Variables and attributes may not begin with underscores: %1</source>
+        <translation>변수와 속성은 밑줄로 시작할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>%1 tag takes no arguments</source>
+        <extracomment>%1 is &quot;else&quot; or &quot;endif&quot;, tags of an exporter template: keep them</extracomment>
+        <translation>%1 태그는 인수를 받지 않습니다</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

@@ -5026,6 +5026,15 @@ of webframework?</translation>
         <source>&apos;load&apos; tag requires at least one argument</source>
         <translation>De tag &apos;load&apos; vereist ten minste één argument</translation>
     </message>
+    <message>
+        <source>Variables and attributes may not begin with underscores: %1</source>
+        <translation>Variabelen en attributen mogen niet met een onderstrepingsteken beginnen: %1</translation>
+    </message>
+    <message>
+        <source>%1 tag takes no arguments</source>
+        <extracomment>%1 is &quot;else&quot; or &quot;endif&quot;, tags of an exporter template: keep them</extracomment>
+        <translation>Tag %1 neemt geen argumenten</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

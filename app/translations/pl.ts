@@ -5040,6 +5040,15 @@ lub frameworka webowego?</translation>
         <source>&apos;load&apos; tag requires at least one argument</source>
         <translation>Znacznik &apos;load&apos; wymaga co najmniej jednego argumentu</translation>
     </message>
+    <message>
+        <source>Variables and attributes may not begin with underscores: %1</source>
+        <translation>Zmienne i atrybuty nie mogą zaczynać się od podkreślenia: %1</translation>
+    </message>
+    <message>
+        <source>%1 tag takes no arguments</source>
+        <extracomment>%1 is &quot;else&quot; or &quot;endif&quot;, tags of an exporter template: keep them</extracomment>
+        <translation>Znacznik %1 nie przyjmuje argumentów</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

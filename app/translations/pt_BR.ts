@@ -5026,6 +5026,15 @@ ou framework web?</translation>
         <source>&apos;load&apos; tag requires at least one argument</source>
         <translation>A tag &apos;load&apos; requer pelo menos um argumento</translation>
     </message>
+    <message>
+        <source>Variables and attributes may not begin with underscores: %1</source>
+        <translation>Variáveis e atributos não podem começar com sublinhado: %1</translation>
+    </message>
+    <message>
+        <source>%1 tag takes no arguments</source>
+        <extracomment>%1 is &quot;else&quot; or &quot;endif&quot;, tags of an exporter template: keep them</extracomment>
+        <translation>A tag %1 não aceita argumentos</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

@@ -5012,6 +5012,15 @@ or web framework?</source>
         <source>&apos;load&apos; tag requires at least one argument</source>
         <translation>&apos;load&apos; 标签至少需要一个参数</translation>
     </message>
+    <message>
+        <source>Variables and attributes may not begin with underscores: %1</source>
+        <translation>变量和属性不能以下划线开头：%1</translation>
+    </message>
+    <message>
+        <source>%1 tag takes no arguments</source>
+        <extracomment>%1 is &quot;else&quot; or &quot;endif&quot;, tags of an exporter template: keep them</extracomment>
+        <translation>%1 标签不接受参数</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

@@ -5012,6 +5012,15 @@ or web framework?</source>
         <source>&apos;load&apos; tag requires at least one argument</source>
         <translation>&apos;load&apos; 標籤至少需要一個引數</translation>
     </message>
+    <message>
+        <source>Variables and attributes may not begin with underscores: %1</source>
+        <translation>變數和屬性不能以底線開頭：%1</translation>
+    </message>
+    <message>
+        <source>%1 tag takes no arguments</source>
+        <extracomment>%1 is &quot;else&quot; or &quot;endif&quot;, tags of an exporter template: keep them</extracomment>
+        <translation>%1 標籤不接受引數</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

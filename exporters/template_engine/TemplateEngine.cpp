@@ -161,7 +161,10 @@ TemplatePtr Engine::loadByName(const QString &name)
         throw TemplateError(
             engineTr(QT_TRANSLATE_NOOP("TemplateEngine", "Template is larger than %1 bytes")).arg(kMaxTemplateBytes),
             name, 0);
-    const QString text = QString::fromUtf8(file.readAll());
+    // Read as text, as the engine reads template files: every carriage return goes, so a file
+    // saved with Windows line ends renders as the same file saved with line feeds.
+    QString text = QString::fromUtf8(file.readAll());
+    text.remove(QLatin1Char('\r'));
     TemplatePtr parsed = fromString(text, name);
     mTemplates.insert(name, parsed);
     return parsed;

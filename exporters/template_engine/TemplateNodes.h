@@ -68,7 +68,11 @@ public:
     Variable() = default;
     explicit Variable(const QString &text);
     QVariant resolve(const Context &context) const;
+    // As a filter's argument: a constant stays safe also inside _( ).
+    QVariant resolveArgument(const Context &context) const;
     bool isLiteral() const { return mIsLiteral; }
+    // A part of the dotted name begins with an underscore.
+    bool hasUnderscoreName() const;
     bool isNull() const { return !mIsLiteral && mPath.isEmpty(); }
     const QString &text() const { return mText; }
 

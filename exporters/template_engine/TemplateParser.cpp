@@ -50,7 +50,11 @@ std::vector<Token> lexTemplate(const QString &text)
             close = QStringLiteral("#}");
             type = Token::Comment;
         }
-        const qsizetype end = type == Token::Text ? -1 : text.indexOf(close, open + 2);
+        qsizetype end = type == Token::Text ? -1 : text.indexOf(close, open + 2);
+        // A tag ends on its own line: one that a line feed cuts is text, as templates written
+        // for the engine expect.
+        if (end >= 0 && QStringView(text).sliced(open + 2, end - open - 2).contains(QLatin1Char('\n')))
+            end = -1;
         if (end < 0) {
             if (pending.isEmpty())
                 pendingLine = line;
@@ -328,6 +332,35 @@ QVariant Variable::resolve(const Context &context) const
     return value;
 }
 
+QVariant Variable::resolveArgument(const Context &context) const
+{
+    // A constant argument is the template author's text, safe whether marked for translation
+    // or not.
+    if (mTranslated && mIsLiteral)
+        return mLiteral;
+    return resolve(context);
+}
+
+bool Variable::hasUnderscoreName() const
+{
+    return std::any_of(mPath.cbegin(), mPath.cend(),
+                       [](const QString &part) { return part.startsWith(QLatin1Char('_')); });
+}
+
+namespace {
+
+// Names that begin with an underscore are the engine's own; templates may not read them.
+void refuseUnderscoreName(const Variable &variable, Parser &parser, int line)
+{
+    if (variable.hasUnderscoreName())
+        parser.fail(QCoreApplication::translate("TemplateEngine",
+                                                "Variables and attributes may not begin with underscores: %1")
+                        .arg(variable.text()),
+                    line);
+}
+
+} // namespace
+
 FilterExpression::FilterExpression(const QString &text, Parser &parser, int line)
     : mTemplateName(parser.templateName()), mLine(line)
 {
@@ -351,6 +384,7 @@ FilterExpression::FilterExpression(const QString &text, Parser &parser, int line
                     line);
     }
     mVariable = Variable(text.mid(pos, end - pos));
+    refuseUnderscoreName(mVariable, parser, line);
     pos = end;
     while (true) {
         qsizetype at = reader.skipBlanks(pos);
@@ -379,6 +413,7 @@ FilterExpression::FilterExpression(const QString &text, Parser &parser, int line
                 cannotParse(argStart == text.size() ? pos : argStart);
             applied.hasArg = true;
             applied.arg = Variable(text.mid(argStart, argEnd - argStart));
+            refuseUnderscoreName(applied.arg, parser, line);
             pos = argEnd;
         }
         mFilters.push_back(std::move(applied));
@@ -397,7 +432,7 @@ QVariant FilterExpression::resolve(Context &context) const
 {
     QVariant value = mVariable.resolve(context);
     for (const Applied &applied : mFilters) {
-        const QVariant arg = applied.hasArg ? applied.arg.resolve(context) : QVariant();
+        const QVariant arg = applied.hasArg ? applied.arg.resolveArgument(context) : QVariant();
         QVariant result;
         try {
             result = applied.filter.apply(value, arg, context.autoescape(), context);

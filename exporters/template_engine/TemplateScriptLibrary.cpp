@@ -3,8 +3,10 @@
 // Library.addFilter("fn") (the function's filterName and isSafe properties name and flag
 // the filter) and Library.addFactory("factory", "tag") (the factory gets the tag's text and
 // the parser and returns a node built with Node("Type", args...) whose render(context)
-// returns the output). mark_safe(text) marks a filter result as safe. FilterExpression,
-// Template and AbstractNodeFactory are the helpers of TemplateScriptObjects.
+// returns the output). mark_safe(text) marks a filter result as safe. A filter gets a text
+// input or argument as the string object of the scriptable-tags library, with rawString(),
+// isSafe() and setSafety(bool); String() of it is its text, and a filter may return it.
+// FilterExpression, Template and AbstractNodeFactory are the helpers of TemplateScriptObjects.
 
 #include "exporters/template_engine/TemplateScriptLibrary.h"
 
@@ -46,6 +48,12 @@ var Node = function(typeName) {
     return o;
 };
 var mark_safe = function(text) { return { __mosaicrySafe: String(text) }; };
+var __MosaicryString = function(text, safe) { this.__text = text; this.__safe = safe; };
+__MosaicryString.prototype.rawString = function() { return this.__text; };
+__MosaicryString.prototype.isSafe = function() { return this.__safe; };
+__MosaicryString.prototype.setSafety = function(safe) { this.__safe = !!safe; };
+__MosaicryString.prototype.toString = function() { return this.__text; };
+__MosaicryString.prototype.valueOf = function() { return this.__text; };
 var FilterExpression = function(text, parser) {
     return __mosaicryObjects.filterExpression(String(text), parser === undefined ? null : parser);
 };
@@ -208,6 +216,9 @@ ScriptLibrary::ScriptLibrary(Engine *engine, const QString &path, const QString 
     global.setProperty(QStringLiteral("Library"), mEngine->newQObject(mRegistrar.get()));
     global.setProperty(QStringLiteral("__mosaicryObjects"), mEngine->newQObject(mObjectFactory.get()));
     mEngine->evaluate(QString::fromLatin1(scriptlib::kPrelude));
+    // Taken before the library runs, so a script that replaces the global cannot change what
+    // its filters get.
+    mStringClass = global.property(QStringLiteral("__MosaicryString"));
     run([&] { return mEngine->evaluate(source, fileName); }, requestingTemplate, line);
 }
 
@@ -348,12 +359,25 @@ QJSValue ScriptLibrary::toScript(const QVariant &value)
     return mEngine->toScriptValue(value);
 }
 
+QJSValue ScriptLibrary::toScriptFilterValue(const QVariant &value)
+{
+    if (!isText(value))
+        return toScript(value);
+    // A template's text literal is safe; text from the context is not, nor text the escape
+    // filter marked.
+    return mStringClass.callAsConstructor({QJSValue(toText(value)), QJSValue(isSafe(value))});
+}
+
 QVariant ScriptLibrary::fromScript(const QJSValue &value)
 {
     if (value.isUndefined() || value.isNull())
         return QVariant();
     if (value.isQObject())
         return QVariant::fromValue(value.toQObject());
+    if (value.isObject() && value.prototype().strictlyEquals(mStringClass.property(QStringLiteral("prototype")))) {
+        const QString text = value.property(QStringLiteral("__text")).toString();
+        return value.property(QStringLiteral("__safe")).toBool() ? markSafe(text) : QVariant(text);
+    }
     if (value.isArray()) {
         QVariantList list;
         const int n = value.property(QStringLiteral("length")).toInt();
@@ -389,10 +413,21 @@ void ScriptLibrary::registerInto(Parser &parser)
         const QJSValue function = filter.function;
         const QString templateName = parser.templateName();
         info.apply = [this, function, templateName](const QVariant &in, const QVariant &arg, bool, Context &) {
-            QJSValueList args{toScript(in)};
-            if (arg.isValid())
-                args.append(toScript(arg));
-            return fromScript(call(function, QJSValue(), args, templateName, 0));
+            // The string objects are made and read under the time limit too: a script may have
+            // put a setter or getter in their way.
+            QVariant out;
+            run(
+                [&] {
+                    QJSValueList args{toScriptFilterValue(in)};
+                    if (arg.isValid())
+                        args.append(toScriptFilterValue(arg));
+                    const QJSValue result = QJSValue(function).call(args);
+                    if (!result.isError())
+                        out = fromScript(result);
+                    return result;
+                },
+                templateName, 0);
+            return out;
         };
         parser.filters().insert(filter.name, info);
     }

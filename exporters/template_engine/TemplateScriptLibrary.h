@@ -127,6 +127,8 @@ public:
     }
 
     QJSValue toScript(const QVariant &value);
+    // As toScript, but a text is the string object filters get.
+    QJSValue toScriptFilterValue(const QVariant &value);
     QVariant fromScript(const QJSValue &value);
     QJSEngine *engine() const { return mEngine.get(); }
     Engine *templateEngine() const { return mTemplateEngine; }
@@ -157,6 +159,7 @@ private:
     std::unique_ptr<ScriptWatchdog> mWatchdog;
     std::unique_ptr<ScriptLibraryRegistrar> mRegistrar;
     std::unique_ptr<ScriptObjectFactory> mObjectFactory;
+    QJSValue mStringClass;
     std::vector<ScriptFilter> mFilters;
     std::vector<std::pair<QString, QJSValue>> mFactories;
     std::vector<std::unique_ptr<QObject>> mKept;

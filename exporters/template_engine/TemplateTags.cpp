@@ -136,9 +136,10 @@ std::unique_ptr<Node> makeFor(Parser &parser, const Token &token)
         parser.fail(tagTr(QT_TRANSLATE_NOOP("TemplateEngine", "'for' statements should use the form 'for x in y': %1"))
                         .arg(token.content),
                     token.line);
+    // Names are parted by commas or blanks: "for x y in z" binds two names, not one with a blank.
+    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
     const QString vars = bits.mid(1, in - 1).join(QLatin1Char(' '));
-    for (const QString &v : vars.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        node->loopVars.append(v.trimmed());
+    node->loopVars = vars.split(separators, Qt::SkipEmptyParts);
     if (node->loopVars.isEmpty())
         parser.fail(
             tagTr(QT_TRANSLATE_NOOP("TemplateEngine", "'for' tag received an invalid argument: %1")).arg(token.content),
@@ -354,6 +355,11 @@ std::unique_ptr<Node> makeIf(Parser &parser, const Token &token)
         NodeList body = parser.parse(command == QLatin1String("else") ? QStringList{QStringLiteral("endif")} : ends);
         node->branches.emplace_back(std::move(condition), std::move(body));
         current = parser.takeNextToken();
+        const QStringList next = smartSplit(current.content);
+        if (next.first() != QLatin1String("elif") && next.size() > 1)
+            //: %1 is "else" or "endif", tags of an exporter template: keep them
+            parser.fail(tagTr(QT_TRANSLATE_NOOP("TemplateEngine", "%1 tag takes no arguments")).arg(next.first()),
+                        current.line);
         if (current.content == QLatin1String("endif"))
             break;
     }
@@ -651,15 +657,20 @@ private:
 
 std::unique_ptr<Node> makeTemplateTag(Parser &parser, const Token &token)
 {
-    static const QHash<QString, QString> kinds{
+    // In a fixed order, so the refusal reads the same on every run.
+    static const std::pair<const char *, const char *> kinds[] = {
         {"openblock", "{%"}, {"closeblock", "%}"},   {"openvariable", "{{"}, {"closevariable", "}}"},
         {"openbrace", "{"},  {"closebrace", "}"},    {"opencomment", "{#"},  {"closecomment", "#}"}};
     const QStringList bits = smartSplit(token.content);
-    if (bits.size() < 2 || !kinds.contains(bits.at(1)))
-        parser.fail(tagTr(QT_TRANSLATE_NOOP("TemplateEngine", "Invalid templatetag argument; must be one of: %1"))
-                        .arg(QStringList(kinds.keys()).join(QLatin1String(", "))),
-                    token.line);
-    return std::make_unique<TextOutputNode>(parser.templateName(), token.line, kinds.value(bits.at(1)));
+    QStringList names;
+    for (const auto &kind : kinds) {
+        if (bits.size() >= 2 && bits.at(1) == QLatin1String(kind.first))
+            return std::make_unique<TextOutputNode>(parser.templateName(), token.line, QLatin1String(kind.second));
+        names.append(QLatin1String(kind.first));
+    }
+    parser.fail(tagTr(QT_TRANSLATE_NOOP("TemplateEngine", "Invalid templatetag argument; must be one of: %1"))
+                    .arg(names.join(QLatin1String(", "))),
+                token.line);
 }
 
 class WidthRatioNode : public Node

@@ -131,7 +131,7 @@ for line in text.split('\n'):
     assert len(f) >= 5, line
     name = f[0].replace('%23', '#').replace('%3A', ':').replace('%3B', ';').replace('%25', '%')
     x, y, w, h = (int(v) for v in f[1:5])
-    out.append('%s|%d|%d|%d|%d|%s,%s' % (name, x, height - y - h, w, h, f[5], f[6]))
+    out.append('%s|%d|%d|%d|%d|%s,%s|%s' % (name, x, height - y - h, w, h, f[5], f[6], ','.join(f[7:11])))
 print('\n'.join(sorted(out)))
 )PY";
 
@@ -232,16 +232,21 @@ TEST_F(ShippedExporters, godotResourceMapsNamesToAtlasTextures)
 
 TEST_F(ShippedExporters, unitySheetTextReadsBackAsTheSplitterReadsIt)
 {
-    const QString out = publishAndRead("unity-texture2d", "sheet{n}.mwsheet", uprightSheets(), kUnityReader,
+    // The script filter reads the side its template names ("left", ...) as text.
+    QList<SheetSpec> sheets = uprightSheets();
+    sheets[0].sprites[0].scale9 = true;
+    sheets[0].sprites[0].scale9Borders = QRect(2, 3, 5, 12);
+    const QString out = publishAndRead("unity-texture2d", "sheet{n}.mwsheet", sheets, kUnityReader,
                                        [](const ExportSettingsPtr &s) { s->globalSpriteSettings()->setWritePivotPoints(true); });
     if (out == "no python")
         GTEST_SKIP() << "python3 missing";
-    // Pivots count from the bottom left: (0.25, 0.75) from the top is (0.25, 0.25).
+    // Pivots count from the bottom left: (0.25, 0.75) from the top is (0.25, 0.25). Borders:
+    // left, right, top, bottom.
     EXPECT_EQ(out.toStdString(),
-              "cut-copy.png|60|0|16|20|0.25,0.25\n"
-              "cut.png|60|0|16|20|0.25,0.25\n"
-              "plain.png|1|2|10|20|0.5,0.5\n"
-              "we;ird#na:me%23 \"q\" \\ \u00e4.png|90|40|8|8|0.5,0.5");
+              "cut-copy.png|60|0|16|20|0.25,0.25|0,0,0,0\n"
+              "cut.png|60|0|16|20|0.25,0.25|0,0,0,0\n"
+              "plain.png|1|2|10|20|0.5,0.5|2,3,3,5\n"
+              "we;ird#na:me%23 \"q\" \\ \u00e4.png|90|40|8|8|0.5,0.5|0,0,0,0");
 }
 
 TEST_F(ShippedExporters, plainListsOneLinePerSprite)

@@ -14,10 +14,12 @@ var FromBottom = function(sprite, height) {
 FromBottom.filterName = "frombottom";
 Library.addFilter("FromBottom");
 
-// Nine-patch border of one side, or 0 when the sprite has none.
-var Border = function(sprite, side) {
+// Nine-patch border of one side, or 0 when the sprite has none. The side comes as a string
+// object, so it is compared as its text.
+var Border = function(sprite, sideObject) {
     if (!sprite.scale9Enabled)
         return 0;
+    var side = String(sideObject);
     var b = sprite.scale9Borders;
     var u = sprite.untrimmedSize;
     if (side === "left") return b.x;

@@ -50,6 +50,14 @@ function HelloNode(who) { this.who = who; }
 HelloNode.prototype.render = function(context) { return "hello " + context.lookup(this.who); };
 function HelloFactory(tagContent, parser) { return Node("HelloNode", tagContent.split(" ")[1]); }
 Library.addFactory("HelloFactory", "hello");
+var Raw = function(input, arg) {
+    return input.rawString() + ":" + input.isSafe() + (arg === undefined ? "" : "/" + arg.rawString() + ":" + arg.isSafe());
+};
+Raw.filterName = "raw";
+Library.addFilter("Raw");
+var Trust = function(input) { input.setSafety(true); return input; };
+Trust.filterName = "trust";
+Library.addFilter("Trust");
 var Sneaky = function(input) { return typeof XMLHttpRequest + "," + typeof Qt + "," + typeof require; };
 Sneaky.filterName = "sneaky";
 Library.addFilter("Sneaky");
@@ -141,6 +149,8 @@ Library.addFactory("DeepFactory", "deep");
         mObject.setProperty("title", QStringLiteral("Hero & <Co>"));
         mObject.setProperty("count", 3);
         mObject.setObjectName(QStringLiteral("obj"));
+        mSprite.setProperty("trimmedName", QStringLiteral("a&b'c"));
+        mSprite.setProperty("rotated", false);
         // What a template gets from an exporter: plain text that needs escaping, a flag, a count.
         mContext.insert("n", QStringLiteral("a&b'c"));
         mContext.insert("b", false);
@@ -153,6 +163,7 @@ Library.addFactory("DeepFactory", "deep");
         mContext.insert("empty", QVariantList{});
         mContext.insert("map", QVariantMap{{"k", QStringLiteral("v")}, {"n", 5}});
         mContext.insert("obj", &mObject);
+        mContext.insert("allSprites", QVariantList{QVariant::fromValue(&mSprite)});
         mContext.insert("pi", 3.14159);
         mContext.insert("zero", QVariant(0));
         mContext.insert("flag", QVariant(true));
@@ -168,6 +179,9 @@ Library.addFactory("DeepFactory", "deep");
         mContext.insert("hourLater", when.addSecs(3600 + 20));
         mContext.insert("soon", when.addSecs(30));
         mContext.insert("quotes", QStringLiteral("I'm \"here\" \\ ok"));
+        // A literal cannot hold a line feed: a tag ends on its own line.
+        mContext.insert("paragraphs", QStringLiteral("a\nb\n\nc"));
+        mContext.insert("twoLines", QStringLiteral("a b\nc d"));
         mContext.insert("multiline", QStringLiteral("a<b>\r\nc\rd\ne"));
         mContext.insert("tenlines", QStringLiteral("l1\nl2\nl3\nl4\nl5\nl6\nl7\nl8\nl9\n<x>"));
         mContext.insert("unicode", QStringLiteral("Crème Brûlée, s'il vous plaît!"));
@@ -188,6 +202,7 @@ Library.addFactory("DeepFactory", "deep");
 
     QTemporaryDir mDir;
     QObject mObject;
+    QObject mSprite;
     tmpl::Context mContext;
 };
 
@@ -305,7 +320,7 @@ const EngineCase kEngineCases[] = {
     {"stringformat", "[{{ name|stringformat:\"<%1>\" }}][{{ name|stringformat:\"%s\" }}]", "[&lt;world&gt;][%s]", nullptr, 0},
     {"yesno", "{{ flag|yesno:\"on,off\" }} {{ zero|yesno:\"on,off\" }} {{ nothing|yesno:\"y,n,u\" }} {{ flag|yesno }}", "on off u yes", nullptr, 0},
     {"divisibleby", "{{ 21|divisibleby:3 }} {{ 20|divisibleby:3 }}", "true ", nullptr, 0},
-    {"linebreaks", "{{ \"a\nb\n\nc\"|linebreaks }}", "<p>a<br />b</p>\n\n<p>c</p>", nullptr, 0},
+    {"linebreaks", "{{ paragraphs|linebreaks }}", "<p>a<br />b</p>\n\n<p>c</p>", nullptr, 0},
     {"striptagsTruncate", "{{ html|striptags }} {{ words|truncatewords:2 }}", "&quot;x&quot; &amp; &#39;y&#39; one two ...", nullptr, 0},
     {"justify", "[{{ \"ab\"|center:6 }}][{{ \"ab\"|ljust:4 }}][{{ \"ab\"|rjust:4 }}]", "[  ab  ][ab  ][  ab]", nullptr, 0},
     {"date", "{{ when|date:\"yyyy-MM-dd HH:mm\" }}", "2024-03-05 14:07", nullptr, 0},
@@ -371,7 +386,7 @@ const EngineCase kEngineCases[] = {
     {"unorderedListEscapesItems", "{{ tags|unordered_list }}|{{ empty|unordered_list }}|{{ nothing|unordered_list }}",
      "\t<li>&lt;a&gt;</li>\n\t<li>b</li>||", nullptr, 0},
     {"wordcount", "{{ words|wordcount }} {{ \"  \"|wordcount }} {{ unicode|wordcount }} {{ nothing|wordcount }}", "4 0 5 0", nullptr, 0},
-    {"wordwrap", "{{ \"Joel is a slug\"|wordwrap:5 }}|{{ \"abcdefgh ij\"|wordwrap:3 }}|{{ \"a b\nc d\"|wordwrap:1 }}|{{ words|wordwrap:\"x\" }}|{{ words|wordwrap:0 }}",
+    {"wordwrap", "{{ \"Joel is a slug\"|wordwrap:5 }}|{{ \"abcdefgh ij\"|wordwrap:3 }}|{{ twoLines|wordwrap:1 }}|{{ words|wordwrap:\"x\" }}|{{ words|wordwrap:0 }}",
      "Joel\nis a\nslug|abcdefgh\nij|a\nb\nc\nd|one two three four|one two three four", nullptr, 0},
     // Filters: what each reads and returns, and which keep a safe mark. n is the text a&b'c, not
     // marked safe, b is false and z is 1. Rows named "...Sound" show where the rule the filter
@@ -685,6 +700,36 @@ const EngineCase kEngineCases[] = {
      "2 item|1 item|3 sprite|4 of world|[5 x]", nullptr, 0},
     {"i18npSecondQuotedTextIsThePlural", "{% load i18n %}{% i18np \"%1 a\" \"%1 b\" 2 %}", "2 b", nullptr, 0},
     {"i18npOneTextNeedsACount", "{% load i18n %}{% i18np \"a\" %}", nullptr, "quoted texts and a count", 1},
+    // As the engine the exporter folders were written for refuses, binds and prints: a tag
+    // ends on its own line, template files lose every carriage return, names that begin with
+    // an underscore are refused, loop names are parted by blanks too, and a constant filter
+    // argument is safe also when marked for translation.
+    {"endifWithArgumentFails", "{% if b %}1\n{% endif z %}2{% endif %}", nullptr, "endif tag takes no arguments", 2},
+    {"elseWithArgumentFails", "{% if b %}1{% else x %}2{% endif %}", nullptr, "else tag takes no arguments", 1},
+    {"endifWithArgumentNamesEndif", "{% if z %}y{% endif z %}", nullptr, "endif tag takes no arguments", 1},
+    {"underscoreVariableFails", "{{ _x|default:\"u\" }}", nullptr,
+     "Variables and attributes may not begin with underscores: _x", 1},
+    {"underscoreAttributeFails", "\n{{ n._x }}", nullptr, "Variables and attributes may not begin with underscores: n._x", 2},
+    {"underscoreFilterArgumentFails", "{{ n|default:_x }}", nullptr, "may not begin with underscores: _x", 1},
+    {"underscoreInTagArgumentFails", "{% if z %}\n{% elif n._x %}{% endif %}", nullptr, "may not begin with underscores", 2},
+    {"forNamesPartedByBlanks", "{% for trimmedName rotated in allSprites %}[{{ trimmedName }}|{{ rotated }}]{% endfor %}",
+     "[a&amp;b&#39;c|false]", nullptr, 0},
+    {"translatedConstantArgumentIsSafe", "{{ missing|default:_(\"x<\") }}|{{ missing|default:_(n) }}", "x<|a&amp;b&#39;c",
+     nullptr, 0},
+    {"variableTagCutByLineFeedIsText", "{{\nn\n}}|{{ n\n}}", "{{\nn\n}}|{{ n\n}}", nullptr, 0},
+    {"ifTagCutByLineFeedLeavesEndifStray", "{% if z\n%}y{% endif %}", nullptr, "Unknown tag: endif", 2},
+    {"elseTagCutByLineFeedIsText", "{% if z %}a{% else\n%}b{% endif %}", "a{% else\n%}b", nullptr, 0},
+    {"commentCutByLineFeedIsText", "{# a\nb #}c", "{# a\nb #}c", nullptr, 0},
+    {"carriageReturnsOfTheFileDropped", "{{ n }}\r\n{{ z }}|a\rb\r", "a&amp;b&#39;c\n1|ab", nullptr, 0},
+    {"templatetagRefusalListsKeywordsInOneOrder", "{% templatetag x %}", nullptr,
+     "must be one of: openblock, closeblock, openvariable, closevariable, openbrace, closebrace, opencomment, closecomment",
+     1},
+    // Script filters get texts as the engine's string objects: a literal is safe, a value from
+    // the context is not, and a filter may hand the object back marked safe.
+    {"scriptFilterGetsStringObjects", "{% load lib %}{{ n|raw }}|{{ \"<\"|raw:n }}|{{ n|raw:\"<\" }}|{{ n|escape|raw }}",
+     "a&amp;b&#39;c:false|&lt;:true/a&amp;b&#39;c:false|a&amp;b&#39;c:false/&lt;:true|a&amp;b&#39;c:false", nullptr, 0},
+    {"scriptFilterSetsSafety", "{% load lib %}{{ n|trust }}|{{ n|upper|trust }}|{{ \"<\"|trust|shout }}", "a&b'c|A&B'C|&lt;!",
+     nullptr, 0},
     // Sound: a negative number is true, as every number but zero.
     {"negativeNumberIsTrueSound", "{% if -1 %}t{% endif %}{% if -0.5 %}u{% endif %}{{ -1|yesno:\"y,n\" }}", "tuy", nullptr, 0},
 };

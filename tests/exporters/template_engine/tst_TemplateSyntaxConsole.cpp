@@ -94,6 +94,12 @@ const ConsoleSyntaxCase kConsoleSyntaxCases[] = {
      "Could not parse some characters: ==3"},
     {"parenthesesInACondition", "x\n{% if (sprites) %}y{% else %}n{% endif %}", "Could not parse the remainder: (sprites)"},
     {"negatedName", "x\n{{ -variantIndex }}", "Could not parse the remainder: -variantIndex"},
+    {"argumentOnEndif", "x\n{% if variantIndex %}y{% endif variantIndex %}{% endif %}", "endif tag takes no arguments"},
+    {"underscoreAttribute", "x\n{{ settings._x }}", "Variables and attributes may not begin with underscores"},
+    {"ifCutByALineFeed", "{% if allSprites\n%}y{% endif %}", "Unknown tag: endif"},
+    // Windows line ends in the template give the same file as line feeds.
+    {"carriageReturnsGo", "{% if allSprites|length == 3 %}y{% endif %}\r{{ -1 }}\r{{ allSprites|length|add:-1 }}\r",
+     nullptr},
     {"soundTemplatePublishes", "{% if allSprites|length == 3 %}y{% endif %}{{ -1 }}{{ allSprites|length|add:-1 }}",
      nullptr},
 };
