@@ -73,6 +73,18 @@ TEST_F(ConsoleResourceLimits, threeSpritesPackUnderTwoGigabytesEveryTime)
     }
 }
 
+// A run fits its worker pools and heaps to the address-space limit it was started under: what a
+// build farm's `ulimit -v 300000` leaves is enough for a small pack on any number of cores.
+TEST_F(ConsoleResourceLimits, threeSpritesPackUnderThreeHundredMegabytesEveryTime)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        ASSERT_TRUE(QDir(path("out")).removeRecursively());
+        const ProcessResult r = pack(300000);
+        ASSERT_EQ(r.exitCode, 0) << "attempt " << attempt << ": " << r.err.toStdString();
+        EXPECT_FALSE(QImage(path("out/a.png")).isNull());
+    }
+}
+
 class ConsoleResourceLimitsWithPreviousPublish : public ConsoleResourceLimits
 {
 protected:
