@@ -75,12 +75,13 @@ TEST_F(ConsoleResourceLimits, threeSpritesPackUnderTwoGigabytesEveryTime)
 
 // A run fits its worker pools and heaps to the address-space limit it was started under: what a
 // build farm's `ulimit -v 300000` leaves is enough for a small pack on any number of cores.
-TEST_F(ConsoleResourceLimits, threeSpritesPackUnderThreeHundredMegabytesEveryTime)
+TEST_F(ConsoleResourceLimits, threeSpritesPackUnderThreeHundredMegabytesAndMoreEveryTime)
 {
-    for (int attempt = 0; attempt < 5; ++attempt) {
+    for (unsigned long kilobytes : {300000ul, 300000ul, 300000ul, 300000ul, 300000ul, 400000ul, 600000ul, 1000000ul}) {
+        SCOPED_TRACE(kilobytes);
         ASSERT_TRUE(QDir(path("out")).removeRecursively());
-        const ProcessResult r = pack(300000);
-        ASSERT_EQ(r.exitCode, 0) << "attempt " << attempt << ": " << r.err.toStdString();
+        const ProcessResult r = pack(kilobytes);
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
         EXPECT_FALSE(QImage(path("out/a.png")).isNull());
     }
 }
@@ -177,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
 // leaves the last publish as it was; none hangs or aborts.
 TEST_F(ConsoleResourceLimitsWithPreviousPublish, anyAddressSpaceLimitPacksOrFailsInPlainWords)
 {
-    for (unsigned long kilobytes : {300000ul, 400000ul, 500000ul, 600000ul, 800000ul, 1000000ul, 1500000ul}) {
+    for (unsigned long kilobytes :
+         {120000ul, 150000ul, 200000ul, 300000ul, 400000ul, 500000ul, 600000ul, 800000ul, 1000000ul, 1500000ul}) {
         for (int attempt = 0; attempt < 2; ++attempt) {
             SCOPED_TRACE(kilobytes);
             const ProcessResult r = pack(kilobytes);
