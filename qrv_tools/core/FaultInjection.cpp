@@ -13,7 +13,7 @@
 
 namespace {
 
-struct Switch
+struct FaultSwitch
 {
     std::mutex mutex;
     QByteArray point;
@@ -21,7 +21,7 @@ struct Switch
     // Read without the lock on every reach(): the switch is off in every real run.
     std::atomic<bool> armed{false};
 
-    Switch()
+    FaultSwitch()
     {
         const QByteArray value = qgetenv("MOSAICRY_TEST_FAULT");
         const qsizetype colon = value.lastIndexOf(':');
@@ -39,15 +39,15 @@ struct Switch
     }
 };
 
-Switch &faultSwitch()
+FaultSwitch &faultSwitch()
 {
-    static Switch instance;
+    static FaultSwitch instance;
     return instance;
 }
 
 FaultInjection::Fault faultAt(const char *point)
 {
-    Switch &s = faultSwitch();
+    FaultSwitch &s = faultSwitch();
     if (!s.armed.load(std::memory_order_relaxed))
         return FaultInjection::Fault::None;
     const std::lock_guard<std::mutex> lock(s.mutex);
@@ -58,7 +58,7 @@ FaultInjection::Fault faultAt(const char *point)
 
 void FaultInjection::set(const QString &point, Fault fault)
 {
-    Switch &s = faultSwitch();
+    FaultSwitch &s = faultSwitch();
     const std::lock_guard<std::mutex> lock(s.mutex);
     s.point = point.toUtf8();
     s.fault = fault;

@@ -13,20 +13,20 @@
 
 namespace {
 
-constexpr qint64 MiB = 1024 * 1024;
+constexpr qint64 BytesPerMiB = 1024 * 1024;
 // The pools of one run (loading, trials, sheets, sheet shapes, PNG) may each hold a thread per
 // core at once.
 constexpr int PoolsPerRun = 5;
 // What one more thread per pool costs beside its stacks: its share of the images, layouts and
 // buffers it works on.
-constexpr qint64 WorkPerThread = 16 * MiB;
+constexpr qint64 WorkPerThread = 16 * BytesPerMiB;
 // A heap arena reserves 64 MiB, twice that while it is being made.
-constexpr qint64 ArenaReservation = 128 * MiB;
-constexpr int MaxHeapArenas = 8;
+constexpr qint64 ArenaReservation = 128 * BytesPerMiB;
+constexpr int MostHeapArenas = 8;
 // The part of the room under the limit that parallelism may take; the rest is for the sprites.
 constexpr int ShareForParallelism = 2;
 
-struct Limits
+struct FittedLimits
 {
     int threads = 1;
     int arenas = 1;
@@ -52,18 +52,18 @@ qint64 mappedBytes()
 }
 #endif
 
-Limits readLimits()
+FittedLimits readFittedLimits()
 {
     const int cores = std::max(1, QThread::idealThreadCount());
-    Limits limits;
+    FittedLimits limits;
     limits.threads = cores;
-    limits.arenas = std::clamp(cores, 2, MaxHeapArenas);
+    limits.arenas = std::clamp(cores, 2, MostHeapArenas);
 #if defined(Q_OS_UNIX)
     const qint64 addressSpace = softLimit(RLIMIT_AS);
     if (addressSpace > 0) {
         qint64 stack = softLimit(RLIMIT_STACK);
         if (stack <= 0)
-            stack = 8 * MiB;
+            stack = 8 * BytesPerMiB;
         const qint64 room = std::max<qint64>(0, addressSpace - mappedBytes()) / ShareForParallelism;
         const qint64 perThread = PoolsPerRun * stack + WorkPerThread;
         limits.arenas = int(std::clamp<qint64>(room / (4 * ArenaReservation), 1, limits.arenas));
@@ -78,9 +78,9 @@ Limits readLimits()
     return limits;
 }
 
-const Limits &limits()
+const FittedLimits &fittedLimits()
 {
-    static const Limits read = readLimits();
+    static const FittedLimits read = readFittedLimits();
     return read;
 }
 
@@ -88,10 +88,10 @@ const Limits &limits()
 
 int ProcessLimits::workerThreads()
 {
-    return limits().threads;
+    return fittedLimits().threads;
 }
 
 int ProcessLimits::heapArenas()
 {
-    return limits().arenas;
+    return fittedLimits().arenas;
 }
