@@ -9,6 +9,7 @@
 #include "exporters/LiteralEscaping.h"
 #include "packer/AbortJob.h"
 #include "qrv_tools/core/Error.h"
+#include "qrv_tools/core/FaultInjection.h"
 #include "qrv_tools/core/ILogListener.h"
 #include "qrv_tools/core/PublishTransaction.h"
 #include "qrv_tools/core/WorkerPool.h"
@@ -307,6 +308,7 @@ void DataExporter::writeSheetImages(const ExportSettingsPtr &settings, const QLi
         if (sheet.name.isEmpty())
             throw Error(QStringLiteral("No sprite sheet file name set."));
         makeFolderOf(sheet.name);
+        FaultInjection::reach("sheet");
         gSheetImageWriter(sheet.name, settings, sheet.sheet, log, abortCheck);
         if (record)
             recordWrittenFile(sheet.name);
@@ -360,6 +362,7 @@ void DataExporter::writeDataFile(const ExportSettingsPtr &settings, const QList<
         mLogListener->activity(1, tr("Writing %1").arg(name));
     const DataFileWriteContext context(this, settings, results, variantIndex, textureIndex, fileType->name());
     makeFolderOf(name);
+    FaultInjection::reach("data");
     writeData(context);
     recordWrittenFile(name);
 }

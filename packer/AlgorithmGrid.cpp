@@ -70,7 +70,8 @@ PackedResult GridPacker::pack() const
                 PackedResult sub;
                 AlgorithmBasic::packFixedCells(sub, mParameter, sheetSizeFor(columns, rows),
                                                sprites.mid(0, perSheet), mCellSize);
-                for (const PackedTexture &texture : sub.textures())
+                const QList<PackedTexture> subSheets = sub.textures();
+                for (const PackedTexture &texture : subSheets)
                     result.addTexture(texture);
                 sprites = sprites.mid(perSheet);
             }
@@ -78,7 +79,8 @@ PackedResult GridPacker::pack() const
         if (!sprites.isEmpty()) {
             PackedResult sub;
             AlgorithmBasic::packFixedCells(sub, mParameter, bestSheetSize(int(sprites.size())), sprites, mCellSize);
-            for (const PackedTexture &texture : sub.textures())
+            const QList<PackedTexture> subSheets = sub.textures();
+            for (const PackedTexture &texture : subSheets)
                 result.addTexture(texture);
             nonFitting = sub.nonFittingSprites();
         }

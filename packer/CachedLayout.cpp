@@ -2,17 +2,15 @@
 
 #include "sprites/Sprite.h"
 
-#include <QHash>
-
-bool CachedLayout::capturePlacements(const QList<PackedSprite> &sprites, const QHash<const Sprite *, int> &indexOf,
+bool CachedLayout::capturePlacements(const QList<PackedSprite> &sprites, const SpriteIndex &indexOf,
                                      QList<Placement> &out)
 {
     out.reserve(sprites.size());
     for (const PackedSprite &sprite : sprites) {
-        const auto it = indexOf.constFind(sprite.sprite().data());
-        if (it == indexOf.cend())
+        const auto it = indexOf.find(sprite.sprite().data());
+        if (it == indexOf.end())
             return false;
-        out.append(Placement{it.value(), sprite.x(), sprite.y(), sprite.rotation(), sprite.counterClockwise()});
+        out.append(Placement{it->second, sprite.x(), sprite.y(), sprite.rotation(), sprite.counterClockwise()});
     }
     return true;
 }
@@ -20,13 +18,15 @@ bool CachedLayout::capturePlacements(const QList<PackedSprite> &sprites, const Q
 std::optional<CachedLayout> CachedLayout::capture(const PackedResult &result,
                                                   const QList<QSharedPointer<Sprite>> &sprites)
 {
-    QHash<const Sprite *, int> indexOf;
-    indexOf.reserve(sprites.size());
+    SpriteIndex indexOf;
+    indexOf.reserve(size_t(sprites.size()));
     for (qsizetype i = 0; i < sprites.size(); ++i)
-        indexOf.insert(sprites.at(i).data(), int(i));
+        indexOf.emplace(sprites.at(i).data(), int(i));
 
     CachedLayout layout;
-    for (const PackedTexture &texture : result.textures()) {
+    // Looping over the returned list itself would detach it, an allocation Qt does not check.
+    const QList<PackedTexture> resultSheets = result.textures();
+    for (const PackedTexture &texture : resultSheets) {
         Sheet sheet;
         sheet.size = texture.size();
         sheet.borderPadding = texture.borderPadding();

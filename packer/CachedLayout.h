@@ -12,6 +12,7 @@
 #include <QSize>
 
 #include <optional>
+#include <unordered_map>
 
 class Sprite;
 
@@ -44,7 +45,11 @@ private:
         QList<Placement> nonFitting;
     };
 
-    static bool capturePlacements(const QList<PackedSprite> &sprites, const QHash<const Sprite *, int> &indexOf,
+    // A standard map, not QHash: QHash allocates inside functions that may not throw, so running
+    // out of memory there ends the process instead of the run.
+    using SpriteIndex = std::unordered_map<const Sprite *, int>;
+
+    static bool capturePlacements(const QList<PackedSprite> &sprites, const SpriteIndex &indexOf,
                                   QList<Placement> &out);
     static QList<PackedSprite> restorePlacements(const QList<Placement> &placements,
                                                  const QList<QSharedPointer<Sprite>> &sprites);

@@ -2,7 +2,10 @@
 
 #include "packer/AbortJob.h"
 #include "qrv_tools/core/Error.h"
+#include "qrv_tools/core/FaultInjection.h"
 #include "qrv_tools/lib_imageio/ErrorCollector.h"
+
+#include <new>
 
 ConcurrentSpriteUpdate::ConcurrentSpriteUpdate(const QSharedPointer<SettingsBase> &settings,
                                                const QSharedPointer<VariationParameters> &variant,
@@ -21,9 +24,12 @@ void ConcurrentSpriteUpdate::operator()(QSharedPointer<Sprite> sprite) const
     if (mAbortCheck && mAbortCheck->abortState() != 0)
         return;
     try {
+        FaultInjection::reach("prepare");
         mFunctions.updateSprite(sprite);
     } catch (const Error &e) {
         mErrors->addError(e);
+    } catch (const std::bad_alloc &) {
+        mErrors->addException(std::current_exception());
     } catch (...) {
         mErrors->addError(Error(tr("Unknown exception in sprite update"), QString(), -1));
     }

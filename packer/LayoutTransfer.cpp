@@ -96,7 +96,8 @@ PackedResult transferLayout(const PackedResult &source, const QHash<int, PackedS
     PackedResult r;
     r.setNonFittingSprites(replaced(source.nonFittingSprites(), replacements));
     const double factor = scaleOf(parameters) / scaleOf(source.variationParameters());
-    for (const PackedTexture &t : source.textures()) {
+    const QList<PackedTexture> sourceSheets = source.textures();
+    for (const PackedTexture &t : sourceSheets) {
         PackedTexture n = PackedTexture::create(0, 0);
         n.setName(t.name());
         n.setBorderPadding(parameters ? parameters->borderPadding() : 0);

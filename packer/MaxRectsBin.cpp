@@ -2,6 +2,7 @@
 
 #include "packer/AbortJob.h"
 #include "qrv_tools/core/Error.h"
+#include "qrv_tools/core/ThreadScratch.h"
 #include "sprites/Sprite.h"
 
 #include <algorithm>
@@ -423,7 +424,8 @@ void MaxRectsBin::sieveContact8(size_t i, const qint16 *w, const qint16 *h, cons
     {
         __m128i start, end;
     };
-    static thread_local std::vector<Piece> pieces;
+    static ThreadScratch<std::vector<Piece>> piecesScratch;
+    std::vector<Piece> &pieces = piecesScratch.local();
     pieces.clear();
     int count[4] = {0, 0, 0, 0};
     {
@@ -616,7 +618,8 @@ void MaxRectsBin::placeRect(const BinRect &u)
     {
         int x, y, w, h;
     };
-    static thread_local std::vector<R> pending;
+    static ThreadScratch<std::vector<R>> pendingScratch;
+    std::vector<R> &pending = pendingScratch.local();
     pending.clear();
     size_t i = 0;
 #if defined(__SSE2__)

@@ -10,8 +10,10 @@
 #include "packer/SpriteSorting.h"
 #include "packer/TextureSizeConstraints.h"
 #include "qrv_tools/core/Error.h"
+#include "qrv_tools/core/FaultInjection.h"
 #include "qrv_tools/core/ILogListener.h"
 #include "qrv_tools/core/OrderedBlockingMap.h"
+#include "qrv_tools/core/ProcessLimits.h"
 #include "settings/AlgorithmSettings.h"
 #include "settings/SettingsBase.h"
 #include "settings/SpriteSheetMap.h"
@@ -108,12 +110,13 @@ struct PackJob
 };
 
 // No exception may leave a pool thread: an Error (an abort included) ends the trial with an
-// empty result, which loses against the search's own; anything else becomes an Error that
-// the search's thread raises once both trials are done.
+// empty result, which loses against the search's own; a thread or memory that could not be had,
+// and anything else, is raised by the search's thread once both trials are done, as it was
+// thrown, so the run names it.
 struct PackJobOutcome
 {
     PackedResult result;
-    std::optional<Error> failure;
+    std::exception_ptr failure;
 };
 
 PackJobOutcome runPackJob(const PackJob &job)
@@ -131,17 +134,24 @@ PackJobOutcome runPackJob(const PackJob &job)
             outcome.result = job.core->shrinkWidth(job.abortCheck, job.listener, job.algorithm, job.parameter, first,
                                                    job.freeAreaTolerance);
         }
+    } catch (const ThreadStartError &) {
+        outcome.result = PackedResult();
+        outcome.failure = std::current_exception();
+    } catch (const OutOfMemoryError &) {
+        outcome.result = PackedResult();
+        outcome.failure = std::current_exception();
     } catch (const Error &) {
         outcome.result = PackedResult();
     } catch (const std::bad_alloc &) {
         outcome.result = PackedResult();
-        outcome.failure = OutOfMemoryError();
+        outcome.failure = std::current_exception();
     } catch (const std::exception &e) {
         outcome.result = PackedResult();
-        outcome.failure = Error(PackerCore::tr("Optimizing free space failed: %1").arg(QString::fromLocal8Bit(e.what())));
+        outcome.failure = std::make_exception_ptr(
+            Error(PackerCore::tr("Optimizing free space failed: %1").arg(QString::fromLocal8Bit(e.what()))));
     } catch (...) {
         outcome.result = PackedResult();
-        outcome.failure = Error(PackerCore::tr("Optimizing free space failed with an unknown error."));
+        outcome.failure = std::make_exception_ptr(Error(PackerCore::tr("Optimizing free space failed with an unknown error.")));
     }
     return outcome;
 }
@@ -169,9 +179,9 @@ QHash<int, QSharedPointer<Sprite>> indexSpritesById(const QList<QSharedPointer<S
 PackerCore::PackerCore(QObject *parent)
     : QObject(parent)
 {
-    mTrialPool.setMaxThreadCount(QThread::idealThreadCount());
-    mSheetPool.setMaxThreadCount(QThread::idealThreadCount());
-    mShapePool.setMaxThreadCount(QThread::idealThreadCount());
+    mTrialPool.setMaxThreadCount(ProcessLimits::workerThreads());
+    mSheetPool.setMaxThreadCount(ProcessLimits::workerThreads());
+    mShapePool.setMaxThreadCount(ProcessLimits::workerThreads());
 }
 
 void PackerCore::prefetchTrials(IAbortCheck *abortCheck, const Algorithm *algorithm,
@@ -211,6 +221,7 @@ void PackerCore::updateSpriteTree(ILogListener *listener, IAbortCheck *abortChec
     const QStringList sheetNames = QStringList(fileLists->keys());
     mSpriteModel.setSheetNames(sheetNames);
     for (const QString &name : sheetNames) {
+        FaultInjection::reach("folders");
         QStringList files;
         for (const GFileName &file : *fileLists->value(name)->files())
             files.append(file.path());
@@ -256,8 +267,12 @@ PackedResult PackerCore::finalizeResult(const PackedResult &source, int rotation
 {
     PackedResult result = source.clone();
     const QHash<int, QSharedPointer<Sprite>> spritesById = indexSpritesById(mSprites);
-    for (PackedTexture texture : result.textures()) {
-        for (PackedSprite sprite : texture.sprites()) {
+    // Named copies: looping over a returned list itself would detach it, an allocation Qt does
+    // not check. The elements share their data, so the edits reach the result.
+    const QList<PackedTexture> resultSheets = result.textures();
+    for (PackedTexture texture : resultSheets) {
+        const QList<PackedSprite> placed = texture.sprites();
+        for (PackedSprite sprite : placed) {
             sprite.setSprite(spritesById.value(sprite.source()->nodeId()));
             sprite.setTextureSize(texture.size());
             sprite.syncAliases();
@@ -297,7 +312,8 @@ void PackerCore::resetNonFittingSprites(QList<PackedSprite> &sprites, int rotati
 void PackerCore::addNormalMapTextures(PackedResult &result) const
 {
     const PackedResult normalMaps = createNormalMapResult(result);
-    for (PackedTexture texture : normalMaps.textures()) {
+    const QList<PackedTexture> normalMapsSheets = normalMaps.textures();
+    for (PackedTexture texture : normalMapsSheets) {
         texture.setNormalMap();
         result.addNormalMapTexture(texture);
     }
@@ -411,7 +427,7 @@ PackedResult PackerCore::optimizeFreeSpace(IAbortCheck *abortCheck, ILogListener
     heightFirst.get();
     for (const PackJobOutcome &outcome : outcomes) {
         if (outcome.failure)
-            throw *outcome.failure;
+            std::rethrow_exception(outcome.failure);
     }
     PackedResult result = best;
     for (const PackJobOutcome &outcome : outcomes) {
@@ -528,6 +544,7 @@ PackedResult PackerCore::shrink(IAbortCheck *abortCheck, ILogListener *listener,
 PackedResult PackerCore::packTrial(IAbortCheck *abortCheck, const Algorithm *algorithm,
                                    const AlgorithmParameter &parameter, ILogListener *listener)
 {
+    FaultInjection::reach("pack");
     const LayoutCacheKeyPtr key = createLayoutCacheKey(algorithm->id(), parameter);
     const QList<QSharedPointer<Sprite>> sprites = parameter.sprites();
     for (;;) {
@@ -566,7 +583,8 @@ PackedResult PackerCore::packTrial(IAbortCheck *abortCheck, const Algorithm *alg
     } release{this, key};
 
     PackedResult result = algorithm->pack(abortCheck, parameter, listener);
-    for (PackedTexture texture : result.textures()) {
+    const QList<PackedTexture> resultSheets = result.textures();
+    for (PackedTexture texture : resultSheets) {
         const QRect used = parameter.algorithm() == AlgorithmSettingsEnums::Grid ? QRect(QPoint(0, 0), texture.size())
                                                                                  : texture.usedRect();
         const QSize needed(used.left() + used.width(), used.top() + used.height());
@@ -645,7 +663,8 @@ PackedResult PackerCore::packAutoMultipack(IAbortCheck *abortCheck, ILogListener
         QSharedPointer<DeferredLogListener> reports = QSharedPointer<DeferredLogListener>::create();
     };
     QList<SheetSearch> searches;
-    for (const PackedTexture &texture : first.textures()) {
+    const QList<PackedTexture> firstSheets = first.textures();
+    for (const PackedTexture &texture : firstSheets) {
         QList<QSharedPointer<Sprite>> sheetSprites;
         const QList<PackedSprite> placed = texture.sprites();
         sheetSprites.reserve(placed.size());

@@ -157,6 +157,11 @@ void PackerJob::nextStep()
         mState = mState == StateCheckOtherVariants ? StateFinal : StateFinished;
     bool requeue = true;
     const State running = State(mState);
+    // Whatever a step throws ends the job, and the end must be queued even when the step had
+    // already stopped the queue (loading stops it before the model goes out): a job that
+    // ended without its done signal leaves its owner waiting for ever.
+    bool failed = false;
+    QString failure;
     try {
         // A test hook for the crash reporting; the error takes the ordinary error path.
         if (mState != StateFinal && testCrashRequested() && mSettings->shapePadding() == 42) {
@@ -165,28 +170,37 @@ void PackerJob::nextStep()
         }
         runState(requeue);
     } catch (const OutOfMemoryError &) {
-        mState = StateFinal;
-        emit error(outOfMemoryMessage(running));
+        failed = true;
+        failure = outOfMemoryMessage(running);
+    } catch (const ThreadStartError &e) {
+        failed = true;
+        failure = e.message();
     } catch (const Error &e) {
-        mState = StateFinal;
+        failed = true;
         // A preview ends by abort only when a newer one replaced it or the program closes.
         if (mMode != Preview || mAbortCheck->abortState() == 0)
-            emit error(e.fullMessage());
+            failure = e.fullMessage();
     } catch (const std::bad_alloc &) {
-        mState = StateFinal;
-        emit error(outOfMemoryMessage(running));
+        failed = true;
+        failure = outOfMemoryMessage(running);
     } catch (const std::system_error &e) {
-        mState = StateFinal;
+        failed = true;
         if (e.code() == std::errc::resource_unavailable_try_again)
-            emit error(ThreadStartError(e).message());
+            failure = ThreadStartError(e).message();
         else
-            emit error(tr("Caught unknown exception - please report to ") + supportContact());
+            failure = tr("Caught unknown exception - please report to ") + supportContact();
     } catch (...) {
+        failed = true;
+        failure = tr("Caught unknown exception - please report to ") + supportContact();
+    }
+    if (failed) {
         mState = StateFinal;
-        emit error(tr("Caught unknown exception - please report to ") + supportContact());
+        requeue = true;
     }
     if (requeue)
         queueNextStep();
+    if (!failure.isEmpty())
+        emit error(failure);
 }
 
 QString PackerJob::outOfMemoryMessage(State state)

@@ -22,6 +22,7 @@
 
 #include <QMutexLocker>
 #include <QObject>
+#include <new>
 
 void PackerJobSprites::createSprites(SpriteFileTreeModel *model, const QSharedPointer<SettingsBase> &settings,
                                      SpritePolygonCache *spriteCache, PreparedSpriteCache *preparedSprites)
@@ -103,10 +104,27 @@ QList<QSharedPointer<Sprite>> PackerJobSprites::updateSprites(const QSharedPoint
                        [&update](const QSharedPointer<Sprite> &sprite) { update(sprite); });
     if (mPreparedSprites)
         mPreparedSprites->finishRun();
-    const QList<Error> collected = errors.takeErrors();
+    const QList<std::exception_ptr> collected = errors.takeExceptions();
+    // A thread or memory the run could not have ends the run as it was thrown, so the run names
+    // the step; the errors of sprites go out as plain errors.
+    for (const std::exception_ptr &failure : collected) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const ThreadStartError &) {
+            throw;
+        } catch (const OutOfMemoryError &) {
+            throw;
+        } catch (const std::bad_alloc &) {
+            throw;
+        } catch (...) {
+        }
+    }
     if (!collected.isEmpty()) {
-        const Error &first = collected.first();
-        throw Error(first.message(), first.file(), first.line());
+        try {
+            std::rethrow_exception(collected.first());
+        } catch (const Error &first) {
+            throw Error(first.message(), first.file(), first.line());
+        }
     }
     return sprites;
 }

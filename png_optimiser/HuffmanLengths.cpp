@@ -1,5 +1,7 @@
 #include "png_optimiser/HuffmanLengths.h"
 
+#include "qrv_tools/core/ThreadScratch.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -68,10 +70,15 @@ int PackageMergeLengths(const size_t *frequencies, int n, int maxBits, unsigned 
     std::fill_n(bitLengths, n, 0u);
     // Block-cost estimates call this thousands of times per block; reusing the per-thread
     // storage saves clearing a fresh pool of several thousand nodes each time.
-    thread_local std::vector<PackageNode> leafStorage;
-    thread_local std::vector<PackageNode> poolStorage;
-    leafStorage.clear();
-    PackageMergeRun run(leafStorage, poolStorage);
+    struct Storage
+    {
+        std::vector<PackageNode> leaves;
+        std::vector<PackageNode> pool;
+    };
+    static ThreadScratch<Storage> scratch;
+    Storage &storage = scratch.local();
+    storage.leaves.clear();
+    PackageMergeRun run(storage.leaves, storage.pool);
     for (int i = 0; i < n; ++i)
         if (frequencies[i])
             run.leaves.push_back({frequencies[i], nullptr, i});

@@ -4,9 +4,8 @@
 
 #include "polygon/PolygonHash.h"
 
-#include <QSet>
-
 #include <algorithm>
+#include <unordered_set>
 
 qint64 polygonDoubledArea(const QPolygon &ring)
 {
@@ -134,14 +133,14 @@ QList<QPoint> PolygonWithHoles::uniqueVertices() const
     const int count = vertexCount();
     QList<QPoint> result;
     result.reserve(count);
-    QSet<QPoint> seen;
-    seen.reserve(count);
+    // A standard set, not QSet: QSet allocates inside functions that may not throw, so running
+    // out of memory on a worker thread would end the process instead of the run.
+    std::unordered_set<quint64> seen;
+    seen.reserve(size_t(count));
     auto take = [&](const QPolygon &ring) {
         for (const QPoint &p : ring) {
-            if (!seen.contains(p)) {
-                seen.insert(p);
+            if (seen.insert((quint64(quint32(p.x())) << 32) | quint32(p.y())).second)
                 result.append(p);
-            }
         }
     };
     take(mOutline);

@@ -3,12 +3,15 @@
 #include "sprites/SpriteFileNode.h"
 
 #include "qrv_tools/core/Error.h"
+#include "qrv_tools/core/FaultInjection.h"
+#include "qrv_tools/core/WorkerPool.h"
 #include "qrv_tools/lib_imageio/ImageLoader.h"
 #include "sprites/SpriteTreeVisitor.h"
 
 #include <QCoreApplication>
 
 #include <exception>
+#include <new>
 
 SpriteFileNode::SpriteFileNode(const QString &relativePath, const QString &fileName, const FileData &fileData,
                                bool keepFullName)
@@ -32,11 +35,19 @@ void SpriteFileNode::load()
     const QString file = filePath();
     QImage image;
     try {
+        FaultInjection::reach("load");
         image = QtUniversalImageLoader::ImageLoader::instance()->read(file, QString(), nullptr);
         if (image.isNull())
             setError(FileError, QCoreApplication::translate("QCoreApplication", "Failed to load image: %1").arg(file));
         else
             clearError(FileError);
+    } catch (const OutOfMemoryError &) {
+        // The run's failure, not the file's: the run ends and names it.
+        throw;
+    } catch (const ThreadStartError &) {
+        throw;
+    } catch (const std::bad_alloc &) {
+        throw;
     } catch (const Error &e) {
         image = QImage();
         setError(FileError, e.fullMessage());

@@ -6,5 +6,6 @@
 // limit (`ulimit -v`, containers) those reservations rather than the sprites use the limit up,
 // and an allocation then fails inside library code that cannot report it. One arena per core
 // (at most eight) serves the workers as well: small allocations come from each thread's own
-// cache first. A MALLOC_ARENA_MAX the user set is left alone.
+// cache first; under a tight limit one arena serves them all (ProcessLimits). A
+// MALLOC_ARENA_MAX the user set is left alone.
 void boundHeapArenas();

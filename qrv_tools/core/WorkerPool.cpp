@@ -1,12 +1,15 @@
 #include "qrv_tools/core/WorkerPool.h"
 
+#include "qrv_tools/core/FaultInjection.h"
 #include "qrv_tools/core/HandOverRunnable.h"
+#include "qrv_tools/core/ProcessLimits.h"
 
 #include <QCoreApplication>
 #include <QRunnable>
 #include <QThread>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 
 ThreadStartError::ThreadStartError(const std::system_error &cause)
@@ -16,7 +19,7 @@ ThreadStartError::ThreadStartError(const std::system_error &cause)
 }
 
 WorkerPool::WorkerPool(int maxThreads)
-    : mMaxThreads(maxThreads > 0 ? maxThreads : std::max(1, QThread::idealThreadCount()))
+    : mMaxThreads(maxThreads > 0 ? maxThreads : ProcessLimits::workerThreads())
 {
 }
 
@@ -43,6 +46,8 @@ void WorkerPool::stop()
 
 std::thread WorkerPool::startThread(std::function<void()> body)
 {
+    if (FaultInjection::threadStartsFail())
+        throw std::system_error(EAGAIN, std::generic_category());
     return std::thread(std::move(body));
 }
 

@@ -30,7 +30,7 @@ public:
 class WorkerPool
 {
 public:
-    // maxThreads below 1: one thread per core.
+    // maxThreads below 1: one thread per core, fewer under a tight process limit.
     explicit WorkerPool(int maxThreads = 0);
     // Runs the tasks still queued, then ends the threads.
     virtual ~WorkerPool();

@@ -31,6 +31,12 @@ void ErrorCollector::addError(const Error &error)
     mErrors.append(kept);
 }
 
+void ErrorCollector::addException(std::exception_ptr exception)
+{
+    QMutexLocker lock(&mMutex);
+    mErrors.append(exception);
+}
+
 QList<std::exception_ptr> ErrorCollector::takeExceptions()
 {
     QMutexLocker lock(&mMutex);
@@ -47,6 +53,7 @@ QList<Error> ErrorCollector::takeErrors()
             std::rethrow_exception(e);
         } catch (const Error &error) {
             errors.append(error);
+        } catch (...) {
         }
     }
     return errors;

@@ -18,6 +18,8 @@ public:
     // Callable from any thread. Called inside the handler that caught error, it keeps the
     // caught exception itself; otherwise it keeps a copy.
     void addError(const Error &error);
+    // Any other exception, std::bad_alloc above all; takeErrors() leaves it out.
+    void addException(std::exception_ptr exception);
 
     // The errors so far, in the order they were added (copies as Error); empties the collector.
     QList<Error> takeErrors();

@@ -3,6 +3,7 @@
 #include "qrv_tools/core/AbortCheck.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/FileTools.h"
+#include "qrv_tools/core/WorkerPool.h"
 #include "qrv_tools/lib_imageio/ColorReduction.h"
 #include "qrv_tools/lib_imageio/PngEncoder.h"
 #include "qrv_tools/lib_imageio/PngOptimizerHook.h"
@@ -97,6 +98,9 @@ void writePngToDevice(const QString &fileName, const QImage &image, QIODevice *d
                 throw Error(QStringLiteral("Failed to write file"));
         }
     } catch (const OutOfMemoryError &) {
+        // The run names the step that ran out; the file is not at fault.
+        throw;
+    } catch (const ThreadStartError &) {
         throw;
     } catch (const Error &e) {
         throw Error(e.fullMessage(), fileName, -1);

@@ -224,6 +224,7 @@ public:
             return compress(band);
         } catch (...) {
             // Out of memory anywhere in the task: the writer reports it when it gets here.
+            failed.outOfMemory = true;
             return failed;
         }
     }
@@ -280,8 +281,11 @@ private:
         z_stream zs;
         std::memset(&zs, 0, sizeof(zs));
         const int strategy = mSource.colourType == 3 ? Z_DEFAULT_STRATEGY : Z_FILTERED;
-        if (deflateInit2(&zs, mLevel, Z_DEFLATED, -15, 8, strategy) != Z_OK)
+        const int init = deflateInit2(&zs, mLevel, Z_DEFLATED, -15, 8, strategy);
+        if (init != Z_OK) {
+            result.outOfMemory = init == Z_MEM_ERROR;
             return result;
+        }
         struct End { z_stream *s; ~End() { deflateEnd(s); } } end{&zs};
         if (!dictionary.empty()
             && deflateSetDictionary(&zs, dictionary.data(), uInt(dictionary.size())) != Z_OK)
@@ -493,6 +497,8 @@ void PngEncoder(const PngEncoderOptions &options, const QImage &image, QIODevice
         const int bands = layout.bandCount();
         for (int i = 0; i < bands; ++i) {
             const PngCompressedBand band = pipeline.takeNext();
+            if (band.outOfMemory)
+                throw OutOfMemoryError();
             if (!band.ok)
                 throw Error(QStringLiteral("PNG compression error"));
             QByteArray data;

@@ -27,6 +27,7 @@ struct PngCompressedBand
     quint32 checksum = 1;  // Adler-32 of the band's filtered bytes
     qint64 length = 0;  // number of filtered bytes
     bool ok = false;
+    bool outOfMemory = false;  // why a band that is not ok failed
 };
 
 // The process-wide pool of the PNG encoder and optimiser, apart from Qt's global pool.

@@ -8,9 +8,12 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace {
 
@@ -70,6 +73,19 @@ TEST_F(ConsoleResourceLimits, threeSpritesPackUnderTwoGigabytesEveryTime)
     }
 }
 
+// A run fits its worker pools and heaps to the address-space limit it was started under: what a
+// build farm's `ulimit -v 300000` leaves is enough for a small pack on any number of cores.
+TEST_F(ConsoleResourceLimits, threeSpritesPackUnderThreeHundredMegabytesAndMoreEveryTime)
+{
+    for (unsigned long kilobytes : {300000ul, 300000ul, 300000ul, 300000ul, 300000ul, 400000ul, 600000ul, 1000000ul}) {
+        SCOPED_TRACE(kilobytes);
+        ASSERT_TRUE(QDir(path("out")).removeRecursively());
+        const ProcessResult r = pack(kilobytes);
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_FALSE(QImage(path("out/a.png")).isNull());
+    }
+}
+
 class ConsoleResourceLimitsWithPreviousPublish : public ConsoleResourceLimits
 {
 protected:
@@ -104,11 +120,66 @@ TEST_F(ConsoleResourceLimitsWithPreviousPublish, noWorkerThreadEndsTheRunAtOnceI
     expectPreviousPublishKept();
 }
 
+// A thread that cannot start or an allocation that fails in each step of a publish, made to fail
+// every time by the test switch: the run ends with exit code 10 and one plain error line (nothing
+// between the program's prefix and the message), and the previous outputs stay byte for byte. Loading stops the job's
+// queue before it hands the model out; a failure there once left the program waiting for ever.
+struct StepFault
+{
+    const char *fault;  // MOSAICRY_TEST_FAULT
+    const char *message;
+};
+
+void PrintTo(const StepFault &f, std::ostream *os)
+{
+    *os << f.fault;
+}
+
+class ConsoleStepFaults : public ConsoleResourceLimitsWithPreviousPublish,
+                          public ::testing::WithParamInterface<StepFault>
+{
+};
+
+TEST_P(ConsoleStepFaults, endTheRunInPlainWordsAndKeepThePreviousPublish)
+{
+    const QStringList args{"sprites", "--format", "json", "--data", "out/a.json", "--sheet", "out/a.png",
+                           "--force-publish"};
+    const ProcessResult r = testutils::runProgram(
+        testutils::binPath("Mosaicry"), args,
+        {"HOME=" + mDir.path(), "XDG_CONFIG_HOME=" + path("config"), QString("MOSAICRY_TEST_FAULT=") + GetParam().fault},
+        mDir.path(), 60000);
+    const QString err = QString::fromUtf8(r.err);
+    ASSERT_EQ(r.exitCode, 10) << "exit " << r.exitCode << " (-1: killed after a minute, or a signal): " << err.toStdString();
+    const QStringList errorLines = err.split('\n').filter(QRegularExpression("error: "));
+    EXPECT_EQ(errorLines.join('\n').toStdString(), "Mosaicry:: error: " + std::string(GetParam().message));
+    expectPreviousPublishKept();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachStep, ConsoleStepFaults,
+    ::testing::Values(StepFault{"threads:thread", "Could not start a worker thread: Resource temporarily unavailable"},
+                      StepFault{"folders:thread", "Could not start a worker thread: Resource temporarily unavailable"},
+                      StepFault{"folders:memory", "Out of memory while reading the sprite folders."},
+                      StepFault{"load:thread", "Could not start a worker thread: Resource temporarily unavailable"},
+                      StepFault{"load:memory", "Out of memory while loading the sprites."},
+                      StepFault{"prepare:thread", "Could not start a worker thread: Resource temporarily unavailable"},
+                      StepFault{"prepare:memory", "Out of memory while preparing the sprites."},
+                      StepFault{"pack:thread", "Could not start a worker thread: Resource temporarily unavailable"},
+                      StepFault{"pack:memory", "Out of memory while packing the sprites."},
+                      StepFault{"sheet:thread", "Could not start a worker thread: Resource temporarily unavailable"},
+                      StepFault{"sheet:memory", "Out of memory while writing the sheets and data files."},
+                      StepFault{"data:thread", "Could not start a worker thread: Resource temporarily unavailable"},
+                      StepFault{"data:memory", "Out of memory while writing the sheets and data files."}),
+    [](const ::testing::TestParamInfo<StepFault> &info) {
+        return QString::fromLatin1(info.param.fault).replace(':', '_').toStdString();
+    });
+
 // From too little room for the workers up to plenty: each run packs, or fails in plain words and
 // leaves the last publish as it was; none hangs or aborts.
 TEST_F(ConsoleResourceLimitsWithPreviousPublish, anyAddressSpaceLimitPacksOrFailsInPlainWords)
 {
-    for (unsigned long kilobytes : {300000ul, 400000ul, 500000ul, 600000ul, 800000ul, 1000000ul, 1500000ul}) {
+    for (unsigned long kilobytes :
+         {120000ul, 150000ul, 200000ul, 300000ul, 400000ul, 500000ul, 600000ul, 800000ul, 1000000ul, 1500000ul}) {
         for (int attempt = 0; attempt < 2; ++attempt) {
             SCOPED_TRACE(kilobytes);
             const ProcessResult r = pack(kilobytes);

@@ -1,0 +1,29 @@
+#pragma once
+// A test switch that makes one step of a run fail the way the system fails it: a worker thread
+// that cannot be started, or an allocation that cannot be had. A real limit (`ulimit -v`,
+// `ulimit -u`) hits a different place on every run; the switch hits the same one every time, so
+// a test of each step's failure cannot be flaky.
+//
+// The switch is read once from the environment variable MOSAICRY_TEST_FAULT, "<point>:thread" or
+// "<point>:memory", so a test can fail a step of the console program; a test in the same process
+// sets it with set(). The points are the steps of a run: "folders" (reading the input folders),
+// "load", "prepare", "pack", "sheet" (writing a sheet image), "data" (writing a data file), and
+// "threads" (every new thread of a worker pool).
+
+#include <QString>
+
+namespace FaultInjection {
+
+enum class Fault { None, ThreadStart, Allocation };
+
+// Every later reach() of point fails with fault; Fault::None or an empty point switches it off.
+void set(const QString &point, Fault fault);
+
+// Throws, when the switch names point, what the failure throws there: ThreadStartError for a
+// thread, std::bad_alloc for an allocation. Cheap when the switch is off.
+void reach(const char *point);
+
+// The pool's own hook: true when new threads must fail to start ("threads:thread").
+bool threadStartsFail();
+
+} // namespace FaultInjection

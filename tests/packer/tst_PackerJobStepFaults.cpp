@@ -1,0 +1,86 @@
+// A packing job whose loading or preparing step cannot start a thread or runs out of memory, in
+// the editor's preview and in a publish: the job reports the one plain error and ends with its
+// done signal. Loading stops the job's queue before the model goes out; a failure there once
+// ended the job without done, and its owner waited for ever.
+
+#include "JobTestSupport.h"
+#include "qrv_tools/core/FaultInjection.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <ostream>
+
+using namespace jobtest;
+
+namespace {
+
+struct StepFaultCase
+{
+    const char *name;
+    const char *point;
+    FaultInjection::Fault fault;
+    int mode;
+    const char *error;
+};
+
+void PrintTo(const StepFaultCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PackerJobStepFaults : public ::testing::TestWithParam<StepFaultCase>
+{
+protected:
+    void SetUp() override
+    {
+        installTestWriter();
+        writerControl() = WriterControl();
+        ASSERT_TRUE(mDir.isValid());
+        ASSERT_TRUE(QDir(mDir.path()).mkpath(QStringLiteral("in")));
+        ASSERT_TRUE(framedSprite(10, 10, 0xffff0000).save(mDir.filePath(QStringLiteral("in/a.png"))));
+        ASSERT_TRUE(framedSprite(20, 5, 0xff00ff00).save(mDir.filePath(QStringLiteral("in/b.png"))));
+        mCore.inputPaths = {mDir.filePath(QStringLiteral("in"))};
+    }
+
+    void TearDown() override { FaultInjection::set(QString(), FaultInjection::Fault::None); }
+
+    QTemporaryDir mDir;
+    TestPackerCore mCore;
+};
+
+TEST_P(PackerJobStepFaults, reportTheFailureAndEndTheJob)
+{
+    const StepFaultCase &c = GetParam();
+    FaultInjection::set(QString::fromLatin1(c.point), c.fault);
+    const JobRun run = runJob(mCore, settingsFor(mDir.filePath(QStringLiteral("out"))), c.mode);
+    FaultInjection::set(QString(), FaultInjection::Fault::None);
+
+    EXPECT_EQ(run.doneCount, 1) << "the job never ended";
+    EXPECT_EQ(run.errors, QStringList{QString::fromLatin1(c.error)}) << run.errors.join('|').toStdString();
+    EXPECT_TRUE(run.results.isEmpty());
+    EXPECT_EQ(writerControl().exportCalls, 0);
+    EXPECT_FALSE(QDir(mDir.filePath(QStringLiteral("out"))).exists());
+}
+
+constexpr const char *NoThread = "Could not start a worker thread: Resource temporarily unavailable";
+
+INSTANTIATE_TEST_SUITE_P(
+    LoadingAndPreparing, PackerJobStepFaults,
+    ::testing::Values(
+        StepFaultCase{"previewLoadThread", "load", FaultInjection::Fault::ThreadStart, PackerJob::Preview, NoThread},
+        StepFaultCase{"previewLoadMemory", "load", FaultInjection::Fault::Allocation, PackerJob::Preview,
+                      "Out of memory while loading the sprites."},
+        StepFaultCase{"publishLoadThread", "load", FaultInjection::Fault::ThreadStart, PackerJob::ForcePublish,
+                      NoThread},
+        StepFaultCase{"publishLoadMemory", "load", FaultInjection::Fault::Allocation, PackerJob::ForcePublish,
+                      "Out of memory while loading the sprites."},
+        StepFaultCase{"previewPrepareThread", "prepare", FaultInjection::Fault::ThreadStart, PackerJob::Preview,
+                      NoThread},
+        StepFaultCase{"publishPrepareMemory", "prepare", FaultInjection::Fault::Allocation, PackerJob::ForcePublish,
+                      "Out of memory while preparing the sprites."}),
+    [](const ::testing::TestParamInfo<StepFaultCase> &info) { return std::string(info.param.name); });
+
+} // namespace
