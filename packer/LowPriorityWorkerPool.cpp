@@ -13,24 +13,34 @@
 
 namespace {
 
-void lowerThisThread(int niceness)
+int niceOfThisThread()
 {
 #if defined(Q_OS_LINUX)
     // On Linux a niceness belongs to the thread, not the process.
-    const pid_t thread = pid_t(syscall(SYS_gettid));
     errno = 0;
-    const int nice = getpriority(PRIO_PROCESS, id_t(thread));
-    if (errno == 0)
-        setpriority(PRIO_PROCESS, id_t(thread), std::min(nice + niceness, 19));
+    const int nice = getpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)));
+    return errno == 0 ? nice : 0;
 #else
-    (void)niceness;
+    return 0;
+#endif
+}
+
+// A thread inherits the niceness of the one that started it, which may be one of the pool's
+// own: each is set to the pool's niceness, never lowered step upon step.
+void lowerThisThreadTo(int nice)
+{
+#if defined(Q_OS_LINUX)
+    if (niceOfThisThread() < nice)
+        setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), nice);
+#else
+    (void)nice;
 #endif
 }
 
 } // namespace
 
 LowPriorityWorkerPool::LowPriorityWorkerPool(int niceness, int maxThreads)
-    : WorkerPool(maxThreads), mNiceness(niceness)
+    : WorkerPool(maxThreads), mNice(std::min(niceOfThisThread() + niceness, 19))
 {
 }
 
@@ -41,8 +51,8 @@ LowPriorityWorkerPool::~LowPriorityWorkerPool()
 
 std::thread LowPriorityWorkerPool::startThread(std::function<void()> body)
 {
-    return WorkerPool::startThread([niceness = mNiceness, body = std::move(body)] {
-        lowerThisThread(niceness);
+    return WorkerPool::startThread([nice = mNice, body = std::move(body)] {
+        lowerThisThreadTo(nice);
         body();
     });
 }

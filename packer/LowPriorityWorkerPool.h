@@ -9,7 +9,8 @@
 class LowPriorityWorkerPool : public WorkerPool
 {
 public:
-    // niceness: added to the thread's niceness, capped at the lowest priority.
+    // niceness: how far below the constructing thread the pool's threads run (capped at the
+    // lowest priority).
     explicit LowPriorityWorkerPool(int niceness, int maxThreads = 0);
     ~LowPriorityWorkerPool() override;
 
@@ -17,5 +18,5 @@ protected:
     std::thread startThread(std::function<void()> body) override;
 
 private:
-    int mNiceness;
+    int mNice;
 };
