@@ -1,12 +1,16 @@
 // Size and wall time of the PNG writer's optimal-deflate levels 4 to 7 (and level 3) on a sheet of real
 // sprites (MOSAICRY_CORPUS), beside Debian's zopflipng (default settings) and optipng -o7 on the
 // same level-1 file. MOSAICRY_BENCH_SIDE sets the sheet's side (default 2048). Counters: bytes
-// of the written file, threads of the writer's pool, cpuSeconds (all threads of the write, or
+// of the written file, threads (for ours the most seen running at once during the write; the
+// row's second number caps the PNG pool, whose bands and deflate then run no wider; both
+// tools are single-threaded), cpuSeconds (all threads of the write, or
 // of the tool's process: on a shared machine it tells how much work was done, where the wall
 // time also tells how much of the machine was free), and for ours sameAs1Thread (1 when the
 // bytes equal those written with one thread; only measured where the level runs with 1 thread).
 #include "BenchSheets.h"
+#include "ThreadCensus.h"
 
+#include "qrv_tools/core/WorkerPool.h"
 #include "qrv_tools/lib_imageio/ImageLoader.h"
 #include "qrv_tools/lib_imageio/PngEncoder.h"
 
@@ -20,7 +24,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
@@ -72,7 +75,7 @@ QString optimalBenchLevel1()
 
 QByteArray optimalBenchWrite(int level, int threads)
 {
-    QThreadPool *pool = QtUniversalImageLoader::pngThreadPool();
+    WorkerPool *pool = QtUniversalImageLoader::pngThreadPool();
     const int before = pool->maxThreadCount();
     pool->setMaxThreadCount(threads);
     const QString path = optimalBenchDir().filePath(QStringLiteral("level%1-%2.png").arg(level).arg(threads));
@@ -114,13 +117,15 @@ void BM_OptimalLevel(benchmark::State &state)
     optimalBenchLevel1();
     QByteArray bytes;
     const double cpu = optimalBenchCpu(RUSAGE_SELF);
+    ThreadCensus census;
     for (auto _ : state)
         bytes = optimalBenchWrite(level, threads);
+    const int seen = census.threadsSeen();
     state.counters["cpuSeconds"] = optimalBenchCpu(RUSAGE_SELF) - cpu;
     if (threads == 1)
         optimalBenchOneThread()[level] = bytes;
     state.counters["bytes"] = double(bytes.size());
-    state.counters["threads"] = threads;
+    state.counters["threads"] = seen;
     const auto one = optimalBenchOneThread().find(level);
     if (one != optimalBenchOneThread().end())
         state.counters["sameAs1Thread"] = one->second == bytes ? 1 : 0;

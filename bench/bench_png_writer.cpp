@@ -1,6 +1,10 @@
 // Speed of PNG sheet writing: a 4096x4096 RGBA sheet through the band encoder with the PNG
 // writer's deflate level (one band in flight versus all cores) and through the PNG plug-in at
-// optimisation level 1. Bytes processed are the sheet's raw RGBA bytes.
+// optimisation level 1. Bytes processed are the sheet's raw RGBA bytes; threads is the most
+// threads seen running at once.
+#include "ThreadCensus.h"
+
+#include "qrv_tools/core/WorkerPool.h"
 #include "qrv_tools/lib_imageio/ImageLoader.h"
 #include "qrv_tools/lib_imageio/PngEncoder.h"
 
@@ -8,7 +12,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
@@ -45,6 +48,7 @@ void encodeSheet(benchmark::State &state, int threads)
 {
     const QImage &image = sheet();
     qint64 size = 0;
+    ThreadCensus census;
     for (auto _ : state) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
@@ -55,6 +59,7 @@ void encodeSheet(benchmark::State &state, int threads)
     }
     state.SetBytesProcessed(state.iterations() * image.sizeInBytes());
     state.counters["pngMiB"] = double(size) / 1048576.0;
+    state.counters["threads"] = census.threadsSeen();
     state.counters["poolThreads"] = pngThreadPool()->maxThreadCount();
 }
 
@@ -67,8 +72,10 @@ void BM_PngPluginLevel1(benchmark::State &state)
     QTemporaryDir dir;
     WriteOptions options;
     options.pngOptimizationLevel = 1;
+    ThreadCensus census;
     for (auto _ : state)
         ImageLoader::instance()->write(dir.filePath("sheet.png"), "png", image, options);
+    state.counters["threads"] = census.threadsSeen();
     state.SetBytesProcessed(state.iterations() * image.sizeInBytes());
 }
 

@@ -1,14 +1,15 @@
 // Opening a sheet in the splitter: background check, region detection and the grid guess, on
 // 4096 x 4096 sheets (one shelf-packed from the corpus sprites, MOSAICRY_CORPUS; one a single
-// opaque area). Runs on one core, as the window does it on its own thread. Also the view's
+// opaque area). Runs on one core, as the window does it on its own thread (threads: the most
+// seen running at once). Also the view's
 // replacement of its frame rectangles with about 4,000 frames, as after every new detection.
 #include "BenchSheets.h"
+#include "ThreadCensus.h"
 #include "splitter/SplitController.h"
 #include "splitter/TextureSplitterView.h"
 
 #include <QApplication>
 #include <QPainter>
-#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
@@ -34,8 +35,8 @@ const QImage &splitterOpaqueSheet()
 
 void openSplitterSheet(benchmark::State &state, const QImage &sheet)
 {
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
     qsizetype frames = 0;
+    ThreadCensus census;
     for (auto _ : state) {
         SplitController controller;
         if (!controller.setTexture(sheet, QString()))
@@ -43,7 +44,7 @@ void openSplitterSheet(benchmark::State &state, const QImage &sheet)
         frames = controller.frames().size();
     }
     state.counters["frames"] = double(frames);
-    QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
+    state.counters["threads"] = census.threadsSeen();
 }
 
 void BM_SplitterOpenPackedSheet(benchmark::State &state)

@@ -1,15 +1,20 @@
 // Sprite preparation of a packing job: loading a few thousand sprite files, trimming,
-// extruding and hashing them on the global pool, and finding aliases, with one thread and
-// with all cores. Sprites come from the game-sprite corpus (MOSAICRY_CORPUS, or
+// extruding and hashing them on the worker pool, and finding aliases, with one thread and
+// with all cores. A row's work runs on a thread of that pool, capped at the row's number, so
+// the caller that works beside the pool's helpers counts among them; threads is the most
+// threads seen running at once. Sprites come from the game-sprite corpus (MOSAICRY_CORPUS, or
 // mosaicry-dev-corpus in the temporary folder, as scripts/make-corpus.sh builds it), cycled through
 // links in a temporary folder; without a corpus, seeded synthetic sprites stand in. Items are
 // sprites.
+
+#include "ThreadCensus.h"
 
 #include "packer/AliasDetection.h"
 #include "packer/JobSettings.h"
 #include "packer/PackerJobSprites.h"
 #include "packer/SpritePolygonCache.h"
 #include "qrv_tools/core/ILogListener.h"
+#include "qrv_tools/core/WorkerPool.h"
 #include "settings/AutoSDSettings.h"
 #include "settings/AutoSDSettingsList.h"
 #include "settings/SettingsBase.h"
@@ -21,7 +26,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
@@ -73,6 +77,21 @@ const QString &spriteFolder()
     return folder;
 }
 
+// Runs work on a thread of the worker pool, capped at `threads` while it runs: the maps
+// inside find the other threads - 1 places for their helpers.
+template<typename Work>
+void onWorkerPool(int threads, Work &&work)
+{
+    WorkerPool *pool = WorkerPool::global();
+    const int before = pool->maxThreadCount();
+    pool->setMaxThreadCount(threads);
+    {
+        AsideTask task(pool, std::forward<Work>(work));
+        task.get();
+    }
+    pool->setMaxThreadCount(before);
+}
+
 // Reads the sprite folder into the model as the job does before preparing sprites.
 void loadSpriteModel(SpriteFileTreeModel &model, ILogListener *log)
 {
@@ -85,23 +104,26 @@ void loadSpriteModel(SpriteFileTreeModel &model, ILogListener *log)
 void BM_PrepareSprites(benchmark::State &state)
 {
     const int threads = state.range(0) == 0 ? QThread::idealThreadCount() : int(state.range(0));
-    QThreadPool::globalInstance()->setMaxThreadCount(threads);
     auto settings = QSharedPointer<SettingsBase>::create();
     settings->autoSDSettings()->append(QSharedPointer<AutoSDSettings>::create());
     const auto variant = JobSettings::variationParameters(*settings, 0);
     SilentLog log;
     qint64 masters = 0;
+    spriteFolder();
+    ThreadCensus census;
     for (auto _ : state) {
-        SpriteFileTreeModel model;
-        SpritePolygonCache cache;
-        loadSpriteModel(model, &log);
-        PackerJobSprites jobSprites;
-        jobSprites.createSprites(&model, settings, &cache);
-        const auto sprites = jobSprites.updateSprites(variant, nullptr, &log);
-        masters = collectAliases(sprites, settings, &log).size();
+        onWorkerPool(threads, [&] {
+            SpriteFileTreeModel model;
+            SpritePolygonCache cache;
+            loadSpriteModel(model, &log);
+            PackerJobSprites jobSprites;
+            jobSprites.createSprites(&model, settings, &cache);
+            const auto sprites = jobSprites.updateSprites(variant, nullptr, &log);
+            masters = collectAliases(sprites, settings, &log).size();
+        });
         benchmark::DoNotOptimize(masters);
     }
-    state.counters["threads"] = threads;
+    state.counters["threads"] = census.threadsSeen();
     state.counters["masters"] = double(masters);
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
@@ -111,7 +133,6 @@ BENCHMARK(BM_PrepareSprites)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Use
 void BM_PrepareLoadedSprites(benchmark::State &state)
 {
     const int threads = state.range(0) == 0 ? QThread::idealThreadCount() : int(state.range(0));
-    QThreadPool::globalInstance()->setMaxThreadCount(threads);
     auto settings = QSharedPointer<SettingsBase>::create();
     settings->autoSDSettings()->append(QSharedPointer<AutoSDSettings>::create());
     const auto variant = JobSettings::variationParameters(*settings, 0);
@@ -126,12 +147,15 @@ void BM_PrepareLoadedSprites(benchmark::State &state)
     PackerJobSprites jobSprites;
     jobSprites.createSprites(&model, settings, &cache);
     qint64 masters = 0;
+    ThreadCensus census;
     for (auto _ : state) {
-        const auto sprites = jobSprites.updateSprites(variant, nullptr, &log);
-        masters = collectAliases(sprites, settings, &log).size();
+        onWorkerPool(threads, [&] {
+            const auto sprites = jobSprites.updateSprites(variant, nullptr, &log);
+            masters = collectAliases(sprites, settings, &log).size();
+        });
         benchmark::DoNotOptimize(masters);
     }
-    state.counters["threads"] = threads;
+    state.counters["threads"] = census.threadsSeen();
     state.counters["masters"] = double(masters);
     state.SetItemsProcessed(state.iterations() * kSprites);
 }

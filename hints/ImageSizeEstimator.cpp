@@ -1,6 +1,7 @@
 #include "hints/ImageSizeEstimator.h"
 
 #include "qrv_tools/core/GLogStream.h"
+#include "qrv_tools/core/OrderedRun.h"
 #include "qrv_tools/lib_imageio/ColorReduction.h"
 #include "qrv_tools/lib_imageio/ImageQuantizer.h"
 #include "qrv_tools/lib_imageio/PngEncoder.h"
@@ -13,17 +14,13 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QMutexLocker>
-#include <QtConcurrent>
 
 namespace {
 // Bounds the image memory of one estimate (4 bytes per pixel).
 constexpr qint64 kEstimatorMaxPixels = qint64(1) << 28;
 } // namespace
 
-ImageSizeEstimator::ImageSizeEstimator()
-{
-    mPool.setMaxThreadCount(2);
-}
+ImageSizeEstimator::ImageSizeEstimator() = default;
 
 ImageSizeEstimator::~ImageSizeEstimator()
 {
@@ -48,9 +45,15 @@ void ImageSizeEstimator::estimate(const PackedResult &result, const QSharedPoint
         watcher->deleteLater();
         emit estimatedSize(format, bytes);
     });
-    watcher->setFuture(QtConcurrent::run(&mPool, [this, resultCopy, settingsCopy, format] {
-        return computeSize(resultCopy, settingsCopy, format);
-    }));
+    try {
+        // Below the painting helpers of an estimate under way, which share the two threads.
+        const auto work = [this, resultCopy, settingsCopy, format] { return computeSize(resultCopy, settingsCopy, format); };
+        watcher->setFuture(orderedRun(&mPool, this, work, -1));
+    } catch (...) {
+        // no thread for the estimate: answered at once, like an estimate that failed
+        delete watcher;
+        emit estimatedSize(format, 0);
+    }
 }
 
 qint64 ImageSizeEstimator::computeSize(const PackedResult &result, const QSharedPointer<Settings> &settings,
@@ -60,7 +63,7 @@ qint64 ImageSizeEstimator::computeSize(const PackedResult &result, const QShared
         const PackedTexture sheet = result.textures().constFirst();
         if (qint64(sheet.size().width()) * qint64(sheet.size().height()) > kEstimatorMaxPixels)
             return 0;
-        QImage image = renderSheetImage(*settings, sheet);
+        QImage image = renderSheetImage(*settings, sheet, &mPool);
         if (settings->pngOptimizationLevel() != 0)
             image = QtUniversalImageLoader::reduceImageColors(image);
         const qint64 cached = cachedSize(image, format);

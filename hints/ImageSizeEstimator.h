@@ -1,17 +1,17 @@
 #pragma once
 // How many bytes the first sheet of a packing result takes as PNG, PNG-8 or JPEG with the
 // project's settings, computed in the background by a real encoding in memory. Estimates run
-// on a private pool of two threads, apart from the packer's global pool, and are remembered by
-// image content, so an unchanged sheet costs one render and a look-up.
+// on a private pool of two threads, sheet painting included, apart from the packer's pools, and
+// are remembered by image content, so an unchanged sheet costs one render and a look-up.
 
 #include "qrv_tools/core/ILogListener.h"
+#include "qrv_tools/core/WorkerPool.h"
 
 #include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QObject>
 #include <QSharedPointer>
-#include <QThreadPool>
 
 class PackedResult;
 class QImage;
@@ -51,7 +51,7 @@ private:
     void storeSize(quint64 key, qint64 bytes);
     static quint64 imageKey(const QImage &image, ImageFormat format);
 
-    QThreadPool mPool;
+    WorkerPool mPool{2};
     QHash<quint64, qint64> mSizeCache;
     // Keys in insertion order, oldest first, so the cache stays bounded.
     QList<quint64> mCacheOrder;

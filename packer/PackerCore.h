@@ -9,6 +9,7 @@
 // global thread pool and share only the layout cache (it locks itself).
 
 #include "packer/LayoutCache.h"
+#include "packer/LowPriorityWorkerPool.h"
 #include "packer/PreparedSpriteCache.h"
 #include "packer/SpritePolygonCache.h"
 #include "sprites/PackedResult.h"
@@ -136,8 +137,9 @@ private:
     // waits on itself, and a run starts no more threads than these pools hold.
     WorkerPool mTrialPool;
     WorkerPool mSheetPool;
-    // The sheet-shape search's trials, which run beside the other trials at a lower priority.
-    WorkerPool mShapePool;
+    // The sheet-shape search's trials and their heuristics, which run beside the other trials
+    // at a lower priority: they take the cores the chain of those trials leaves idle.
+    LowPriorityWorkerPool mShapePool{10};
     SpriteFileTreeModel mSpriteModel;
     SpritePolygonCache mSpriteCache;
     PreparedSpriteCache mPreparedSprites;

@@ -27,15 +27,8 @@
 
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <exception>
-
-#if defined(Q_OS_LINUX)
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
 
 namespace sheetshapes {
 
@@ -45,8 +38,6 @@ namespace sheetshapes {
 constexpr double QuickRatio = 1.01;
 constexpr double SpanRatio = 2.0;
 constexpr int RefinedTrials = 3;
-// How far below the other trials the shape trials run (a niceness step).
-constexpr int ShapeTrialNiceness = 10;
 
 void throwIfAborted(IAbortCheck *abortCheck)
 {
@@ -78,24 +69,6 @@ struct ShapeTrial
     const Algorithm *algorithm = nullptr;
     PackedResult::Rank rank = result.rank();
 };
-
-// Shape trials run beside the candidate and free-space trials, whose chain of steps decides
-// how long a search takes: at a lower priority they take the cores that chain leaves idle
-// instead of slowing it down. Threads a trial starts (one per heuristic) inherit it.
-void yieldToOtherTrials()
-{
-#if defined(Q_OS_LINUX)
-    static thread_local const bool lowered = [] {
-        const pid_t thread = pid_t(syscall(SYS_gettid));
-        errno = 0;
-        const int nice = getpriority(PRIO_PROCESS, id_t(thread));
-        if (errno == 0)
-            setpriority(PRIO_PROCESS, id_t(thread), qMin(nice + ShapeTrialNiceness, 19));
-        return true;
-    }();
-    (void)lowered;
-#endif
-}
 
 const Algorithm *skylineAlgorithm()
 {
@@ -142,10 +115,12 @@ QList<PackedResult> PackerCore::packTrialsInParallel(IAbortCheck *abortCheck, co
     for (const QSize &size : sizes)
         pending.append(Slot{size, PackedResult(), nullptr});
     DummyLogListener silent(false);
+    // A trial's heuristics run on the shape pool too: on the core's trial pool they would take
+    // the cores from the chain of candidate and free-space trials that decides the search's time.
     orderedBlockingMap(&mShapePool, pending, [&](Slot &slot) {
-        sheetshapes::yieldToOtherTrials();
         try {
             AlgorithmParameter trial = parameter;
+            trial.setWorkerPool(&mShapePool);
             trial.setTextureSize(slot.size);
             slot.result = packTrial(abortCheck, algorithm, trial, &silent);
         } catch (const Error &) {

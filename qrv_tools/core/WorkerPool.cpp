@@ -31,16 +31,17 @@ WorkerPool::~WorkerPool()
 void WorkerPool::stop()
 {
     std::vector<std::thread> threads;
+    std::vector<std::thread> ended;
     {
         const std::lock_guard<std::mutex> lock(mMutex);
         mStopping = true;
+        threads.swap(mThreads);
+        ended.swap(mEnded);
     }
     mWake.notify_all();
-    {
-        const std::lock_guard<std::mutex> lock(mMutex);
-        threads.swap(mThreads);
-    }
     for (std::thread &thread : threads)
+        thread.join();
+    for (std::thread &thread : ended)
         thread.join();
 }
 
@@ -58,23 +59,59 @@ WorkerPool *WorkerPool::global()
     return pool;
 }
 
+void WorkerPool::joinEndedThreads()
+{
+    // An ended thread takes the lock no more: joining it here waits only for it to return.
+    for (std::thread &thread : mEnded)
+        thread.join();
+    mEnded.clear();
+}
+
+void WorkerPool::addThread()
+{
+    mThreads.reserve(mThreads.size() + 1);
+    // A thread that ends moves itself here, where nothing may fail for want of memory.
+    mEnded.reserve(mEnded.size() + mThreads.size() + 1);
+    mThreads.push_back(startThread([this] { work(); }));
+}
+
+bool WorkerPool::mayStartTask() const
+{
+    return !mQueue.empty() && mBusy < mMaxThreads;
+}
+
+std::ptrdiff_t WorkerPool::startableTasks() const
+{
+    return std::min<std::ptrdiff_t>(std::ptrdiff_t(mQueue.size()), std::max(0, mMaxThreads - mBusy));
+}
+
+std::ptrdiff_t WorkerPool::idleThreads() const
+{
+    return std::ptrdiff_t(mThreads.size()) - mBusy;
+}
+
 void WorkerPool::start(QRunnable *runnable, int priority)
 {
     std::unique_lock<std::mutex> lock(mMutex);
+    joinEndedThreads();
     const auto at = std::find_if(mQueue.begin(), mQueue.end(),
                                  [priority](const std::pair<int, QRunnable *> &queued) { return queued.first < priority; });
     mQueue.insert(at, {priority, runnable});
-    if (size_t(mWaiting) >= mQueue.size()) {
+    // At the maximum the task waits for a running one to end; that thread takes it.
+    if (!mayStartTask())
+        return;
+    if (idleThreads() >= startableTasks()) {
+        const bool wake = mWaiting > 0;
         lock.unlock();
-        mWake.notify_one();
+        if (wake)
+            mWake.notify_one();
         return;
     }
     // While the pool ends, the threads still there drain the queue.
-    if (int(mThreads.size()) >= mMaxThreads || mStopping)
+    if (mStopping)
         return;
     try {
-        mThreads.reserve(mThreads.size() + 1);
-        mThreads.push_back(startThread([this] { work(); }));
+        addThread();
     } catch (...) {
         mQueue.erase(std::find(mQueue.begin(), mQueue.end(), std::pair<int, QRunnable *>(priority, runnable)));
         lock.unlock();
@@ -88,11 +125,28 @@ void WorkerPool::start(QRunnable *runnable, int priority)
     }
 }
 
+void WorkerPool::startThreadsForQueue()
+{
+    while (!mStopping && idleThreads() < startableTasks()) {
+        try {
+            addThread();
+        } catch (...) {
+            // the queued tasks still run, on the threads there are
+            return;
+        }
+    }
+}
+
 void WorkerPool::work()
 {
+    using Clock = std::chrono::steady_clock;
     std::unique_lock<std::mutex> lock(mMutex);
+    const auto expiryFromNow = [this] {
+        return mExpiryMsecs < 0 ? Clock::time_point::max() : Clock::now() + std::chrono::milliseconds(mExpiryMsecs);
+    };
+    Clock::time_point expiry = expiryFromNow();
     for (;;) {
-        if (!mQueue.empty()) {
+        if (mayStartTask()) {
             QRunnable *runnable = mQueue.front().second;
             mQueue.pop_front();
             ++mBusy;
@@ -108,12 +162,27 @@ void WorkerPool::work()
             --mBusy;
             if (mBusy == 0 && mQueue.empty())
                 mIdle.notify_all();
+            // threads held back by the maximum while the pool ends must see the queue drained
+            if (mStopping && mQueue.empty())
+                mWake.notify_all();
+            expiry = expiryFromNow();
             continue;
         }
-        if (mStopping)
+        if (mStopping && mQueue.empty())
             return;
+        if (!mStopping && Clock::now() >= expiry) {
+            const std::thread::id self = std::this_thread::get_id();
+            const auto mine = std::find_if(mThreads.begin(), mThreads.end(),
+                                           [self](const std::thread &t) { return t.get_id() == self; });
+            mEnded.push_back(std::move(*mine));
+            mThreads.erase(mine);
+            return;
+        }
         ++mWaiting;
-        mWake.wait(lock);
+        if (expiry == Clock::time_point::max())
+            mWake.wait(lock);
+        else
+            mWake.wait_until(lock, expiry);
         --mWaiting;
     }
 }
@@ -126,8 +195,24 @@ int WorkerPool::maxThreadCount() const
 
 void WorkerPool::setMaxThreadCount(int count)
 {
+    {
+        const std::lock_guard<std::mutex> lock(mMutex);
+        mMaxThreads = std::max(1, count);
+        startThreadsForQueue();
+    }
+    mWake.notify_all();
+}
+
+int WorkerPool::expiryTimeout() const
+{
     const std::lock_guard<std::mutex> lock(mMutex);
-    mMaxThreads = std::max(1, count);
+    return mExpiryMsecs;
+}
+
+void WorkerPool::setExpiryTimeout(int msecs)
+{
+    const std::lock_guard<std::mutex> lock(mMutex);
+    mExpiryMsecs = msecs;
 }
 
 int WorkerPool::activeThreadCount() const
@@ -140,6 +225,12 @@ int WorkerPool::threadCount() const
 {
     const std::lock_guard<std::mutex> lock(mMutex);
     return int(mThreads.size());
+}
+
+int WorkerPool::queuedTaskCount() const
+{
+    const std::lock_guard<std::mutex> lock(mMutex);
+    return int(mQueue.size());
 }
 
 bool WorkerPool::isWorkerThread() const
@@ -169,6 +260,7 @@ void WorkerPool::clear()
         if (mBusy == 0)
             mIdle.notify_all();
     }
+    mWake.notify_all();
     for (const auto &queued : dropped) {
         if (queued.second->autoDelete())
             delete queued.second;

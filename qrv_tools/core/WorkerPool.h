@@ -3,11 +3,13 @@
 // caller when a thread cannot be started (a process or address-space limit): QThreadPool then
 // keeps the task for a thread that never runs, and whoever waits for the pool waits forever.
 // Here start() throws instead and the task is not kept, so a run ends with an error rather than
-// a hang. Threads are started on demand, up to the maximum, and stay until the pool ends.
+// a hang. Threads are started on demand, up to the maximum; one left idle for the expiry time
+// ends. A lowered maximum holds for the tasks that start after it: threads beyond it wait.
 
 #include "qrv_tools/core/Error.h"
 
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -46,11 +48,17 @@ public:
     void start(QRunnable *runnable, int priority = 0);
 
     int maxThreadCount() const;
+    // No task starts while as many as count run; a raised maximum starts the queued ones.
     void setMaxThreadCount(int count);
+    // Milliseconds an idle thread waits for a task before it ends; negative: it never ends.
+    int expiryTimeout() const;
+    void setExpiryTimeout(int msecs);
     // Threads running a task right now.
     int activeThreadCount() const;
-    // Threads started so far (they stay until the pool ends).
+    // Threads alive now, idle ones included.
     int threadCount() const;
+    // Tasks queued that have not started.
+    int queuedTaskCount() const;
     // True on one of this pool's threads.
     bool isWorkerThread() const;
     // Waits until no task is queued or running; false when msecs (not negative) passed first.
@@ -65,6 +73,14 @@ protected:
     void stop();
 
 private:
+    // Called with the lock held. Threads not running a task each look at the queue before
+    // they wait again, so queued tasks need new threads only beyond the idle ones.
+    bool mayStartTask() const;
+    std::ptrdiff_t startableTasks() const;
+    std::ptrdiff_t idleThreads() const;
+    void startThreadsForQueue();
+    void addThread();
+    void joinEndedThreads();
     void work();
 
     mutable std::mutex mMutex;
@@ -72,7 +88,11 @@ private:
     std::condition_variable mIdle;
     std::deque<std::pair<int, QRunnable *>> mQueue;
     std::vector<std::thread> mThreads;
+    // Threads that expired and left work(); joined by the next start() or stop(). Its capacity
+    // holds every thread, so one that ends never allocates.
+    std::vector<std::thread> mEnded;
     int mMaxThreads = 1;
+    int mExpiryMsecs = 30000;
     int mWaiting = 0;
     int mBusy = 0;
     bool mStopping = false;

@@ -69,8 +69,10 @@ void drawSpriteIntoSheet(QImage &sheet, const QImage &sprite, const QPoint &posi
     drawSpriteRows(sheet.bits(), sheet.bytesPerLine(), sheet.size(), src, position, false, 0, sheet.height());
 }
 
-QImage renderSheetImage(const SettingsBase &settings, const SheetContent &sheet)
+QImage renderSheetImage(const SettingsBase &settings, const SheetContent &sheet, WorkerPool *pool)
 {
+    if (!pool)
+        pool = WorkerPool::global();
     QImage image(sheet.size, QImage::Format_ARGB32);
     if (image.isNull() && !sheet.size.isEmpty())
         throw OutOfMemoryError();
@@ -98,14 +100,14 @@ QImage renderSheetImage(const SettingsBase &settings, const SheetContent &sheet)
     }
     std::vector<int> indices(sources.size());
     std::iota(indices.begin(), indices.end(), 0);
-    orderedBlockingMap(WorkerPool::global(), indices,
+    orderedBlockingMap(pool, indices,
                        [&](int i) { sources[size_t(i)] = sheetWordsOf(sheet.sprites.at(i).image); });
     std::vector<int> bands(spritesOfBand.size());
     std::iota(bands.begin(), bands.end(), 0);
     uchar *bits = image.isNull() ? nullptr : image.bits();
     const qsizetype bytesPerLine = image.bytesPerLine();
     const QSize size = image.size();
-    orderedBlockingMap(WorkerPool::global(), bands, [&](int band) {
+    orderedBlockingMap(pool, bands, [&](int band) {
         const int first = band * kBandRows;
         const int end = std::min(first + kBandRows, size.height());
         for (int y = first; y < end; ++y)
@@ -126,7 +128,7 @@ QImage renderSheetImage(const SettingsBase &settings, const SheetContent &sheet)
     return image;
 }
 
-QImage renderSheetImage(const SettingsBase &settings, const PackedTexture &texture)
+QImage renderSheetImage(const SettingsBase &settings, const PackedTexture &texture, WorkerPool *pool)
 {
-    return renderSheetImage(settings, sheetContentOf(texture));
+    return renderSheetImage(settings, sheetContentOf(texture), pool);
 }

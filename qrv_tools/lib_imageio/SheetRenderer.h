@@ -8,10 +8,12 @@
 
 class PackedTexture;
 class SettingsBase;
+class WorkerPool;
 
 // Throws Error when the result is empty and OutOfMemoryError when it cannot be allocated.
-QImage renderSheetImage(const SettingsBase &settings, const SheetContent &sheet);
-QImage renderSheetImage(const SettingsBase &settings, const PackedTexture &texture);
+// Paints on pool (the process-wide pool when none is given), the calling thread working too.
+QImage renderSheetImage(const SettingsBase &settings, const SheetContent &sheet, WorkerPool *pool = nullptr);
+QImage renderSheetImage(const SettingsBase &settings, const PackedTexture &texture, WorkerPool *pool = nullptr);
 
 // Copies one sprite into the sheet, clipped to it. copyAll: transparent sprite pixels replace
 // the sheet's too; otherwise they leave it unchanged (overlapping polygon sprites, opaque

@@ -6,13 +6,14 @@
 #include "hints/UsageHints.h"
 #include "qrv_tools/widgets/GGlobalIgnoreList.h"
 #include "qrv_tools/core/GSettings.h"
+#include "qrv_tools/core/WorkerPool.h"
 #include "sprites/PackedResult.h"
 
 #include <QRandomGenerator>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QRunnable>
 #include <QTest>
-#include <QThreadPool>
 
 using namespace hintstest;
 
@@ -318,13 +319,16 @@ TEST_F(EstimatorTest, oversizedSheetIsNotRendered)
     EXPECT_EQ(spy.at(0), (QVariantList{0, qint64(0)}));
 }
 
+// Painting included, an estimate asks nothing of the packer's pool: with every place of it
+// taken, the estimates still answer and leave no task waiting there.
 TEST_F(EstimatorTest, runsOnItsPrivatePoolEvenWhenTheGlobalPoolIsBusy)
 {
-    QThreadPool *global = QThreadPool::globalInstance();
+    WorkerPool *global = WorkerPool::global();
     QSemaphore release;
     const int blockers = global->maxThreadCount();
     for (int i = 0; i < blockers; ++i)
-        global->start([&release] { release.acquire(); });
+        global->start(QRunnable::create([&release] { release.acquire(); }));
+    const bool blocked = QTest::qWaitFor([&] { return global->activeThreadCount() == blockers; }, 60000);
 
     ImageSizeEstimator estimator;
     QSignalSpy spy(&estimator, &ImageSizeEstimator::estimatedSize);
@@ -332,9 +336,12 @@ TEST_F(EstimatorTest, runsOnItsPrivatePoolEvenWhenTheGlobalPoolIsBusy)
     estimator.estimate(result, settings, ImageSizeEstimator::Png);
     estimator.estimate(result, settings, ImageSizeEstimator::Png8);
     const bool answered = QTest::qWaitFor([&] { return spy.size() == 2; }, 60000);
+    const int leftOnGlobal = global->queuedTaskCount();
     release.release(blockers);
     global->waitForDone();
+    ASSERT_TRUE(blocked);
     ASSERT_TRUE(answered);
+    EXPECT_EQ(leftOnGlobal, 0) << "the estimate queued work on the packer's pool";
 
     qint64 png = 0, png8 = 0;
     for (const QVariantList &answer : spy)

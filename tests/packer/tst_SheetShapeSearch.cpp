@@ -86,8 +86,6 @@ QString sheetText(const PackedResult &result)
 class ShapeSearchFixture : public ::testing::Test
 {
 protected:
-    void TearDown() override { WorkerPool::global()->setMaxThreadCount(QThread::idealThreadCount()); }
-
     AbortJob abortJob;
     DummyLogListener silent{false};
 };
@@ -130,15 +128,18 @@ TEST_P(SheetShapeSearch, layoutDoesNotDependOnTheThreadCount)
     const QList<QSharedPointer<Sprite>> sprites = testsprites::randomSprites(c.seed, c.count, c.minSide, c.maxSide);
     const AlgorithmParameter parameter = shapeParameter(c, sprites);
 
-    PackerCore manyThreads;
-    manyThreads.setTrialThreadCount(8);
-    WorkerPool::global()->setMaxThreadCount(8);
-    const QStringList wide = layoutOf(manyThreads.searchBestSize(&abortJob, &silent, parameter));
-
-    PackerCore oneThread;
-    oneThread.setTrialThreadCount(1);
-    WorkerPool::global()->setMaxThreadCount(1);
-    const QStringList narrow = layoutOf(oneThread.searchBestSize(&abortJob, &silent, parameter));
+    // Every pool of the search at the thread count: the core's own, and the one a pack hands
+    // the algorithm for its heuristics.
+    const auto layoutWithThreads = [&](int threads) {
+        PackerCore core;
+        core.setTrialThreadCount(threads);
+        WorkerPool heuristics(threads);
+        AlgorithmParameter withPool = parameter;
+        withPool.setWorkerPool(&heuristics);
+        return layoutOf(core.searchBestSize(&abortJob, &silent, withPool));
+    };
+    const QStringList wide = layoutWithThreads(8);
+    const QStringList narrow = layoutWithThreads(1);
 
     EXPECT_EQ(wide, narrow);
 }
@@ -185,6 +186,22 @@ TEST_F(ShapeSearchFixture, fastAndPowerOfTwoKeepTheCandidateResult)
                   layoutOf(candidatesOnly.searchCandidateSizes(&abortJob, &silent, parameter)))
             << "free size mode " << mode;
     }
+}
+
+// The shape trials run below the other trials, their heuristics too: those go to the core's
+// own lowered pool, never to the pool the pack hands the algorithm for the other trials.
+TEST_F(ShapeSearchFixture, shapeTrialHeuristicsStayOffTheTrialPool)
+{
+    const QList<QSharedPointer<Sprite>> sprites = testsprites::randomSprites(11, 40, 20, 220);
+    const ShapeCase c{"", 0, 0, 0, 0, AlgorithmSettingsEnums::MaxRects, AlgorithmMaxRectsSettingsEnums::Best,
+                      AlgorithmSettingsEnums::Good, AlgorithmSettingsEnums::AnySize, 2, 0, false, QSize(4096, 4096)};
+    AlgorithmParameter parameter = shapeParameter(c, sprites);
+    WorkerPool trialPool(4);
+    parameter.setWorkerPool(&trialPool);
+    PackerCore core;
+    const std::optional<PackerCore::SheetShape> shape = core.bestSheetShape(&abortJob, parameter);
+    ASSERT_TRUE(shape.has_value()) << "no shape trial placed every sprite, so no heuristic ran";
+    EXPECT_EQ(trialPool.threadCount(), 0) << "shape trial heuristics ran on the trial pool, at its priority";
 }
 
 // The shape trials run beside the candidate and free-space trials: an abort at any point of

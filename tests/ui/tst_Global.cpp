@@ -3,6 +3,7 @@
 #include "packer/AsyncPackerJobRunner.h"
 #include "packer/PackerJobListener.h"
 #include "packer/PackerJobProxy.h"
+#include "qrv_tools/core/WorkerPool.h"
 #include "qrv_tools/shell/GApplication.h"
 #include "settings/SettingsReaderWriter.h"
 #include "sprites/VariationParameters.h"
@@ -15,7 +16,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -137,7 +137,7 @@ TEST_F(BackgroundRepacking, nothingStartsAfterShutdown)
     emit qobject_cast<GApplication *>(QCoreApplication::instance())->activate();
     // Nothing can start later: the packer's thread has ended, and a file walk (started on the
     // shared pool) and its report are waited for here.
-    QThreadPool::globalInstance()->waitForDone();
+    WorkerPool::global()->waitForDone();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     EXPECT_FALSE(global->isScanning());
