@@ -23,9 +23,14 @@ void widenSpinBoxes(QObject *root);
 // label of the column.
 QList<QLabel *> collectFormLabels(GSideBarBox *box);
 
-// All labels get the widest minimum size hint among them as fixed width, right-aligned and
-// vertically centred, so the editors of several boxes start at one x.
+// All labels get one fixed width, right-aligned and vertically centred, so the editors of several
+// boxes start at one x: the widest label's, unless that is wider than a dozen or so characters
+// (or the longest word, if wider), where the longer labels wrap. Hidden labels count for nothing.
 void setUniformLabelWidth(const QList<QLabel *> &labels);
+int uniformLabelWidth(const QList<QLabel *> &labels);
+
+// The drop-downs below root ask for the width of a few characters and take what the row has.
+void letFieldsGiveWay(QWidget *root);
 
 // A check box without text below root takes only the width of its indicator.
 void limitCheckBoxWidths(QWidget *root);

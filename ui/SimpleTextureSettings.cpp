@@ -233,6 +233,7 @@ SimpleTextureSettings::SimpleTextureSettings(QWidget *parent, UiProjectControlle
 {
     mForm.setupUi(this);
     widenSpinBoxes(this);
+    letFieldsGiveWay(this);
     setThemedStyleSheet(this, [] { return scrollAreaNoBorderStyleSheet() + comboPopupStyleSheet(); });
     setThemedStyleSheet(mForm.mTitle, [] { return QStringLiteral("background: %1; padding:5px").arg(ThemeColors::shade2); });
     for (QLabel *header : {mForm.mOutputFilesLabel, mForm.mImageFormatLabel, mForm.mPackingLabel}) {
@@ -335,16 +336,8 @@ void SimpleTextureSettings::setRowVisible(QLabel *label, QWidget *editor, bool v
 
 void SimpleTextureSettings::alignLabels()
 {
-    const QList<QLabel *> labels = mForm.rowLabels();
-    int width = 0;
-    for (QLabel *label : labels)
-        if (label->isVisibleTo(this))
-            width = qMax(width, label->minimumSizeHint().width());
-    for (QLabel *label : labels) {
-        label->setMinimumWidth(width);
-        label->setMaximumWidth(width);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
+    // Long labels wrap, as in the advanced settings, so that the column fits a small screen.
+    setUniformLabelWidth(mForm.rowLabels());
 }
 
 void SimpleTextureSettings::adjustUIToExporter()

@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,7 +32,8 @@ SpriteSidebar::SpriteSidebar(QWidget *parent, UiProjectController *controller)
 {
     setObjectName(QStringLiteral("Sprites"));
     resize(348, 576);
-    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    // Sideways the tree may give way below its wish, down to its minimum.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     auto *verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setSpacing(0);
@@ -53,7 +55,8 @@ SpriteSidebar::SpriteSidebar(QWidget *parent, UiProjectController *controller)
 
     mTreeView = new SpriteTreeView(this);
     mTreeView->setObjectName(QStringLiteral("spriteTreeView"));
-    QSizePolicy policy(QSizePolicy::Minimum, QSizePolicy::MinimumExpanding);
+    // The tree's placeholder wraps on a small screen: its minimum is less than its wish.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
     policy.setHorizontalStretch(5);
     mTreeView->setSizePolicy(policy);
     mTreeView->setAcceptDrops(true);
@@ -66,6 +69,9 @@ SpriteSidebar::SpriteSidebar(QWidget *parent, UiProjectController *controller)
     mTreeView->setDefaultDropAction(Qt::MoveAction);
     mTreeView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     mTreeView->setHeaderHidden(true);
+    // Qt keeps the one column at least as wide as its font's widest glyph: in a narrower tree
+    // names would then scroll sideways instead of ending in "…".
+    mTreeView->header()->setMinimumSectionSize(mTreeView->fontMetrics().averageCharWidth() * 4);
     verticalLayout->addWidget(mTreeView);
 
     setThemedStyleSheet(this, [] { return scrollAreaNoBorderStyleSheet(); });

@@ -4,6 +4,7 @@
 #include "qrv_tools/shell/GColorSchemeSource.h"
 #include "qrv_tools/shell/GSvgIconEngine.h"
 #include "qrv_tools/shell/ShellStyleSheets.h"
+#include "qrv_tools/widgets/GElidingCheckBox.h"
 #include "qrv_tools/widgets/GElidingLabel.h"
 #include "qrv_tools/widgets/GNumberEdit.h"
 #include "qrv_tools/widgets/GSpinner.h"
@@ -103,9 +104,9 @@ void StatusBar::resizeEvent(QResizeEvent *event)
     shareOutWidth();
 }
 
-// Narrower than its controls and texts need, the bar takes the width from the zoom slider first
-// and then from the status text, which ends in "…"; only then do the zoom label and the check
-// boxes shorten their texts, in equal shares as the layout gives them out.
+// Narrower than its controls and texts need, the bar takes the width from the zoom slider first,
+// then from the zoom label and the check boxes, which end in "…" (their whole texts in their tool
+// tips), and only then from the status text: the sheet's size and memory are what it is there for.
 void StatusBar::shareOutWidth()
 {
     struct GivesWay
@@ -113,14 +114,19 @@ void StatusBar::shareOutWidth()
         QWidget *widget;
         int widest;
     };
-    const GivesWay order[] = {{mZoomWidget->zoomEdit(), zoomEditMaximumWidth}, {mTextLabel, QWIDGETSIZE_MAX}};
+    QList<GivesWay> order{{mZoomWidget->zoomEdit(), zoomEditMaximumWidth}};
+    for (QWidget *text : mZoomWidget->findChildren<GElidingLabel *>())
+        order.append({text, QWIDGETSIZE_MAX});
+    for (QWidget *box : findChildren<GElidingCheckBox *>())
+        order.append({box, QWIDGETSIZE_MAX});
+    order.append({mTextLabel, QWIDGETSIZE_MAX});
     const auto natural = [](const GivesWay &item) { return qMin(item.widget->sizeHint().width(), item.widest); };
     // The bar's own wish counts each of them at the width it is held to now.
     int deficit = sizeHint().width() - width();
-    for (const GivesWay &item : order)
+    for (const GivesWay &item : std::as_const(order))
         if (item.widget->isVisibleTo(this))
             deficit += natural(item) - qMin(natural(item), item.widget->maximumWidth());
-    for (const GivesWay &item : order) {
+    for (const GivesWay &item : std::as_const(order)) {
         int widest = item.widest;
         if (item.widget->isVisibleTo(this) && deficit > 0) {
             const int smallest = item.widget->minimumWidth() > 0 ? item.widget->minimumWidth()

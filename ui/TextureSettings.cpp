@@ -55,10 +55,12 @@ TextureSettings::TextureSettings(QWidget *parent, ProjectController *controller)
     widenSpinBoxes(this);
     alignLabels();
     limitCheckBoxWidths(this);
+    letFieldsGiveWay(this);
     // The data box rebuilds the option rows of each data format; new labels join the column.
     connect(mDataFile, &TextureSettingsDataFile::dynamicWidgetsUpdated, this, [this] {
         alignLabels();
         limitCheckBoxWidths(this);
+        letFieldsGiveWay(this);
     });
 
     auto *heading = new QLabel(tr("Settings"), this);

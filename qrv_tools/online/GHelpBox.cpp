@@ -25,6 +25,8 @@ namespace {
 // The message wraps its text down to this width; the solution buttons give way down to it.
 constexpr int helpMessageMinimumWidth = 160;
 constexpr int helpSolutionsMargin = 14;
+constexpr int helpCloseButtonSize = 22;
+constexpr int helpBoxSpacing = 6;
 } // namespace
 
 GHelpBox::GHelpBox(const GHelpItem &item, IProjectIgnoreList *projectIgnoreList, QWidget *parent)
@@ -37,6 +39,7 @@ GHelpBox::GHelpBox(const GHelpItem &item, IProjectIgnoreList *projectIgnoreList,
     // below the message.
     mLayout = new GHelpBoxLayout(this);
     mLayout->setContentsMargins(0, 0, 0, 0);
+    mLayout->setSpacing(helpBoxSpacing);
     mLayout->setMessage(createLabel());
     if (!mItem.solutions().isEmpty())
         createSolutionButtons();
@@ -53,6 +56,11 @@ GHelpBox::GHelpBox(const GHelpItem &item, IProjectIgnoreList *projectIgnoreList,
 GHelpBox::~GHelpBox()
 {
     delete mSolutionGroup;
+}
+
+int GHelpBox::largestMinimumWidth()
+{
+    return helpMessageMinimumWidth + helpBoxSpacing + helpCloseButtonSize;
 }
 
 QLabel *GHelpBox::createLabel()
@@ -102,7 +110,7 @@ void GHelpBox::createCloseButton()
     button->setIcon(createSvgIcon(QStringLiteral(":qrv_icons/small/clear.svg")));
     button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; } "
                                          "QPushButton:hover { border: none; background: rgba(0,0,0,0.1); }"));
-    button->setFixedSize(22, 22);
+    button->setFixedSize(helpCloseButtonSize, helpCloseButtonSize);
     button->setFocusPolicy(Qt::NoFocus);
     mLayout->setCloseButton(button);
     connect(button, &QPushButton::clicked, this, &GHelpBox::closeClicked);

@@ -24,6 +24,9 @@ public:
     ~GHelpBox() override;
 
     const GHelpItem &item() const { return mItem; }
+    // No box asks for more width than this: its message at the narrowest beside the close
+    // button, with the solutions below.
+    static int largestMinimumWidth();
 
 signals:
     void solutionTriggered(const QString &id, int index);

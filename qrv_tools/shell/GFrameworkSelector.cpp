@@ -86,7 +86,9 @@ GFrameworkSelector::GFrameworkSelector(QWidget *parent, const QList<GFrameworkDe
             &GFrameworkSelector::frameworkSelectionChanged);
     connect(mFrameworkList, &QAbstractItemView::doubleClicked, this, &GFrameworkSelector::frameworkDoubleClicked);
     connect(mFilterLineEdit, &QLineEdit::textEdited, this, &GFrameworkSelector::setFilter);
-    connect(mFilterLineEdit, &QLineEdit::editingFinished, this, &GFrameworkSelector::filterFinished);
+    // Return or Down ends a search; a click into the list does not, or the list would jump to
+    // its top under the mouse and select what the press then finds there.
+    connect(mFilterLineEdit, &QLineEdit::returnPressed, this, &GFrameworkSelector::filterFinished);
     auto *down = new QShortcut(QKeySequence::MoveToNextLine, mFilterLineEdit, nullptr, nullptr, Qt::WidgetShortcut);
     connect(down, &QShortcut::activated, this, &GFrameworkSelector::filterFinished);
 

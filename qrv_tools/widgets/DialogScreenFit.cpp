@@ -1,10 +1,34 @@
 #include "qrv_tools/widgets/DialogScreenFit.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+
+QSize windowFrameSize(const QWidget *window)
+{
+    const QSize own = window->frameGeometry().size() - window->geometry().size();
+    if (own.width() > 0 || own.height() > 0)
+        return own;
+    // A window just shown has no frame yet: the window manager adds one only later. Its
+    // parent's, or another window's of the application, is what it will get.
+    QList<const QWidget *> framed;
+    if (const QWidget *parent = window->parentWidget())
+        framed << parent->window();
+    framed << QApplication::activeWindow();
+    for (const QWidget *top : QApplication::topLevelWidgets())
+        framed << top;
+    for (const QWidget *other : std::as_const(framed)) {
+        if (!other || other == window || !other->isVisible())
+            continue;
+        const QSize frame = other->frameGeometry().size() - other->geometry().size();
+        if (frame.width() > 0 || frame.height() > 0)
+            return frame;
+    }
+    return own;
+}
 
 void fitWindowIntoScreen(QWidget *window)
 {
@@ -13,7 +37,7 @@ void fitWindowIntoScreen(QWidget *window)
         return;
     const QRect available = screen->availableGeometry();
     // The frame drawn by the window manager counts too.
-    const QSize frame = window->frameGeometry().size() - window->geometry().size();
+    const QSize frame = windowFrameSize(window);
     const QSize room = (available.size() - frame).expandedTo(window->minimumSize());
     if (window->width() > room.width() || window->height() > room.height())
         window->resize(window->size().boundedTo(room));

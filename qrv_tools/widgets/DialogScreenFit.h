@@ -5,7 +5,12 @@
 
 #include <QObject>
 
+class QSize;
 class QWidget;
+
+// What the window manager's frame adds to the window's size; for a window not framed yet, what
+// the application's other windows have.
+QSize windowFrameSize(const QWidget *window);
 
 // Bounds the window's size by its screen's available area and moves it inside.
 void fitWindowIntoScreen(QWidget *window);

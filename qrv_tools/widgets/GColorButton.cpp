@@ -1,6 +1,7 @@
 #include "qrv_tools/widgets/GColorButton.h"
 
-#include <QColorDialog>
+#include "qrv_tools/widgets/GColorChooser.h"
+
 #include <QPainter>
 
 GColorButton::GColorButton(QWidget *parent) : QToolButton(parent)
@@ -18,7 +19,7 @@ void GColorButton::setColor(const QColor &color)
 
 bool GColorButton::pickColor()
 {
-    const QColor chosen = QColorDialog::getColor(mColor, this, QString());
+    const QColor chosen = GColorChooser::getColor(mColor, this);
     if (!chosen.isValid())
         return false;
     mColor = chosen;

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 GHelpZone::GHelpZone(QWidget *parent, IProjectIgnoreList *projectIgnoreList)
     : QWidget(parent), mProjectIgnoreList(projectIgnoreList), mLayout(new QVBoxLayout(this))
 {
@@ -20,6 +22,12 @@ GHelpZone::~GHelpZone()
 {
     qDeleteAll(mProviders);
     mProviders.clear();
+}
+
+QSize GHelpZone::minimumSizeHint() const
+{
+    const QSize boxes = QWidget::minimumSizeHint();
+    return {std::max(boxes.width(), GHelpBox::largestMinimumWidth()), boxes.height()};
 }
 
 void GHelpZone::addProvider(GHelpItemProvider *provider)

@@ -31,6 +31,11 @@ public:
     QList<GHelpBox *> helpBoxes() const { return mHelpBoxes; }
     QHash<QString, int> shownItems() const { return mShownItems; }
 
+    // As wide as the widest box could need, with or without boxes: a hint that comes up then
+    // finds its room already given and shows whole at once, not cut until the window around it
+    // has made room.
+    QSize minimumSizeHint() const override;
+
 signals:
     void helpItemShown(const QString &id, int type);
     void helpItemHidden(const QString &id);

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QList>
 #include <QStaticText>
 #include <QTreeView>
 
@@ -18,13 +19,21 @@ public:
     void setPlaceholderIcon(const QIcon &icon);
     QString placeholderText() const { return mPlaceholderText.text(); }
 
+    // As wide as the placeholder while it shows; with rows, as wide as a short name, so that on
+    // a small screen the tree gives way to the editor beside it and shortens its names.
     QSize sizeHint() const override;
+    // While the placeholder shows, the width of its longest word: it wraps.
+    QSize minimumSizeHint() const override;
+    void setModel(QAbstractItemModel *model) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    bool placeholderShown() const;
+
     QFont mPlaceholderFont;
     QIcon mPlaceholderIcon;
     QStaticText mPlaceholderText;
+    QList<QMetaObject::Connection> mModelConnections;
 };

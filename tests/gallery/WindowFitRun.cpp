@@ -8,12 +8,15 @@
 // Tab reaches the sprite tree and the sheet view; a long format name shortened on its button;
 // pixel art at "100 %" drawn sharp. At 200 % the start screen scrolled by the wheel to its last
 // choices and the "Convert format" dialog, each whole on the screen with its buttons; on the
-// small screen at 200 % also the Preferences, the bug report of "Send feedback" and the sheet
-// splitter with a sheet open, whose pages or panel scroll to their last control.
+// small screen at 200 % also the Preferences with the colour chooser of a grid colour, the bug
+// report of "Send feedback" and the sheet splitter with a sheet open, whose pages or panel scroll
+// to their last control, and the advanced settings of a new project, alone and with a hint, whose
+// side bar fits its column; that screen at 200 % runs in English and in German, and there the
+// sheet's size and memory show whole in the status bar.
 // One screenshot per state, and on the large screen at 100 %
 // the question before a save over a project changed on disk.
-// Usage: window_fit_run SCREENSHOT_FOLDER XVFB_RUN      (runs every case, each in its own server)
-//        window_fit_run --case WIDTH HEIGHT SCALE SCREENSHOT_FOLDER
+// Usage: window_fit_run SCREENSHOT_FOLDER SPRITES_FOLDER XVFB_RUN   (every case, each in its own server)
+//        window_fit_run --case WIDTH HEIGHT SCALE SCREENSHOT_FOLDER SPRITES_FOLDER [LANGUAGE]
 // Exit code 0 when every check of every case held.
 #include "GalleryPolling.h"
 #include "ScreenGrab.h"
@@ -24,6 +27,8 @@
 #include "qrv_tools/shell/GMainWindow.h"
 #include "qrv_tools/online/FeedbackDialog.h"
 #include "qrv_tools/online/GHelpBox.h"
+#include "qrv_tools/widgets/GColorButton.h"
+#include "qrv_tools/widgets/GColorChooser.h"
 #include "qrv_tools/widgets/GElidingLabel.h"
 #include "qrv_tools/widgets/GElidingPushButton.h"
 #include "qrv_tools/widgets/GHelpZone.h"
@@ -56,6 +61,7 @@
 #include "ui/StartupWidget.h"
 #include "qrv_tools/shell/GFrameworkSelector.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -94,10 +100,12 @@ struct FitCase
     int width;
     int height;
     QString scale;
+    // The interface language; empty for English.
+    QString language = {};
 };
 
 const QList<FitCase> allCases = {
-    {1366, 768, "1"}, {1366, 768, "1.25"}, {1366, 768, "1.5"}, {1366, 768, "2"},
+    {1366, 768, "1"}, {1366, 768, "1.25"}, {1366, 768, "1.5"}, {1366, 768, "2"}, {1366, 768, "2", "de"},
     {1920, 1080, "1"}, {1920, 1080, "1.25"}, {1920, 1080, "1.5"}, {1920, 1080, "2"},
 };
 
@@ -109,8 +117,14 @@ int gFailures = 0;
 
 QString caseName()
 {
-    return QStringLiteral("%1x%2-%3").arg(gCase.width).arg(gCase.height).arg(
+    const QString name = QStringLiteral("%1x%2-%3").arg(gCase.width).arg(gCase.height).arg(
         QString::number(qRound(gCase.scale.toDouble() * 100)));
+    return gCase.language.isEmpty() ? name : name + QLatin1Char('-') + gCase.language;
+}
+
+bool smallScreenAtDoubleScale()
+{
+    return gCase.width == 1366 && gCase.scale == QLatin1String("2");
 }
 
 void check(bool ok, const QString &what)
@@ -169,6 +183,8 @@ bool insideScreen(const QWidget *widget, const QRect &available)
     const QRect global(widget->mapToGlobal(QPoint(0, 0)), widget->size());
     return available.contains(global);
 }
+
+QString widgetName(const QWidget *widget);
 
 void dumpSizes(QWidget *w, int depth)
 {
@@ -361,6 +377,97 @@ void spriteEditorStep(MainWindow *window, std::function<void()> next)
              });
 }
 
+// The advanced settings fit their column: nothing scrolls sideways, and every control of the side
+// bar lies whole within the column and the window.
+void checkSideBar(MainWindow *window, const QString &when)
+{
+    auto *column = window->findChild<QScrollArea *>(QStringLiteral("settingsScrollArea"));
+    TextureSettings *advanced = window->sheetEditor()->advancedSettings();
+    auto *bar = advanced->findChild<GSideBar *>();
+    check(column && column->horizontalScrollBar()->maximum() == 0 && bar && bar->horizontalScrollBar()->maximum() == 0,
+          QStringLiteral("%1: the side bar fits its column, %2 px wider than it")
+              .arg(when)
+              .arg(column && bar ? qMax(column->horizontalScrollBar()->maximum(), bar->horizontalScrollBar()->maximum())
+                                 : -1));
+    if (!column || !bar)
+        return;
+    const QRect windowRect(window->mapToGlobal(QPoint(0, 0)), window->size());
+    const QRect columnRect(column->viewport()->mapToGlobal(QPoint(0, 0)), column->viewport()->size());
+    QStringList outside;
+    for (QWidget *control : advanced->findChildren<QWidget *>()) {
+        const bool input = qobject_cast<QAbstractButton *>(control) || qobject_cast<QLineEdit *>(control)
+                           || control->inherits("QComboBox") || control->inherits("QAbstractSpinBox");
+        if (!input || !control->isVisible() || clipped::isInnerPart(control))
+            continue;
+        const QRect global(control->mapToGlobal(QPoint(0, 0)), control->size());
+        if (global.left() < qMax(windowRect.left(), columnRect.left())
+            || global.right() > qMin(windowRect.right(), columnRect.right()))
+            outside << QStringLiteral("%1 '%2' at x %3..%4").arg(QString::fromLatin1(control->metaObject()->className()),
+                                                                 widgetName(control))
+                           .arg(global.left() - columnRect.left())
+                           .arg(global.right() - columnRect.left());
+    }
+    check(outside.isEmpty(), QStringLiteral("%1: every control of the side bar lies within its column of %2 px ")
+                                 .arg(when)
+                                 .arg(columnRect.width())
+                                 + outside.join(QStringLiteral("; ")));
+    const QStringList cut = clipped::clippedWidgets(advanced, window);
+    check(cut.isEmpty(), when + QStringLiteral(": the side bar's texts show whole ") + cut.join(QStringLiteral("; ")));
+}
+
+bool sideBarScrollsSideways(MainWindow *window)
+{
+    auto *column = window->findChild<QScrollArea *>(QStringLiteral("settingsScrollArea"));
+    auto *bar = window->sheetEditor()->advancedSettings()->findChild<GSideBar *>();
+    return !column || !bar || column->horizontalScrollBar()->maximum() > 0 || bar->horizontalScrollBar()->maximum() > 0;
+}
+
+// The tree lends the editor width and the editor the column once the page switch has reached
+// them, a few turns of the event loop later: checked then, or after the shared bound.
+void whenSideBarSettled(MainWindow *window, std::function<void()> action)
+{
+    whenReady([window] { return !sideBarScrollsSideways(window); }, [action](bool) {
+        QTimer::singleShot(0, qApp, action);
+    });
+}
+
+// The advanced settings of the new project, every box open.
+void newProjectSideBarStep(MainWindow *window, std::function<void()> next)
+{
+    window->sheetEditor()->showAdvancedSettings();
+    for (GSideBarBox *box : window->sheetEditor()->advancedSettings()->findChild<GSideBar *>()->boxes())
+        box->setExpanded(true);
+    whenSideBarSettled(window, [=] {
+        check(waitUntilPainted(), "the new project's advanced settings are painted");
+        checkFits(window, QStringLiteral("new project, advanced settings"));
+        checkSideBar(window, QStringLiteral("new project, advanced settings"));
+        shoot(QStringLiteral("advanced-new"));
+        window->sheetEditor()->showSimpleSettings();
+        next();
+    });
+}
+
+// The advanced settings beside a hint below the sheet: a data file of JSON's type kept when
+// the project turns to LibGDX.
+void sideBarWithHintStep(MainWindow *window, std::function<void()> next)
+{
+    ProjectController *controller = window->projectController();
+    const QString format = controller->settings()->dataFormat();
+    controller->setDataFormat(QStringLiteral("json-array"), false);
+    controller->settings()->setDataFileNameOfType(QStringLiteral("data"), QStringLiteral("x/atlas.json"));
+    controller->setDataFormat(QStringLiteral("libgdx"), false);
+    whenTrue("advanced settings: a hint shows below the sheet", [window] { return !shownHints(window).isEmpty(); }, [=] {
+        whenSideBarSettled(window, [=] {
+            check(waitUntilPainted(), "the advanced settings with a hint are painted");
+            checkFits(window, QStringLiteral("advanced settings with a hint"));
+            checkSideBar(window, QStringLiteral("advanced settings with a hint"));
+            shoot(QStringLiteral("advanced-hint"));
+            controller->setDataFormat(format, false);
+            next();
+        });
+    });
+}
+
 // The advanced settings with every box open, then the help zone with its widest hints: three
 // buttons beside the longest text of the usage hints, and the widest single button.
 void moreStates(MainWindow *window, std::function<void()> next)
@@ -368,18 +475,26 @@ void moreStates(MainWindow *window, std::function<void()> next)
     window->sheetEditor()->showAdvancedSettings();
     for (GSideBarBox *box : window->sheetEditor()->advancedSettings()->findChild<GSideBar *>()->boxes())
         box->setExpanded(true);
-    QTimer::singleShot(0, qApp, [=] {
+    whenSideBarSettled(window, [=] {
         check(waitUntilPainted(), "the advanced settings are painted");
         checkFits(window, QStringLiteral("advanced settings"));
+        if (smallScreenAtDoubleScale())
+            checkSideBar(window, QStringLiteral("advanced settings"));
         shoot(QStringLiteral("advanced"));
-        window->sheetEditor()->showSimpleSettings();
-        hintStep(window, QStringLiteral("phaser"), QStringLiteral("usage-hint-json-framework-refinement"),
-                 [window] { window->projectController()->setDataFormat(QStringLiteral("json-array"), false); },
-                 [window, next] {
-                     flipHintStep(window, [window, next] {
-                         twoHintsStep(window, [window, next] { spriteEditorStep(window, next); });
+        const auto hints = [window, next] {
+            window->sheetEditor()->showSimpleSettings();
+            hintStep(window, QStringLiteral("phaser"), QStringLiteral("usage-hint-json-framework-refinement"),
+                     [window] { window->projectController()->setDataFormat(QStringLiteral("json-array"), false); },
+                     [window, next] {
+                         flipHintStep(window, [window, next] {
+                             twoHintsStep(window, [window, next] { spriteEditorStep(window, next); });
+                         });
                      });
-                 });
+        };
+        if (smallScreenAtDoubleScale())
+            sideBarWithHintStep(window, hints);
+        else
+            hints();
     });
 }
 
@@ -597,6 +712,35 @@ void shootScrollingPage(QWidget *window, QScrollArea *page, const QString &name,
     shoot(name + QStringLiteral("-end"));
 }
 
+// A grid colour swatch of the preferences: its colour chooser lies on the screen, its controls
+// scrolling within it to the last, with OK and Cancel always shown.
+void colourChooserStep(Preferences *preferences)
+{
+    auto *swatch = preferences->findChild<GColorButton *>(QStringLiteral("gridColor1"));
+    check(swatch != nullptr, QStringLiteral("colour chooser: the preferences have a grid colour swatch"));
+    if (!swatch)
+        return;
+    // The chooser runs its own loop inside the click; the poll sees it there.
+    whenReady([] { return shownWindow<GColorChooser>() != nullptr; }, [](bool shown) {
+        check(shown, QStringLiteral("colour chooser: it opens"));
+        if (!shown)
+            return;
+        QTimer::singleShot(0, qApp, [] {
+            GColorChooser *chooser = shownWindow<GColorChooser>();
+            if (!chooser)
+                return;
+            QList<QWidget *> alwaysShown;
+            for (QAbstractButton *button :
+                 chooser->findChild<QDialogButtonBox *>(QStringLiteral("colorChooserButtons"))->buttons())
+                alwaysShown << button;
+            shootScrollingPage(chooser, chooser->findChild<GScrollingPage *>(QStringLiteral("colorChooserPage")),
+                               QStringLiteral("colour-chooser"), alwaysShown);
+            chooser->reject();
+        });
+    });
+    swatch->click();
+}
+
 // The preferences as Edit > Preferences opens them, each tab at its start and end, "Ok" on the
 // screen throughout.
 void preferencesStep(std::function<void()> next)
@@ -616,6 +760,7 @@ void preferencesStep(std::function<void()> next)
                 shootScrollingPage(dialog, qobject_cast<QScrollArea *>(tabs->currentWidget()),
                                    QStringLiteral("preferences-%1").arg(i + 1), alwaysShown);
             }
+            colourChooserStep(dialog);
             dialog->reject();
         });
     });
@@ -740,15 +885,21 @@ void drive()
                 shoot(QStringLiteral("new"));
             if (gCase.scale == QLatin1String("2"))
                 startScreenStep(window, [window] {
-                    convertFormatStep(window, [window] {
-                        if (gCase.width != 1366) {
-                            addSprites(window);
-                            return;
-                        }
-                        preferencesStep([window] {
-                            feedbackStep([window] { splitterStep(window, [window] { addSprites(window); }); });
+                    const auto smallScreenSteps = [window] {
+                        convertFormatStep(window, [window] {
+                            if (!smallScreenAtDoubleScale()) {
+                                addSprites(window);
+                                return;
+                            }
+                            preferencesStep([window] {
+                                feedbackStep([window] { splitterStep(window, [window] { addSprites(window); }); });
+                            });
                         });
-                    });
+                    };
+                    if (smallScreenAtDoubleScale())
+                        newProjectSideBarStep(window, smallScreenSteps);
+                    else
+                        smallScreenSteps();
                 });
             else
                 addSprites(window);
@@ -773,6 +924,9 @@ void addSprites(MainWindow *window)
         QTimer::singleShot(0, qApp, [window] {
             check(waitUntilPainted(), "the packed sheet is painted");
             checkFits(window, QStringLiteral("with sprites"));
+            if (auto *status = qobject_cast<GElidingLabel *>(window->mainStatusBar()->textLabel()))
+                check(!status->isElided(), QStringLiteral("with sprites: the sheet's size and memory show whole: \"%1\"")
+                                               .arg(status->shownText()));
             checkLongNameElided(window);
             shoot(QStringLiteral("sprites"));
             keyboardWalk(window);
@@ -800,6 +954,8 @@ int runCase(char *program)
         QSettings store(home.path() + "/config/Mosaicry/Mosaicry.conf", QSettings::IniFormat);
         store.setValue("screenShotMode", true);
         store.setValue("lastExporter", "spritesheet-only");
+        if (!gCase.language.isEmpty())
+            store.setValue("uiLanguage", gCase.language);
     }
     char *args[] = {program, nullptr};
     const int code = start_mw_9_0_0(true, 1, args);
@@ -818,6 +974,8 @@ int main(int argc, char **argv)
         gCase = {QByteArray(argv[2]).toInt(), QByteArray(argv[3]).toInt(), QString::fromLatin1(argv[4])};
         gShots = QString::fromLocal8Bit(argv[5]);
         gSprites = QString::fromLocal8Bit(argv[6]);
+        if (argc >= 8)
+            gCase.language = QString::fromLatin1(argv[7]);
         return runCase(argv[0]);
     }
     if (argc < 4) {
@@ -840,10 +998,11 @@ int main(int argc, char **argv)
         run.start(QString::fromLocal8Bit(argv[3]),
                   {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-noreset -screen 0 %1x%2x24").arg(c.width).arg(c.height),
                    QCoreApplication::applicationFilePath(), QStringLiteral("--case"), QString::number(c.width),
-                   QString::number(c.height), c.scale, shots, QString::fromLocal8Bit(argv[2])});
+                   QString::number(c.height), c.scale, shots, QString::fromLocal8Bit(argv[2]), c.language});
         const bool ended = run.waitForFinished(180000);
         const bool ok = ended && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
-        std::fprintf(stderr, "case %dx%d at %s: %s\n", c.width, c.height, qPrintable(c.scale), ok ? "passed" : "FAILED");
+        std::fprintf(stderr, "case %dx%d at %s %s: %s\n", c.width, c.height, qPrintable(c.scale), qPrintable(c.language),
+                     ok ? "passed" : "FAILED");
         if (!ok) {
             ++failed;
             if (!ended)

@@ -13,6 +13,8 @@
 #include "qrv_tools/shell/About.h"
 #include "qrv_tools/shell/GFrameworkSelector.h"
 #include "qrv_tools/shell/MessageBoxes.h"
+#include "qrv_tools/widgets/GColorButton.h"
+#include "qrv_tools/widgets/GColorChooser.h"
 #include "qrv_tools/widgets/GListDialog.h"
 #include "qrv_tools/widgets/GProgressDialog.h"
 #include "settings/Settings.h"
@@ -34,6 +36,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -52,6 +55,8 @@
 namespace {
 
 const QSize kSmallScreen(960, 540);
+// Where the main window fits: 1366 x 768 at double scale.
+const QSize kMainWindowScreen(683, 384);
 
 QList<GFrameworkDescription *> descriptions(const QList<DataExporterInfo *> &infos)
 {
@@ -159,8 +164,60 @@ TEST_F(DialogsFitSmallScreen, everyDialogFitsAndGivesWayOnASmallScreen)
     checkModal("long message", [&] { showWarningMessage(QStringLiteral("Failed to load exporters"), lines.join('\n')); });
 }
 
-// Where the main window fits: 1366 x 768 at double scale.
-const QSize kMainWindowScreen(683, 384);
+// A grid colour swatch of the preferences opens a colour chooser no taller than the main window's
+// screen, its OK and Cancel shown without scrolling; OK takes the colour typed in.
+TEST_F(DialogsFitSmallScreen, theGridColourChooserFitsWhereTheMainWindowFits)
+{
+    auto *window = new MainWindow;
+    window->newProject();
+    std::unique_ptr<Preferences> preferences(new Preferences(window));
+    preferences->show();
+    auto *swatch = preferences->findChild<GColorButton *>(QStringLiteral("gridColor1"));
+    ASSERT_NE(swatch, nullptr);
+    bool seen = false;
+    std::function<void()> poll;
+    poll = [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog == preferences.get()) {
+            QTimer::singleShot(10, qApp, poll);
+            return;
+        }
+        QTimer::singleShot(50, dialog, [&, dialog] {
+            seen = true;
+            const QSize minimum = dialog->minimumSizeHint().expandedTo(dialog->minimumSize());
+            EXPECT_LE(minimum.width(), kMainWindowScreen.width()) << "minimum width";
+            EXPECT_LE(minimum.height(), kMainWindowScreen.height()) << "minimum height";
+            dialog->resize(dialog->size().boundedTo(kMainWindowScreen));
+            uitest::settle();
+            auto *ok = dialog->findChild<QDialogButtonBox *>() ? dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)
+                                                               : nullptr;
+            if (!ok) {
+                ADD_FAILURE() << "the chooser has no OK button of its own";
+                dialog->reject();
+                return;
+            }
+            EXPECT_TRUE(ok->isVisible());
+            EXPECT_TRUE(dialog->rect().contains(QRect(ok->mapTo(dialog, QPoint(0, 0)), ok->size())))
+                << "OK lies in the chooser, unscrolled";
+            auto *html = dialog->findChildren<QLineEdit *>().value(0);
+            for (QLineEdit *edit : dialog->findChildren<QLineEdit *>())
+                if (edit->text().startsWith(QLatin1Char('#')))
+                    html = edit;
+            if (!html) {
+                ADD_FAILURE() << "the chooser has no field for the colour's name";
+                dialog->reject();
+                return;
+            }
+            html->selectAll();
+            QTest::keyClicks(html, QStringLiteral("#102030"));
+            ok->click();
+        });
+    };
+    QTimer::singleShot(0, qApp, poll);
+    swatch->click();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(swatch->color(), QColor(0x10, 0x20, 0x30));
+}
 
 // The scroll area between widget and its window, if any.
 QScrollArea *scrollingAncestor(QWidget *widget)
@@ -312,6 +369,14 @@ INSTANTIATE_TEST_SUITE_P(
                        auto *dialog = new FeedbackDialog(nullptr, {}, {}, QString(4096, QLatin1Char('A')));
                        *shown << dialog->findChild<QLabel *>(QStringLiteral("feedbackConsent"));
                        for (QAbstractButton *button : dialog->findChild<QDialogButtonBox *>()->buttons())
+                           *shown << button;
+                       return dialog;
+                   }},
+        TallWindow{"colour chooser",
+                   [](QWidget *parent, QList<QWidget *> *shown) -> QWidget * {
+                       auto *dialog = new GColorChooser(QColor(12, 34, 56), parent);
+                       for (QAbstractButton *button :
+                            dialog->findChild<QDialogButtonBox *>(QStringLiteral("colorChooserButtons"))->buttons())
                            *shown << button;
                        return dialog;
                    }},

@@ -185,9 +185,9 @@ TEST_F(SheetStatusBarFixture, aNarrowWindowShortensTheTextsInsteadOfCuttingThem)
     EXPECT_TRUE(toolTip(bar->textLabel()).endsWith(QStringLiteral("sheet details")));
 }
 
-// A little too narrow, the bar takes the width from the zoom slider and the status text first:
-// the zoom label and the check boxes keep their texts whole.
-TEST_F(SheetStatusBarFixture, theSliderAndTheStatusGiveWayBeforeTheControlTexts)
+// A little too narrow, the bar takes the width from the zoom slider and then from the zoom label
+// and the check boxes: the sheet's size and memory, what the bar is there for, show whole.
+TEST_F(SheetStatusBarFixture, theSliderAndTheControlTextsGiveWayBeforeTheSheetSize)
 {
     bar->showStatus(QStringLiteral(" 2048x1024 (RAM: 8192kB/4096kB/2048kB) "), QIcon(), QString());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -195,17 +195,27 @@ TEST_F(SheetStatusBarFixture, theSliderAndTheStatusGiveWayBeforeTheControlTexts)
     QTest::qWait(0);
     QWidget *edit = bar->zoomWidget()->zoomEdit();
     const int editRoom = edit->width() - edit->minimumSizeHint().width();
-    const int statusRoom = bar->textLabel()->width() - bar->textLabel()->minimumWidth();
+    int textsRoom = 0;
+    QList<QWidget *> controlTexts;
+    for (auto *box : bar->findChildren<GElidingCheckBox *>())
+        controlTexts << box;
+    for (auto *label : bar->zoomWidget()->findChildren<GElidingLabel *>())
+        controlTexts << label;
+    for (QWidget *text : controlTexts)
+        textsRoom += text->width() - text->minimumSizeHint().width();
     ASSERT_GT(editRoom, 0);
-    ASSERT_GT(statusRoom, 20);
-    window.resize(bar->sizeHint().width() - editRoom - statusRoom / 2, 100);
+    ASSERT_GT(textsRoom, 20);
+    window.resize(bar->sizeHint().width() - editRoom - textsRoom / 2, 100);
     QTest::qWait(0);
     EXPECT_EQ(edit->width(), edit->minimumSizeHint().width()) << "the slider is at its narrowest";
-    EXPECT_TRUE(qobject_cast<GElidingLabel *>(bar->textLabel())->isElided());
+    EXPECT_FALSE(qobject_cast<GElidingLabel *>(bar->textLabel())->isElided())
+        << qobject_cast<GElidingLabel *>(bar->textLabel())->shownText().toStdString();
+    bool shortened = false;
     for (auto *box : bar->findChildren<GElidingCheckBox *>())
-        EXPECT_FALSE(box->isElided()) << box->text().toStdString();
+        shortened |= box->isElided();
     for (auto *label : bar->zoomWidget()->findChildren<GElidingLabel *>())
-        EXPECT_FALSE(label->isElided()) << label->text().toStdString();
+        shortened |= label->isElided();
+    EXPECT_TRUE(shortened) << "a control text ends in \u2026";
 }
 
 TEST(WarningOverlay, coversItsParentShowsABoxAsHighAsTheLinesAndLetsClicksThrough)

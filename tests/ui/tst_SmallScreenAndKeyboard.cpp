@@ -218,6 +218,39 @@ TEST_F(SmallScreenAndKeyboardTest, aHintAndALongNameStillFitASmallScreenAtDouble
     EXPECT_EQ(tree->textElideMode(), Qt::ElideRight);
 }
 
+// A hint that comes up on the small screen finds its width already given: the sheet page keeps
+// the room of the widest box at all times, so the box never shows cut while the window around it
+// makes room, as it did when the settings column had just left the page less.
+TEST_F(SmallScreenAndKeyboardTest, aHintThatComesUpFindsItsWidthAlreadyGiven)
+{
+    ASSERT_TRUE(uitest::stopBackgroundPacking(window));
+    window->resize(683, 384);
+    window->sheetEditor()->showAdvancedSettings();
+    uitest::settle();
+    window->sheetEditor()->showSimpleSettings();
+    uitest::settle();
+    ASSERT_TRUE(uitest::shownHelpBoxes(window).isEmpty());
+    auto *area = window->findChild<QScrollArea *>(QStringLiteral("helpZoneScrollArea"));
+    ASSERT_NE(area, nullptr);
+    const int room = area->viewport()->width();
+    EXPECT_GE(room, GHelpBox::largestMinimumWidth()) << "the page keeps the room of the widest box";
+
+    project.settings->setDataFormat(QStringLiteral("json-array"));
+    window->sheetEditor()->updateFromResult(PackedResult());
+    GHelpBox *hint = nullptr;
+    // Checked at the first moment it shows, before anything else settles.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QList<GHelpBox *> shown = uitest::shownHelpBoxes(window);
+        hint = shown.isEmpty() ? nullptr : shown.constFirst();
+        return hint != nullptr;
+    }, 10000));
+    EXPECT_LE(hint->minimumSizeHint().width(), GHelpBox::largestMinimumWidth());
+    EXPECT_LE(hint->minimumSizeHint().width(), room);
+    uitest::settle();
+    const QStringList cut = clipped::clippedWidgets(window->sheetEditor()->helpZone(), window);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+}
+
 // Several hints at once on the small screen: their boxes scroll within a share of the sheet page,
 // so the window still fits 384 px in height and the sheet keeps most of the page; with room
 // every hint shows whole, and the zone shrinks again when a hint goes.

@@ -235,23 +235,35 @@ TEST_F(AdvancedSidebar, labelColumnHasOneWidthAlsoAfterTheDataBoxRebuiltItsRows)
     };
     auto expectOneWidth = [&](const char *when) {
         const QList<QLabel *> labels = labelsOfAllBoxes();
-        ASSERT_GT(labels.size(), 20) << when;
-        int widest = 0;
-        for (QLabel *label : labels)
-            widest = qMax(widest, label->minimumSizeHint().width());
+        EXPECT_GT(labels.size(), 20) << when;
+        const int width = uniformLabelWidth(labels);
         for (QLabel *label : labels) {
-            EXPECT_EQ(label->minimumWidth(), widest) << when << " " << label->objectName().toStdString();
-            EXPECT_EQ(label->maximumWidth(), widest) << when << " " << label->objectName().toStdString();
+            EXPECT_EQ(label->minimumWidth(), width) << when << " " << label->objectName().toStdString();
+            EXPECT_EQ(label->maximumWidth(), width) << when << " " << label->objectName().toStdString();
             EXPECT_TRUE(label->alignment() & Qt::AlignRight) << label->objectName().toStdString();
+            if (label->isHidden())
+                continue;
+            // A label wider than the column wraps, at its spaces.
+            const int natural = label->fontMetrics().size(Qt::TextShowMnemonic, label->text()).width();
+            EXPECT_TRUE(label->wordWrap() || natural <= width) << when << " " << label->objectName().toStdString();
+            for (const QString &word : label->text().split(' ', Qt::SkipEmptyParts))
+                EXPECT_LE(label->fontMetrics().size(Qt::TextShowMnemonic, word).width(), width)
+                    << when << " " << word.toStdString();
         }
+        return width;
     };
-    expectOneWidth("at first");
-    const int before = panel->spriteSettings()->form()->trimLabel->minimumWidth();
+    const int before = expectOneWidth("at first");
 
+    // The long option's label wraps rather than widen the column of every box.
     controller.setDataFormat(QStringLiteral("test-long-option-label"), true);
     uitest::settle();
-    expectOneWidth("after the rebuild");
-    EXPECT_GT(panel->spriteSettings()->form()->trimLabel->minimumWidth(), before);
+    EXPECT_EQ(expectOneWidth("after the rebuild"), before);
+    EXPECT_EQ(panel->spriteSettings()->form()->trimLabel->minimumWidth(), before);
+    bool longLabelWraps = false;
+    for (QLabel *label : labelsOfAllBoxes())
+        if (label->text().startsWith(QStringLiteral("An option label wider")))
+            longLabelWraps = label->wordWrap();
+    EXPECT_TRUE(longLabelWraps);
 
     // The separator spans both columns and is no label of the column.
     for (QLabel *label : labelsOfAllBoxes())

@@ -15,9 +15,11 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QTest>
 #include <QUrlQuery>
+#include <QWheelEvent>
 
 namespace {
 
@@ -139,6 +141,44 @@ TEST_F(GFrameworkSelectorTest, searchLeavesOnlyNonDeprecatedAllRowsAndDownSelect
     EXPECT_EQ(visibleRows(selector.get()).first(), "------popular|");
     EXPECT_TRUE(selected(selector.get()).isEmpty());
     EXPECT_FALSE(okButton(selector.get())->isEnabled());
+}
+
+// The wheel scrolls the filtered list; a click on an entry further down selects that entry,
+// and Convert applies it, not the entry that stood there before the list was scrolled.
+TEST_F(GFrameworkSelectorTest, aClickInTheScrolledSearchResultSelectsTheEntryClicked)
+{
+    auto selector = makeSelector(QStringLiteral("phaser"));
+    selector->show();
+    QApplication::setActiveWindow(selector.get());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(selector.get()));
+    auto *filter = selector->findChild<QLineEdit *>("filterLineEdit");
+    filter->setFocus();
+    QTest::keyClicks(filter, "o");
+    ASSERT_TRUE(filter->hasFocus());
+
+    QListView *view = list(selector.get());
+    QAbstractItemModel *model = view->model();
+    const QModelIndex target = model->index(model->rowCount() - 1, 0);
+    ASSERT_FALSE(view->viewport()->rect().contains(view->visualRect(target))) << "the list must need scrolling";
+    for (int notch = 0; notch < 100 && !view->viewport()->rect().contains(view->visualRect(target)); ++notch) {
+        const QPointF at = QRectF(view->viewport()->rect()).center();
+        QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &wheel);
+    }
+    ASSERT_TRUE(view->viewport()->rect().contains(view->visualRect(target)));
+    const int scrolled = view->verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(target).center());
+    const QModelIndexList sel = selected(selector.get());
+    ASSERT_EQ(sel.size(), 1);
+    EXPECT_EQ(sel.first().data().toString(), target.data().toString());
+    EXPECT_EQ(view->verticalScrollBar()->value(), scrolled);
+
+    okButton(selector.get())->click();
+    EXPECT_EQ(selector->result(), QDialog::Accepted);
+    EXPECT_EQ(selector->selectedFramework(), target.data(GFrameworkSelector::FrameworkIdRole).toString());
 }
 
 TEST_F(GFrameworkSelectorTest, searchFindsFormatsByTheFilesTheyWriteAndTheirDescription)
