@@ -33,6 +33,15 @@ protected:
         window.show();
         bar->setSheetMode(true, true);
     }
+    // A resize, and each maximum the bar then sets, lays the window out again over a few event
+    // rounds: the checks look at the settled bar, as a user does.
+    void layOut()
+    {
+        for (int round = 0; round < 10; ++round) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
+    }
     QMainWindow window;
     StatusBar *bar = new StatusBar(&window);
 };
@@ -157,7 +166,7 @@ TEST_F(SheetStatusBarFixture, aNarrowWindowShortensTheTextsInsteadOfCuttingThem)
     };
 
     window.resize(1400, 100);
-    QTest::qWait(0);
+    layOut();
     EXPECT_EQ(bar->textLabel()->width(), bar->textLabel()->sizeHint().width());
     ASSERT_EQ(texts().size(), 4) << "zoom label, Auto Zoom, Display outlines, status text";
     for (QWidget *widget : texts()) {
@@ -169,7 +178,7 @@ TEST_F(SheetStatusBarFixture, aNarrowWindowShortensTheTextsInsteadOfCuttingThem)
     const int narrowest = window.minimumSizeHint().width();
     EXPECT_LT(narrowest, 600) << "the controls give way well below a small screen's width";
     window.resize(narrowest, 100);
-    QTest::qWait(0);
+    layOut();
     ASSERT_LE(window.width(), narrowest);
     EXPECT_TRUE(clipped::clippedWidgets(&window).isEmpty()) << clipped::clippedWidgets(&window).join('\n').toStdString();
     for (QWidget *widget : texts()) {
@@ -192,7 +201,7 @@ TEST_F(SheetStatusBarFixture, theSliderAndTheControlTextsGiveWayBeforeTheSheetSi
     bar->showStatus(QStringLiteral(" 2048x1024 (RAM: 8192kB/4096kB/2048kB) "), QIcon(), QString());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.resize(1400, 100);
-    QTest::qWait(0);
+    layOut();
     QWidget *edit = bar->zoomWidget()->zoomEdit();
     const int editRoom = edit->width() - edit->minimumSizeHint().width();
     int textsRoom = 0;
@@ -206,7 +215,7 @@ TEST_F(SheetStatusBarFixture, theSliderAndTheControlTextsGiveWayBeforeTheSheetSi
     ASSERT_GT(editRoom, 0);
     ASSERT_GT(textsRoom, 20);
     window.resize(bar->sizeHint().width() - editRoom - textsRoom / 2, 100);
-    QTest::qWait(0);
+    layOut();
     EXPECT_EQ(edit->width(), edit->minimumSizeHint().width()) << "the slider is at its narrowest";
     EXPECT_FALSE(qobject_cast<GElidingLabel *>(bar->textLabel())->isElided())
         << qobject_cast<GElidingLabel *>(bar->textLabel())->shownText().toStdString();
