@@ -257,14 +257,12 @@ void FeedbackDialog::buildCrashPage()
            "  - the loaded libraries\n  - the program version\n"
            "Does not contain project data or process memory!\n")
             .arg(mCrashLog.size() / 1024));
-    // Show the whole list without scrolling: it is what the user agrees to send.
+    // Show the whole list without scrolling: it is what the user agrees to send. Only a screen
+    // narrower than its longest line makes it scroll sideways rather than push the dialog off.
     const QFontMetrics metrics(mCrashInformation->font());
-    int widest = 0;
     const QStringList lines = mCrashInformation->toPlainText().split(QLatin1Char('\n'));
-    for (const QString &line : lines)
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    mCrashInformation->setMinimumSize(widest + 2 * metrics.averageCharWidth() + 8,
-                                      metrics.lineSpacing() * int(lines.size() + 1));
+    mCrashInformation->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    mCrashInformation->setMinimumHeight(metrics.lineSpacing() * int(lines.size() + 1));
     page->contentLayout()->addWidget(mCrashInformation);
     buildMailRow(page->contentLayout());
 }
