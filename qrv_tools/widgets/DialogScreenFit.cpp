@@ -79,10 +79,11 @@ bool DialogScreenFit::hasOwnFrame(const QWidget *window)
 void DialogScreenFit::refitFramed(const QWindow *handle)
 {
     mAwaitingFrame.removeAll(nullptr);
-    for (const QPointer<QDialog> &dialog : std::as_const(mAwaitingFrame)) {
+    for (qsizetype i = 0; i < mAwaitingFrame.size(); ++i) {
+        QDialog *dialog = mAwaitingFrame.at(i);
         if (dialog->windowHandle() != handle || !hasOwnFrame(dialog))
             continue;
-        mAwaitingFrame.removeOne(dialog);
+        mAwaitingFrame.removeAt(i);
         QTimer::singleShot(0, dialog, [dialog] { fitWindowIntoScreen(dialog); });
         return;
     }
