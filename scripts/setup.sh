@@ -12,7 +12,7 @@ packages=(
   libwebp-dev zlib1g-dev libzstd-dev libimagequant-dev libpolyclipping-dev libsodium-dev
   libastcenc-dev libsquish-dev libunwind-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth imagemagick pngcheck python3-pil libxml2-utils lua5.4 optipng zopfli astcenc
+  xvfb xauth openbox imagemagick pngcheck python3-pil libxml2-utils lua5.4 optipng zopfli astcenc
   desktop-file-utils shared-mime-info libglib2.0-bin
   clang nodejs fonts-wqy-microhei
   qml6-module-qtquick qml6-module-qtqml-workerscript qml6-module-qtquick-shapes

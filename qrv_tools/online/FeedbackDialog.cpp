@@ -31,6 +31,8 @@
 #include <QTabWidget>
 #include <QTabBar>
 #include <QTextEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -257,14 +259,19 @@ void FeedbackDialog::buildCrashPage()
            "  - the loaded libraries\n  - the program version\n"
            "Does not contain project data or process memory!\n")
             .arg(mCrashLog.size() / 1024));
-    // Show the whole list without scrolling: it is what the user agrees to send.
+    // Show the whole list without scrolling: it is what the user agrees to send. Only a screen
+    // too narrow for its longest line makes it scroll sideways rather than push the dialog off.
     const QFontMetrics metrics(mCrashInformation->font());
     int widest = 0;
     const QStringList lines = mCrashInformation->toPlainText().split(QLatin1Char('\n'));
     for (const QString &line : lines)
         widest = std::max(widest, metrics.horizontalAdvance(line));
-    mCrashInformation->setMinimumSize(widest + 2 * metrics.averageCharWidth() + 8,
-                                      metrics.lineSpacing() * int(lines.size() + 1));
+    const int wholeWidth = widest + 2 * metrics.averageCharWidth() + 8;
+    const int width = screen() ? std::min(wholeWidth, screen()->availableGeometry().width() * 2 / 3) : wholeWidth;
+    int height = metrics.lineSpacing() * int(lines.size() + 1);
+    if (width < wholeWidth)
+        height += mCrashInformation->horizontalScrollBar()->sizeHint().height();
+    mCrashInformation->setMinimumSize(width, height);
     page->contentLayout()->addWidget(mCrashInformation);
     buildMailRow(page->contentLayout());
 }

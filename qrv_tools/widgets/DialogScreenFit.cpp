@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 QSize windowFrameSize(const QWidget *window)
 {
@@ -58,7 +59,32 @@ bool DialogScreenFit::eventFilter(QObject *watched, QEvent *event)
             fitWindowIntoScreen(dialog);
             // Some dialogs (message boxes among them) size themselves once they are shown.
             QTimer::singleShot(0, dialog, [dialog] { fitWindowIntoScreen(dialog); });
+            // A window manager frames the window only after it is shown; the frame then known
+            // may be taller than the one assumed.
+            if (!hasOwnFrame(dialog) && !mAwaitingFrame.contains(dialog))
+                mAwaitingFrame << dialog;
         }
+    } else if (event->type() == QEvent::Expose || event->type() == QEvent::Move) {
+        if (auto *handle = qobject_cast<QWindow *>(watched); handle && !mAwaitingFrame.isEmpty())
+            refitFramed(handle);
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool DialogScreenFit::hasOwnFrame(const QWidget *window)
+{
+    return window->frameGeometry().size() != window->geometry().size();
+}
+
+void DialogScreenFit::refitFramed(const QWindow *handle)
+{
+    mAwaitingFrame.removeAll(nullptr);
+    for (qsizetype i = 0; i < mAwaitingFrame.size(); ++i) {
+        QDialog *dialog = mAwaitingFrame.at(i);
+        if (dialog->windowHandle() != handle || !hasOwnFrame(dialog))
+            continue;
+        mAwaitingFrame.removeAt(i);
+        QTimer::singleShot(0, dialog, [dialog] { fitWindowIntoScreen(dialog); });
+        return;
+    }
 }

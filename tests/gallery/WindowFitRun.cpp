@@ -14,9 +14,12 @@
 // side bar fits its column; that screen at 200 % runs in English and in German, and there the
 // sheet's size and memory show whole in the status bar.
 // One screenshot per state, and on the large screen at 100 %
-// the question before a save over a project changed on disk.
+// the question before a save over a project changed on disk. The small screen at 200 %, in
+// English and German, runs once more under openbox: "Convert format", the Preferences with the
+// colour chooser, "Send feedback", File > Open's file dialog and the crash reporter alone, each
+// checked once framed, title bar included.
 // Usage: window_fit_run SCREENSHOT_FOLDER SPRITES_FOLDER XVFB_RUN   (every case, each in its own server)
-//        window_fit_run --case WIDTH HEIGHT SCALE SCREENSHOT_FOLDER SPRITES_FOLDER [LANGUAGE]
+//        window_fit_run --case WIDTH HEIGHT SCALE SCREENSHOT_FOLDER SPRITES_FOLDER [LANGUAGE [--window-manager]]
 // Exit code 0 when every check of every case held.
 #include "GalleryPolling.h"
 #include "ScreenGrab.h"
@@ -72,6 +75,7 @@
 #include <QWheelEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QMessageBox>
 #include <QProcess>
@@ -80,6 +84,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -102,10 +107,13 @@ struct FitCase
     QString scale;
     // The interface language; empty for English.
     QString language = {};
+    // Only the dialogs, under a window manager that frames them with a title bar.
+    bool windowManager = false;
 };
 
 const QList<FitCase> allCases = {
     {1366, 768, "1"}, {1366, 768, "1.25"}, {1366, 768, "1.5"}, {1366, 768, "2"}, {1366, 768, "2", "de"},
+    {1366, 768, "2", "", true}, {1366, 768, "2", "de", true},
     {1920, 1080, "1"}, {1920, 1080, "1.25"}, {1920, 1080, "1.5"}, {1920, 1080, "2"},
 };
 
@@ -119,7 +127,15 @@ QString caseName()
 {
     const QString name = QStringLiteral("%1x%2-%3").arg(gCase.width).arg(gCase.height).arg(
         QString::number(qRound(gCase.scale.toDouble() * 100)));
-    return gCase.language.isEmpty() ? name : name + QLatin1Char('-') + gCase.language;
+    const QString named = gCase.language.isEmpty() ? name : name + QLatin1Char('-') + gCase.language;
+    return gCase.windowManager ? named + QStringLiteral("-framed") : named;
+}
+
+// Under the window manager a window is checked once it has its frame; a check before would
+// see none and pass.
+bool readyToCheck(const QWidget *window)
+{
+    return window->isVisible() && (!gCase.windowManager || window->frameGeometry() != window->geometry());
 }
 
 bool smallScreenAtDoubleScale()
@@ -498,9 +514,15 @@ void moreStates(MainWindow *window, std::function<void()> next)
     });
 }
 
+QProcess *gWindowManager = nullptr;
+
 void finish(MainWindow *window)
 {
     window->projectController()->settings()->setChanged(false, "window fit run");
+    if (gWindowManager) {
+        gWindowManager->terminate();
+        gWindowManager->waitForFinished(10000);
+    }
     QCoreApplication::exit(gFailures == 0 ? 0 : 1);
 }
 
@@ -636,7 +658,7 @@ template<typename T>
 T *shownWindow()
 {
     for (QWidget *top : QApplication::topLevelWidgets())
-        if (auto *window = qobject_cast<T *>(top); window && window->isVisible())
+        if (auto *window = qobject_cast<T *>(top); window && readyToCheck(window))
             return window;
     return nullptr;
 }
@@ -833,7 +855,7 @@ void convertFormatStep(MainWindow *window, std::function<void()> next)
     const QRect available = window->screen()->availableGeometry();
     const auto shownSelector = [] {
         for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *selector = qobject_cast<GFrameworkSelector *>(top); selector && selector->isVisible())
+            if (auto *selector = qobject_cast<GFrameworkSelector *>(top); selector && readyToCheck(selector))
                 return selector;
         return static_cast<GFrameworkSelector *>(nullptr);
     };
@@ -869,8 +891,95 @@ void convertFormatStep(MainWindow *window, std::function<void()> next)
     next();
 }
 
+// A file dialog as File > Open shows it: whole on the screen with its buttons.
+void fileDialogStep(std::function<void()> next)
+{
+    whenReady([] { return shownWindow<QFileDialog>() != nullptr; }, [](bool shown) {
+        check(shown, QStringLiteral("file dialog: it opens"));
+        if (!shown)
+            return;
+        QTimer::singleShot(0, qApp, [] {
+            QFileDialog *dialog = shownWindow<QFileDialog>();
+            if (!dialog)
+                return;
+            check(waitUntilPainted(), QStringLiteral("file dialog: painted"));
+            QList<QWidget *> alwaysShown;
+            for (QAbstractButton *button : dialog->findChild<QDialogButtonBox *>()->buttons())
+                alwaysShown << button;
+            checkWindowOnScreen(dialog, QStringLiteral("file dialog"), alwaysShown);
+            shoot(QStringLiteral("file-dialog"));
+            dialog->reject();
+        });
+    });
+    QMetaObject::invokeMethod(qApp, "openDocument");
+    next();
+}
+
+// The crash reporter as the program started after a crash shows it: alone, with no other
+// window whose frame would tell what the window manager adds.
+void crashReporterStep(MainWindow *window, std::function<void()> next)
+{
+    window->hide();
+    whenReady([] { return shownWindow<FeedbackDialog>() != nullptr; }, [](bool shown) {
+        check(shown, QStringLiteral("crash reporter: it opens"));
+        if (!shown)
+            return;
+        QTimer::singleShot(0, qApp, [] {
+            FeedbackDialog *dialog = shownWindow<FeedbackDialog>();
+            if (!dialog)
+                return;
+            check(waitUntilPainted(), QStringLiteral("crash reporter: painted"));
+            QList<QWidget *> alwaysShown;
+            for (QAbstractButton *button : dialog->findChild<QDialogButtonBox *>()->buttons())
+                alwaysShown << button;
+            checkWindowOnScreen(dialog, QStringLiteral("crash reporter"), alwaysShown);
+            shoot(QStringLiteral("crash-reporter"));
+            dialog->reject();
+        });
+    });
+    {
+        FeedbackDialog reporter(nullptr, {}, {}, QStringLiteral("Mosaicry 9.0.0 crashed: SIGSEGV at 0x0\n"));
+        reporter.exec();
+    }
+    next();
+}
+
+// Under the window manager: the dialogs only, once the project window has its frame, which
+// tells that the manager runs.
+void driveFramed()
+{
+    whenTrue("the window manager frames the project window", [] { return projectWindow() && readyToCheck(projectWindow()); }, [] {
+        MainWindow *window = projectWindow();
+        convertFormatStep(window, [window] {
+            preferencesStep([window] {
+                feedbackStep([window] {
+                    fileDialogStep([window] { crashReporterStep(window, [window] { finish(window); }); });
+                });
+            });
+        });
+    });
+}
+
+// Openbox frames every window, dialogs too, and tells the frame's size in _NET_FRAME_EXTENTS,
+// as desktop window managers do (Qt reads a frame from the window tree only once in a while).
+void startWindowManager()
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    check(!program.isEmpty(), QStringLiteral("openbox is installed (scripts/setup.sh installs it)"));
+    gWindowManager = new QProcess(qApp);
+    gWindowManager->setStandardOutputFile(QProcess::nullDevice());
+    gWindowManager->setStandardErrorFile(QProcess::nullDevice());
+    gWindowManager->start(program, {QStringLiteral("--sm-disable")});
+    check(gWindowManager->waitForStarted(10000), QStringLiteral("the window manager starts"));
+}
+
 void drive()
 {
+    if (gCase.windowManager) {
+        startWindowManager();
+        driveFramed();
+        return;
+    }
     whenTrue("a project window opens", [] { return projectWindow() && projectWindow()->isVisible(); }, [] {
         MainWindow *window = projectWindow();
         window->sheetEditor()->showSimpleSettings();
@@ -976,6 +1085,7 @@ int main(int argc, char **argv)
         gSprites = QString::fromLocal8Bit(argv[6]);
         if (argc >= 8)
             gCase.language = QString::fromLatin1(argv[7]);
+        gCase.windowManager = argc >= 9 && QByteArray(argv[8]) == "--window-manager";
         return runCase(argv[0]);
     }
     if (argc < 4) {
@@ -998,11 +1108,12 @@ int main(int argc, char **argv)
         run.start(QString::fromLocal8Bit(argv[3]),
                   {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-noreset -screen 0 %1x%2x24").arg(c.width).arg(c.height),
                    QCoreApplication::applicationFilePath(), QStringLiteral("--case"), QString::number(c.width),
-                   QString::number(c.height), c.scale, shots, QString::fromLocal8Bit(argv[2]), c.language});
+                   QString::number(c.height), c.scale, shots, QString::fromLocal8Bit(argv[2]), c.language,
+                   c.windowManager ? QStringLiteral("--window-manager") : QString()});
         const bool ended = run.waitForFinished(180000);
         const bool ok = ended && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
-        std::fprintf(stderr, "case %dx%d at %s %s: %s\n", c.width, c.height, qPrintable(c.scale), qPrintable(c.language),
-                     ok ? "passed" : "FAILED");
+        std::fprintf(stderr, "case %dx%d at %s %s%s: %s\n", c.width, c.height, qPrintable(c.scale), qPrintable(c.language),
+                     c.windowManager ? " under a window manager" : "", ok ? "passed" : "FAILED");
         if (!ok) {
             ++failed;
             if (!ended)
