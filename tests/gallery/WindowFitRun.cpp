@@ -891,26 +891,33 @@ void convertFormatStep(MainWindow *window, std::function<void()> next)
     next();
 }
 
-// A file dialog as File > Open shows it: whole on the screen with its buttons.
-void fileDialogStep(std::function<void()> next)
+// Once a dialog of type T shows: whole on the screen with its buttons, photographed, closed.
+template<typename T>
+void checkDialogOnceShown(const QString &name, const QString &shot)
 {
-    whenReady([] { return shownWindow<QFileDialog>() != nullptr; }, [](bool shown) {
-        check(shown, QStringLiteral("file dialog: it opens"));
+    whenReady([] { return shownWindow<T>() != nullptr; }, [name, shot](bool shown) {
+        check(shown, name + QStringLiteral(": it opens"));
         if (!shown)
             return;
-        QTimer::singleShot(0, qApp, [] {
-            QFileDialog *dialog = shownWindow<QFileDialog>();
+        QTimer::singleShot(0, qApp, [name, shot] {
+            T *dialog = shownWindow<T>();
             if (!dialog)
                 return;
-            check(waitUntilPainted(), QStringLiteral("file dialog: painted"));
+            check(waitUntilPainted(), name + QStringLiteral(": painted"));
             QList<QWidget *> alwaysShown;
-            for (QAbstractButton *button : dialog->findChild<QDialogButtonBox *>()->buttons())
+            for (QAbstractButton *button : dialog->template findChild<QDialogButtonBox *>()->buttons())
                 alwaysShown << button;
-            checkWindowOnScreen(dialog, QStringLiteral("file dialog"), alwaysShown);
-            shoot(QStringLiteral("file-dialog"));
+            checkWindowOnScreen(dialog, name, alwaysShown);
+            shoot(shot);
             dialog->reject();
         });
     });
+}
+
+// A file dialog as File > Open shows it: whole on the screen with its buttons.
+void fileDialogStep(std::function<void()> next)
+{
+    checkDialogOnceShown<QFileDialog>(QStringLiteral("file dialog"), QStringLiteral("file-dialog"));
     QMetaObject::invokeMethod(qApp, "openDocument");
     next();
 }
@@ -920,23 +927,7 @@ void fileDialogStep(std::function<void()> next)
 void crashReporterStep(MainWindow *window, std::function<void()> next)
 {
     window->hide();
-    whenReady([] { return shownWindow<FeedbackDialog>() != nullptr; }, [](bool shown) {
-        check(shown, QStringLiteral("crash reporter: it opens"));
-        if (!shown)
-            return;
-        QTimer::singleShot(0, qApp, [] {
-            FeedbackDialog *dialog = shownWindow<FeedbackDialog>();
-            if (!dialog)
-                return;
-            check(waitUntilPainted(), QStringLiteral("crash reporter: painted"));
-            QList<QWidget *> alwaysShown;
-            for (QAbstractButton *button : dialog->findChild<QDialogButtonBox *>()->buttons())
-                alwaysShown << button;
-            checkWindowOnScreen(dialog, QStringLiteral("crash reporter"), alwaysShown);
-            shoot(QStringLiteral("crash-reporter"));
-            dialog->reject();
-        });
-    });
+    checkDialogOnceShown<FeedbackDialog>(QStringLiteral("crash reporter"), QStringLiteral("crash-reporter"));
     {
         FeedbackDialog reporter(nullptr, {}, {}, QStringLiteral("Mosaicry 9.0.0 crashed: SIGSEGV at 0x0\n"));
         reporter.exec();
