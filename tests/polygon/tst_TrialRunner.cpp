@@ -17,15 +17,15 @@ namespace {
 
 using namespace PolygonPro;
 
-std::vector<TrialSpec> specsOfWidth(int width, int count)
+std::vector<TrialSpec> trialsOfWidth(int width, int count)
 {
-    std::vector<TrialSpec> specs(static_cast<size_t>(count));
-    for (TrialSpec &spec : specs) {
-        spec.width = width;
-        spec.maxHeight = 4096;
-        spec.height = 512;
+    std::vector<TrialSpec> trials(static_cast<size_t>(count));
+    for (TrialSpec &trial : trials) {
+        trial.width = width;
+        trial.maxHeight = 4096;
+        trial.height = 512;
     }
-    return specs;
+    return trials;
 }
 
 // Trials that record how many of them run at once. With `meet` set, a trial waits until that
@@ -64,14 +64,14 @@ TEST(TrialRunner, aLaterRoundRunsNoMoreTrialsAtOnceThanItsBudgetAllows)
     problem.maxHeight = 4096;
     const SheetSizer sizer(nullptr, 0, QSize());
 
-    const std::vector<TrialSpec> narrow = specsOfWidth(512, 8);
+    const std::vector<TrialSpec> narrow = trialsOfWidth(512, 8);
     const quint64 narrowEstimate = estimateTrialMemory(problem, narrow, std::nullopt);
     const quint64 budget = 8 * narrowEstimate;
     // Wide enough that one trial takes more than half the budget.
     int wideWidth = 512;
-    while (estimateTrialMemory(problem, specsOfWidth(wideWidth, 1), std::nullopt) <= budget / 2)
+    while (estimateTrialMemory(problem, trialsOfWidth(wideWidth, 1), std::nullopt) <= budget / 2)
         wideWidth *= 2;
-    const std::vector<TrialSpec> wide = specsOfWidth(wideWidth, 4);
+    const std::vector<TrialSpec> wide = trialsOfWidth(wideWidth, 4);
 
     TrialOverlap overlap;
     TrialRunner runner(nullptr, nullptr, qint64(budget), 1,
