@@ -79,17 +79,7 @@ MainWindow::MainWindow() : GMainWindow(nullptr)
     mCentreStack->addWidget(mSpriteEditor);
     // Only the page shown asks for width: the sprite editor's side bar does not hold the window
     // wider than a small screen at a large scale while the sheet is shown.
-    const auto onlyShownPageCounts = [this] {
-        for (int i = 0; i < mCentreStack->count(); ++i) {
-            QWidget *page = mCentreStack->widget(i);
-            QSizePolicy policy = page->sizePolicy();
-            policy.setHorizontalPolicy(page == mCentreStack->currentWidget() ? QSizePolicy::Preferred
-                                                                             : QSizePolicy::Ignored);
-            page->setSizePolicy(policy);
-        }
-    };
-    connect(mCentreStack, &QStackedWidget::currentChanged, this, onlyShownPageCounts);
-    onlyShownPageCounts();
+    letOnlyTheShownPageAskForWidth(mCentreStack);
     connect(mCentreStack, &QStackedWidget::currentChanged, this, &MainWindow::scheduleCentreFit);
     // A hint shown or a side bar page switched makes the editor ask for another width.
     mCentreStack->installEventFilter(this);

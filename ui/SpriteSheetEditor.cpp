@@ -207,17 +207,7 @@ SpriteSheetEditor::SpriteSheetEditor(QWidget *parent, UiProjectController *contr
     mCenterStack->insertWidget(StartScreenPage, mStartupWidget->createContainer(mCenterStack));
     // Only the page shown asks for width: hints waiting on the sheet page do not take it from
     // the settings column while the start screen or the empty page shows.
-    const auto onlyShownPageCounts = [this] {
-        for (int i = 0; i < mCenterStack->count(); ++i) {
-            QWidget *page = mCenterStack->widget(i);
-            QSizePolicy policy = page->sizePolicy();
-            policy.setHorizontalPolicy(page == mCenterStack->currentWidget() ? QSizePolicy::Preferred
-                                                                             : QSizePolicy::Ignored);
-            page->setSizePolicy(policy);
-        }
-    };
-    connect(mCenterStack, &QStackedWidget::currentChanged, this, onlyShownPageCounts);
-    onlyShownPageCounts();
+    letOnlyTheShownPageAskForWidth(mCenterStack);
     {
         GlobalSettings global;
         mShowStartScreen = global.lastExporter(QStringLiteral("spritesheet-only")) == QLatin1String("spritesheet-only")

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSlider>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextEdit>
@@ -303,4 +304,18 @@ void alignFirstColumns(const QList<QLayout *> &layouts)
                 item->widget()->setMinimumWidth(common);
         }
     }
+}
+
+void letOnlyTheShownPageAskForWidth(QStackedWidget *stack)
+{
+    const auto onlyShownPageCounts = [stack] {
+        for (int i = 0; i < stack->count(); ++i) {
+            QWidget *page = stack->widget(i);
+            QSizePolicy policy = page->sizePolicy();
+            policy.setHorizontalPolicy(page == stack->currentWidget() ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+            page->setSizePolicy(policy);
+        }
+    };
+    QObject::connect(stack, &QStackedWidget::currentChanged, stack, onlyShownPageCounts);
+    onlyShownPageCounts();
 }

@@ -14,6 +14,7 @@
 class QLabel;
 class QPushButton;
 class QLayout;
+class QStackedWidget;
 class QWidget;
 
 // True when the colour-scheme source reports Dark; asked anew on every call.
@@ -88,6 +89,9 @@ void copyLabelToolTipsToBuddies(QObject *root);
 void addShortcut(QObject *receiver, const QKeySequence &key, const char *slot, bool alsoWhenAmbiguous = false);
 
 void setExpandingPolicy(QWidget *widget, bool horizontal, bool vertical);
+// Only the page the stack shows asks for width, now and after every page switch: a wide page
+// in the background does not hold the window wider than the screen.
+void letOnlyTheShownPageAskForWidth(QStackedWidget *stack);
 // At most maximum pixels wide, unless the button's text (and icon) needs more, as translated
 // texts often do. Call it once the text is set.
 void capButtonWidth(QPushButton *button, int maximum);

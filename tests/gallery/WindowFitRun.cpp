@@ -447,12 +447,18 @@ void whenSideBarSettled(MainWindow *window, std::function<void()> action)
     });
 }
 
-// The advanced settings of the new project, every box open.
-void newProjectSideBarStep(MainWindow *window, std::function<void()> next)
+// The advanced side bar with every box open.
+void showAdvancedSettingsAllOpen(MainWindow *window)
 {
     window->sheetEditor()->showAdvancedSettings();
     for (GSideBarBox *box : window->sheetEditor()->advancedSettings()->findChild<GSideBar *>()->boxes())
         box->setExpanded(true);
+}
+
+// The advanced settings of the new project, every box open.
+void newProjectSideBarStep(MainWindow *window, std::function<void()> next)
+{
+    showAdvancedSettingsAllOpen(window);
     whenSideBarSettled(window, [=] {
         check(waitUntilPainted(), "the new project's advanced settings are painted");
         checkFits(window, QStringLiteral("new project, advanced settings"));
@@ -488,9 +494,7 @@ void sideBarWithHintStep(MainWindow *window, std::function<void()> next)
 // buttons beside the longest text of the usage hints, and the widest single button.
 void moreStates(MainWindow *window, std::function<void()> next)
 {
-    window->sheetEditor()->showAdvancedSettings();
-    for (GSideBarBox *box : window->sheetEditor()->advancedSettings()->findChild<GSideBar *>()->boxes())
-        box->setExpanded(true);
+    showAdvancedSettingsAllOpen(window);
     whenSideBarSettled(window, [=] {
         check(waitUntilPainted(), "the advanced settings are painted");
         checkFits(window, QStringLiteral("advanced settings"));
