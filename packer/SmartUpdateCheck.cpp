@@ -4,6 +4,7 @@
 #include "packer/SmartUpdateHashPublished.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 SmartUpdateCheck::SmartUpdateCheck()
     : mMarkerFinder(QStringLiteral("\\$Mosaicry:SmartUpdate:[^\\$]*\\$"))
@@ -24,6 +25,13 @@ void SmartUpdateCheck::loadPublishedHash(const QStringList &dataFiles, const QSt
 
 QString SmartUpdateCheck::findMarker(const QStringList &files) const
 {
+    // A pipe or a device keeps no marker to read back, and opening a pipe to read waits for a
+    // writer that may never come: a published set with such a file always counts as changed.
+    for (const QString &path : files) {
+        const QFileInfo info(path);
+        if (info.exists() && !info.isFile())
+            return QStringLiteral("");
+    }
     for (const QString &path : files) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))

@@ -22,7 +22,8 @@ public:
     void createNewHash(const QSharedPointer<SettingsBase> &settings, SpriteFileTreeModel *model);
     // dataFiles are searched for the marker; outputFiles are every published data and sheet file.
     void loadPublishedHash(const QStringList &dataFiles, const QStringList &outputFiles);
-    // The first marker in the files, in list order; empty when none holds one.
+    // The first marker in the files, in list order; empty when none holds one, or when one of
+    // them is not a regular file (a pipe or a device), which is never opened.
     QString findMarker(const QStringList &files) const;
     // Both hashes must exist.
     int compareSettings() const;

@@ -15,6 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using testutils::ProcessResult;
@@ -152,6 +158,38 @@ TEST_F(ConsoleRun, optionsAloneWriteNumberedSheetsAndSecondRunSkips)
     const auto second = run(args);
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_TRUE(second.out.contains("nothing to do")) << second.out.toStdString();
+}
+
+// A named pipe as the data file is written into on every run, the first one included: it holds
+// no marker to compare, and reading one back would wait for a writer.
+TEST_F(ConsoleRun, aNamedPipeAsTheDataFileIsWrittenInto)
+{
+    ASSERT_TRUE(QDir(mDir.path()).mkpath("out"));
+    const QString pipe = path("out/a.json");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (int round = 0; round < 2; ++round) {
+        QByteArray received;
+        std::thread reader([&] {
+            QFile fifo(pipe);
+            if (fifo.open(QIODevice::ReadOnly))
+                received = fifo.readAll();
+        });
+        const auto r = testutils::runProgram(
+            testutils::binPath("Mosaicry"),
+            {"sprites", "--format", "json", "--data", "out/a.json", "--sheet", "out/a.png"},
+            {"HOME=" + mDir.path(), "XDG_CONFIG_HOME=" + path("config")}, mDir.path(), 60000);
+        // A run that never wrote leaves the reader waiting: a writer that opens and closes ends it
+        // (without a reader left, the open fails at once).
+        if (const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK); writer >= 0)
+            ::close(writer);
+        reader.join();
+        ASSERT_EQ(r.exitCode, 0) << "round " << round << ": " << r.err.toStdString();
+        const QJsonObject frames = QJsonDocument::fromJson(received).object().value("frames").toObject();
+        EXPECT_TRUE(frames.contains("hero_1.png")) << "round " << round << ": " << received.toStdString();
+        struct stat st;
+        ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "round " << round;
+    }
 }
 
 TEST_F(ConsoleRun, aSpriteWhoseFileNameHoldsALineBreakIsPackedFromItsFolder)

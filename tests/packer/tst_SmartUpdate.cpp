@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
+#include <sys/stat.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -79,6 +83,28 @@ TEST(SmartUpdateCheck, FindMarkerTakesTheFirstFileThatHoldsOne)
     EXPECT_EQ(check.findMarker({dir.filePath(QStringLiteral("missing")), none, first, second}),
               QStringLiteral("$Mosaicry:SmartUpdate:aa:bb:cc$"));
     EXPECT_EQ(check.findMarker({none}), QString());
+}
+
+// Opening a pipe to read waits for a writer: a pipe among the data files is never opened, and
+// the published set counts as changed even when a regular file before it holds a marker.
+TEST(SmartUpdateCheck, FindMarkerNeverOpensAPipeAndCountsItAsChanged)
+{
+    QTemporaryDir dir;
+    const QString marked = dir.filePath(QStringLiteral("marked.txt"));
+    const QString pipe = dir.filePath(QStringLiteral("a.json"));
+    testutils::writeFile(marked, "$Mosaicry:SmartUpdate:aa:bb:cc$");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const SmartUpdateCheck check;
+    for (const QStringList &files : {QStringList{pipe}, QStringList{marked, pipe}}) {
+        auto found = std::async(std::launch::async, [&] { return check.findMarker(files); });
+        if (found.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+            // Lets the blocked open return, so the test ends with its failure.
+            QFile writer(pipe);
+            writer.open(QIODevice::WriteOnly);
+            FAIL() << "findMarker waits on the pipe " << files.join(QLatin1Char(' ')).toStdString();
+        }
+        EXPECT_EQ(found.get(), QString()) << files.join(QLatin1Char(' ')).toStdString();
+    }
 }
 
 TEST(FileHashVisitor, DigestIgnoresRowPaddingButNotShape)
