@@ -1,5 +1,7 @@
 #include "GTreeView.h"
 
+#include "qrv_tools/widgets/WidgetUtils.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
@@ -51,15 +53,12 @@ QSize GTreeView::minimumSizeHint() const
     const QSize hint = sizeHint();
     if (!placeholderShown())
         return {hint.width(), QTreeView::minimumSizeHint().height()};
-    // The placeholder wraps down to its longest word.
-    const QFontMetrics metrics(mPlaceholderFont);
-    int longestWord = 0;
+    // The placeholder wraps down to its longest word, or in Chinese and Japanese, which have
+    // no blanks, to a character or two.
     static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
-    static const QRegularExpression spaces(QStringLiteral("\\s+"));
     QString plain = mPlaceholderText.text();
     plain.replace(tags, QStringLiteral(" "));
-    for (const QString &word : plain.split(spaces, Qt::SkipEmptyParts))
-        longestWord = qMax(longestWord, metrics.horizontalAdvance(word));
+    const int longestWord = widestUnbreakableRun(QFontMetrics(mPlaceholderFont), plain);
     return {qMin(hint.width(), longestWord + 20), QTreeView::minimumSizeHint().height()};
 }
 

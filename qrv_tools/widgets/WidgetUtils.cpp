@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QRegularExpression>
 #include <QLabel>
@@ -280,6 +281,23 @@ QWidget *previousFocusWidget(QWidget *widget)
         candidate = candidate->previousInFocusChain();
     } while (candidate && candidate != widget);
     return nullptr;
+}
+
+int widestUnbreakableRun(const QFontMetrics &metrics, const QString &text, int flags)
+{
+    int widest = 0;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    int start = 0;
+    while (breaks.toNextBoundary() != -1) {
+        const int end = breaks.position();
+        int last = end;
+        while (last > start && text.at(last - 1).isSpace())
+            --last;
+        if (last > start)
+            widest = qMax(widest, metrics.size(flags, text.mid(start, last - start)).width());
+        start = end;
+    }
+    return widest;
 }
 
 void alignFirstColumns(const QList<QLayout *> &layouts)

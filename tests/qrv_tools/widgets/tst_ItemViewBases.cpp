@@ -120,6 +120,25 @@ TEST(GTreeViewPlaceholder, rowsOrAnEmptyTextSuppressIt)
     }
 }
 
+// The empty tree gives way down to its placeholder's longest word; Japanese has no blanks, yet
+// its lines may break between characters.
+TEST(GTreeViewPlaceholder, givesWayToTheLongestPieceALineMayNotBreak)
+{
+    const struct
+    {
+        const char *name;
+        QString text;
+        double mostOfTheWidth;
+    } cases[] = {{"English", QStringLiteral("<center>Drop your sprites<br>or folders here</center>"), 0.6},
+                 {"Japanese", QStringLiteral("<center>ここにスプライトや<br>フォルダーをドロップ</center>"), 0.3}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        GTreeView view;
+        view.setPlaceholderText(c.text);
+        EXPECT_LT(view.minimumSizeHint().width(), view.sizeHint().width() * c.mostOfTheWidth);
+    }
+}
+
 class FocusProbeDelegate : public GStyledItemDelegate
 {
 public:
