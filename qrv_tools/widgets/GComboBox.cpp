@@ -2,10 +2,15 @@
 
 #include "qrv_tools/widgets/GGlobalIgnoreList.h"
 #include "qrv_tools/widgets/GPopupIcon.h"
+#include "qrv_tools/widgets/WidgetUtils.h"
 #include "settings/GEnumInfo.h"
 
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QStandardItemModel>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -136,6 +141,71 @@ void GComboBox::placeIcon()
         mPopupIcon->setGeometry(rect().left() + width() - 40, height() / 2 - mPopupIcon->height() / 2, side, side);
     }
     applyTextMargin();
+}
+
+QString GComboBox::paintedText() const
+{
+    return currentIndex() < 0 && !placeholderText().isEmpty() ? placeholderText() : currentText();
+}
+
+int GComboBox::textRoom() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    // The style draws the text one pixel in from either side of the field, after the icon.
+    int room = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width() - 2;
+    if (!option.currentIcon.isNull())
+        room -= option.iconSize.width() + 4;
+    return room;
+}
+
+QString GComboBox::shownText() const
+{
+    const QString whole = paintedText();
+    // An edit field scrolls its text; only a plain box shortens it.
+    if (isEditable() || whole.isEmpty())
+        return whole;
+    const int room = textRoom();
+    if (fontMetrics().horizontalAdvance(whole) <= room)
+        return whole;
+    return fontMetrics().elidedText(whole, Qt::ElideRight, qMax(room, 0));
+}
+
+bool GComboBox::isElided() const
+{
+    return shownText() != paintedText();
+}
+
+QString GComboBox::effectiveToolTip() const
+{
+    return isElided() ? toolTipWithWholeText(paintedText(), toolTip()) : toolTip();
+}
+
+bool GComboBox::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && isElided()) {
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), effectiveToolTip(), this);
+        return true;
+    }
+    return QComboBox::event(event);
+}
+
+void GComboBox::paintEvent(QPaintEvent *event)
+{
+    if (isEditable()) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    // As QComboBox paints itself, with the text shortened to the field.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (currentIndex() < 0 && !placeholderText().isEmpty())
+        option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+    option.currentText = shownText();
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void GComboBox::wheelEvent(QWheelEvent *event)

@@ -4,7 +4,9 @@
 // also as red text, and a new value is reported only while it holds no error. Owners that refill
 // the entries wrap the refill in setIgnoreChanges(true/false), so the refill announces nothing.
 // The property-bound boxes write their property only from a valid, enabled edit. The mouse wheel
-// is left to the parent. User-interface thread only.
+// is left to the parent. A box without an edit field that is narrower than its entry shows as
+// much as fits, ending in "…", and the whole entry in front of its tool tip. User-interface
+// thread only.
 
 #include "qrv_tools/widgets/GPropertyWidget.h"
 #include "qrv_tools/widgets/GValidationState.h"
@@ -33,6 +35,11 @@ public:
     bool isEmptyAllowed() const { return mEmptyAllowed; }
     bool isMultiState() const { return mMultiState; }
     GPopupIcon *popupIcon() const { return mPopupIcon; }
+    // The entry's text (or the placeholder) as painted at the current width.
+    QString shownText() const;
+    bool isElided() const;
+    // The tool tip the box shows: its own, with the whole entry in front while shortened.
+    QString effectiveToolTip() const;
 
 signals:
     void valueChanged();
@@ -53,8 +60,10 @@ protected:
     virtual GValidationStateList validateText(const QString &text);
     // Emits valueChanged() and then the subclass's typed signal.
     virtual void notifyValueChanged();
+    bool event(QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void updateDisplay();
     void emitIfValid();
 
@@ -72,6 +81,9 @@ protected:
 private:
     void placeIcon();
     void applyTextMargin();
+    // The entry or the placeholder, whichever the box paints.
+    QString paintedText() const;
+    int textRoom() const;
 };
 
 class GEnumComboBox : public GComboBox, public GPropertyWidget

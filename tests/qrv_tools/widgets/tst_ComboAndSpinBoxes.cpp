@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QSettings>
 #include <QSignalSpy>
@@ -16,6 +17,7 @@
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <functional>
@@ -324,6 +326,52 @@ TEST(ComboBoxHelpers, itemsAreDisabledOnlyInStandardModels)
     QComboBox other;
     other.setModel(new QStringListModel(QStringList{QStringLiteral("x")}, &other));
     setComboBoxItemEnabled(&other, QStringLiteral("x"), false); // no effect, no crash
+}
+
+using ComboBoxEliding = FormWidgetTest;
+
+// A drop-down narrower than its entry ends it in "…" and puts it whole in front of its tool tip,
+// so nothing reads cut; with room it shows whole. A box with an edit field scrolls its text.
+TEST_F(ComboBoxEliding, aNarrowBoxShortensItsEntryAndTellsItWholeInItsTip)
+{
+    const QString entry = QStringLiteral("Clear transparent pixels");
+    const QString help = QStringLiteral("<h2>Transparency handling</h2><p>What happens to clear pixels</p>");
+    const struct
+    {
+        const char *name;
+        int width;
+        bool elided;
+    } cases[] = {{"wide enough", 600, false}, {"narrow", 90, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        GEnumComboBox box;
+        box.addItem(entry, QStringLiteral("ClearTransparentPixels"));
+        box.setToolTip(help);
+        box.resize(c.width, box.sizeHint().height());
+        box.show();
+        EXPECT_EQ(box.isElided(), c.elided);
+        if (!c.elided) {
+            EXPECT_EQ(box.shownText(), entry);
+            EXPECT_EQ(box.effectiveToolTip(), help);
+            continue;
+        }
+        const QString shown = box.shownText();
+        ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        EXPECT_TRUE(entry.startsWith(shown.chopped(1))) << shown.toStdString();
+        EXPECT_LT(box.fontMetrics().horizontalAdvance(shown), c.width - 20) << "leaves the arrow its room";
+        EXPECT_TRUE(box.effectiveToolTip().startsWith(entry + QStringLiteral("<br><br>")));
+        EXPECT_TRUE(box.effectiveToolTip().endsWith(help));
+        QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), box.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&box, &tip);
+        EXPECT_TRUE(QToolTip::text().startsWith(entry)) << QToolTip::text().toStdString();
+        QToolTip::hideText();
+    }
+
+    GUIntComboBox number;
+    number.addItem(QStringLiteral("4096"), 4096u);
+    number.resize(30, number.sizeHint().height());
+    EXPECT_FALSE(number.isElided());
+    EXPECT_EQ(number.shownText(), QStringLiteral("4096"));
 }
 
 using CheckBoxTest = FormWidgetTest;
