@@ -1,6 +1,7 @@
 #include "ui/SettingsBoxTools.h"
 
 #include "qrv_tools/widgets/GSideBar.h"
+#include "qrv_tools/widgets/WidgetUtils.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -8,7 +9,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
-#include <QRegularExpression>
 
 QFrame *createSettingsSeparator(QWidget *parent, const char *objectName)
 {
@@ -52,53 +52,55 @@ QList<QLabel *> collectFormLabels(GSideBarBox *box)
 namespace {
 // Characters a drop-down of a side bar asks room for at least.
 constexpr int comboBoxCharacters = 3;
-// The label column of a side bar is no wider than this many digits, or its longest word: longer
-// labels wrap, so that the side bar fits a small screen at a large scale.
-constexpr int labelColumnDigits = 14;
 
-int textWidth(const QLabel *label, const QString &text)
+int labelMargins(const QLabel *label)
 {
     const QMargins margins = label->contentsMargins();
-    return label->fontMetrics().size(Qt::TextShowMnemonic, text).width() + margins.left() + margins.right()
-           + 2 * label->margin() + qMax(label->indent(), 0);
-}
-
-int longestWordWidth(const QLabel *label)
-{
-    int widest = 0;
-    // Lines break at spaces and after hyphens.
-    static const QRegularExpression breaks(QStringLiteral("(?<=-)|\\s+"));
-    for (const QString &word : label->text().split(breaks, Qt::SkipEmptyParts))
-        widest = qMax(widest, textWidth(label, word));
-    return widest;
+    return margins.left() + margins.right() + 2 * label->margin() + qMax(label->indent(), 0);
 }
 } // namespace
 
-int uniformLabelWidth(const QList<QLabel *> &labels)
+int labelLineWidth(const QLabel *label)
 {
-    int widest = 0;
-    int longestWord = 0;
-    int limit = 0;
-    for (const QLabel *label : labels) {
-        // Rows hidden for this data format, and the data box's template row, take no room; the
-        // box aligns its labels again when it shows other rows.
-        if (label->isHidden())
-            continue;
-        widest = qMax(widest, textWidth(label, label->text()));
-        longestWord = qMax(longestWord, longestWordWidth(label));
-        limit = qMax(limit, label->fontMetrics().horizontalAdvance(QLatin1Char('0')) * labelColumnDigits);
-    }
-    return qMin(widest, qMax(limit, longestWord));
+    return label->fontMetrics().size(Qt::TextShowMnemonic, label->text()).width() + labelMargins(label);
 }
 
-void setUniformLabelWidth(const QList<QLabel *> &labels)
+int labelUnbreakableWidth(const QLabel *label)
 {
-    const int width = uniformLabelWidth(labels);
+    return widestUnbreakableRun(label->fontMetrics(), label->text(), Qt::TextShowMnemonic) + labelMargins(label);
+}
+
+int uniformLabelWidth(const QList<QLabel *> &labels, int room)
+{
+    int widest = 0;
+    int unbreakable = 0;
+    for (const QLabel *label : labels) {
+        // Rows hidden for this data format, and the data box's template row, take no room; the
+        // column fits again when other rows show.
+        if (label->isHidden())
+            continue;
+        widest = qMax(widest, labelLineWidth(label));
+        unbreakable = qMax(unbreakable, labelUnbreakableWidth(label));
+    }
+    return qMax(qMin(widest, room), qMin(unbreakable, widest));
+}
+
+void setUniformLabelWidth(const QList<QLabel *> &labels, int width)
+{
     for (QLabel *label : labels) {
-        label->setWordWrap(textWidth(label, label->text()) > width);
-        label->setMinimumWidth(width);
-        label->setMaximumWidth(width);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Each change makes the form lay itself out again: only what differs is set.
+        const bool wrap = labelLineWidth(label) > width;
+        const bool resized = label->minimumWidth() != width || label->maximumWidth() != width;
+        if (resized) {
+            label->setMinimumWidth(width);
+            label->setMaximumWidth(width);
+        }
+        // A label keeps the size hint it worked out under its former minimum until its text or
+        // wrapping is set again.
+        if (resized || label->wordWrap() != wrap)
+            label->setWordWrap(wrap);
+        if (label->alignment() != (Qt::AlignRight | Qt::AlignVCenter))
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 }
 

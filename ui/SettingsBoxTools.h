@@ -5,12 +5,12 @@
 // layout named "gridLayout" and their editors in column 1. User-interface thread only.
 
 #include <QList>
+#include <QWidget>
 
 class GSideBarBox;
 class QFrame;
 class QLabel;
 class QObject;
-class QWidget;
 
 // A plain horizontal rule in the dark palette colour, at least 10 pixels high.
 QFrame *createSettingsSeparator(QWidget *parent, const char *objectName);
@@ -23,11 +23,18 @@ void widenSpinBoxes(QObject *root);
 // label of the column.
 QList<QLabel *> collectFormLabels(GSideBarBox *box);
 
-// All labels get one fixed width, right-aligned and vertically centred, so the editors of several
-// boxes start at one x: the widest label's, unless that is wider than a dozen or so characters
-// (or the longest word, if wider), where the longer labels wrap. Hidden labels count for nothing.
-void setUniformLabelWidth(const QList<QLabel *> &labels);
-int uniformLabelWidth(const QList<QLabel *> &labels);
+// A label's text on one line, and the widest piece of it that a line may not break (a word, or
+// a character or two of Chinese or Japanese), each with the label's margins.
+int labelLineWidth(const QLabel *label);
+int labelUnbreakableWidth(const QLabel *label);
+
+// The one width of a label column with room pixels for it: the widest label's line where room
+// allows, else room, but never narrower than the widest piece a line may not break. Hidden
+// labels count for nothing.
+int uniformLabelWidth(const QList<QLabel *> &labels, int room = QWIDGETSIZE_MAX);
+// Every label gets width as fixed width, right-aligned and vertically centred, so the editors of
+// several boxes start at one x; a label longer than that wraps.
+void setUniformLabelWidth(const QList<QLabel *> &labels, int width);
 
 // The drop-downs below root ask for the width of a few characters and take what the row has.
 void letFieldsGiveWay(QWidget *root);

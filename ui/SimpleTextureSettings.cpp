@@ -17,6 +17,7 @@
 #include "settings/TextureFormatQueries.h"
 #include "tracking/OnboardingTracker.h"
 #include "ui/ContentProtectionPopup.h"
+#include "ui/LabelColumn.h"
 #include "ui/ScalingVariantsDialog.h"
 #include "ui/SettingsBoxTools.h"
 #include "ui/TextureSettingsDataFile.h"
@@ -34,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -232,6 +234,7 @@ SimpleTextureSettings::SimpleTextureSettings(QWidget *parent, UiProjectControlle
     : QFrame(parent), mController(controller), mSettings(controller->settings())
 {
     mForm.setupUi(this);
+    mLabelColumn = new LabelColumn(this, [this] { return mForm.rowLabels(); });
     widenSpinBoxes(this);
     letFieldsGiveWay(this);
     setThemedStyleSheet(this, [] { return scrollAreaNoBorderStyleSheet() + comboPopupStyleSheet(); });
@@ -285,7 +288,11 @@ SimpleTextureSettings::SimpleTextureSettings(QWidget *parent, UiProjectControlle
     installSimpleSettingsFilter(this);
 }
 
-SimpleTextureSettings::~SimpleTextureSettings() = default;
+SimpleTextureSettings::~SimpleTextureSettings()
+{
+    // Before the forms it watches: their teardown must not ask it to fit labels already gone.
+    delete std::exchange(mLabelColumn, nullptr);
+}
 
 void SimpleTextureSettings::bindSettings()
 {
@@ -336,8 +343,15 @@ void SimpleTextureSettings::setRowVisible(QLabel *label, QWidget *editor, bool v
 
 void SimpleTextureSettings::alignLabels()
 {
-    // Long labels wrap, as in the advanced settings, so that the column fits a small screen.
-    setUniformLabelWidth(mForm.rowLabels());
+    // Long labels wrap only where the page is too narrow for them, as in the advanced settings.
+    if (mLabelColumn)
+        mLabelColumn->fit();
+}
+
+QSize SimpleTextureSettings::sizeHint() const
+{
+    const int extra = mLabelColumn ? mLabelColumn->unwrappedExtraWidth() : 0;
+    return {minimumSizeHint().width() + extra, QFrame::sizeHint().height()};
 }
 
 void SimpleTextureSettings::adjustUIToExporter()

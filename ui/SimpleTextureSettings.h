@@ -16,6 +16,7 @@ class GEnumComboBox;
 class GFileNameEdit;
 class GSpinBoxUInt;
 class GUIntComboBox;
+class LabelColumn;
 class QGridLayout;
 class QLabel;
 class QPushButton;
@@ -74,6 +75,10 @@ public:
 
     const SimpleSettingsForm &form() const { return mForm; }
     QWidget *contentProtectionPopup() const { return mContentProtectionPopup; }
+    LabelColumn *labelColumn() const { return mLabelColumn; }
+
+    // As wide as no label wraps, fields at their minimum.
+    QSize sizeHint() const override;
 
 signals:
     void showAdvancedSettings();
@@ -97,6 +102,7 @@ private:
 
     SimpleSettingsForm mForm;
     QWidget *mContentProtectionPopup = nullptr;
+    LabelColumn *mLabelColumn = nullptr;
     UiProjectController *mController;
     QSharedPointer<Settings> mSettings;
 };

@@ -252,6 +252,8 @@ void SpriteSheetEditor::createLayout(QWidget *sheetPage, QWidget *rightSide)
     auto *settingsScroll = new GScrollingPage(mSettingsStack, rightSide);
     settingsScroll->setObjectName(QStringLiteral("settingsScrollArea"));
     settingsScroll->setMinimumWidth(settingsMinimumWidth);
+    // Where the window has room, the column takes the width at which no label wraps.
+    settingsScroll->setWidthFromPageHint(true);
     const auto onlyShownPageCounts = [this] {
         for (int i = 0; i < mSettingsStack->count(); ++i) {
             QWidget *page = mSettingsStack->widget(i);

@@ -9,6 +9,7 @@
 #include "settings/ProjectController.h"
 #include "settings/Settings.h"
 #include "tracking/OnboardingTracker.h"
+#include "ui/LabelColumn.h"
 #include "ui/SettingsBoxTools.h"
 #include "ui/TextureSettingsDataFile.h"
 #include "ui/TextureSettingsLayout.h"
@@ -21,6 +22,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -51,6 +54,15 @@ TextureSettings::TextureSettings(QWidget *parent, ProjectController *controller)
     mLayout = new TextureSettingsLayout(mSideBar, controller);
     mSprites = new TextureSettingsSprites(mSideBar, controller);
     mNormals = new TextureSettingsNormals(mSideBar, mSettings);
+    mLabelColumn = new LabelColumn(this, [this] {
+        QList<QLabel *> labels;
+        labels += collectFormLabels(mDataFile);
+        labels += collectFormLabels(mSprites);
+        labels += collectFormLabels(mLayout);
+        labels += collectFormLabels(mTextureFile);
+        labels += collectFormLabels(mNormals);
+        return labels;
+    });
 
     widenSpinBoxes(this);
     alignLabels();
@@ -86,7 +98,11 @@ TextureSettings::TextureSettings(QWidget *parent, ProjectController *controller)
     installAdvancedSettingsFilter(this);
 }
 
-TextureSettings::~TextureSettings() = default;
+TextureSettings::~TextureSettings()
+{
+    // Before the forms it watches: their teardown must not ask it to fit labels already gone.
+    delete std::exchange(mLabelColumn, nullptr);
+}
 
 void TextureSettings::restoreState(GSettingsBase &settings)
 {
@@ -110,13 +126,14 @@ void TextureSettings::browseTextureFile()
 
 void TextureSettings::alignLabels()
 {
-    QList<QLabel *> labels;
-    labels += collectFormLabels(mDataFile);
-    labels += collectFormLabels(mSprites);
-    labels += collectFormLabels(mLayout);
-    labels += collectFormLabels(mTextureFile);
-    labels += collectFormLabels(mNormals);
-    setUniformLabelWidth(labels);
+    if (mLabelColumn)
+        mLabelColumn->fit();
+}
+
+QSize TextureSettings::sizeHint() const
+{
+    const int extra = mLabelColumn ? mLabelColumn->unwrappedExtraWidth() : 0;
+    return {minimumSizeHint().width() + extra, QWidget::sizeHint().height()};
 }
 
 void TextureSettings::upgradeDeprecatedExporterId()

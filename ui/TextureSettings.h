@@ -3,13 +3,15 @@
 // (data file, texture file, layout, sprites, normal maps) in one scrolling side bar. The sheet
 // editor saves and restores which boxes are open, and the publish step opens the file dialogs
 // of a missing data-file or texture-file name through it. On construction the panel moves a
-// project off a deprecated data-format id. User-interface thread only.
+// project off a deprecated data-format id. The boxes share one label column, whose labels wrap
+// only where the panel is too narrow for them. User-interface thread only.
 
 #include <QSharedPointer>
 #include <QWidget>
 
 class GSettingsBase;
 class GSideBar;
+class LabelColumn;
 class ProjectController;
 class Settings;
 class TextureSettingsDataFile;
@@ -38,6 +40,10 @@ public:
     TextureSettingsLayout *layoutSettings() const { return mLayout; }
     TextureSettingsSprites *spriteSettings() const { return mSprites; }
     TextureSettingsNormals *normalMapSettings() const { return mNormals; }
+    LabelColumn *labelColumn() const { return mLabelColumn; }
+
+    // As wide as no label wraps, fields at their minimum.
+    QSize sizeHint() const override;
 
 signals:
     void showSimpleSettings();
@@ -54,4 +60,5 @@ private:
     TextureSettingsLayout *mLayout = nullptr;
     TextureSettingsSprites *mSprites = nullptr;
     TextureSettingsNormals *mNormals = nullptr;
+    LabelColumn *mLabelColumn = nullptr;
 };

@@ -19,19 +19,34 @@ GScrollingPage::GScrollingPage(QWidget *page, QWidget *parent) : QScrollArea(par
     setWidget(page);
 }
 
+void GScrollingPage::setWidthFromPageHint(bool fromHint)
+{
+    mWidthFromPageHint = fromHint;
+    updateGeometry();
+}
+
 const QWidget *GScrollingPage::shownPage() const
 {
     const auto *stack = qobject_cast<const QStackedWidget *>(widget());
     return stack ? stack->currentWidget() : widget();
 }
 
+int GScrollingPage::widthFor(bool wished) const
+{
+    const QWidget *page = shownPage();
+    if (!page)
+        return -1;
+    int pageWidth = qMax(page->minimumSizeHint().width(), page->minimumWidth());
+    if (wished && mWidthFromPageHint)
+        pageWidth = qMax(pageWidth, qMin(page->sizeHint().width(), page->maximumWidth()));
+    return pageWidth + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+}
+
 QSize GScrollingPage::sizeHint() const
 {
     QSize size = QScrollArea::sizeHint();
-    if (const QWidget *page = shownPage()) {
-        const int pageWidth = qMax(page->minimumSizeHint().width(), page->minimumWidth());
-        size.setWidth(pageWidth + 2 * frameWidth() + verticalScrollBar()->sizeHint().width());
-    }
+    if (const int width = widthFor(true); width >= 0)
+        size.setWidth(width);
     return size;
 }
 
@@ -39,7 +54,8 @@ QSize GScrollingPage::minimumSizeHint() const
 {
     const int height = qMax(QScrollArea::minimumSizeHint().height(),
                             fontMetrics().lineSpacing() * minimumLines + 2 * frameWidth());
-    return {sizeHint().width(), height};
+    const int width = widthFor(false);
+    return {width >= 0 ? width : sizeHint().width(), height};
 }
 
 QSize GScrollingPage::wholePageSize() const

@@ -11,8 +11,12 @@ public:
     // Takes page; of a stacked widget only the current page counts sideways.
     explicit GScrollingPage(QWidget *page, QWidget *parent = nullptr);
 
+    // Sideways, ask for the shown page's size hint where it is wider than its minimum: for pages
+    // whose hint says the width they read best at, and which give way down to their minimum.
+    void setWidthFromPageHint(bool fromHint);
+
     QSize sizeHint() const override;
-    // As wide as the shown page, as low as a few lines.
+    // As wide as the shown page's minimum, as low as a few lines.
     QSize minimumSizeHint() const override;
     // The smallest size that shows the whole page without scrolling.
     QSize wholePageSize() const;
@@ -23,4 +27,8 @@ protected:
 
 private:
     const QWidget *shownPage() const;
+    // The width the shown page asks for, or when wished may take, with room for the bar.
+    int widthFor(bool wished) const;
+
+    bool mWidthFromPageHint = false;
 };

@@ -54,6 +54,8 @@ GSizeWidget::GSizeWidget(QWidget *parent) : QWidget(parent)
             box->addItem(QString::number(side), QVariant(side));
         box->addValidator(this, &GSizeWidget::checkCoordinate);
         connect(box, SIGNAL(valueChanged(int)), this, SLOT(coordinateChanged()));
+        // Never so narrow that the widest side shows cut.
+        box->setMinimumWidth(qMax(box->minimumWidth(), box->minimumSizeHint().width()));
     }
 }
 

@@ -18,6 +18,7 @@
 #include "qrv_tools/widgets/GSpinBox.h"
 #include "settings/SettingsReaderWriter.h"
 #include "ui/AdvancedSettingsForm.h"
+#include "ui/LabelColumn.h"
 #include "ui/SettingsBoxTools.h"
 #include "ui/SpriteSettingsForm.h"
 #include "ui/TextureSettings.h"
@@ -227,6 +228,7 @@ TEST_F(AdvancedSidebar, labelColumnHasOneWidthAlsoAfterTheDataBoxRebuiltItsRows)
     if (!DataExporterRegistry::instance()->contains(QStringLiteral("test-long-option-label")))
         DataExporterRegistry::instance()->add(new LongOptionLabelFormat);
     build();
+    uitest::settle();
     auto labelsOfAllBoxes = [this] {
         QList<QLabel *> labels;
         for (GSideBarBox *box : boxes())
@@ -236,34 +238,40 @@ TEST_F(AdvancedSidebar, labelColumnHasOneWidthAlsoAfterTheDataBoxRebuiltItsRows)
     auto expectOneWidth = [&](const char *when) {
         const QList<QLabel *> labels = labelsOfAllBoxes();
         EXPECT_GT(labels.size(), 20) << when;
-        const int width = uniformLabelWidth(labels);
+        const int width = panel->labelColumn()->width();
+        EXPECT_GE(width, uniformLabelWidth(labels, 0)) << when;
+        EXPECT_LE(width, uniformLabelWidth(labels)) << when;
         for (QLabel *label : labels) {
             EXPECT_EQ(label->minimumWidth(), width) << when << " " << label->objectName().toStdString();
             EXPECT_EQ(label->maximumWidth(), width) << when << " " << label->objectName().toStdString();
             EXPECT_TRUE(label->alignment() & Qt::AlignRight) << label->objectName().toStdString();
             if (label->isHidden())
                 continue;
-            // A label wider than the column wraps, at its spaces.
-            const int natural = label->fontMetrics().size(Qt::TextShowMnemonic, label->text()).width();
-            EXPECT_TRUE(label->wordWrap() || natural <= width) << when << " " << label->objectName().toStdString();
-            for (const QString &word : label->text().split(' ', Qt::SkipEmptyParts))
-                EXPECT_LE(label->fontMetrics().size(Qt::TextShowMnemonic, word).width(), width)
-                    << when << " " << word.toStdString();
+            // A label wider than the column wraps, and no piece a line may not break is wider.
+            EXPECT_EQ(label->wordWrap(), labelLineWidth(label) > width) << when << " " << label->objectName().toStdString();
+            EXPECT_LE(labelUnbreakableWidth(label), width) << when << " " << label->text().toStdString();
         }
         return width;
     };
+    // At the width it asks for, the panel has room for every label of the boxes on one line.
+    panel->resize(panel->sizeHint().width(), 1400);
+    uitest::settle();
     const int before = expectOneWidth("at first");
+    for (QLabel *label : labelsOfAllBoxes())
+        EXPECT_TRUE(label->isHidden() || !label->wordWrap()) << label->text().toStdString();
 
-    // The long option's label wraps rather than widen the column of every box.
+    // The long option's label wraps rather than push the fields out of the panel; the others stay
+    // on one line, and the column is as wide as the panel's room.
     controller.setDataFormat(QStringLiteral("test-long-option-label"), true);
     uitest::settle();
-    EXPECT_EQ(expectOneWidth("after the rebuild"), before);
-    EXPECT_EQ(panel->spriteSettings()->form()->trimLabel->minimumWidth(), before);
-    bool longLabelWraps = false;
-    for (QLabel *label : labelsOfAllBoxes())
-        if (label->text().startsWith(QStringLiteral("An option label wider")))
-            longLabelWraps = label->wordWrap();
-    EXPECT_TRUE(longLabelWraps);
+    EXPECT_GE(expectOneWidth("after the rebuild"), before);
+    EXPECT_EQ(panel->spriteSettings()->form()->trimLabel->minimumWidth(), panel->labelColumn()->width());
+    for (QLabel *label : labelsOfAllBoxes()) {
+        if (label->isHidden())
+            continue;
+        EXPECT_EQ(label->wordWrap(), label->text().startsWith(QStringLiteral("An option label wider")))
+            << label->text().toStdString();
+    }
 
     // The separator spans both columns and is no label of the column.
     for (QLabel *label : labelsOfAllBoxes())
