@@ -4,6 +4,7 @@
 // the scroll area or window that holds it. Needs no screenshot, so it runs in any language on
 // the offscreen platform as well as on a real X server.
 
+#include "qrv_tools/widgets/GComboBox.h"
 #include "qrv_tools/widgets/WidgetUtils.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStringList>
 #include <QWidget>
 
@@ -147,6 +149,54 @@ inline QStringList clippedWidgets(const QWidget *root, const QWidget *edgesUpTo 
         text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
         found << QStringLiteral("%1 '%2' \"%3\": %4")
                      .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(), text, why);
+    }
+    return found;
+}
+
+// Why a drop-down without an edit field shows its entry cut, or an empty text when it shows
+// it whole or shortened with "…". The style paints the entry in its field and cuts it there.
+inline QString comboTextCut(const QComboBox *box)
+{
+    if (box->isEditable())
+        return {};
+    const bool placeholder = box->currentIndex() < 0 && !box->placeholderText().isEmpty();
+    const QString text = placeholder ? box->placeholderText() : box->currentText();
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = false;
+    option.frame = box->hasFrame();
+    option.currentText = text;
+    option.currentIcon = placeholder ? QIcon() : box->itemIcon(box->currentIndex());
+    option.iconSize = box->iconSize();
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    int room = field.width() - 2;
+    if (!option.currentIcon.isNull())
+        room -= option.iconSize.width() + 4;
+    const QFontMetrics metrics = box->fontMetrics();
+    if (metrics.horizontalAdvance(text) <= room)
+        return {};
+    const auto *shortening = qobject_cast<const GComboBox *>(box);
+    const QString shown = shortening ? shortening->shownText() : text;
+    if (shown.endsWith(QChar(0x2026)) && metrics.horizontalAdvance(shown) <= room)
+        return {};
+    return QStringLiteral("its entry needs %1 px, the field leaves %2 px and shows \"%3\"")
+        .arg(metrics.horizontalAdvance(text))
+        .arg(room)
+        .arg(shown);
+}
+
+// One line per visible drop-down below root whose entry shows cut, as "Class 'objectName'
+// "text": reason".
+inline QStringList cutComboTexts(const QWidget *root)
+{
+    QStringList found;
+    for (const QComboBox *box : root->findChildren<QComboBox *>()) {
+        if (!box->isVisible())
+            continue;
+        if (const QString why = comboTextCut(box); !why.isEmpty())
+            found << QStringLiteral("%1 '%2' \"%3\": %4")
+                         .arg(QString::fromLatin1(box->metaObject()->className()), box->objectName(),
+                              box->currentText(), why);
     }
     return found;
 }

@@ -49,6 +49,7 @@
 #include "ui/Preferences.h"
 #include "ui/MainWindow.h"
 #include "ui/PresentationModel.h"
+#include "ui/SettingsBoxTools.h"
 #include "ui/SimpleTextureSettings.h"
 #include "ui/SpriteEditor.h"
 #include "ui/SpriteEditorSideBar.h"
@@ -71,6 +72,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QQuickItem>
 #include <QWheelEvent>
 #include <QDir>
@@ -84,6 +86,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -109,12 +112,22 @@ struct FitCase
     QString language = {};
     // Only the dialogs, under a window manager that frames them with a title bar.
     bool windowManager = false;
+    // Only the settings column (with windowManager, under the window manager).
+    bool settingsOnly = false;
 };
 
 const QList<FitCase> allCases = {
     {1366, 768, "1"}, {1366, 768, "1.25"}, {1366, 768, "1.5"}, {1366, 768, "2"}, {1366, 768, "2", "de"},
     {1366, 768, "2", "", true}, {1366, 768, "2", "de", true},
     {1920, 1080, "1"}, {1920, 1080, "1.25"}, {1920, 1080, "1.5"}, {1920, 1080, "2"},
+    // The settings column as a user sees it under openbox: at 100 % in English and German, and
+    // on the small screen at 200 % in the other offered languages.
+    {1920, 1080, "1", "", true, true}, {1920, 1080, "1", "de", true, true},
+    {1366, 768, "1", "", true, true}, {1366, 768, "1", "de", true, true},
+    {1366, 768, "2", "fr", true, true}, {1366, 768, "2", "es", true, true}, {1366, 768, "2", "it", true, true},
+    {1366, 768, "2", "pt_BR", true, true}, {1366, 768, "2", "pl", true, true}, {1366, 768, "2", "nl", true, true},
+    {1366, 768, "2", "ja", true, true}, {1366, 768, "2", "ko", true, true}, {1366, 768, "2", "zh_CN", true, true},
+    {1366, 768, "2", "zh_TW", true, true},
 };
 
 bool gChild = false;
@@ -128,7 +141,8 @@ QString caseName()
     const QString name = QStringLiteral("%1x%2-%3").arg(gCase.width).arg(gCase.height).arg(
         QString::number(qRound(gCase.scale.toDouble() * 100)));
     const QString named = gCase.language.isEmpty() ? name : name + QLatin1Char('-') + gCase.language;
-    return gCase.windowManager ? named + QStringLiteral("-framed") : named;
+    const QString framed = gCase.windowManager ? named + QStringLiteral("-framed") : named;
+    return gCase.settingsOnly ? framed + QStringLiteral("-settings") : framed;
 }
 
 // Under the window manager a window is checked once it has its frame; a check before would
@@ -429,6 +443,9 @@ void checkSideBar(MainWindow *window, const QString &when)
                                  + outside.join(QStringLiteral("; ")));
     const QStringList cut = clipped::clippedWidgets(advanced, window);
     check(cut.isEmpty(), when + QStringLiteral(": the side bar's texts show whole ") + cut.join(QStringLiteral("; ")));
+    const QStringList cutEntries = clipped::cutComboTexts(advanced);
+    check(cutEntries.isEmpty(), when + QStringLiteral(": the side bar's drop-downs show their entry whole or end it in \"…\" ")
+                                    + cutEntries.join(QStringLiteral("; ")));
 }
 
 bool sideBarScrollsSideways(MainWindow *window)
@@ -968,8 +985,215 @@ void startWindowManager()
     check(gWindowManager->waitForStarted(10000), QStringLiteral("the window manager starts"));
 }
 
+// The settings column alone ------------------------------------------------------------------
+
+QSplitter *sheetEditorSplitter(MainWindow *window)
+{
+    return window->findChild<QSplitter *>(QStringLiteral("sheetEditorSplitter"));
+}
+
+// The column has the width it asks for (no label wrapped), as far as the sheet can give way.
+bool columnHasItsWidth(MainWindow *window)
+{
+    QSplitter *splitter = sheetEditorSplitter(window);
+    if (!splitter || splitter->count() != 2)
+        return false;
+    const QWidget *sheet = splitter->widget(0);
+    const QWidget *column = splitter->widget(1);
+    const int total = sheet->width() + column->width();
+    const int sheetMinimum = qMax(sheet->minimumSizeHint().width(), sheet->minimumWidth());
+    return column->width() >= qMin(column->sizeHint().width(), total - sheetMinimum);
+}
+
+// The labels that take more than one line where they stand.
+QStringList wrappedLabels(const QList<QLabel *> &labels)
+{
+    QStringList wrapped;
+    for (const QLabel *label : labels) {
+        if (!label->isVisible() || !label->wordWrap())
+            continue;
+        const QRect lines = label->fontMetrics().boundingRect(QRect(0, 0, label->contentsRect().width(), 10000),
+                                                              Qt::TextWordWrap | Qt::TextShowMnemonic, label->text());
+        if (lines.height() > label->fontMetrics().lineSpacing())
+            wrapped << label->text();
+    }
+    return wrapped;
+}
+
+QList<QLabel *> advancedLabels(MainWindow *window)
+{
+    QList<QLabel *> labels;
+    for (GSideBarBox *box : window->sheetEditor()->advancedSettings()->sideBar()->boxes())
+        labels += collectFormLabels(box);
+    return labels;
+}
+
+// Where the screen has room (100 %), no label of the shown page wraps.
+void checkNoLabelWraps(MainWindow *window, const QString &when, const QList<QLabel *> &labels)
+{
+    if (gCase.scale != QLatin1String("1"))
+        return;
+    check(columnHasItsWidth(window), when + QStringLiteral(": the settings column has the width it asks for"));
+    const QStringList wrapped = wrappedLabels(labels);
+    check(wrapped.isEmpty(), when + QStringLiteral(": no label wraps ") + wrapped.join(QStringLiteral("; ")));
+}
+
+// Once the column has taken the width the page switch asked for, and the page shown no longer
+// scrolls sideways.
+void whenColumnSettled(MainWindow *window, std::function<void()> action)
+{
+    whenReady(
+        [window] {
+            auto *column = window->findChild<QScrollArea *>(QStringLiteral("settingsScrollArea"));
+            const bool advanced = !window->sheetEditor()->isSimpleSettingsShown();
+            return columnHasItsWidth(window) && column && column->horizontalScrollBar()->maximum() == 0
+                   && !(advanced && sideBarScrollsSideways(window));
+        },
+        [action](bool) { QTimer::singleShot(0, qApp, action); });
+}
+
+// The simple page, then the advanced side bar with every box open: labels, drop-downs and texts.
+void settingsPagesStep(MainWindow *window, const QString &when, const QString &shot, std::function<void()> next)
+{
+    window->sheetEditor()->showSimpleSettings();
+    whenColumnSettled(window, [=] {
+        check(waitUntilPainted(), when + QStringLiteral(", basic settings: painted"));
+        SimpleTextureSettings *simple = window->sheetEditor()->simpleSettings();
+        checkNoLabelWraps(window, when + QStringLiteral(", basic settings"), simple->form().rowLabels());
+        const QStringList cut = clipped::clippedWidgets(simple, window) + clipped::cutComboTexts(simple);
+        check(cut.isEmpty(), when + QStringLiteral(", basic settings: every text shows whole or ends in \"…\" ")
+                                 + cut.join(QStringLiteral("; ")));
+        shoot(QStringLiteral("basic-") + shot);
+        showAdvancedSettingsAllOpen(window);
+        whenColumnSettled(window, [=] {
+            check(waitUntilPainted(), when + QStringLiteral(", advanced settings: painted"));
+            if (gCase.scale != QLatin1String("1"))
+                checkFits(window, when + QStringLiteral(", advanced settings"));
+            checkSideBar(window, when + QStringLiteral(", advanced settings"));
+            checkNoLabelWraps(window, when + QStringLiteral(", advanced settings"), advancedLabels(window));
+            shoot(QStringLiteral("advanced-") + shot);
+            next();
+        });
+    });
+}
+
+// A drag of the handle between the sheet and the settings column by dx pixels, as the mouse
+// does it.
+void dragColumnHandle(MainWindow *window, int dx)
+{
+    QSplitterHandle *handle = sheetEditorSplitter(window)->handle(1);
+    const QPoint from = handle->rect().center();
+    const QPoint globalFrom = handle->mapToGlobal(from);
+    const auto send = [handle](QEvent::Type type, QPoint at, QPoint global, Qt::MouseButton button,
+                               Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, global, button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(handle, &event);
+    };
+    send(QEvent::MouseButtonPress, from, globalFrom, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, from + QPoint(dx, 0), globalFrom + QPoint(dx, 0), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, from + QPoint(dx, 0), globalFrom + QPoint(dx, 0), Qt::LeftButton, Qt::NoButton);
+}
+
+// The column dragged to the narrowest width its page takes without scrolling sideways wraps its
+// longer labels and still fits.
+void narrowestColumnStep(MainWindow *window, std::function<void()> next)
+{
+    QWidget *column = sheetEditorSplitter(window)->widget(1);
+    auto *scroll = window->findChild<QScrollArea *>(QStringLiteral("settingsScrollArea"));
+    dragColumnHandle(window, column->width() - scroll->minimumSizeHint().width());
+    whenReady([window] { return !sideBarScrollsSideways(window); }, [=](bool) {
+        check(waitUntilPainted(), QStringLiteral("narrowest column: painted"));
+        check(!wrappedLabels(advancedLabels(window)).isEmpty(),
+              QStringLiteral("narrowest column of %1 px: the longer labels wrap").arg(column->width()));
+        checkSideBar(window, QStringLiteral("narrowest column"));
+        shoot(QStringLiteral("advanced-narrowest"));
+        next();
+    });
+}
+
+// Dragged to 600 px, the column unwraps every label.
+void wideColumnStep(MainWindow *window, std::function<void()> next)
+{
+    QWidget *column = sheetEditorSplitter(window)->widget(1);
+    dragColumnHandle(window, column->width() - 600);
+    const auto unwrapped = [window] {
+        return wrappedLabels(advancedLabels(window)).isEmpty() && !sideBarScrollsSideways(window);
+    };
+    whenReady(unwrapped, [=](bool) {
+        check(waitUntilPainted(), QStringLiteral("wide column: painted"));
+        const QStringList wrapped = wrappedLabels(advancedLabels(window));
+        check(column->width() >= 590 && wrapped.isEmpty(),
+              QStringLiteral("column dragged to %1 px: no label wraps ").arg(column->width())
+                  + wrapped.join(QStringLiteral("; ")));
+        checkSideBar(window, QStringLiteral("wide column"));
+        shoot(QStringLiteral("advanced-wide"));
+        next();
+    });
+}
+
+// The maximised window keeps every label unwrapped.
+void maximisedStep(MainWindow *window, std::function<void()> next)
+{
+    const int windowWidth = window->width();
+    window->showMaximized();
+    whenTrue("the window is maximised", [=] { return window->isMaximized() && window->width() > windowWidth; }, [=] {
+        whenColumnSettled(window, [=] {
+            check(waitUntilPainted(), QStringLiteral("maximised: painted"));
+            const QStringList wrapped = wrappedLabels(advancedLabels(window));
+            check(wrapped.isEmpty(), QStringLiteral("maximised: no label wraps ") + wrapped.join(QStringLiteral("; ")));
+            checkSideBar(window, QStringLiteral("maximised"));
+            shoot(QStringLiteral("advanced-maximised"));
+            next();
+        });
+    });
+}
+
+// Sprites of a web format, one with a name longer than the tree is wide; then, once packed, next.
+void addSpritesStep(MainWindow *window, std::function<void()> next)
+{
+    window->projectController()->setDataFormat(QStringLiteral("babylonjs-array"), true);
+    static QTemporaryDir spriteFolder;
+    QStringList files{writePixelArt(spriteFolder.path()), writeLongNamedSprite(spriteFolder.path())};
+    for (const QString &name : QDir(gSprites).entryList({QStringLiteral("*.png")}, QDir::Files))
+        files << QDir(gSprites).filePath(name);
+    window->projectController()->addFilesToCurrentSheet(files);
+    whenTrue("the sprites are packed", [window] {
+        return window->mainStatusBar()->zoomWidget()->isVisible()
+               && !window->presentationModel()->treeModel()->isEmpty();
+    }, next);
+}
+
+// The settings column under the window manager, as a user sees it: at 100 % no label of either
+// page wraps and no drop-down shows its entry cut, for a new project and with sprites, and a
+// wider column unwraps what a narrower one wrapped; at 200 % the side bar fits its column, for
+// a new project, with sprites and beside a hint.
+void driveSettings()
+{
+    if (gCase.windowManager)
+        startWindowManager();
+    whenTrue("the project window shows", [] { return projectWindow() && readyToCheck(projectWindow()); }, [] {
+        MainWindow *window = projectWindow();
+        settingsPagesStep(window, QStringLiteral("new project"), QStringLiteral("new"), [window] {
+            addSpritesStep(window, [window] {
+                settingsPagesStep(window, QStringLiteral("with sprites"), QStringLiteral("sprites"), [window] {
+                    if (gCase.scale == QLatin1String("1"))
+                        narrowestColumnStep(window, [window] {
+                            wideColumnStep(window, [window] { maximisedStep(window, [window] { finish(window); }); });
+                        });
+                    else
+                        sideBarWithHintStep(window, [window] { finish(window); });
+                });
+            });
+        });
+    });
+}
+
 void drive()
 {
+    if (gCase.settingsOnly) {
+        driveSettings();
+        return;
+    }
     if (gCase.windowManager) {
         startWindowManager();
         driveFramed();
@@ -1013,16 +1237,7 @@ void drive()
 
 void addSprites(MainWindow *window)
 {
-    window->projectController()->setDataFormat(QStringLiteral("babylonjs-array"), true);
-    static QTemporaryDir spriteFolder;
-    QStringList files{writePixelArt(spriteFolder.path()), writeLongNamedSprite(spriteFolder.path())};
-    for (const QString &name : QDir(gSprites).entryList({QStringLiteral("*.png")}, QDir::Files))
-        files << QDir(gSprites).filePath(name);
-    window->projectController()->addFilesToCurrentSheet(files);
-    whenTrue("the sprites are packed", [window] {
-        return window->mainStatusBar()->zoomWidget()->isVisible()
-               && !window->presentationModel()->treeModel()->isEmpty();
-    }, [window] {
+    addSpritesStep(window, [window] {
         if (auto *zoom100 = window->mainStatusBar()->findChild<QPushButton *>(QStringLiteral("zoom100")))
             zoom100->click();
         QTimer::singleShot(0, qApp, [window] {
@@ -1081,6 +1296,7 @@ int main(int argc, char **argv)
         if (argc >= 8)
             gCase.language = QString::fromLatin1(argv[7]);
         gCase.windowManager = argc >= 9 && QByteArray(argv[8]) == "--window-manager";
+        gCase.settingsOnly = argc >= 10 && QByteArray(argv[9]) == "--settings-only";
         return runCase(argv[0]);
     }
     if (argc < 4) {
@@ -1104,11 +1320,13 @@ int main(int argc, char **argv)
                   {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-noreset -screen 0 %1x%2x24").arg(c.width).arg(c.height),
                    QCoreApplication::applicationFilePath(), QStringLiteral("--case"), QString::number(c.width),
                    QString::number(c.height), c.scale, shots, QString::fromLocal8Bit(argv[2]), c.language,
-                   c.windowManager ? QStringLiteral("--window-manager") : QString()});
+                   c.windowManager ? QStringLiteral("--window-manager") : QString(),
+                   c.settingsOnly ? QStringLiteral("--settings-only") : QString()});
         const bool ended = run.waitForFinished(180000);
         const bool ok = ended && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
-        std::fprintf(stderr, "case %dx%d at %s %s%s: %s\n", c.width, c.height, qPrintable(c.scale), qPrintable(c.language),
-                     c.windowManager ? " under a window manager" : "", ok ? "passed" : "FAILED");
+        std::fprintf(stderr, "case %dx%d at %s %s%s%s: %s\n", c.width, c.height, qPrintable(c.scale), qPrintable(c.language),
+                     c.windowManager ? " under a window manager" : "", c.settingsOnly ? ", settings column" : "",
+                     ok ? "passed" : "FAILED");
         if (!ok) {
             ++failed;
             if (!ended)
