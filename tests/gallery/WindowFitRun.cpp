@@ -17,9 +17,14 @@
 // the question before a save over a project changed on disk. The small screen at 200 %, in
 // English and German, runs once more under openbox: "Convert format", the Preferences with the
 // colour chooser, "Send feedback", File > Open's file dialog and the crash reporter alone, each
-// checked once framed, title bar included.
+// checked once framed, title bar included. The settings column alone runs under openbox too: at
+// 100 % on both screens in English and German, where no label of either page wraps and no
+// drop-down shows its entry cut, for a new project and with sprites, and the column dragged
+// narrow wraps, dragged wide or maximised unwraps; and on the small screen at 200 % in the ten
+// further languages, where the side bar fits its column, alone, with sprites and beside a hint.
 // Usage: window_fit_run SCREENSHOT_FOLDER SPRITES_FOLDER XVFB_RUN   (every case, each in its own server)
-//        window_fit_run --case WIDTH HEIGHT SCALE SCREENSHOT_FOLDER SPRITES_FOLDER [LANGUAGE [--window-manager]]
+//        window_fit_run --case WIDTH HEIGHT SCALE SCREENSHOT_FOLDER SPRITES_FOLDER [LANGUAGE [--window-manager
+//                       [--settings-only]]]   (an empty argument stands for English or no window manager)
 // Exit code 0 when every check of every case held.
 #include "GalleryPolling.h"
 #include "ScreenGrab.h"
