@@ -308,6 +308,14 @@ void showScalingVariants(MainWindow *window)
     showPublishDialog(window);
 }
 
+// Whether the settings column or the advanced side bar in it scrolls sideways.
+bool settingsScrollSideways(MainWindow *window)
+{
+    auto *column = window->findChild<QScrollArea *>(QStringLiteral("settingsScrollArea"));
+    auto *bar = window->sheetEditor()->advancedSettings()->findChild<GSideBar *>();
+    return !column || !bar || column->horizontalScrollBar()->maximum() > 0 || bar->horizontalScrollBar()->maximum() > 0;
+}
+
 void drive()
 {
     whenTrue(
@@ -323,34 +331,40 @@ void drive()
             check(!window->sheetEditor()->isSimpleSettingsShown(), QStringLiteral("the advanced settings show"));
             for (GSideBarBox *box : window->sheetEditor()->advancedSettings()->findChild<GSideBar *>()->boxes())
                 box->setExpanded(true);
-            waitUntilPainted();
-            checkNothingClipped(window, QStringLiteral("advanced settings"));
-            shoot(QStringLiteral("window"));
-            // Most rows of the Layout box lie below the fold: scrolled up into view and photographed.
-            QWidget *layoutBox = window->sheetEditor()->advancedSettings()->layoutSettings();
-            QScrollArea *scroll = enclosingScrollArea(layoutBox);
-            check(scroll != nullptr, QStringLiteral("the settings scroll"));
-            if (scroll) {
-                scroll->verticalScrollBar()->setValue(layoutBox->mapTo(scroll->widget(), QPoint()).y());
-                waitUntilPainted();
-                checkNothingClipped(window, QStringLiteral("advanced settings, Layout box"));
-                shoot(QStringLiteral("layout"));
-            }
-            window->sheetEditor()->showSimpleSettings();
+            // The column takes the width the advanced page asks for a few turns of the event loop
+            // after the switch.
             whenTrue(
-                "the simple settings", [window] { return window->sheetEditor()->simpleSettings()->isVisible(); },
+                "the advanced settings fit their column", [window] { return !settingsScrollSideways(window); },
                 [window] {
                     waitUntilPainted();
-                    checkNothingClipped(window, QStringLiteral("simple settings"));
-                    shoot(QStringLiteral("simple"));
-                    QMenu *file = window->findChild<QMenu *>(QStringLiteral("fileMenu"));
-                    file->popup(window->mapToGlobal(QPoint(10, window->menuBar()->height())));
+                    checkNothingClipped(window, QStringLiteral("advanced settings"));
+                    shoot(QStringLiteral("window"));
+                    // Most rows of the Layout box lie below the fold: scrolled up into view and photographed.
+                    QWidget *layoutBox = window->sheetEditor()->advancedSettings()->layoutSettings();
+                    QScrollArea *scroll = enclosingScrollArea(layoutBox);
+                    check(scroll != nullptr, QStringLiteral("the settings scroll"));
+                    if (scroll) {
+                        scroll->verticalScrollBar()->setValue(layoutBox->mapTo(scroll->widget(), QPoint()).y());
+                        waitUntilPainted();
+                        checkNothingClipped(window, QStringLiteral("advanced settings, Layout box"));
+                        shoot(QStringLiteral("layout"));
+                    }
+                    window->sheetEditor()->showSimpleSettings();
                     whenTrue(
-                        "the File menu", [file] { return file->isVisible(); },
-                        [window, file] {
-                            shoot(QStringLiteral("file-menu"));
-                            file->close();
-                            showScalingVariants(window);
+                        "the simple settings", [window] { return window->sheetEditor()->simpleSettings()->isVisible(); },
+                        [window] {
+                            waitUntilPainted();
+                            checkNothingClipped(window, QStringLiteral("simple settings"));
+                            shoot(QStringLiteral("simple"));
+                            QMenu *file = window->findChild<QMenu *>(QStringLiteral("fileMenu"));
+                            file->popup(window->mapToGlobal(QPoint(10, window->menuBar()->height())));
+                            whenTrue(
+                                "the File menu", [file] { return file->isVisible(); },
+                                [window, file] {
+                                    shoot(QStringLiteral("file-menu"));
+                                    file->close();
+                                    showScalingVariants(window);
+                                });
                         });
                 });
         });
