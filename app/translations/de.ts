@@ -1003,6 +1003,15 @@ Weitere Informationen gibt es hier:</translation>
         <source>texture atlas file for libGDX</source>
         <translation>Texturatlas-Datei für libGDX</translation>
     </message>
+    <message>
+        <source>Legacy output</source>
+        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
+        <translation>Altes Ausgabeformat</translation>
+    </message>
+    <message>
+        <source>Generate old data file format</source>
+        <translation>Die Datendatei im alten Format erzeugen</translation>
+    </message>
 </context>
 <context>
     <name>DataExporterInfoMoai</name>
@@ -1073,6 +1082,15 @@ Weitere Informationen gibt es hier:</translation>
     <message>
         <source>texture atlas file for Spine</source>
         <translation>Texturatlas-Datei für Spine</translation>
+    </message>
+    <message>
+        <source>Legacy output</source>
+        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
+        <translation>Altes Ausgabeformat</translation>
+    </message>
+    <message>
+        <source>Generate old data file format</source>
+        <translation>Die Datendatei im alten Format erzeugen</translation>
     </message>
 </context>
 <context>
@@ -4035,6 +4053,11 @@ Verfügbare Formate: %2</translation>
     <message>
         <source>Maximum texture height conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
         <translation>Die maximale Texturhöhe widerspricht der Größenbeschränkung &lt;i&gt;Zweierpotenz&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>&quot; or &quot;.</source>
+        <extracomment>Stands between two file extensions in &quot;The Data file name should end with &quot;.atlas&quot; or &quot;.txt&quot;.&quot;; keep the quotation marks of that sentence around it and the dot at its end</extracomment>
+        <translation>“ oder „.</translation>
     </message>
 </context>
 <context>

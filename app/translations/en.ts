@@ -993,6 +993,15 @@ Get more information here:</source>
         <source>texture atlas file for libGDX</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Legacy output</source>
+        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate old data file format</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DataExporterInfoMoai</name>
@@ -1062,6 +1071,15 @@ Get more information here:</source>
     </message>
     <message>
         <source>texture atlas file for Spine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legacy output</source>
+        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate old data file format</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3955,6 +3973,11 @@ Available formats: %2</source>
     </message>
     <message>
         <source>Maximum texture height conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot; or &quot;.</source>
+        <extracomment>Stands between two file extensions in &quot;The Data file name should end with &quot;.atlas&quot; or &quot;.txt&quot;.&quot;; keep the quotation marks of that sentence around it and the dot at its end</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1003,6 +1003,15 @@ Más información aquí:</translation>
         <source>texture atlas file for libGDX</source>
         <translation>Archivo de atlas de texturas para libGDX</translation>
     </message>
+    <message>
+        <source>Legacy output</source>
+        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
+        <translation>Salida heredada</translation>
+    </message>
+    <message>
+        <source>Generate old data file format</source>
+        <translation>Generar el archivo de datos en el formato antiguo</translation>
+    </message>
 </context>
 <context>
     <name>DataExporterInfoMoai</name>
@@ -1073,6 +1082,15 @@ Más información aquí:</translation>
     <message>
         <source>texture atlas file for Spine</source>
         <translation>Archivo de atlas de texturas para Spine</translation>
+    </message>
+    <message>
+        <source>Legacy output</source>
+        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
+        <translation>Salida heredada</translation>
+    </message>
+    <message>
+        <source>Generate old data file format</source>
+        <translation>Generar el archivo de datos en el formato antiguo</translation>
     </message>
 </context>
 <context>
@@ -4035,6 +4053,11 @@ Formatos disponibles: %2</translation>
     <message>
         <source>Maximum texture height conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
         <translation>La altura máxima de textura entra en conflicto con la restricción de tamaño &lt;i&gt;potencia de dos&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>&quot; or &quot;.</source>
+        <extracomment>Stands between two file extensions in &quot;The Data file name should end with &quot;.atlas&quot; or &quot;.txt&quot;.&quot;; keep the quotation marks of that sentence around it and the dot at its end</extracomment>
+        <translation>&quot; o &quot;.</translation>
     </message>
 </context>
 <context>

@@ -1003,6 +1003,15 @@ Plus d&apos;informations ici :</translation>
         <source>texture atlas file for libGDX</source>
         <translation>Fichier d&apos;atlas de textures pour libGDX</translation>
     </message>
+    <message>
+        <source>Legacy output</source>
+        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
+        <translation>Sortie héritée</translation>
+    </message>
+    <message>
+        <source>Generate old data file format</source>
+        <translation>Générer le fichier de données dans l&apos;ancien format</translation>
+    </message>
 </context>
 <context>
     <name>DataExporterInfoMoai</name>
@@ -1073,6 +1082,15 @@ Plus d&apos;informations ici :</translation>
     <message>
         <source>texture atlas file for Spine</source>
         <translation>Fichier d&apos;atlas de textures pour Spine</translation>
+    </message>
+    <message>
+        <source>Legacy output</source>
+        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
+        <translation>Sortie héritée</translation>
+    </message>
+    <message>
+        <source>Generate old data file format</source>
+        <translation>Générer le fichier de données dans l&apos;ancien format</translation>
     </message>
 </context>
 <context>
@@ -4035,6 +4053,11 @@ Formats disponibles : %2</translation>
     <message>
         <source>Maximum texture height conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
         <translation>La hauteur de texture maximale est en conflit avec la contrainte de taille &lt;i&gt;puissance de deux&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>&quot; or &quot;.</source>
+        <extracomment>Stands between two file extensions in &quot;The Data file name should end with &quot;.atlas&quot; or &quot;.txt&quot;.&quot;; keep the quotation marks of that sentence around it and the dot at its end</extracomment>
+        <translation> » ou « .</translation>
     </message>
 </context>
 <context>

@@ -1003,6 +1003,15 @@ Maggiori informazioni qui:</translation>
         <source>texture atlas file for libGDX</source>
         <translation>File texture atlas per libGDX</translation>
     </message>
+    <message>
+        <source>Legacy output</source>
+        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
+        <translation>Formato precedente</translation>
+    </message>
+    <message>
+        <source>Generate old data file format</source>
+        <translation>Genera il file di dati nel vecchio formato</translation>
+    </message>
 </context>
 <context>
     <name>DataExporterInfoMoai</name>
@@ -1073,6 +1082,15 @@ Maggiori informazioni qui:</translation>
     <message>
         <source>texture atlas file for Spine</source>
         <translation>File texture atlas per Spine</translation>
+    </message>
+    <message>
+        <source>Legacy output</source>
+        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
+        <translation>Formato precedente</translation>
+    </message>
+    <message>
+        <source>Generate old data file format</source>
+        <translation>Genera il file di dati nel vecchio formato</translation>
     </message>
 </context>
 <context>
@@ -4035,6 +4053,11 @@ Formati disponibili: %2</translation>
     <message>
         <source>Maximum texture height conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
         <translation>L&apos;altezza massima della texture è in conflitto con il vincolo di dimensione &lt;i&gt;potenza di due&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>&quot; or &quot;.</source>
+        <extracomment>Stands between two file extensions in &quot;The Data file name should end with &quot;.atlas&quot; or &quot;.txt&quot;.&quot;; keep the quotation marks of that sentence around it and the dot at its end</extracomment>
+        <translation>&quot; o &quot;.</translation>
     </message>
 </context>
 <context>

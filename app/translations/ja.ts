@@ -1002,6 +1002,15 @@ Get more information here:</source>
         <source>texture atlas file for libGDX</source>
         <translation>libGDX 用テクスチャアトラスファイル</translation>
     </message>
+    <message>
+        <source>Legacy output</source>
+        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
+        <translation>旧形式で出力</translation>
+    </message>
+    <message>
+        <source>Generate old data file format</source>
+        <translation>古い形式のデータファイルを生成します</translation>
+    </message>
 </context>
 <context>
     <name>DataExporterInfoMoai</name>
@@ -1072,6 +1081,15 @@ Get more information here:</source>
     <message>
         <source>texture atlas file for Spine</source>
         <translation>Spine 用テクスチャアトラスファイル</translation>
+    </message>
+    <message>
+        <source>Legacy output</source>
+        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
+        <translation>旧形式で出力</translation>
+    </message>
+    <message>
+        <source>Generate old data file format</source>
+        <translation>古い形式のデータファイルを生成します</translation>
     </message>
 </context>
 <context>
@@ -4025,6 +4043,11 @@ Available formats: %2</source>
     <message>
         <source>Maximum texture height conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
         <translation>最大テクスチャ高さが &lt;i&gt;2 のべき乗&lt;/i&gt; のサイズ制約と矛盾しています</translation>
+    </message>
+    <message>
+        <source>&quot; or &quot;.</source>
+        <extracomment>Stands between two file extensions in &quot;The Data file name should end with &quot;.atlas&quot; or &quot;.txt&quot;.&quot;; keep the quotation marks of that sentence around it and the dot at its end</extracomment>
+        <translation>」または「.</translation>
     </message>
 </context>
 <context>

@@ -1002,6 +1002,15 @@ Get more information here:</source>
         <source>texture atlas file for libGDX</source>
         <translation>libGDX용 텍스처 아틀라스 파일</translation>
     </message>
+    <message>
+        <source>Legacy output</source>
+        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
+        <translation>이전 형식으로 출력</translation>
+    </message>
+    <message>
+        <source>Generate old data file format</source>
+        <translation>이전 형식의 데이터 파일을 생성합니다</translation>
+    </message>
 </context>
 <context>
     <name>DataExporterInfoMoai</name>
@@ -1072,6 +1081,15 @@ Get more information here:</source>
     <message>
         <source>texture atlas file for Spine</source>
         <translation>Spine용 텍스처 아틀라스 파일</translation>
+    </message>
+    <message>
+        <source>Legacy output</source>
+        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
+        <translation>이전 형식으로 출력</translation>
+    </message>
+    <message>
+        <source>Generate old data file format</source>
+        <translation>이전 형식의 데이터 파일을 생성합니다</translation>
     </message>
 </context>
 <context>
@@ -4025,6 +4043,11 @@ Available formats: %2</source>
     <message>
         <source>Maximum texture height conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
         <translation>최대 텍스처 높이가 &lt;i&gt;2의 거듭제곱&lt;/i&gt; 크기 제약과 충돌합니다</translation>
+    </message>
+    <message>
+        <source>&quot; or &quot;.</source>
+        <extracomment>Stands between two file extensions in &quot;The Data file name should end with &quot;.atlas&quot; or &quot;.txt&quot;.&quot;; keep the quotation marks of that sentence around it and the dot at its end</extracomment>
+        <translation>&quot; 또는 &quot;.</translation>
     </message>
 </context>
 <context>

@@ -1004,6 +1004,15 @@ Więcej informacji tutaj:</translation>
         <source>texture atlas file for libGDX</source>
         <translation>plik atlasu tekstur dla libGDX</translation>
     </message>
+    <message>
+        <source>Legacy output</source>
+        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
+        <translation>Starszy format wyjściowy</translation>
+    </message>
+    <message>
+        <source>Generate old data file format</source>
+        <translation>Generuj plik danych w starym formacie</translation>
+    </message>
 </context>
 <context>
     <name>DataExporterInfoMoai</name>
@@ -1074,6 +1083,15 @@ Więcej informacji tutaj:</translation>
     <message>
         <source>texture atlas file for Spine</source>
         <translation>plik atlasu tekstur dla Spine</translation>
+    </message>
+    <message>
+        <source>Legacy output</source>
+        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
+        <translation>Starszy format wyjściowy</translation>
+    </message>
+    <message>
+        <source>Generate old data file format</source>
+        <translation>Generuj plik danych w starym formacie</translation>
     </message>
 </context>
 <context>
@@ -4045,6 +4063,11 @@ Dostępne formaty: %2</translation>
     <message>
         <source>Maximum texture height conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
         <translation>Maksymalna wysokość tekstury jest sprzeczna z ograniczeniem rozmiaru &lt;i&gt;potęga dwójki&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>&quot; or &quot;.</source>
+        <extracomment>Stands between two file extensions in &quot;The Data file name should end with &quot;.atlas&quot; or &quot;.txt&quot;.&quot;; keep the quotation marks of that sentence around it and the dot at its end</extracomment>
+        <translation>&quot; lub &quot;.</translation>
     </message>
 </context>
 <context>

@@ -1003,6 +1003,15 @@ Mais informações aqui:</translation>
         <source>texture atlas file for libGDX</source>
         <translation>Arquivo de atlas de texturas para libGDX</translation>
     </message>
+    <message>
+        <source>Legacy output</source>
+        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
+        <translation>Saída legada</translation>
+    </message>
+    <message>
+        <source>Generate old data file format</source>
+        <translation>Gerar o arquivo de dados no formato antigo</translation>
+    </message>
 </context>
 <context>
     <name>DataExporterInfoMoai</name>
@@ -1073,6 +1082,15 @@ Mais informações aqui:</translation>
     <message>
         <source>texture atlas file for Spine</source>
         <translation>Arquivo de atlas de texturas para Spine</translation>
+    </message>
+    <message>
+        <source>Legacy output</source>
+        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
+        <translation>Saída legada</translation>
+    </message>
+    <message>
+        <source>Generate old data file format</source>
+        <translation>Gerar o arquivo de dados no formato antigo</translation>
     </message>
 </context>
 <context>
@@ -4035,6 +4053,11 @@ Formatos disponíveis: %2</translation>
     <message>
         <source>Maximum texture height conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
         <translation>A altura máxima da textura conflita com a restrição de tamanho &lt;i&gt;potência de dois&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>&quot; or &quot;.</source>
+        <extracomment>Stands between two file extensions in &quot;The Data file name should end with &quot;.atlas&quot; or &quot;.txt&quot;.&quot;; keep the quotation marks of that sentence around it and the dot at its end</extracomment>
+        <translation>&quot; ou &quot;.</translation>
     </message>
 </context>
 <context>

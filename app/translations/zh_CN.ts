@@ -1002,6 +1002,15 @@ Get more information here:</source>
         <source>texture atlas file for libGDX</source>
         <translation>适用于 libGDX 的纹理图集文件</translation>
     </message>
+    <message>
+        <source>Legacy output</source>
+        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
+        <translation>旧版输出</translation>
+    </message>
+    <message>
+        <source>Generate old data file format</source>
+        <translation>生成旧格式的数据文件</translation>
+    </message>
 </context>
 <context>
     <name>DataExporterInfoMoai</name>
@@ -1072,6 +1081,15 @@ Get more information here:</source>
     <message>
         <source>texture atlas file for Spine</source>
         <translation>适用于 Spine 的纹理图集文件</translation>
+    </message>
+    <message>
+        <source>Legacy output</source>
+        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
+        <translation>旧版输出</translation>
+    </message>
+    <message>
+        <source>Generate old data file format</source>
+        <translation>生成旧格式的数据文件</translation>
     </message>
 </context>
 <context>
@@ -4025,6 +4043,11 @@ Available formats: %2</source>
     <message>
         <source>Maximum texture height conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
         <translation>最大纹理高度与&lt;i&gt;2 的幂&lt;/i&gt;尺寸约束冲突</translation>
+    </message>
+    <message>
+        <source>&quot; or &quot;.</source>
+        <extracomment>Stands between two file extensions in &quot;The Data file name should end with &quot;.atlas&quot; or &quot;.txt&quot;.&quot;; keep the quotation marks of that sentence around it and the dot at its end</extracomment>
+        <translation>”或“.</translation>
     </message>
 </context>
 <context>
