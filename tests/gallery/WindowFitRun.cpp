@@ -67,6 +67,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -895,15 +896,16 @@ void convertFormatStep(MainWindow *window, std::function<void()> next)
     next();
 }
 
-// Once a dialog of type T shows: whole on the screen with its buttons, photographed, closed.
+// Once a dialog of type T shows: whole on the screen with its buttons, with what more() checks,
+// photographed, closed.
 template<typename T>
-void checkDialogOnceShown(const QString &name, const QString &shot)
+void checkDialogOnceShown(const QString &name, const QString &shot, std::function<void(T *)> more = {})
 {
-    whenReady([] { return shownWindow<T>() != nullptr; }, [name, shot](bool shown) {
+    whenReady([] { return shownWindow<T>() != nullptr; }, [name, shot, more](bool shown) {
         check(shown, name + QStringLiteral(": it opens"));
         if (!shown)
             return;
-        QTimer::singleShot(0, qApp, [name, shot] {
+        QTimer::singleShot(0, qApp, [name, shot, more] {
             T *dialog = shownWindow<T>();
             if (!dialog)
                 return;
@@ -912,16 +914,45 @@ void checkDialogOnceShown(const QString &name, const QString &shot)
             for (QAbstractButton *button : dialog->template findChild<QDialogButtonBox *>()->buttons())
                 alwaysShown << button;
             checkWindowOnScreen(dialog, name, alwaysShown);
+            if (more)
+                more(dialog);
             shoot(shot);
             dialog->reject();
         });
     });
 }
 
-// A file dialog as File > Open shows it: whole on the screen with its buttons.
+// Without a recent project File > Open starts in the working folder, whose path is as long as
+// the place the program was started from. The run starts it from a folder of its own, longer
+// than the dialog's "Look in" box is wide, so that the box shows it shortened wherever the run
+// itself was started.
+QString longWorkingFolder()
+{
+    static QTemporaryDir base;
+    const QString folder = base.filePath(QStringLiteral(
+        "projects of a studio with a long name/sprite sheets of the next game/characters and their animations"));
+    QDir().mkpath(folder);
+    QFile project(folder + QStringLiteral("/hero.mws"));
+    check(project.open(QIODevice::WriteOnly), QStringLiteral("file dialog: a project lies in the working folder"));
+    QDir::setCurrent(folder);
+    return QDir::toNativeSeparators(folder);
+}
+
+// A file dialog as File > Open shows it: whole on the screen with its buttons, the working
+// folder in its "Look in" box, shortened there.
 void fileDialogStep(std::function<void()> next)
 {
-    checkDialogOnceShown<QFileDialog>(QStringLiteral("file dialog"), QStringLiteral("file-dialog"));
+    const QString folder = longWorkingFolder();
+    checkDialogOnceShown<QFileDialog>(QStringLiteral("file dialog"), QStringLiteral("file-dialog"),
+                                      [folder](QFileDialog *dialog) {
+                                          auto *lookIn = dialog->findChild<QComboBox *>(QStringLiteral("lookInCombo"));
+                                          check(lookIn && lookIn->currentText() == folder
+                                                    && lookIn->fontMetrics().horizontalAdvance(folder) > lookIn->width(),
+                                                QStringLiteral("file dialog: \"Look in\" shows the working folder, "
+                                                               "longer than the box")
+                                                    + (lookIn ? QStringLiteral(": \"%1\"").arg(lookIn->currentText())
+                                                              : QString()));
+                                      });
     QMetaObject::invokeMethod(qApp, "openDocument");
     next();
 }
