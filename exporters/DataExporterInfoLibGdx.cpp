@@ -17,9 +17,8 @@ DataExporterInfoLibGdx::DataExporterInfoLibGdx()
     setSupportsAnimations(true);
     setRotationDirection(CounterClockwise);
     addProperty(new ExporterPropertyInfo(QStringLiteral("legacy-output"), id(), ExporterPropertyInfo::Bool,
-                                         //: An option of the data file; its key "legacy-output" stays as it is
-                                         tr("Legacy output"), tr("Generate old data file format"),
-                                         QStringLiteral("false"), true));
+                                         QStringLiteral("Legacy output"),
+                                         QStringLiteral("Generate old data file format"), QStringLiteral("false"), true));
 }
 
 DataExporterInfoLibGdx::~DataExporterInfoLibGdx() = default;

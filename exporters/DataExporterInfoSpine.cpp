@@ -14,9 +14,8 @@ DataExporterInfoSpine::DataExporterInfoSpine()
     setSupportsTrimming(true);
     setRotationDirection(CounterClockwise);
     addProperty(new ExporterPropertyInfo(QStringLiteral("legacy-output"), id(), ExporterPropertyInfo::Bool,
-                                         //: An option of the data file; its key "legacy-output" stays as it is
-                                         tr("Legacy output"), tr("Generate old data file format"),
-                                         QStringLiteral("false"), true));
+                                         QStringLiteral("Legacy output"),
+                                         QStringLiteral("Generate old data file format"), QStringLiteral("false"), true));
 }
 
 DataExporterInfoSpine::~DataExporterInfoSpine() = default;

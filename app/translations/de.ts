@@ -1003,15 +1003,6 @@ Weitere Informationen gibt es hier:</translation>
         <source>texture atlas file for libGDX</source>
         <translation>Texturatlas-Datei für libGDX</translation>
     </message>
-    <message>
-        <source>Legacy output</source>
-        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
-        <translation>Altes Ausgabeformat</translation>
-    </message>
-    <message>
-        <source>Generate old data file format</source>
-        <translation>Die Datendatei im alten Format erzeugen</translation>
-    </message>
 </context>
 <context>
     <name>DataExporterInfoMoai</name>
@@ -1082,15 +1073,6 @@ Weitere Informationen gibt es hier:</translation>
     <message>
         <source>texture atlas file for Spine</source>
         <translation>Texturatlas-Datei für Spine</translation>
-    </message>
-    <message>
-        <source>Legacy output</source>
-        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
-        <translation>Altes Ausgabeformat</translation>
-    </message>
-    <message>
-        <source>Generate old data file format</source>
-        <translation>Die Datendatei im alten Format erzeugen</translation>
     </message>
 </context>
 <context>

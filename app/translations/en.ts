@@ -993,15 +993,6 @@ Get more information here:</source>
         <source>texture atlas file for libGDX</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Legacy output</source>
-        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Generate old data file format</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>DataExporterInfoMoai</name>
@@ -1071,15 +1062,6 @@ Get more information here:</source>
     </message>
     <message>
         <source>texture atlas file for Spine</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Legacy output</source>
-        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Generate old data file format</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

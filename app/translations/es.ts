@@ -1003,15 +1003,6 @@ Más información aquí:</translation>
         <source>texture atlas file for libGDX</source>
         <translation>Archivo de atlas de texturas para libGDX</translation>
     </message>
-    <message>
-        <source>Legacy output</source>
-        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
-        <translation>Salida heredada</translation>
-    </message>
-    <message>
-        <source>Generate old data file format</source>
-        <translation>Generar el archivo de datos en el formato antiguo</translation>
-    </message>
 </context>
 <context>
     <name>DataExporterInfoMoai</name>
@@ -1082,15 +1073,6 @@ Más información aquí:</translation>
     <message>
         <source>texture atlas file for Spine</source>
         <translation>Archivo de atlas de texturas para Spine</translation>
-    </message>
-    <message>
-        <source>Legacy output</source>
-        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
-        <translation>Salida heredada</translation>
-    </message>
-    <message>
-        <source>Generate old data file format</source>
-        <translation>Generar el archivo de datos en el formato antiguo</translation>
     </message>
 </context>
 <context>

@@ -1003,15 +1003,6 @@ Plus d&apos;informations ici :</translation>
         <source>texture atlas file for libGDX</source>
         <translation>Fichier d&apos;atlas de textures pour libGDX</translation>
     </message>
-    <message>
-        <source>Legacy output</source>
-        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
-        <translation>Sortie héritée</translation>
-    </message>
-    <message>
-        <source>Generate old data file format</source>
-        <translation>Générer le fichier de données dans l&apos;ancien format</translation>
-    </message>
 </context>
 <context>
     <name>DataExporterInfoMoai</name>
@@ -1082,15 +1073,6 @@ Plus d&apos;informations ici :</translation>
     <message>
         <source>texture atlas file for Spine</source>
         <translation>Fichier d&apos;atlas de textures pour Spine</translation>
-    </message>
-    <message>
-        <source>Legacy output</source>
-        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
-        <translation>Sortie héritée</translation>
-    </message>
-    <message>
-        <source>Generate old data file format</source>
-        <translation>Générer le fichier de données dans l&apos;ancien format</translation>
     </message>
 </context>
 <context>

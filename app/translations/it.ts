@@ -1003,15 +1003,6 @@ Maggiori informazioni qui:</translation>
         <source>texture atlas file for libGDX</source>
         <translation>File texture atlas per libGDX</translation>
     </message>
-    <message>
-        <source>Legacy output</source>
-        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
-        <translation>Formato precedente</translation>
-    </message>
-    <message>
-        <source>Generate old data file format</source>
-        <translation>Genera il file di dati nel vecchio formato</translation>
-    </message>
 </context>
 <context>
     <name>DataExporterInfoMoai</name>
@@ -1082,15 +1073,6 @@ Maggiori informazioni qui:</translation>
     <message>
         <source>texture atlas file for Spine</source>
         <translation>File texture atlas per Spine</translation>
-    </message>
-    <message>
-        <source>Legacy output</source>
-        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
-        <translation>Formato precedente</translation>
-    </message>
-    <message>
-        <source>Generate old data file format</source>
-        <translation>Genera il file di dati nel vecchio formato</translation>
     </message>
 </context>
 <context>

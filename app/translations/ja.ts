@@ -1002,15 +1002,6 @@ Get more information here:</source>
         <source>texture atlas file for libGDX</source>
         <translation>libGDX 用テクスチャアトラスファイル</translation>
     </message>
-    <message>
-        <source>Legacy output</source>
-        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
-        <translation>旧形式で出力</translation>
-    </message>
-    <message>
-        <source>Generate old data file format</source>
-        <translation>古い形式のデータファイルを生成します</translation>
-    </message>
 </context>
 <context>
     <name>DataExporterInfoMoai</name>
@@ -1081,15 +1072,6 @@ Get more information here:</source>
     <message>
         <source>texture atlas file for Spine</source>
         <translation>Spine 用テクスチャアトラスファイル</translation>
-    </message>
-    <message>
-        <source>Legacy output</source>
-        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
-        <translation>旧形式で出力</translation>
-    </message>
-    <message>
-        <source>Generate old data file format</source>
-        <translation>古い形式のデータファイルを生成します</translation>
     </message>
 </context>
 <context>

@@ -1002,15 +1002,6 @@ Get more information here:</source>
         <source>texture atlas file for libGDX</source>
         <translation>libGDX용 텍스처 아틀라스 파일</translation>
     </message>
-    <message>
-        <source>Legacy output</source>
-        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
-        <translation>이전 형식으로 출력</translation>
-    </message>
-    <message>
-        <source>Generate old data file format</source>
-        <translation>이전 형식의 데이터 파일을 생성합니다</translation>
-    </message>
 </context>
 <context>
     <name>DataExporterInfoMoai</name>
@@ -1081,15 +1072,6 @@ Get more information here:</source>
     <message>
         <source>texture atlas file for Spine</source>
         <translation>Spine용 텍스처 아틀라스 파일</translation>
-    </message>
-    <message>
-        <source>Legacy output</source>
-        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
-        <translation>이전 형식으로 출력</translation>
-    </message>
-    <message>
-        <source>Generate old data file format</source>
-        <translation>이전 형식의 데이터 파일을 생성합니다</translation>
     </message>
 </context>
 <context>

@@ -1003,15 +1003,6 @@ Meer informatie vindt u hier:</translation>
         <source>texture atlas file for libGDX</source>
         <translation>textuuratlasbestand voor libGDX</translation>
     </message>
-    <message>
-        <source>Legacy output</source>
-        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
-        <translation>Verouderde uitvoer</translation>
-    </message>
-    <message>
-        <source>Generate old data file format</source>
-        <translation>Het gegevensbestand in de oude indeling maken</translation>
-    </message>
 </context>
 <context>
     <name>DataExporterInfoMoai</name>
@@ -1082,15 +1073,6 @@ Meer informatie vindt u hier:</translation>
     <message>
         <source>texture atlas file for Spine</source>
         <translation>textuuratlasbestand voor Spine</translation>
-    </message>
-    <message>
-        <source>Legacy output</source>
-        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
-        <translation>Verouderde uitvoer</translation>
-    </message>
-    <message>
-        <source>Generate old data file format</source>
-        <translation>Het gegevensbestand in de oude indeling maken</translation>
     </message>
 </context>
 <context>

@@ -1004,15 +1004,6 @@ Więcej informacji tutaj:</translation>
         <source>texture atlas file for libGDX</source>
         <translation>plik atlasu tekstur dla libGDX</translation>
     </message>
-    <message>
-        <source>Legacy output</source>
-        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
-        <translation>Starszy format wyjściowy</translation>
-    </message>
-    <message>
-        <source>Generate old data file format</source>
-        <translation>Generuj plik danych w starym formacie</translation>
-    </message>
 </context>
 <context>
     <name>DataExporterInfoMoai</name>
@@ -1083,15 +1074,6 @@ Więcej informacji tutaj:</translation>
     <message>
         <source>texture atlas file for Spine</source>
         <translation>plik atlasu tekstur dla Spine</translation>
-    </message>
-    <message>
-        <source>Legacy output</source>
-        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
-        <translation>Starszy format wyjściowy</translation>
-    </message>
-    <message>
-        <source>Generate old data file format</source>
-        <translation>Generuj plik danych w starym formacie</translation>
     </message>
 </context>
 <context>

@@ -1003,15 +1003,6 @@ Mais informações aqui:</translation>
         <source>texture atlas file for libGDX</source>
         <translation>Arquivo de atlas de texturas para libGDX</translation>
     </message>
-    <message>
-        <source>Legacy output</source>
-        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
-        <translation>Saída legada</translation>
-    </message>
-    <message>
-        <source>Generate old data file format</source>
-        <translation>Gerar o arquivo de dados no formato antigo</translation>
-    </message>
 </context>
 <context>
     <name>DataExporterInfoMoai</name>
@@ -1082,15 +1073,6 @@ Mais informações aqui:</translation>
     <message>
         <source>texture atlas file for Spine</source>
         <translation>Arquivo de atlas de texturas para Spine</translation>
-    </message>
-    <message>
-        <source>Legacy output</source>
-        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
-        <translation>Saída legada</translation>
-    </message>
-    <message>
-        <source>Generate old data file format</source>
-        <translation>Gerar o arquivo de dados no formato antigo</translation>
     </message>
 </context>
 <context>

@@ -1002,15 +1002,6 @@ Get more information here:</source>
         <source>texture atlas file for libGDX</source>
         <translation>适用于 libGDX 的纹理图集文件</translation>
     </message>
-    <message>
-        <source>Legacy output</source>
-        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
-        <translation>旧版输出</translation>
-    </message>
-    <message>
-        <source>Generate old data file format</source>
-        <translation>生成旧格式的数据文件</translation>
-    </message>
 </context>
 <context>
     <name>DataExporterInfoMoai</name>
@@ -1081,15 +1072,6 @@ Get more information here:</source>
     <message>
         <source>texture atlas file for Spine</source>
         <translation>适用于 Spine 的纹理图集文件</translation>
-    </message>
-    <message>
-        <source>Legacy output</source>
-        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
-        <translation>旧版输出</translation>
-    </message>
-    <message>
-        <source>Generate old data file format</source>
-        <translation>生成旧格式的数据文件</translation>
     </message>
 </context>
 <context>

@@ -1002,15 +1002,6 @@ Get more information here:</source>
         <source>texture atlas file for libGDX</source>
         <translation>適用於 libGDX 的紋理圖集檔案</translation>
     </message>
-    <message>
-        <source>Legacy output</source>
-        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
-        <translation>舊版輸出</translation>
-    </message>
-    <message>
-        <source>Generate old data file format</source>
-        <translation>產生舊格式的資料檔</translation>
-    </message>
 </context>
 <context>
     <name>DataExporterInfoMoai</name>
@@ -1081,15 +1072,6 @@ Get more information here:</source>
     <message>
         <source>texture atlas file for Spine</source>
         <translation>適用於 Spine 的紋理圖集檔案</translation>
-    </message>
-    <message>
-        <source>Legacy output</source>
-        <extracomment>An option of the data file; its key &quot;legacy-output&quot; stays as it is</extracomment>
-        <translation>舊版輸出</translation>
-    </message>
-    <message>
-        <source>Generate old data file format</source>
-        <translation>產生舊格式的資料檔</translation>
     </message>
 </context>
 <context>

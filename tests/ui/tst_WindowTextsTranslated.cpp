@@ -9,6 +9,7 @@
 
 #include "exporters/DataExporterInfo.h"
 #include "exporters/DataExporterRegistry.h"
+#include "exporters/ExporterPropertyInfo.h"
 #include "qrv_tools/core/GlobalSettings.h"
 #include "qrv_tools/core/SharedConstants.h"
 #include "qrv_tools/online/FeedbackDialog.h"
@@ -304,7 +305,7 @@ QString englishDocument(const ShownText &shown)
 }
 
 // Texts the program keeps as they are in every language: the product's, the engines', the data
-// formats' and the file types' names, each language's own name in the language list, the About
+// formats' and their options' and the file types' names, each language's own name in the language list, the About
 // box's title, the sheet splitter's status counts, file names, extensions and placeholders, numbers
 // with their units, coordinate and key names.
 bool keptAsItIs(const ShownText &shown, const QString &part)
@@ -330,6 +331,11 @@ bool keptAsItIs(const ShownText &shown, const QString &part)
         for (const DataExporterInfo *format : DataExporterRegistry::instance()->sortedByName()) {
             kept.insert(format->displayName());
             kept.insert(format->plainDisplayName());
+            // A format's own options read as its description gives them ("Legacy output").
+            for (const ExporterPropertyInfo *option : format->properties()) {
+                kept.insert(option->displayName());
+                kept.insert(option->toolTip());
+            }
         }
         for (const DocumentType *type : documentTypes().types())
             kept.insert(type->description());
