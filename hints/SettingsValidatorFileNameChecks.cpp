@@ -118,9 +118,12 @@ void SettingsValidator::checkDataFileNames(const FileTypeInfo &fileType)
     for (const QString &ext : extensions)
         solutions.append(GHelpItem::Solution(tr("Change to .%1").arg(ext), entry, QStringLiteral("name"),
                                              textPropertyValue(entry, "name", replaceFileExtension(name, ext))));
+    //: Stands between two file extensions in "The Data file name should end with ".atlas" or ".txt"."; keep the
+    //: quotation marks of that sentence around it and the dot at its end
+    const QString separator = tr("\" or \".");
     addWarning(QStringLiteral("data-file-name-extension"),
                //: %1 is the kind of file, e.g. "Data file"; %2 one or more file extensions
                tr("The %1 name should end with \"%2\".")
-                   .arg(fileType.displayName(), QLatin1Char('.') + extensions.join(QStringLiteral("\" or \"."))),
+                   .arg(fileType.displayName(), QLatin1Char('.') + extensions.join(separator)),
                solutions);
 }

@@ -4036,6 +4036,11 @@ Formats disponibles : %2</translation>
         <source>Maximum texture height conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
         <translation>La hauteur de texture maximale est en conflit avec la contrainte de taille &lt;i&gt;puissance de deux&lt;/i&gt;</translation>
     </message>
+    <message>
+        <source>&quot; or &quot;.</source>
+        <extracomment>Stands between two file extensions in &quot;The Data file name should end with &quot;.atlas&quot; or &quot;.txt&quot;.&quot;; keep the quotation marks of that sentence around it and the dot at its end</extracomment>
+        <translation> » ou « .</translation>
+    </message>
 </context>
 <context>
     <name>SimpleSettings</name>

@@ -4026,6 +4026,11 @@ Available formats: %2</source>
         <source>Maximum texture height conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
         <translation>최대 텍스처 높이가 &lt;i&gt;2의 거듭제곱&lt;/i&gt; 크기 제약과 충돌합니다</translation>
     </message>
+    <message>
+        <source>&quot; or &quot;.</source>
+        <extracomment>Stands between two file extensions in &quot;The Data file name should end with &quot;.atlas&quot; or &quot;.txt&quot;.&quot;; keep the quotation marks of that sentence around it and the dot at its end</extracomment>
+        <translation>&quot; 또는 &quot;.</translation>
+    </message>
 </context>
 <context>
     <name>SimpleSettings</name>

@@ -4046,6 +4046,11 @@ Dostępne formaty: %2</translation>
         <source>Maximum texture height conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
         <translation>Maksymalna wysokość tekstury jest sprzeczna z ograniczeniem rozmiaru &lt;i&gt;potęga dwójki&lt;/i&gt;</translation>
     </message>
+    <message>
+        <source>&quot; or &quot;.</source>
+        <extracomment>Stands between two file extensions in &quot;The Data file name should end with &quot;.atlas&quot; or &quot;.txt&quot;.&quot;; keep the quotation marks of that sentence around it and the dot at its end</extracomment>
+        <translation>&quot; lub &quot;.</translation>
+    </message>
 </context>
 <context>
     <name>SimpleSettings</name>

@@ -4026,6 +4026,11 @@ Available formats: %2</source>
         <source>Maximum texture height conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
         <translation>最大纹理高度与&lt;i&gt;2 的幂&lt;/i&gt;尺寸约束冲突</translation>
     </message>
+    <message>
+        <source>&quot; or &quot;.</source>
+        <extracomment>Stands between two file extensions in &quot;The Data file name should end with &quot;.atlas&quot; or &quot;.txt&quot;.&quot;; keep the quotation marks of that sentence around it and the dot at its end</extracomment>
+        <translation>”或“.</translation>
+    </message>
 </context>
 <context>
     <name>SimpleSettings</name>

@@ -6,6 +6,9 @@
 // returns the output). mark_safe(text) marks a filter result as safe. A filter gets a text
 // input or argument as the string object of the scriptable-tags library, with rawString(),
 // isSafe() and setSafety(bool); String() of it is its text, and a filter may return it.
+// The object also carries the escape filter's mark, which neither setSafety nor mark_safe
+// clears: text that escape marked is printed escaped even when the script hands it back safe,
+// as after escape and then safe. A new string built from the object is plain text.
 // FilterExpression, Template and AbstractNodeFactory are the helpers of TemplateScriptObjects.
 
 #include "exporters/template_engine/TemplateScriptLibrary.h"
@@ -47,8 +50,18 @@ var Node = function(typeName) {
         o.setNodeList = function(name, list) { this[name] = list; };
     return o;
 };
-var mark_safe = function(text) { return { __mosaicrySafe: String(text) }; };
-var __MosaicryString = function(text, safe) { this.__text = text; this.__safe = safe; };
+var __MosaicryString = function(text, safe, escape) { this.__text = text; this.__safe = safe; this.__escape = escape; };
+// A string object is marked itself and handed back, as the scriptable-tags library does, so
+// it keeps the escape mark; the class is bound here so a script cannot swap it.
+var mark_safe = (function(StringClass) {
+    return function(text) {
+        if (text instanceof StringClass) {
+            text.__safe = true;
+            return text;
+        }
+        return { __mosaicrySafe: String(text) };
+    };
+})(__MosaicryString);
 __MosaicryString.prototype.rawString = function() { return this.__text; };
 __MosaicryString.prototype.isSafe = function() { return this.__safe; };
 __MosaicryString.prototype.setSafety = function(safe) { this.__safe = !!safe; };
@@ -364,8 +377,9 @@ QJSValue ScriptLibrary::toScriptFilterValue(const QVariant &value)
     if (!isText(value))
         return toScript(value);
     // A template's text literal is safe; text from the context is not, nor text the escape
-    // filter marked.
-    return mStringClass.callAsConstructor({QJSValue(toText(value)), QJSValue(isSafe(value))});
+    // filter marked, which keeps that mark.
+    return mStringClass.callAsConstructor(
+        {QJSValue(toText(value)), QJSValue(isSafe(value)), QJSValue(needsEscape(value))});
 }
 
 QVariant ScriptLibrary::fromScript(const QJSValue &value)
@@ -376,6 +390,9 @@ QVariant ScriptLibrary::fromScript(const QJSValue &value)
         return QVariant::fromValue(value.toQObject());
     if (value.isObject() && value.prototype().strictlyEquals(mStringClass.property(QStringLiteral("prototype")))) {
         const QString text = value.property(QStringLiteral("__text")).toString();
+        // The escape mark outranks safety, as the safe filter leaves marked text marked.
+        if (value.property(QStringLiteral("__escape")).toBool())
+            return markForEscaping(text);
         return value.property(QStringLiteral("__safe")).toBool() ? markSafe(text) : QVariant(text);
     }
     if (value.isArray()) {

@@ -1,12 +1,31 @@
 #include "qrv_tools/shell/About.h"
 
 #include "qrv_tools/core/FileTools.h"
+#include "qrv_tools/shell/TranslationManager.h"
 #include "qrv_tools/widgets/WidgetUtils.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
+#include <QResource>
 #include <QTextBrowser>
+
+namespace {
+
+// The resource bundle keeps the text once per interface language under the one name and picks
+// by the locale it is asked with; a plain open would ask with the system's locale, which need
+// not be the language the user chose.
+QByteArray aboutText()
+{
+    const QString path = QStringLiteral(":/about.html");
+    const QResource text(path, QLocale(TranslationManager::instance().language()));
+    if (text.isValid())
+        return text.uncompressedData();
+    return FileTools::readFile(path, false); // throws the error that names the file
+}
+
+} // namespace
 
 int About::versionLabelX(const QString &applicationName)
 {
@@ -53,7 +72,7 @@ About::About(QWidget *parent) : QDialog(parent), mForm(std::make_unique<Form>())
     mForm->textBrowser->setStyleSheet(QStringLiteral("QTextBrowser { background-color: white; color: black; }"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    mForm->textBrowser->setText(QString::fromUtf8(FileTools::readFile(QStringLiteral(":/about.html"), false)));
+    mForm->textBrowser->setText(QString::fromUtf8(aboutText()));
     mForm->textBrowser->setOpenExternalLinks(true);
 
     mForm->label->setText(QCoreApplication::applicationVersion());

@@ -7,6 +7,7 @@
 #include "qrv_tools/shell/GRecentFileProvider.h"
 #include "qrv_tools/core/GSettings.h"
 #include "qrv_tools/shell/GSvgIconEngine.h"
+#include "qrv_tools/widgets/WindowScreenFit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -317,9 +318,10 @@ void GMainWindow::closeEvent(QCloseEvent *event)
 void GMainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    // Restored geometry from another screen or scale, and layouts that settle after the first
-    // show, can leave the window larger than the screen.
-    QTimer::singleShot(0, this, [this] { keepWindowOnScreen(this); });
+    // Layouts that settle after the first show can leave the window larger than the screen. A
+    // window the user brings back from the task bar stays where the user left it.
+    if (!event->spontaneous())
+        QTimer::singleShot(0, this, [this] { fitWindowIntoScreen(this); });
 }
 
 void GMainWindow::save()
@@ -469,7 +471,7 @@ void GMainWindow::restoreWindowSettings(const QString &key)
     GSettings settings;
     settings.beginGroup(QStringLiteral("windowSettings"));
     settings.beginGroup(key.isEmpty() ? windowSettingsKey(mCurrentFileName) : key);
-    restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
+    restoreWindowGeometry(this, settings.value(QStringLiteral("geometry")).toByteArray());
     restoreState(settings.value(QStringLiteral("windowState")).toByteArray(), 0);
     restoreViewState(settings);
     for (QSplitter *splitter : namedSplitters(this)) {
@@ -497,32 +499,5 @@ void setCentralWidgetFramed(QMainWindow *window, QWidget *widget, int mode)
 
 void resizeWindowToScreen(QWidget *widget, int width, int height)
 {
-    QScreen *screen = widget->screen();
-    if (!screen)
-        return;
-    const QRect available = screen->availableGeometry();
-    const int w = std::min(width, available.width() - 20);
-    const int h = std::min(height, available.height() - 20);
-    QRect rect(0, 0, w, h);
-    rect.moveCenter(available.center());
-    widget->setGeometry(rect);
-}
-
-void keepWindowOnScreen(QWidget *window)
-{
-    QScreen *screen = window->screen();
-    if (!screen || window->isMaximized() || window->isFullScreen())
-        return;
-    const QRect available = screen->availableGeometry();
-    const QRect frame = window->frameGeometry();
-    if (available.contains(frame))
-        return;
-    const QSize decoration = frame.size() - window->geometry().size();
-    const QSize room = available.size() - decoration;
-    const QSize size = window->size().boundedTo(room).expandedTo(window->minimumSize());
-    window->resize(size);
-    const QRect resized(frame.topLeft(), size + decoration);
-    const int x = qBound(available.left(), resized.left(), qMax(available.left(), available.right() - resized.width() + 1));
-    const int y = qBound(available.top(), resized.top(), qMax(available.top(), available.bottom() - resized.height() + 1));
-    window->move(x, y);
+    placeWindowOnScreen(widget, QSize(width, height));
 }

@@ -102,8 +102,6 @@ private:
 
 // Frame mode 1 puts the widget into a frame with a top border line.
 void setCentralWidgetFramed(QMainWindow *window, QWidget *widget, int mode);
-// At most the available screen size minus 20 pixels each way, centred on the screen.
+// The window's frame at most the available screen size minus 20 pixels each way, centred on the
+// screen, and placed so again once the window manager has framed the window.
 void resizeWindowToScreen(QWidget *widget, int width, int height);
-// Shrinks (not below its minimum size) and moves a window whose frame reaches past the available
-// area of its screen back inside it.
-void keepWindowOnScreen(QWidget *window);

@@ -1,6 +1,6 @@
 #include "qrv_tools/widgets/GColorChooser.h"
 
-#include "qrv_tools/widgets/DialogScreenFit.h"
+#include "qrv_tools/widgets/WindowScreenFit.h"
 #include "qrv_tools/widgets/GScrollingPage.h"
 
 #include <QColorDialog>

@@ -44,6 +44,13 @@ inline bool isInnerPart(const QWidget *widget)
     return parent && (qobject_cast<const QComboBox *>(parent) || parent->inherits("QAbstractSpinBox"));
 }
 
+// Qt's file dialog shows the folder in its "Look in" box shortened in the middle, with "…",
+// when the path is longer than the box: how long depends on where the user keeps the files.
+inline bool shortensPathOnPurpose(const QWidget *widget)
+{
+    return widget->objectName() == QLatin1String("lookInCombo") && widget->window()->inherits("QFileDialog");
+}
+
 // A push button's label against the room its style leaves for it: the style's smallest button
 // width says nothing about whether the text fits.
 inline QString pushButtonTextCut(const QPushButton *button)
@@ -80,6 +87,8 @@ inline QString tooNarrow(const QWidget *widget)
             return pushButtonTextCut(push);
         needed = widget->sizeHint().width();
     } else {
+        if (shortensPathOnPurpose(widget))
+            return {};
         needed = widget->minimumSizeHint().width();
     }
     if (needed <= widget->width() + 1)

@@ -17,14 +17,21 @@
 // the question before a save over a project changed on disk. The small screen at 200 %, in
 // English and German, runs once more under openbox: "Convert format", the Preferences with the
 // colour chooser, "Send feedback", File > Open's file dialog and the crash reporter alone, each
-// checked once framed, title bar included. The settings column alone runs under openbox too: at
-// 100 % on both screens in English and German, where no label of either page wraps and no
-// drop-down shows its entry cut, for a new project and with sprites, and the column dragged
-// narrow wraps, dragged wide or maximised unwraps; and on the small screen at 200 % in the ten
-// further languages, where the side bar fits its column, alone, with sprites and beside a hint.
+// checked once framed, title bar included.
+// Under openbox running before the program, on a fresh profile and again in the same profile:
+// the project window's frame, title bar included, on the screen at the first start and after a
+// restart, which brings it back where it was at quit (1366 x 768 and 1280 x 720 at 100 %,
+// 1366 x 768 at 200 %), and after the user moved it on 1920 x 1080 where 1366 x 768 has no room,
+// on that smaller screen.
+// The settings column alone runs under openbox too: at 100 % on both screens in English and
+// German, where no label of either page wraps and no drop-down shows its entry cut, for a new
+// project and with sprites, and the column dragged narrow wraps, dragged wide or maximised
+// unwraps; and on the small screen at 200 % in the ten further languages, where the side bar
+// fits its column, alone, with sprites and beside a hint.
 // Usage: window_fit_run SCREENSHOT_FOLDER SPRITES_FOLDER XVFB_RUN   (every case, each in its own server)
 //        window_fit_run --case WIDTH HEIGHT SCALE SCREENSHOT_FOLDER SPRITES_FOLDER [LANGUAGE [--window-manager
 //                       [--settings-only]]]   (an empty argument stands for English or no window manager)
+//        window_fit_run --frame-start WIDTH HEIGHT SCALE SCREENSHOT_FOLDER SETTINGS_HOME NUMBER [--user-move]
 // Exit code 0 when every check of every case held.
 #include "GalleryPolling.h"
 #include "ScreenGrab.h"
@@ -73,6 +80,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,6 +91,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QMessageBox>
 #include <QProcess>
@@ -98,8 +108,11 @@
 #include <QTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
 
+#include <csignal>
 #include <cstdio>
 #include <functional>
 
@@ -117,6 +130,10 @@ struct FitCase
     QString language = {};
     // Only the dialogs, under a window manager that frames them with a title bar.
     bool windowManager = false;
+    // Instead, under the window manager from before the program starts: the project window's
+    // frame at a first start on this screen and at each restart in the same settings on the
+    // screens given, at the same scale.
+    QList<QSize> restartOn = {};
     // Only the settings column (with windowManager, under the window manager).
     bool settingsOnly = false;
 };
@@ -125,18 +142,27 @@ const QList<FitCase> allCases = {
     {1366, 768, "1"}, {1366, 768, "1.25"}, {1366, 768, "1.5"}, {1366, 768, "2"}, {1366, 768, "2", "de"},
     {1366, 768, "2", "", true}, {1366, 768, "2", "de", true},
     {1920, 1080, "1"}, {1920, 1080, "1.25"}, {1920, 1080, "1.5"}, {1920, 1080, "2"},
+    {1366, 768, "1", "", true, {{1366, 768}}}, {1280, 720, "1", "", true, {{1280, 720}}},
+    {1366, 768, "2", "", true, {{1366, 768}}}, {1920, 1080, "1", "", true, {{1366, 768}}},
     // The settings column as a user sees it under openbox: at 100 % in English and German, and
     // on the small screen at 200 % in the other offered languages.
-    {1920, 1080, "1", "", true, true}, {1920, 1080, "1", "de", true, true},
-    {1366, 768, "1", "", true, true}, {1366, 768, "1", "de", true, true},
-    {1366, 768, "2", "fr", true, true}, {1366, 768, "2", "es", true, true}, {1366, 768, "2", "it", true, true},
-    {1366, 768, "2", "pt_BR", true, true}, {1366, 768, "2", "pl", true, true}, {1366, 768, "2", "nl", true, true},
-    {1366, 768, "2", "ja", true, true}, {1366, 768, "2", "ko", true, true}, {1366, 768, "2", "zh_CN", true, true},
-    {1366, 768, "2", "zh_TW", true, true},
+    {1920, 1080, "1", "", true, {}, true}, {1920, 1080, "1", "de", true, {}, true},
+    {1366, 768, "1", "", true, {}, true}, {1366, 768, "1", "de", true, {}, true},
+    {1366, 768, "2", "fr", true, {}, true}, {1366, 768, "2", "es", true, {}, true},
+    {1366, 768, "2", "it", true, {}, true}, {1366, 768, "2", "pt_BR", true, {}, true},
+    {1366, 768, "2", "pl", true, {}, true}, {1366, 768, "2", "nl", true, {}, true},
+    {1366, 768, "2", "ja", true, {}, true}, {1366, 768, "2", "ko", true, {}, true},
+    {1366, 768, "2", "zh_CN", true, {}, true}, {1366, 768, "2", "zh_TW", true, {}, true},
 };
 
 bool gChild = false;
 FitCase gCase;
+// The number of a start of a restart series, from 1; 0 in the other cases.
+int gFrameStart = 0;
+// The folder holding the settings that the starts of a series share.
+QString gFrameHome;
+// At this start the user moves the window where the next, smaller screen has no room for it.
+bool gUserMove = false;
 QString gShots;
 QString gSprites;
 int gFailures = 0;
@@ -917,15 +943,16 @@ void convertFormatStep(MainWindow *window, std::function<void()> next)
     next();
 }
 
-// Once a dialog of type T shows: whole on the screen with its buttons, photographed, closed.
+// Once a dialog of type T shows: whole on the screen with its buttons, with what more() checks,
+// photographed, closed.
 template<typename T>
-void checkDialogOnceShown(const QString &name, const QString &shot)
+void checkDialogOnceShown(const QString &name, const QString &shot, std::function<void(T *)> more = {})
 {
-    whenReady([] { return shownWindow<T>() != nullptr; }, [name, shot](bool shown) {
+    whenReady([] { return shownWindow<T>() != nullptr; }, [name, shot, more](bool shown) {
         check(shown, name + QStringLiteral(": it opens"));
         if (!shown)
             return;
-        QTimer::singleShot(0, qApp, [name, shot] {
+        QTimer::singleShot(0, qApp, [name, shot, more] {
             T *dialog = shownWindow<T>();
             if (!dialog)
                 return;
@@ -934,16 +961,45 @@ void checkDialogOnceShown(const QString &name, const QString &shot)
             for (QAbstractButton *button : dialog->template findChild<QDialogButtonBox *>()->buttons())
                 alwaysShown << button;
             checkWindowOnScreen(dialog, name, alwaysShown);
+            if (more)
+                more(dialog);
             shoot(shot);
             dialog->reject();
         });
     });
 }
 
-// A file dialog as File > Open shows it: whole on the screen with its buttons.
+// Without a recent project File > Open starts in the working folder, whose path is as long as
+// the place the program was started from. The run starts it from a folder of its own, longer
+// than the dialog's "Look in" box is wide, so that the box shows it shortened wherever the run
+// itself was started.
+QString longWorkingFolder()
+{
+    static QTemporaryDir base;
+    const QString folder = base.filePath(QStringLiteral(
+        "projects of a studio with a long name/sprite sheets of the next game/characters and their animations"));
+    QDir().mkpath(folder);
+    QFile project(folder + QStringLiteral("/hero.mws"));
+    check(project.open(QIODevice::WriteOnly), QStringLiteral("file dialog: a project lies in the working folder"));
+    QDir::setCurrent(folder);
+    return QDir::toNativeSeparators(folder);
+}
+
+// A file dialog as File > Open shows it: whole on the screen with its buttons, the working
+// folder in its "Look in" box, shortened there.
 void fileDialogStep(std::function<void()> next)
 {
-    checkDialogOnceShown<QFileDialog>(QStringLiteral("file dialog"), QStringLiteral("file-dialog"));
+    const QString folder = longWorkingFolder();
+    checkDialogOnceShown<QFileDialog>(QStringLiteral("file dialog"), QStringLiteral("file-dialog"),
+                                      [folder](QFileDialog *dialog) {
+                                          auto *lookIn = dialog->findChild<QComboBox *>(QStringLiteral("lookInCombo"));
+                                          check(lookIn && lookIn->currentText() == folder
+                                                    && lookIn->fontMetrics().horizontalAdvance(folder) > lookIn->width(),
+                                                QStringLiteral("file dialog: \"Look in\" shows the working folder, "
+                                                               "longer than the box")
+                                                    + (lookIn ? QStringLiteral(": \"%1\"").arg(lookIn->currentText())
+                                                              : QString()));
+                                      });
     QMetaObject::invokeMethod(qApp, "openDocument");
     next();
 }
@@ -1072,8 +1128,7 @@ void settingsPagesStep(MainWindow *window, const QString &when, const QString &s
         showAdvancedSettingsAllOpen(window);
         whenColumnSettled(window, [=] {
             check(waitUntilPainted(), when + QStringLiteral(", advanced settings: painted"));
-            if (gCase.scale != QLatin1String("1"))
-                checkFits(window, when + QStringLiteral(", advanced settings"));
+            checkFits(window, when + QStringLiteral(", advanced settings"));
             checkSideBar(window, when + QStringLiteral(", advanced settings"));
             checkNoLabelWraps(window, when + QStringLiteral(", advanced settings"), advancedLabels(window));
             shoot(QStringLiteral("advanced-") + shot);
@@ -1193,8 +1248,14 @@ void driveSettings()
     });
 }
 
+void driveFrameStart();
+
 void drive()
 {
+    if (gFrameStart > 0) {
+        driveFrameStart();
+        return;
+    }
     if (gCase.settingsOnly) {
         driveSettings();
         return;
@@ -1263,6 +1324,161 @@ void addSprites(MainWindow *window)
     });
 }
 
+// A restart series: the project window's frame, title bar included, whole on the screen at a
+// first start and after each restart, which brings the window back where it was at quit.
+
+QString frameStartName()
+{
+    return gFrameStart == 1 ? QStringLiteral("first start") : QStringLiteral("restart %1").arg(gFrameStart - 1);
+}
+
+// Framed, exposed and in the same place for three polls in a row: the window manager and the
+// program's own fit are done with it.
+bool projectWindowSettled()
+{
+    static QRect last;
+    static int same = 0;
+    MainWindow *window = projectWindow();
+    if (!window || !readyToCheck(window) || !window->windowHandle() || !window->windowHandle()->isExposed()) {
+        same = 0;
+        return false;
+    }
+    same = window->frameGeometry() == last ? same + 1 : 0;
+    last = window->frameGeometry();
+    return same >= 2;
+}
+
+QString frameText(const QRect &frame)
+{
+    return QStringLiteral("%1,%2 %3x%4 (y %5 ... %6)")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(frame.top())
+        .arg(frame.bottom() + 1);
+}
+
+// Where the window was at the previous start's quit, and on which screen.
+QString frameAtQuitFile()
+{
+    return gFrameHome + QStringLiteral("/frame-at-quit");
+}
+
+void checkFrameOnScreen(MainWindow *window, const QString &when)
+{
+    const QRect available = window->screen()->availableGeometry();
+    check(available.contains(window->frameGeometry()),
+          QStringLiteral("%1: the window's frame %2 lies inside the screen's %3x%4")
+              .arg(when, frameText(window->frameGeometry()))
+              .arg(available.width())
+              .arg(available.height()));
+}
+
+// A restart on the screen of the previous start: the frame where it was at quit.
+void checkNoDrift(MainWindow *window)
+{
+    QSettings previous(frameAtQuitFile(), QSettings::IniFormat);
+    const QString screen = QStringLiteral("%1x%2@%3").arg(gCase.width).arg(gCase.height).arg(gCase.scale);
+    if (previous.value(QStringLiteral("screen")).toString() != screen)
+        return;
+    const QRect atQuit = previous.value(QStringLiteral("frame")).toRect();
+    check(window->frameGeometry() == atQuit, QStringLiteral("%1: the window comes back at %2, where it was at quit: %3")
+                                                 .arg(frameStartName(), frameText(window->frameGeometry()),
+                                                      frameText(atQuit)));
+}
+
+// Ctrl+Q, as the user quits; the window saves its place on the way.
+void quitProgram(MainWindow *window)
+{
+    {
+        QSettings atQuit(frameAtQuitFile(), QSettings::IniFormat);
+        atQuit.setValue(QStringLiteral("screen"), QStringLiteral("%1x%2@%3").arg(gCase.width).arg(gCase.height).arg(gCase.scale));
+        atQuit.setValue(QStringLiteral("frame"), window->frameGeometry());
+    }
+    window->projectController()->settings()->setChanged(false, "window fit run");
+    auto *app = dynamic_cast<GApplication *>(QCoreApplication::instance());
+    for (QAction *action : app->applicationMenuActions())
+        if (action->menuRole() == QAction::QuitRole)
+            action->trigger();
+}
+
+// The user drags the window lower right and makes it larger, where it fits this screen but not
+// the next start's: the program leaves it there.
+void userMoveStep(MainWindow *window, std::function<void()> next)
+{
+    const QRect available = window->screen()->availableGeometry();
+    const QPoint frameOffset = window->geometry().topLeft() - window->frameGeometry().topLeft();
+    const QRect wanted(available.topLeft() + QPoint(available.width() / 5, available.height() / 5),
+                       QSize(available.width() * 3 / 4, available.height() * 3 / 4));
+    window->setGeometry(QRect(wanted.topLeft() + frameOffset, wanted.size()));
+    const QRect client = window->geometry();
+    whenTrue("the moved window settles", projectWindowSettled, [window, client, next] {
+        check(window->geometry() == client, QStringLiteral("%1: the window stays where the user put it, at %2")
+                                                .arg(frameStartName(), frameText(window->geometry())));
+        shoot(QStringLiteral("start-%1-moved").arg(gFrameStart));
+        next();
+    });
+}
+
+void driveFrameStart()
+{
+    whenTrue("the window manager frames the project window", projectWindowSettled, [] {
+        MainWindow *window = projectWindow();
+        check(waitUntilPainted(), frameStartName() + QStringLiteral(": the window is painted"));
+        checkFrameOnScreen(window, frameStartName());
+        if (gFrameStart > 1)
+            checkNoDrift(window);
+        shoot(QStringLiteral("start-%1").arg(gFrameStart));
+        if (gUserMove)
+            userMoveStep(window, [window] { quitProgram(window); });
+        else
+            quitProgram(window);
+    });
+}
+
+// Openbox, running before the program starts as a desktop's window manager does, so the
+// program's first window is placed as a user's would be. Its start-up command tells that it
+// manages the screen.
+qint64 startWindowManagerFirst()
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    check(!program.isEmpty(), QStringLiteral("openbox is installed (scripts/setup.sh installs it)"));
+    const QString ready = gFrameHome + QStringLiteral("/window-manager-ready");
+    QFile::remove(ready);
+    QProcess launcher;
+    launcher.setProgram(program);
+    launcher.setArguments({QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                           QStringLiteral("touch '%1'").arg(ready)});
+    launcher.setStandardOutputFile(QProcess::nullDevice());
+    launcher.setStandardErrorFile(QProcess::nullDevice());
+    qint64 pid = 0;
+    check(launcher.startDetached(&pid), QStringLiteral("the window manager starts"));
+    const QDeadlineTimer deadline(30000);
+    while (!QFileInfo::exists(ready) && !deadline.hasExpired())
+        QThread::msleep(20);
+    check(QFileInfo::exists(ready), QStringLiteral("the window manager manages the screen"));
+    return pid;
+}
+
+int runFrameStart(char *program)
+{
+    isolateHomeFolder(gFrameHome);
+    qputenv("QT_QUICK_BACKEND", "software");
+    if (gFrameStart == 1) {
+        QSettings store(gFrameHome + "/config/Mosaicry/Mosaicry.conf", QSettings::IniFormat);
+        store.setValue("screenShotMode", true);
+        store.setValue("lastExporter", "spritesheet-only");
+    }
+    const qint64 windowManager = startWindowManagerFirst();
+    char *args[] = {program, nullptr};
+    const int code = start_mw_9_0_0(true, 1, args);
+    if (windowManager > 0)
+        ::kill(pid_t(windowManager), SIGTERM);
+    check(code == 0, QStringLiteral("exit code %1").arg(code));
+    return gFailures == 0 && code == 0 ? 0 : 1;
+}
+
 void scheduleDriver()
 {
     if (gChild)
@@ -1291,8 +1507,60 @@ int runCase(char *program)
 
 Q_COREAPP_STARTUP_FUNCTION(scheduleDriver)
 
+// Runs this program with the arguments in its own X server of the size given, at the scale given.
+bool runInServer(const QString &xvfbRun, int width, int height, const QString &scale, const QStringList &arguments)
+{
+    QProcess run;
+    run.setProcessChannelMode(QProcess::ForwardedChannels);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
+    env.remove(QStringLiteral("QT_AUTO_SCREEN_SCALE_FACTOR"));
+    run.setProcessEnvironment(env);
+    run.start(xvfbRun, QStringList{QStringLiteral("-a"), QStringLiteral("-s"),
+                                   QStringLiteral("-noreset -screen 0 %1x%2x24").arg(width).arg(height),
+                                   QCoreApplication::applicationFilePath()}
+                           + arguments);
+    const bool ended = run.waitForFinished(180000);
+    if (!ended)
+        run.kill();
+    return ended && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+}
+
+// The starts of a restart series, each in its own server, with one settings folder.
+bool runFrameSeries(const FitCase &c, const QString &xvfbRun, const QString &shots)
+{
+    QTemporaryDir home;
+    QList<QSize> screens{QSize(c.width, c.height)};
+    screens << c.restartOn;
+    bool ok = true;
+    for (int i = 0; i < screens.size(); ++i) {
+        const bool smallerNext = i + 1 < screens.size() && (screens.at(i + 1).width() < screens.at(i).width()
+                                                           || screens.at(i + 1).height() < screens.at(i).height());
+        QStringList arguments{QStringLiteral("--frame-start"), QString::number(screens.at(i).width()),
+                              QString::number(screens.at(i).height()), c.scale, shots, home.path(), QString::number(i + 1)};
+        if (smallerNext)
+            arguments << QStringLiteral("--user-move");
+        const bool passed = runInServer(xvfbRun, screens.at(i).width(), screens.at(i).height(), c.scale, arguments);
+        std::fprintf(stderr, "%s on %dx%d at %s under a window manager: %s\n", i == 0 ? "first start" : "restart",
+                     screens.at(i).width(), screens.at(i).height(), qPrintable(c.scale), passed ? "passed" : "FAILED");
+        ok = ok && passed;
+    }
+    return ok;
+}
+
 int main(int argc, char **argv)
 {
+    if (argc >= 8 && QByteArray(argv[1]) == "--frame-start") {
+        gChild = true;
+        gCase = {QByteArray(argv[2]).toInt(), QByteArray(argv[3]).toInt(), QString::fromLatin1(argv[4]), {}, true};
+        gShots = QString::fromLocal8Bit(argv[5]);
+        gFrameHome = QString::fromLocal8Bit(argv[6]);
+        gFrameStart = QByteArray(argv[7]).toInt();
+        gUserMove = argc >= 9 && QByteArray(argv[8]) == "--user-move";
+        return runFrameStart(argv[0]);
+    }
     if (argc >= 7 && QByteArray(argv[1]) == "--case") {
         gChild = true;
         gCase = {QByteArray(argv[2]).toInt(), QByteArray(argv[3]).toInt(), QString::fromLatin1(argv[4])};
@@ -1313,30 +1581,21 @@ int main(int argc, char **argv)
     QDir().mkpath(shots);
     int failed = 0;
     for (const FitCase &c : allCases) {
-        QProcess run;
-        run.setProcessChannelMode(QProcess::ForwardedChannels);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_SCALE_FACTOR"), c.scale);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
-        env.remove(QStringLiteral("QT_AUTO_SCREEN_SCALE_FACTOR"));
-        run.setProcessEnvironment(env);
-        run.start(QString::fromLocal8Bit(argv[3]),
-                  {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-noreset -screen 0 %1x%2x24").arg(c.width).arg(c.height),
-                   QCoreApplication::applicationFilePath(), QStringLiteral("--case"), QString::number(c.width),
-                   QString::number(c.height), c.scale, shots, QString::fromLocal8Bit(argv[2]), c.language,
-                   c.windowManager ? QStringLiteral("--window-manager") : QString(),
-                   c.settingsOnly ? QStringLiteral("--settings-only") : QString()});
-        const bool ended = run.waitForFinished(180000);
-        const bool ok = ended && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+        if (!c.restartOn.isEmpty()) {
+            if (!runFrameSeries(c, QString::fromLocal8Bit(argv[3]), shots))
+                ++failed;
+            continue;
+        }
+        const bool ok = runInServer(QString::fromLocal8Bit(argv[3]), c.width, c.height, c.scale,
+                                    {QStringLiteral("--case"), QString::number(c.width), QString::number(c.height), c.scale,
+                                     shots, QString::fromLocal8Bit(argv[2]), c.language,
+                                     c.windowManager ? QStringLiteral("--window-manager") : QString(),
+                                     c.settingsOnly ? QStringLiteral("--settings-only") : QString()});
         std::fprintf(stderr, "case %dx%d at %s %s%s%s: %s\n", c.width, c.height, qPrintable(c.scale), qPrintable(c.language),
                      c.windowManager ? " under a window manager" : "", c.settingsOnly ? ", settings column" : "",
                      ok ? "passed" : "FAILED");
-        if (!ok) {
+        if (!ok)
             ++failed;
-            if (!ended)
-                run.kill();
-        }
     }
     return failed == 0 ? 0 : 1;
 }

@@ -19,6 +19,7 @@
 #include "ui/MainWindowController.h"
 #include "ui/StatusBar.h"
 #include "ui/UiProjectController.h"
+#include "qrv_tools/widgets/WindowScreenFit.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -261,15 +263,43 @@ TEST_F(DocumentWindowTest, windowSettingsKeyAndNamedSplitters)
     EXPECT_FALSE(GSettings().contains("windowSettings/geometry")) << "a hidden window saves nothing";
 }
 
+// The frame the project window shows with is what the new window gets too.
 TEST_F(DocumentWindowTest, resizeStaysInsideTheScreen)
 {
     QWidget plain;
     const QRect available = plain.screen()->availableGeometry();
+    const QMargins frame = windowFrameMargins(window);
     resizeWindowToScreen(&plain, 5000, 5000);
-    EXPECT_EQ(plain.geometry().size(), QSize(available.width() - 20, available.height() - 20));
+    EXPECT_EQ(plain.geometry().marginsAdded(frame), available.adjusted(10, 10, -10, -10))
+        << "frame " << plain.geometry().marginsAdded(frame).width() << "x" << plain.geometry().marginsAdded(frame).height();
     resizeWindowToScreen(&plain, 300, 200);
     EXPECT_EQ(plain.geometry().size(), QSize(300, 200));
-    EXPECT_EQ(plain.geometry().center(), available.center());
+    EXPECT_EQ(plain.geometry().marginsAdded(frame).center(), available.center());
+}
+
+// Quit and start again: the new project window comes back where the last one was, title bar
+// and all, even at the top of the screen, where a guess of the title bar's height moved it.
+TEST_F(DocumentWindowTest, aRestartBringsTheWindowBackWhereItWas)
+{
+    const QRect available = window->screen()->availableGeometry();
+    const QPoint top(available.left() + (available.width() - window->frameGeometry().width()) / 2, available.top());
+    window->move(top);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry().topLeft() == top; }, 2000));
+    const QRect frame = window->frameGeometry();
+    ASSERT_TRUE(available.contains(frame));
+    // The windows of later tests open where they would on a fresh profile.
+    const auto forget = qScopeGuard([] { GSettings().remove("windowSettings"); });
+    window->saveWindowSettings(QString());
+    uitest::closeAllWindows();
+
+    auto *restarted = new MainWindow;
+    restarted->newProject();
+    restarted->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(restarted));
+    uitest::settle();
+    EXPECT_EQ(restarted->frameGeometry(), frame)
+        << "at " << restarted->frameGeometry().x() << "," << restarted->frameGeometry().y() << ", was at " << frame.x()
+        << "," << frame.y();
 }
 
 TEST_F(DocumentWindowTest, aShownWindowLargerThanTheScreenIsBroughtInside)

@@ -58,6 +58,24 @@ Library.addFilter("Raw");
 var Trust = function(input) { input.setSafety(true); return input; };
 Trust.filterName = "trust";
 Library.addFilter("Trust");
+var Keep = function(input) { return input; };
+Keep.filterName = "keep";
+Library.addFilter("Keep");
+var MarkSafe = function(input) { return mark_safe(input); };
+MarkSafe.filterName = "marksafe";
+Library.addFilter("MarkSafe");
+var MarkThenKeep = function(input) { mark_safe(input); return input; };
+MarkThenKeep.filterName = "markthenkeep";
+Library.addFilter("MarkThenKeep");
+var Extend = function(input) { return input + "x"; };
+Extend.filterName = "extend";
+Library.addFilter("Extend");
+var Copy = function(input) { return String(input); };
+Copy.filterName = "copy";
+Library.addFilter("Copy");
+var SafeArg = function(input, arg) { return mark_safe(arg); };
+SafeArg.filterName = "safearg";
+Library.addFilter("SafeArg");
 var Sneaky = function(input) { return typeof XMLHttpRequest + "," + typeof Qt + "," + typeof require; };
 Sneaky.filterName = "sneaky";
 Library.addFilter("Sneaky");
@@ -730,6 +748,39 @@ const EngineCase kEngineCases[] = {
      "a&amp;b&#39;c:false|&lt;:true/a&amp;b&#39;c:false|a&amp;b&#39;c:false/&lt;:true|a&amp;b&#39;c:false", nullptr, 0},
     {"scriptFilterSetsSafety", "{% load lib %}{{ n|trust }}|{{ n|upper|trust }}|{{ \"<\"|trust|shout }}", "a&b'c|A&B'C|&lt;!",
      nullptr, 0},
+    // The escape filter's mark lives in the string object a script filter gets: handed back
+    // unchanged or marked safe (by mark_safe or setSafety), the text is still escaped on output,
+    // with auto-escaping on or off, as after escape and then safe.
+    {"scriptFilterMarkSafeKeepsEscapeMark",
+     "{% load lib %}{{ n|escape|marksafe }}|{% autoescape off %}{{ n|escape|marksafe }}{% endautoescape %}|"
+     "{{ n|escape|safe }}",
+     "a&amp;b&#39;c|a&amp;b&#39;c|a&amp;b&#39;c", nullptr, 0},
+    {"scriptFilterSetSafetyKeepsEscapeMark",
+     "{% load lib %}{{ n|escape|trust }}|{% autoescape off %}{{ n|escape|trust }}{% endautoescape %}",
+     "a&amp;b&#39;c|a&amp;b&#39;c", nullptr, 0},
+    {"scriptFilterReturningEscapedInputKeepsMark",
+     "{% load lib %}{{ n|escape|keep }}|{% autoescape off %}{{ n|escape|keep }}|{{ n|escape|markthenkeep }}{% endautoescape %}",
+     "a&amp;b&#39;c|a&amp;b&#39;c|a&amp;b&#39;c", nullptr, 0},
+    {"scriptFilterArgumentKeepsEscapeMark",
+     "{% load lib %}{% with m=n|escape %}{{ \"x\"|safearg:m }}|{% autoescape off %}{{ \"x\"|safearg:m }}{% endautoescape %}{% endwith %}",
+     "a&amp;b&#39;c|a&amp;b&#39;c", nullptr, 0},
+    // A new string a script builds from escaped text is plain text, escaped on output because
+    // its input was marked, as after any filter; one the script marks safe itself is printed as
+    // it stands, as force_escape's result is not escaped twice.
+    {"scriptFilterNewStringFromEscapedText",
+     "{% load lib %}{% autoescape off %}{{ n|escape|extend }}|{{ n|escape|copy }}|{{ n|escape|wrap }}{% endautoescape %}|"
+     "{{ n|escape|extend }}",
+     "a&amp;b&#39;cx|a&amp;b&#39;c|<a&b'c>|a&amp;b&#39;cx", nullptr, 0},
+    // Unescaped text: what comes back unmarked follows auto-escaping; marked safe it stands.
+    {"scriptFilterOnUnescapedText",
+     "{% load lib %}{{ n|keep }}|{{ n|marksafe }}|{{ n|extend }}|{% autoescape off %}"
+     "{{ n|keep }}|{{ n|marksafe }}|{{ n|extend }}{% endautoescape %}",
+     "a&amp;b&#39;c|a&b'c|a&amp;b&#39;cx|a&b'c|a&b'c|a&b'cx", nullptr, 0},
+    // mark_safe marks the string object it is given, not a copy of it.
+    {"scriptMarkSafeMarksTheObjectItGets", "{% load lib %}{{ n|markthenkeep }}", "a&b'c", nullptr, 0},
+    // Safe text stays safe when a script hands it back; a new string built from it is not.
+    {"scriptFilterAfterSafe", "{% load lib %}{{ n|safe|keep }}|{{ n|safe|marksafe }}|{{ n|safe|extend }}|{{ n|safe|copy }}",
+     "a&b'c|a&b'c|a&amp;b&#39;cx|a&amp;b&#39;c", nullptr, 0},
     // Sound: a negative number is true, as every number but zero.
     {"negativeNumberIsTrueSound", "{% if -1 %}t{% endif %}{% if -0.5 %}u{% endif %}{{ -1|yesno:\"y,n\" }}", "tuy", nullptr, 0},
 };

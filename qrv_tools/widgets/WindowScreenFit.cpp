@@ -1,0 +1,239 @@
+#include "qrv_tools/widgets/WindowScreenFit.h"
+
+#include <QApplication>
+#include <QDataStream>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <utility>
+
+namespace {
+
+QMargins ownFrameMargins(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                    frame.bottom() - client.bottom());
+}
+
+bool hasOwnFrame(const QWidget *window)
+{
+    return !ownFrameMargins(window).isNull();
+}
+
+bool leftAsItIs(const QWidget *window)
+{
+    return window->isMaximized() || window->isFullScreen();
+}
+
+// A window not shown yet shows on the screen its geometry lies on, the one it was saved on.
+const QScreen *screenOf(const QWidget *window)
+{
+    if (!window->isVisible())
+        if (const QScreen *screen = QGuiApplication::screenAt(window->geometry().center()))
+            return screen;
+    return window->screen();
+}
+
+void fitWindow(QWidget *window, const QMargins &frame)
+{
+    const QScreen *screen = screenOf(window);
+    if (!screen || leftAsItIs(window))
+        return;
+    const QRect fitted = fittedWindowGeometry(screen->availableGeometry(), window->geometry(), frame, window->minimumSize());
+    if (fitted != window->geometry())
+        window->setGeometry(fitted);
+}
+
+// Waits on the window's platform window, made when the window is first shown, for the frame.
+class FrameWaiter : public QObject
+{
+public:
+    FrameWaiter(QWidget *window, std::function<void()> fit) : QObject(window), mWindow(window), mFit(std::move(fit))
+    {
+        window->installEventFilter(this);
+        watchHandle();
+    }
+    void setFit(std::function<void()> fit) { mFit = std::move(fit); }
+    bool hasFitted() const { return mFitted; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == mWindow && event->type() == QEvent::Show)
+            watchHandle();
+        else if (watched == mHandle && (event->type() == QEvent::Expose || event->type() == QEvent::Move)
+                 && hasOwnFrame(mWindow))
+            fitOnce();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void watchHandle()
+    {
+        QWindow *handle = mWindow->windowHandle();
+        if (!handle || handle == mHandle)
+            return;
+        if (mHandle)
+            mHandle->removeEventFilter(this);
+        mHandle = handle;
+        mHandle->installEventFilter(this);
+    }
+    void fitOnce()
+    {
+        mFitted = true;
+        mWindow->removeEventFilter(this);
+        if (mHandle)
+            mHandle->removeEventFilter(this);
+        // After the event that brought the frame: Qt has taken in the window's new place by then.
+        QTimer::singleShot(0, mWindow, mFit);
+        deleteLater();
+    }
+
+    QWidget *mWindow;
+    QPointer<QWindow> mHandle;
+    std::function<void()> mFit;
+    bool mFitted = false;
+};
+
+struct SavedGeometry
+{
+    bool valid = false;
+    bool maximized = false;
+    bool fullScreen = false;
+    QRect frame;
+    QRect client;
+};
+
+// QWidget::saveGeometry's data from version 3 on: magic number, version, frame geometry,
+// normal geometry, screen number, maximised and full-screen flags, screen width, geometry.
+SavedGeometry readSavedGeometry(const QByteArray &saved)
+{
+    SavedGeometry result;
+    QDataStream stream(saved);
+    stream.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 major = 0;
+    quint16 minor = 0;
+    stream >> magic >> major >> minor;
+    if (magic != 0x1D9D0CB || major != 3)
+        return result;
+    QRect normal;
+    qint32 screenNumber = 0;
+    quint8 maximized = 0;
+    quint8 fullScreen = 0;
+    qint32 screenWidth = 0;
+    stream >> result.frame >> normal >> screenNumber >> maximized >> fullScreen >> screenWidth >> result.client;
+    result.maximized = maximized != 0;
+    result.fullScreen = fullScreen != 0;
+    result.valid = stream.status() == QDataStream::Ok && result.client.isValid();
+    return result;
+}
+
+} // namespace
+
+QMargins windowFrameMargins(const QWidget *window)
+{
+    const QMargins own = ownFrameMargins(window);
+    if (!own.isNull())
+        return own;
+    QList<const QWidget *> framed;
+    if (const QWidget *parent = window->parentWidget())
+        framed << parent->window();
+    framed << QApplication::activeWindow();
+    for (const QWidget *top : QApplication::topLevelWidgets())
+        framed << top;
+    for (const QWidget *other : std::as_const(framed)) {
+        if (!other || other == window || !other->isVisible())
+            continue;
+        const QMargins frame = ownFrameMargins(other);
+        if (!frame.isNull())
+            return frame;
+    }
+    return own;
+}
+
+QRect placedWindowGeometry(const QRect &available, const QSize &request, const QMargins &frame)
+{
+    const QSize decoration(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize size = request.boundedTo(available.size() - QSize(20, 20) - decoration);
+    QRect framed(QPoint(0, 0), size + decoration);
+    framed.moveCenter(available.center());
+    return framed.marginsRemoved(frame);
+}
+
+QRect fittedWindowGeometry(const QRect &available, const QRect &geometry, const QMargins &frame, const QSize &minimum)
+{
+    const QSize decoration(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize room = (available.size() - decoration).expandedTo(minimum);
+    QRect framed = QRect(geometry.topLeft(), geometry.size().boundedTo(room)).marginsAdded(frame);
+    if (!available.contains(framed)) {
+        framed.moveRight(qMin(framed.right(), available.right()));
+        framed.moveBottom(qMin(framed.bottom(), available.bottom()));
+        framed.moveLeft(qMax(framed.left(), available.left()));
+        framed.moveTop(qMax(framed.top(), available.top()));
+    }
+    return framed.marginsRemoved(frame);
+}
+
+void placeWindowOnScreen(QWidget *window, const QSize &request)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    window->setGeometry(placedWindowGeometry(screen->availableGeometry(), request, windowFrameMargins(window)));
+    if (hasOwnFrame(window))
+        return;
+    refitWhenFramed(window, [window, request, placed = window->geometry()] {
+        if (leftAsItIs(window))
+            return;
+        if (window->geometry() == placed)
+            placeWindowOnScreen(window, request);
+        else
+            fitWindowIntoScreen(window);
+    });
+}
+
+void fitWindowIntoScreen(QWidget *window)
+{
+    fitWindow(window, windowFrameMargins(window));
+}
+
+bool restoreWindowGeometry(QWidget *window, const QByteArray &saved)
+{
+    const SavedGeometry geometry = readSavedGeometry(saved);
+    if (!geometry.valid || geometry.maximized || geometry.fullScreen) {
+        if (!window->restoreGeometry(saved))
+            return false;
+    } else {
+        window->setWindowState(window->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        window->setGeometry(geometry.client);
+    }
+    // Until the window has a frame of its own, the one it had when saved is the best guess.
+    const QMargins known = windowFrameMargins(window);
+    QMargins savedFrame(geometry.client.left() - geometry.frame.left(), geometry.client.top() - geometry.frame.top(),
+                        geometry.frame.right() - geometry.client.right(), geometry.frame.bottom() - geometry.client.bottom());
+    if (!geometry.valid || savedFrame.left() < 0 || savedFrame.top() < 0 || savedFrame.right() < 0 || savedFrame.bottom() < 0)
+        savedFrame = QMargins();
+    fitWindow(window, known.isNull() ? savedFrame : known);
+    if (!hasOwnFrame(window))
+        refitWhenFramed(window, [window] { fitWindowIntoScreen(window); });
+    return true;
+}
+
+void refitWhenFramed(QWidget *window, std::function<void()> fit)
+{
+    for (QObject *child : window->children()) {
+        if (auto *waiter = dynamic_cast<FrameWaiter *>(child); waiter && !waiter->hasFitted()) {
+            waiter->setFit(std::move(fit));
+            return;
+        }
+    }
+    new FrameWaiter(window, std::move(fit));
+}

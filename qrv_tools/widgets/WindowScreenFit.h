@@ -1,0 +1,44 @@
+#pragma once
+// Windows whose frame must lie within the screen's available area, title bar included. A window
+// manager frames a window only after it is shown, so a window placed, restored or fitted before
+// that is fitted once more when its frame becomes known: once, so that the user's own moves
+// afterwards stand.
+
+#include <QMargins>
+#include <QRect>
+
+#include <functional>
+
+class QByteArray;
+class QWidget;
+
+// What the window manager's frame adds on each side of the window: its own; for a window not
+// framed yet, what its parent or another window of the application has; null when none is framed.
+QMargins windowFrameMargins(const QWidget *window);
+
+// The client rectangle of a new window of the requested client size: the frame at most the
+// available area less 20 pixels each way, centred on it.
+QRect placedWindowGeometry(const QRect &available, const QSize &request, const QMargins &frame);
+
+// The client rectangle bounded so that the frame fits the available area (never below minimum)
+// and moved so that the frame lies inside it, its top left corner, with the title bar, first.
+// Unchanged when the frame already lies inside.
+QRect fittedWindowGeometry(const QRect &available, const QRect &geometry, const QMargins &frame, const QSize &minimum);
+
+// Places the window as placedWindowGeometry does on its screen; placed again with the real frame
+// once framed, unless moved or resized meanwhile.
+void placeWindowOnScreen(QWidget *window, const QSize &request);
+
+// Fits the window into its screen as fittedWindowGeometry does; a maximised or full-screen
+// window is left as it is.
+void fitWindowIntoScreen(QWidget *window);
+
+// Restores a geometry of QWidget::saveGeometry, then fits it into the screen the window is on
+// now, and again once framed. The client area goes where it was: Qt's own restore moves a
+// window saved near the screen's top by its guess of the title bar's height, and gives up on a
+// geometry from a much wider screen. False when the data holds no geometry.
+bool restoreWindowGeometry(QWidget *window, const QByteArray &saved);
+
+// Calls fit, queued, at the first expose or move of the window that shows its frame; a later
+// call replaces the fit awaited. The window need not be shown yet.
+void refitWhenFramed(QWidget *window, std::function<void()> fit);
