@@ -10,6 +10,7 @@
 #include "polygon/Triangulator.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/GLogStream.h"
+#include "qrv_tools/core/MakeShared.h"
 #include "qrv_tools/lib_imageio/AlphaOperations.h"
 #include "qrv_tools/lib_imageio/BackgroundMask.h"
 #include "qrv_tools/lib_imageio/ImageExtrude.h"
@@ -263,7 +264,7 @@ QSharedPointer<Sprite> SpriteOptimizerFunctions::updateScaledSprite(const QShare
 {
     const SpriteSettings &g = *mSettings->globalSpriteSettings();
     const QSharedPointer<SpriteSource> src = sprite1x->source();
-    auto sprite = QSharedPointer<Sprite>::create(src, int(g.trimMode()), mSettings->trimSpriteNames(), mVariant);
+    auto sprite = makeShared<Sprite>(src, int(g.trimMode()), mSettings->trimSpriteNames(), mVariant);
     sprite->setNormalMapSource(src->normalMap());
     QImage image = src->image();
     if (mSettings->alphaHandling() == SettingsBaseEnums::ClearTransparentPixels)
