@@ -12,6 +12,7 @@
 #include "qrv_tools/core/FaultInjection.h"
 #include "qrv_tools/core/ILogListener.h"
 #include "qrv_tools/core/PublishTransaction.h"
+#include "qrv_tools/core/StdHash.h"
 #include "qrv_tools/core/WorkerPool.h"
 #include "qrv_tools/lib_imageio/ImageExporter.h"
 #include "settings/OutputFileNames.h"
@@ -24,10 +25,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSet>
 
 #include <exception>
 #include <thread>
+#include <unordered_set>
 
 namespace {
 
@@ -622,14 +623,16 @@ QStringList DataExporter::existingDataFiles(const ExportSettingsPtr &settings) c
 
 QStringList DataExporter::excludeInputFiles(const QStringList &files, const ExportSettingsPtr &settings)
 {
-    QSet<QString> inputs;
+    // A standard set: the publish runs on the editor's worker thread, and Qt's hash grows inside
+    // functions that may not throw.
+    std::unordered_set<QString, QtKeyHash> inputs;
     for (const QString &input : settings->inputFiles())
         inputs.insert(QFileInfo(input).absoluteFilePath());
-    if (inputs.isEmpty())
+    if (inputs.empty())
         return files;
     QStringList result;
     for (const QString &file : files) {
-        if (!inputs.contains(QFileInfo(file).absoluteFilePath()))
+        if (!inputs.count(QFileInfo(file).absoluteFilePath()))
             result.append(file);
     }
     return result;

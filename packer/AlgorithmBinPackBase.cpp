@@ -4,7 +4,8 @@
 #include "packer/SpriteSizeWithPadding.h"
 #include "sprites/Sprite.h"
 
-#include <QHash>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -17,8 +18,8 @@ quint64 sizeKey(int w, int h)
 // front to back, so a cursor finds the first unplaced one.
 struct SizeQueue
 {
-    QList<int> indices;
-    qsizetype next = 0;
+    std::vector<int> indices;
+    size_t next = 0;
 };
 
 } // namespace
@@ -49,18 +50,20 @@ PackedResult AlgorithmBinPackBase::buildResult(const AlgorithmParameter &paramet
 
     QList<PackedSprite> packed;
     packed.reserve(sprites.size());
-    QHash<quint64, SizeQueue> bySize;
-    bySize.reserve(sprites.size());
+    // A standard map: QHash grows inside functions that may not throw, so running out of
+    // memory here would end the process instead of the trial.
+    std::unordered_map<quint64, SizeQueue> bySize;
+    bySize.reserve(size_t(sprites.size()));
     for (const QSharedPointer<Sprite> &sprite : sprites) {
         const QSize size = padded(sprite);
-        bySize[sizeKey(size.width(), size.height())].indices.append(int(packed.size()));
+        bySize[sizeKey(size.width(), size.height())].indices.push_back(int(packed.size()));
         packed.append(PackedSprite(sprite));
     }
     auto takeUnplaced = [&](int w, int h) -> PackedSprite * {
         auto it = bySize.find(sizeKey(w, h));
         if (it == bySize.end())
             return nullptr;
-        SizeQueue &queue = it.value();
+        SizeQueue &queue = it->second;
         while (queue.next < queue.indices.size()) {
             PackedSprite &candidate = packed[queue.indices[queue.next]];
             if (candidate.x() == -1 || candidate.y() == -1)

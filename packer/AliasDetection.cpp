@@ -7,9 +7,12 @@
 #include "sprites/Sprite.h"
 #include "sprites/SpriteSource.h"
 
-#include <QHash>
-#include <QMultiHash>
+#include "packer/SpritesById.h"
+
 #include <QObject>
+
+#include <unordered_map>
+#include <vector>
 
 SpriteList collectAliases(const SpriteList &sprites, const QSharedPointer<SettingsBase> &settings, ILogListener *log)
 {
@@ -24,12 +27,14 @@ SpriteList collectAliases(const SpriteList &sprites, const QSharedPointer<Settin
 SpriteList findAliases(const SpriteList &sprites, const QSharedPointer<SettingsBase> &settings)
 {
     SpriteList result;
-    QMultiHash<quint32, QSharedPointer<Sprite>> index;
+    // Masters by image hash. A standard map, as Qt's hash grows inside functions that may not
+    // throw. Each hash's masters are tried newest first.
+    std::unordered_map<quint32, std::vector<QSharedPointer<Sprite>>> index;
     for (const QSharedPointer<Sprite> &s : sprites) {
-        const quint32 key = s->aliasHash();
+        std::vector<QSharedPointer<Sprite>> &masters = index[s->aliasHash()];
         bool aliased = false;
-        for (auto it = index.constFind(key); it != index.cend() && it.key() == key; ++it) {
-            const QSharedPointer<Sprite> &m = it.value();
+        for (auto it = masters.rbegin(); it != masters.rend() && !aliased; ++it) {
+            const QSharedPointer<Sprite> &m = *it;
             if (!aliasPositionsCompatible(s, m, settings))
                 continue;
             if (m->source()->sheetName() != s->source()->sheetName())
@@ -40,10 +45,9 @@ SpriteList findAliases(const SpriteList &sprites, const QSharedPointer<SettingsB
                 continue;
             m->addAlias(s);
             aliased = true;
-            break;
         }
         if (!aliased) {
-            index.insert(key, s);
+            masters.push_back(s);
             result.append(s);
         }
     }
@@ -75,16 +79,13 @@ SpriteList collectAliasesFrom1x(const SpriteList &masters1x, const SpriteList &s
 
 SpriteList transferAliases(const SpriteList &masters1x, const SpriteList &scaled)
 {
-    QHash<int, QSharedPointer<Sprite>> byId;
-    byId.reserve(scaled.size());
-    for (const QSharedPointer<Sprite> &s : scaled)
-        byId.insert(s->sourceId(), s);
+    const SpritesById byId = indexSpritesById(scaled);
     SpriteList result;
     result.reserve(masters1x.size());
     for (const QSharedPointer<Sprite> &m : masters1x) {
-        const QSharedPointer<Sprite> sm = byId.value(m->sourceId());
+        const QSharedPointer<Sprite> sm = spriteWithId(byId, m->sourceId());
         for (const QSharedPointer<Sprite> &a : m->aliases())
-            sm->addAlias(byId.value(a->sourceId()));
+            sm->addAlias(spriteWithId(byId, a->sourceId()));
         result.append(sm);
     }
     return result;

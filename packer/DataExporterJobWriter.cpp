@@ -4,6 +4,7 @@
 #include "exporters/DataExporterInfo.h"
 #include "exporters/DataExporterRegistry.h"
 #include "packer/JobSettings.h"
+#include "qrv_tools/core/MakeShared.h"
 #include "settings/Settings.h"
 #include "sprites/PackedResult.h"
 
@@ -14,7 +15,7 @@ QSharedPointer<Settings> asProject(const QSharedPointer<SettingsBase> &settings)
 {
     if (QSharedPointer<Settings> project = settings.dynamicCast<Settings>())
         return project;
-    auto project = QSharedPointer<Settings>::create();
+    auto project = makeShared<Settings>();
     project->assignFrom(*settings);
     project->setProjectFileName(JobSettings::projectFileName(*settings));
     return project;
@@ -31,7 +32,7 @@ QSharedPointer<PackerJobWriter> DataExporterJobWriter::forFormat(const QString &
     QSharedPointer<DataExporter> exporter = info->createExporter();
     if (!exporter)
         return {};
-    return QSharedPointer<DataExporterJobWriter>::create(exporter);
+    return makeShared<DataExporterJobWriter>(exporter);
 }
 
 int DataExporterJobWriter::rotationDirection() const

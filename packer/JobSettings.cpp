@@ -2,6 +2,7 @@
 
 #include "exporters/DataExporterInfo.h"
 #include "exporters/DataExporterRegistry.h"
+#include "qrv_tools/core/MakeShared.h"
 #include "settings/AutoSDSettingsList.h"
 #include "settings/Settings.h"
 #include "settings/SettingsBase.h"
@@ -41,7 +42,7 @@ VariationSettings JobSettings::variationSettings(const SettingsBase &settings)
 
 QSharedPointer<VariationParameters> JobSettings::variationParameters(const SettingsBase &settings, int variantIndex)
 {
-    return QSharedPointer<VariationParameters>::create(variationSettings(settings), variantIndex);
+    return makeShared<VariationParameters>(variationSettings(settings), variantIndex);
 }
 
 QSharedPointer<VariationParameters> JobSettings::unscaledParameters(const SettingsBase &settings)

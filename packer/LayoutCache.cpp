@@ -18,9 +18,9 @@ std::optional<PackedResult> LayoutCache::find(const LayoutCacheKeyPtr &key,
         const auto it = mEntries.find(key);
         if (it == mEntries.end())
             return std::nullopt;
-        it->lastUse = ++mClock;
+        it->second.lastUse = ++mClock;
         ++mHits;
-        layout = it->layout;
+        layout = it->second.layout;
     }
     return layout->restore(sprites);
 }
@@ -34,12 +34,12 @@ void LayoutCache::insert(const LayoutCacheKeyPtr &key, const PackedResult &resul
     key->hash();
     const qsizetype cost = key->spriteFields.size() + layout->entryCount() + 1;
     QMutexLocker lock(&mMutex);
-    const auto old = mEntries.constFind(key);
-    if (old != mEntries.cend()) {
-        mSpriteEntries -= old->cost;
+    const auto old = mEntries.find(key);
+    if (old != mEntries.end()) {
+        mSpriteEntries -= old->second.cost;
         mEntries.erase(old);
     }
-    mEntries.insert(key, Entry{*layout, ++mClock, cost});
+    mEntries.emplace(key, Entry{*layout, ++mClock, cost});
     mSpriteEntries += cost;
     evictLocked();
 }
@@ -48,13 +48,14 @@ void LayoutCache::evictLocked()
 {
     // A linear scan per eviction: the entry count is bounded and evictions are rare next to
     // the packing that fills the cache.
-    while (mEntries.size() > 1 && (mEntries.size() > mMaxEntries || mSpriteEntries > mMaxSpriteEntries)) {
+    while (mEntries.size() > 1
+           && (qsizetype(mEntries.size()) > mMaxEntries || mSpriteEntries > mMaxSpriteEntries)) {
         auto oldest = mEntries.begin();
         for (auto it = mEntries.begin(); it != mEntries.end(); ++it) {
-            if (it->lastUse < oldest->lastUse)
+            if (it->second.lastUse < oldest->second.lastUse)
                 oldest = it;
         }
-        mSpriteEntries -= oldest->cost;
+        mSpriteEntries -= oldest->second.cost;
         mEntries.erase(oldest);
     }
 }
@@ -62,13 +63,13 @@ void LayoutCache::evictLocked()
 bool LayoutCache::contains(const LayoutCacheKeyPtr &key) const
 {
     QMutexLocker lock(&mMutex);
-    return mEntries.contains(key);
+    return mEntries.find(key) != mEntries.end();
 }
 
 qsizetype LayoutCache::size() const
 {
     QMutexLocker lock(&mMutex);
-    return mEntries.size();
+    return qsizetype(mEntries.size());
 }
 
 quint64 LayoutCache::hits() const

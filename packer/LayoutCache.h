@@ -8,10 +8,10 @@
 #include "packer/CachedLayout.h"
 #include "packer/LayoutCacheKey.h"
 
-#include <QHash>
 #include <QMutex>
 
 #include <optional>
+#include <unordered_map>
 
 class LayoutCache
 {
@@ -44,8 +44,20 @@ private:
 
     void evictLocked();
 
+    // The keys' own hash and equality, not the pointers'.
+    struct KeyHash
+    {
+        size_t operator()(const LayoutCacheKeyPtr &key) const { return key->hash(); }
+    };
+    struct KeyEqual
+    {
+        bool operator()(const LayoutCacheKeyPtr &a, const LayoutCacheKeyPtr &b) const { return a == b; }
+    };
+
     mutable QMutex mMutex;
-    QHash<LayoutCacheKeyPtr, Entry> mEntries;
+    // Filled by the trial threads: a standard map, as Qt's hash grows inside functions that may
+    // not throw.
+    std::unordered_map<LayoutCacheKeyPtr, Entry, KeyHash, KeyEqual> mEntries;
     const qsizetype mMaxEntries;
     const qsizetype mMaxSpriteEntries;
     qsizetype mSpriteEntries = 0;

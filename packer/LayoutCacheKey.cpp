@@ -3,6 +3,7 @@
 #include "packer/AlgorithmParameter.h"
 #include "packer/AlgorithmSkyline.h"
 #include "polygon/PolygonHash.h"
+#include "qrv_tools/core/MakeShared.h"
 #include "settings/AlgorithmSettings.h"
 #include "sprites/Sprite.h"
 
@@ -92,7 +93,7 @@ QList<QSize> collectUntrimmedSizes(const QList<QSharedPointer<Sprite>> &sprites)
 
 LayoutCacheKeyPtr createLayoutCacheKey(int algorithmId, const AlgorithmParameter &parameter)
 {
-    auto key = LayoutCacheKeyPtr::create();
+    auto key = makeShared<LayoutCacheKey>();
     key->allowRotation = parameter.allowRotation();
     key->textureSize = parameter.textureSize();
     key->fixedTextureSize = parameter.fixedTextureSize();

@@ -32,14 +32,14 @@ int sourceIdOf(const PackedSprite &sprite)
     return source ? source->nodeId() : -1;
 }
 
-QList<PackedSprite> replaced(const QList<PackedSprite> &sprites, const QHash<int, PackedSprite> &replacements)
+QList<PackedSprite> replaced(const QList<PackedSprite> &sprites, const PackedSpritesById &replacements)
 {
     QList<PackedSprite> out;
     out.reserve(sprites.size());
     for (const PackedSprite &p : sprites) {
-        const auto it = replacements.constFind(sourceIdOf(p));
-        if (it != replacements.cend())
-            out.append(it.value());
+        const auto it = replacements.find(sourceIdOf(p));
+        if (it != replacements.end())
+            out.append(it->second);
     }
     return out;
 }
@@ -51,46 +51,45 @@ PackedResult createNormalMapResult(const PackedResult &result)
     return transferLayout(result, normalMapSpritesById(result), result.variationParameters());
 }
 
-PackedResult createScaledResult(const QHash<int, QSharedPointer<Sprite>> &spritesById, const PackedResult &result1x,
+PackedResult createScaledResult(const SpritesById &spritesById, const PackedResult &result1x,
                                 const QSharedPointer<VariationParameters> &variant)
 {
     return transferLayout(result1x, variantSpritesById(spritesById, result1x, variant), variant);
 }
 
-QHash<int, PackedSprite> normalMapSpritesById(const PackedResult &result)
+PackedSpritesById normalMapSpritesById(const PackedResult &result)
 {
-    QHash<int, PackedSprite> map;
-    map.reserve(result.allSprites().size());
+    PackedSpritesById map;
+    map.reserve(size_t(result.allSprites().size()));
     for (const PackedSprite &p : result.sprites()) {
         const QSharedPointer<Sprite> sprite = p.sprite();
         if (!sprite || !sprite->normalMapSource())
             continue;
         const PackedSprite n = PackedSprite::createNormalMapSprite(p);
-        map.insert(n.sprite()->sourceId(), n);
+        map.insert_or_assign(n.sprite()->sourceId(), n);
     }
     return map;
 }
 
-QHash<int, PackedSprite> variantSpritesById(const QHash<int, QSharedPointer<Sprite>> &spritesById,
-                                            const PackedResult &result1x,
-                                            const QSharedPointer<VariationParameters> &variant)
+PackedSpritesById variantSpritesById(const SpritesById &spritesById, const PackedResult &result1x,
+                                     const QSharedPointer<VariationParameters> &variant)
 {
-    QHash<int, PackedSprite> map;
-    map.reserve(result1x.allSprites().size());
+    PackedSpritesById map;
+    map.reserve(size_t(result1x.allSprites().size()));
     const double factor = scaleOf(variant) / scaleOf(result1x.variationParameters());
     for (const PackedSprite &p : result1x.sprites()) {
         const int id = sourceIdOf(p);
-        const QSharedPointer<Sprite> s = spritesById.value(id);
+        const QSharedPointer<Sprite> s = spriteWithId(spritesById, id);
         // A sprite missing from the variant is left out rather than drawn from nothing.
         if (!s)
             continue;
         const PackedSprite v = PackedSprite::createVariantSprite(p, s, factor);
-        map.insert(sourceIdOf(v), v);
+        map.insert_or_assign(sourceIdOf(v), v);
     }
     return map;
 }
 
-PackedResult transferLayout(const PackedResult &source, const QHash<int, PackedSprite> &replacements,
+PackedResult transferLayout(const PackedResult &source, const PackedSpritesById &replacements,
                             const QSharedPointer<VariationParameters> &parameters)
 {
     PackedResult r;
@@ -105,9 +104,9 @@ PackedResult transferLayout(const PackedResult &source, const QHash<int, PackedS
         const QSize size = t.size();
         n.setSize(QSize(roundAwayFromZero(size.width() * factor), roundAwayFromZero(size.height() * factor)));
         for (const PackedSprite &p : t.sprites()) {
-            const auto it = replacements.constFind(sourceIdOf(p));
-            if (it != replacements.cend())
-                n.addSprite(it.value());
+            const auto it = replacements.find(sourceIdOf(p));
+            if (it != replacements.end())
+                n.addSprite(it->second);
         }
         n.setNonFittingSprites(replaced(t.nonFittingSprites(), replacements));
         r.addTexture(n);

@@ -12,6 +12,7 @@
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/FaultInjection.h"
 #include "qrv_tools/core/ILogListener.h"
+#include "qrv_tools/core/MakeShared.h"
 #include "qrv_tools/core/OrderedBlockingMap.h"
 #include "qrv_tools/core/ProcessLimits.h"
 #include "settings/AlgorithmSettings.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -167,15 +169,6 @@ bool compareCandidateSizes(const QSize &a, const QSize &b)
     return a.width() < b.width();
 }
 
-QHash<int, QSharedPointer<Sprite>> indexSpritesById(const QList<QSharedPointer<Sprite>> &sprites)
-{
-    QHash<int, QSharedPointer<Sprite>> byId;
-    byId.reserve(sprites.size());
-    for (const QSharedPointer<Sprite> &sprite : sprites)
-        byId.insert(sprite->sourceId(), sprite);
-    return byId;
-}
-
 PackerCore::PackerCore(QObject *parent)
     : QObject(parent)
 {
@@ -266,14 +259,14 @@ PackedResult PackerCore::finalizeResult(const PackedResult &source, int rotation
                                         const QString &variantExtension)
 {
     PackedResult result = source.clone();
-    const QHash<int, QSharedPointer<Sprite>> spritesById = indexSpritesById(mSprites);
+    const SpritesById spritesById = indexSpritesById(mSprites);
     // Named copies: looping over a returned list itself would detach it, an allocation Qt does
     // not check. The elements share their data, so the edits reach the result.
     const QList<PackedTexture> resultSheets = result.textures();
     for (PackedTexture texture : resultSheets) {
         const QList<PackedSprite> placed = texture.sprites();
         for (PackedSprite sprite : placed) {
-            sprite.setSprite(spritesById.value(sprite.source()->nodeId()));
+            sprite.setSprite(spriteWithId(spritesById, sprite.source()->nodeId()));
             sprite.setTextureSize(texture.size());
             sprite.syncAliases();
             sprite.setRotationDirection(rotationDirection);
@@ -294,11 +287,11 @@ PackedResult PackerCore::finalizeResult(const PackedResult &source, int rotation
 }
 
 void PackerCore::resetNonFittingSprites(QList<PackedSprite> &sprites, int rotationDirection,
-                                        const QHash<int, QSharedPointer<Sprite>> &spritesById) const
+                                        const SpritesById &spritesById) const
 {
     for (PackedSprite &sprite : sprites) {
         const QSharedPointer<SpriteSource> source = sprite.source();
-        sprite.setSprite(source ? spritesById.value(source->nodeId()) : QSharedPointer<Sprite>());
+        sprite.setSprite(source ? spriteWithId(spritesById, source->nodeId()) : QSharedPointer<Sprite>());
         sprite.setRotationDirection(rotationDirection);
         sprite.setRotation(0);
         sprite.syncAliases();
@@ -368,16 +361,14 @@ PackedResult PackerCore::searchCandidateSizes(IAbortCheck *abortCheck, ILogListe
 PackedResult PackerCore::searchCandidateTable(IAbortCheck *abortCheck, ILogListener *listener,
                                               const Algorithm *algorithm, AlgorithmParameter parameter)
 {
-    const QMultiHash<int, QSize> candidates = candidateSheetSizes(parameter);
-    QList<int> areas = candidates.uniqueKeys();
-    std::sort(areas.begin(), areas.end());
+    const CandidateSheetSizes candidates = candidateSheetSizes(parameter);
 
     PackedResult best;
-    for (int area : std::as_const(areas)) {
+    for (const auto &[area, found] : candidates) {
         checkAbort(abortCheck);
         if (!best.isEmpty() && best.allSpritesFit())
             break;
-        QList<QSize> sizes = candidates.values(area);
+        QList<QSize> sizes = found;
         std::stable_sort(sizes.begin(), sizes.end(), compareCandidateSizes);
         if (parameter.sizeConstraints() != AlgorithmSettingsEnums::POT)
             prefetchTrials(abortCheck, algorithm, parameter, sizes);
@@ -608,12 +599,13 @@ PackedResult PackerCore::packManualMultipack(IAbortCheck *abortCheck, ILogListen
                                              AlgorithmParameter parameter)
 {
     QStringList sheetNames;
-    QHash<QString, QList<QSharedPointer<Sprite>>> groups;
+    std::unordered_map<QString, QList<QSharedPointer<Sprite>>> groups;
     for (const QSharedPointer<Sprite> &sprite : parameter.sprites()) {
         const QString name = sprite->source()->sheetName();
-        if (!groups.contains(name))
+        const auto [group, added] = groups.try_emplace(name);
+        if (added)
             sheetNames.append(name);
-        groups[name].append(sprite);
+        group->second.append(sprite);
     }
 
     PackedResult result;
@@ -623,7 +615,7 @@ PackedResult PackerCore::packManualMultipack(IAbortCheck *abortCheck, ILogListen
     const int algorithm = parameter.algorithm();
     const bool oneTrial = algorithm == AlgorithmSettingsEnums::Polygon || algorithm == AlgorithmSettingsEnums::Grid;
     for (const QString &name : std::as_const(sheetNames)) {
-        single.setSprites(groups.value(name));
+        single.setSprites(groups.at(name));
         const PackedResult group = oneTrial ? packSingleTrial(abortCheck, listener, single)
                                             : searchBestSize(abortCheck, listener, single);
         const QList<PackedTexture> textures = group.textures();
@@ -650,7 +642,7 @@ PackedResult PackerCore::packAutoMultipack(IAbortCheck *abortCheck, ILogListener
     const Algorithm *algorithm = findAlgorithm(AlgorithmRegistry::instance(), parameter.algorithm());
     parameter.setTextureSize(validateFixedTextureSize(parameter.maxTextureSize(), parameter));
     const PackedResult first = packTrial(abortCheck, algorithm, parameter, listener);
-    const QHash<int, QSharedPointer<Sprite>> spritesById = indexSpritesById(parameter.sprites());
+    const SpritesById spritesById = indexSpritesById(parameter.sprites());
 
     // Every sheet is searched on its own sprites, so the searches run side by side; their
     // results are taken in sheet order, as one search after the other would give them.
@@ -660,7 +652,7 @@ PackedResult PackerCore::packAutoMultipack(IAbortCheck *abortCheck, ILogListener
         AlgorithmParameter parameter;
         PackedResult result;
         std::exception_ptr failure;
-        QSharedPointer<DeferredLogListener> reports = QSharedPointer<DeferredLogListener>::create();
+        QSharedPointer<DeferredLogListener> reports = makeShared<DeferredLogListener>();
     };
     QList<SheetSearch> searches;
     const QList<PackedTexture> firstSheets = first.textures();
@@ -669,7 +661,7 @@ PackedResult PackerCore::packAutoMultipack(IAbortCheck *abortCheck, ILogListener
         const QList<PackedSprite> placed = texture.sprites();
         sheetSprites.reserve(placed.size());
         for (const PackedSprite &sprite : placed)
-            sheetSprites.append(spritesById.value(sprite.source()->nodeId()));
+            sheetSprites.append(spriteWithId(spritesById, sprite.source()->nodeId()));
         AlgorithmParameter sheetParameter = parameter;
         sheetParameter.setSprites(sheetSprites);
         sheetParameter.setMultiPack(SettingsBaseEnums::MultiPackOff);

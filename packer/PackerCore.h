@@ -12,6 +12,7 @@
 #include "packer/LowPriorityWorkerPool.h"
 #include "packer/PreparedSpriteCache.h"
 #include "packer/SpritePolygonCache.h"
+#include "packer/SpritesById.h"
 #include "sprites/PackedResult.h"
 #include "sprites/SpriteFileTreeModel.h"
 
@@ -61,7 +62,7 @@ public:
 
     PackedResult finalizeResult(const PackedResult &result, int rotationDirection, const QString &variantExtension);
     void resetNonFittingSprites(QList<PackedSprite> &sprites, int rotationDirection,
-                                const QHash<int, QSharedPointer<Sprite>> &spritesById) const;
+                                const SpritesById &spritesById) const;
     void addNormalMapTextures(PackedResult &result) const;
     PackedResult scaledResult(const PackedResult &result, const QSharedPointer<VariationParameters> &variation) const;
 
@@ -149,6 +150,3 @@ private:
 // True when a is tried before b among candidate sizes of one area: the squarer first, then
 // the narrower.
 bool compareCandidateSizes(const QSize &a, const QSize &b);
-
-// The current sprite of every source node id; a later sprite of an id replaces an earlier one.
-QHash<int, QSharedPointer<Sprite>> indexSpritesById(const QList<QSharedPointer<Sprite>> &sprites);

@@ -12,6 +12,7 @@
 #include "qrv_tools/core/FileTools.h"
 #include "qrv_tools/core/ILogListener.h"
 #include "qrv_tools/core/PublishTransaction.h"
+#include "qrv_tools/core/StdHash.h"
 #include "qrv_tools/core/WorkerPool.h"
 #include "settings/AutoSDSettings.h"
 #include "settings/AutoSDSettingsList.h"
@@ -27,12 +28,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
-#include <QSet>
 
 #include <cmath>
 #include <algorithm>
 #include <new>
 #include <system_error>
+#include <unordered_set>
 
 namespace {
 
@@ -63,13 +64,11 @@ int maxTextureCount(const QList<PackedResult> &results)
 QStringList absoluteWithoutDoubles(const QStringList &paths)
 {
     QStringList out;
-    QSet<QString> seen;
+    std::unordered_set<QString, QtKeyHash> seen;
     for (const QString &p : paths) {
         const QString abs = QFileInfo(p).absoluteFilePath();
-        if (!p.isEmpty() && !seen.contains(abs)) {
-            seen.insert(abs);
+        if (!p.isEmpty() && seen.insert(abs).second)
             out.append(abs);
-        }
     }
     return out;
 }
@@ -117,7 +116,12 @@ QString PackerJob::supportContact()
 
 void PackerJob::start(PackerCore *core)
 {
-    mCoreAdapter = std::make_unique<PackerCoreJobAdapter>(core);
+    try {
+        mCoreAdapter = std::make_unique<PackerCoreJobAdapter>(core);
+    } catch (const std::bad_alloc &) {
+        endWithoutQueue(outOfMemoryMessage(StateUpdateSpriteList));
+        return;
+    }
     start(mCoreAdapter.get());
 }
 
@@ -126,18 +130,38 @@ void PackerJob::start(PackerJobCore *core)
     mPackerCore = core;
     mVariantIndex = -1;
     mState = StateUpdateSpriteList;
-    queueNextStep();
+    if (!tryQueueNextStep())
+        endWithoutQueue(outOfMemoryMessage(StateUpdateSpriteList));
 }
 
 void PackerJob::continueAfterLoading()
 {
     mState = StateCheckSprites;
-    queueNextStep();
+    if (!tryQueueNextStep())
+        endWithoutQueue(outOfMemoryMessage(StateCheckSprites));
 }
 
 void PackerJob::queueNextStep()
 {
     QMetaObject::invokeMethod(this, "nextStep", Qt::QueuedConnection);
+}
+
+bool PackerJob::tryQueueNextStep()
+{
+    try {
+        queueNextStep();
+        return true;
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+}
+
+void PackerJob::endWithoutQueue(const QString &failure)
+{
+    mState = StateStopped;
+    if (!failure.isEmpty())
+        emit error(failure);
+    emit done();
 }
 
 void PackerJob::deleteJob()
@@ -197,8 +221,13 @@ void PackerJob::nextStep()
         mState = StateFinal;
         requeue = true;
     }
-    if (requeue)
-        queueNextStep();
+    if (requeue && !tryQueueNextStep()) {
+        // A step that did its work and left only the end to do did not fail.
+        if (failure.isEmpty() && mState != StateFinal)
+            failure = outOfMemoryMessage(running);
+        endWithoutQueue(failure);
+        return;
+    }
     if (!failure.isEmpty())
         emit error(failure);
 }
@@ -593,19 +622,21 @@ void PackerJob::reportChangedFileNames(const QStringList &files)
     const QString nameTemplate = JobSettings::textureFileNameTemplate(*mSettings);
     if (nameTemplate.contains(QLatin1String("{n}")) || nameTemplate.contains(QLatin1String("{n1}")))
         return;
-    QSet<QString> written;
+    // Standard sets: the job runs on the editor's worker thread, and Qt's hash grows inside
+    // functions that may not throw.
+    std::unordered_set<QString, QtKeyHash> written;
     for (const QString &f : files)
         written.insert(QFileInfo(f).absoluteFilePath());
     const QStringList candidates = maxTextureCount(mResults) > 1
                                        ? mExistingSingleSheetOutputs + mExistingLaterNumberedOutputs
                                        : mExistingNumberedOutputs;
-    QSet<QString> known;
+    std::unordered_set<QString, QtKeyHash> known;
     for (const QString &f : mExistingSheetFiles + mExistingDataFiles)
         known.insert(QFileInfo(f).absoluteFilePath());
     QStringList stale;
     for (const QString &c : candidates) {
         const QString abs = QFileInfo(c).absoluteFilePath();
-        if (known.contains(abs) && !written.contains(abs) && !stale.contains(abs))
+        if (known.count(abs) && !written.count(abs) && !stale.contains(abs))
             stale.append(abs);
     }
     if (stale.isEmpty())

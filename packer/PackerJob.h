@@ -89,6 +89,11 @@ private slots:
 
 private:
     void queueNextStep();
+    // Queues the next step; false when the queue had no room for it.
+    bool tryQueueNextStep();
+    // Ends the job in this call, with failure as its error unless empty: the next step could
+    // not be queued, and a job that never ended would leave its owner waiting for ever.
+    void endWithoutQueue(const QString &failure);
     void runState(bool &requeue);
     // The error of a step that ran out of memory, naming what the step was doing.
     QString outOfMemoryMessage(State state);

@@ -7,6 +7,7 @@
 #include "packer/SpritePolygonCache.h"
 #include "packer/SpriteSorting.h"
 #include "qrv_tools/core/ILogListener.h"
+#include "qrv_tools/core/MakeShared.h"
 #include "qrv_tools/core/OrderedBlockingMap.h"
 #include "qrv_tools/core/WorkerPool.h"
 #include "qrv_tools/lib_imageio/ErrorCollector.h"
@@ -54,9 +55,9 @@ void PackerJobSprites::createSprites(SpriteFileTreeModel *model, const QSharedPo
             const QString key = node->filePath();
             if (individualMap && individualMap->contains(key))
                 individual = SpriteSource::individualValues(*individualMap->value(key));
-            auto source = QSharedPointer<SpriteSource>::create(*node, individual, applyScale9, sheetName);
+            auto source = makeShared<SpriteSource>(*node, individual, applyScale9, sheetName);
             if (SpriteImageNode *normal = node->normalMap()) {
-                auto normalSource = QSharedPointer<SpriteSource>::create(*normal, individual, applyScale9, sheetName);
+                auto normalSource = makeShared<SpriteSource>(*normal, individual, applyScale9, sheetName);
                 source->setNormalMap(normalSource);
                 if (!normalSource->isSolid())
                     mNormalMapsHaveAlpha = true;
@@ -78,7 +79,7 @@ QList<QSharedPointer<Sprite>> PackerJobSprites::makeSprites(const QSharedPointer
     for (const QSharedPointer<SpriteSource> &source : mSources) {
         if (source->variantFilterMatch(index).isNull())
             continue;
-        auto sprite = QSharedPointer<Sprite>::create(source, trimMode, trimNames, variant);
+        auto sprite = makeShared<Sprite>(source, trimMode, trimNames, variant);
         if (source->normalMap())
             sprite->setNormalMapSource(source->normalMap());
         out.append(sprite);

@@ -12,8 +12,8 @@ bool PreparedSpriteCache::restore(const QByteArray &key, Sprite &sprite)
         const auto it = mEntries.find(key);
         if (it == mEntries.end())
             return false;
-        it->lastRun = mRun;
-        prepared = it->sprite;
+        it->second.lastRun = mRun;
+        prepared = it->second.sprite;
     }
     sprite.copyPreparation(*prepared);
     return true;
@@ -22,7 +22,7 @@ bool PreparedSpriteCache::restore(const QByteArray &key, Sprite &sprite)
 void PreparedSpriteCache::store(const QByteArray &key, const QSharedPointer<Sprite> &prepared)
 {
     QMutexLocker lock(&mMutex);
-    mEntries.insert(key, Entry{prepared, mRun});
+    mEntries.insert_or_assign(key, Entry{prepared, mRun});
 }
 
 void PreparedSpriteCache::beginRun()
@@ -34,11 +34,11 @@ void PreparedSpriteCache::beginRun()
 void PreparedSpriteCache::finishRun()
 {
     QMutexLocker lock(&mMutex);
-    mEntries.removeIf([this](const QHash<QByteArray, Entry>::iterator it) { return it->lastRun + 1 < mRun; });
+    std::erase_if(mEntries, [this](const auto &entry) { return entry.second.lastRun + 1 < mRun; });
 }
 
 qsizetype PreparedSpriteCache::size() const
 {
     QMutexLocker lock(&mMutex);
-    return mEntries.size();
+    return qsizetype(mEntries.size());
 }

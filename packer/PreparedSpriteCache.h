@@ -6,10 +6,13 @@
 // with every load) and the settings that shape them. Entries that two runs in a row left
 // unused go. Safe to use from many threads at once.
 
+#include "qrv_tools/core/StdHash.h"
+
 #include <QByteArray>
-#include <QHash>
 #include <QMutex>
 #include <QSharedPointer>
+
+#include <unordered_map>
 
 class Sprite;
 
@@ -35,7 +38,9 @@ private:
         QSharedPointer<Sprite> sprite;
         quint64 lastRun = 0;
     };
-    QHash<QByteArray, Entry> mEntries;
+    // Stored by the preparing threads: a standard map, as Qt's hash grows inside functions that
+    // may not throw.
+    std::unordered_map<QByteArray, Entry, QtKeyHash> mEntries;
     quint64 mRun = 0;
     mutable QMutex mMutex;
 };

@@ -6,9 +6,8 @@
 #include "settings/SettingsEnums.h"
 #include "sprites/Sprite.h"
 
-#include <QSet>
-
 #include <limits>
+#include <unordered_set>
 
 namespace {
 
@@ -69,7 +68,7 @@ qint64 usableArea(const QSize &size, const AlgorithmParameter &parameter)
     return (size.width() + grow) * (size.height() + grow);
 }
 
-QMultiHash<int, QSize> candidateSheetSizes(const AlgorithmParameter &parameter)
+CandidateSheetSizes candidateSheetSizes(const AlgorithmParameter &parameter)
 {
     const QSize fixed = parameter.fixedTextureSize();
     QSize minimum(1, 1);
@@ -90,22 +89,21 @@ QMultiHash<int, QSize> candidateSheetSizes(const AlgorithmParameter &parameter)
 
     const QList<int> widths = dimensionSteps(minimum.width(), maximum.width());
     const QList<int> heights = dimensionSteps(minimum.height(), maximum.height());
-    QMultiHash<int, QSize> candidates;
-    QSet<quint64> seen;
+    CandidateSheetSizes candidates;
+    std::unordered_set<quint64> seen;
     for (int w : widths) {
         for (int h : heights) {
             if (parameter.forceSquared() && w != h)
                 continue;
             const QSize size = validateFixedTextureSize(QSize(w, h), parameter);
-            if (size.isEmpty() || usableArea(size, parameter) < required || seen.contains(sizeId(size)))
+            if (size.isEmpty() || usableArea(size, parameter) < required || !seen.insert(sizeId(size)).second)
                 continue;
-            seen.insert(sizeId(size));
-            candidates.insert(areaKey(size), size);
+            candidates[areaKey(size)].append(size);
         }
     }
-    if (candidates.isEmpty()) {
+    if (candidates.empty()) {
         const QSize size = validateFixedTextureSize(maximum, parameter);
-        candidates.insert(areaKey(size), size);
+        candidates[areaKey(size)].append(size);
     }
     return candidates;
 }

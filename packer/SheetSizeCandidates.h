@@ -4,14 +4,21 @@
 // sprites need. Keyed by area so the search can take the smallest areas first.
 
 #include <QList>
-#include <QMultiHash>
 #include <QSize>
+
+#include <map>
 
 class AlgorithmParameter;
 
+// Sizes by area (width times height, capped at the largest int; 0 for an invalid size),
+// smallest area first; the sizes of one area in the order they were found. A standard map:
+// the size search runs on worker threads, and Qt's hash grows inside functions that may not
+// throw.
+using CandidateSheetSizes = std::map<int, QList<QSize>>;
+
 // Never empty: when no size offers enough area, the maximum shrunk to the rules. Throws what
 // validateFixedTextureSize throws.
-QMultiHash<int, QSize> candidateSheetSizes(const AlgorithmParameter &parameter);
+CandidateSheetSizes candidateSheetSizes(const AlgorithmParameter &parameter);
 
 // The largest padded sprite area among the sprites whose padded sides are both below limit's.
 quint64 largestFittingSpriteArea(const AlgorithmParameter &parameter, const QSize &limit);

@@ -2,6 +2,7 @@
 
 #include "packer/SmartUpdateHashNew.h"
 #include "packer/SmartUpdateHashPublished.h"
+#include "qrv_tools/core/MakeShared.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,12 +16,12 @@ SmartUpdateCheck::~SmartUpdateCheck() = default;
 
 void SmartUpdateCheck::createNewHash(const QSharedPointer<SettingsBase> &settings, SpriteFileTreeModel *model)
 {
-    mNewHash = QSharedPointer<SmartUpdateHashNew>::create(settings, model);
+    mNewHash = makeShared<SmartUpdateHashNew>(settings, model);
 }
 
 void SmartUpdateCheck::loadPublishedHash(const QStringList &dataFiles, const QStringList &outputFiles)
 {
-    mPublishedHash = QSharedPointer<SmartUpdateHashPublished>::create(findMarker(dataFiles), outputFiles);
+    mPublishedHash = makeShared<SmartUpdateHashPublished>(findMarker(dataFiles), outputFiles);
 }
 
 QString SmartUpdateCheck::findMarker(const QStringList &files) const

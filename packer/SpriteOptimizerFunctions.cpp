@@ -10,8 +10,10 @@
 #include "polygon/Triangulator.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/GLogStream.h"
+#include "qrv_tools/core/MakeShared.h"
 #include "qrv_tools/lib_imageio/AlphaOperations.h"
 #include "qrv_tools/lib_imageio/BackgroundMask.h"
+#include "qrv_tools/lib_imageio/ImageCopy.h"
 #include "qrv_tools/lib_imageio/ImageExtrude.h"
 #include "qrv_tools/lib_imageio/ImageTrim.h"
 #include "qrv_tools/lib_imageio/PixelFormatConversion.h"
@@ -220,8 +222,8 @@ QImage SpriteOptimizerFunctions::tracePolygon(const QImage &image, bool keepCent
     }
     trimRect = SpritePolygons(polygons).boundingRect();
     sprite->setShapes(polygons, indices);
-    return extrudeImage(image, e, QRect())
-        .copy(QRect(trimRect.x(), trimRect.y(), trimRect.width() + 2 * e, trimRect.height() + 2 * e));
+    return copyImageArea(extrudeImage(image, e, QRect()),
+                         QRect(trimRect.x(), trimRect.y(), trimRect.width() + 2 * e, trimRect.height() + 2 * e));
 }
 
 void SpriteOptimizerFunctions::updateNormalMap(const QSharedPointer<Sprite> &sprite) const
@@ -248,7 +250,7 @@ void SpriteOptimizerFunctions::updateNormalMap(const QSharedPointer<Sprite> &spr
     }
     normal = scaleSprite(normal, mVariant->scale() * src->scale(), int(g.scaleMode()), mVariant->maxTextureSize());
     normal = extrudeImage(normal, mVariant->extrude(), QRect());
-    normal = normal.copy(QRect(sprite->trimRect().topLeft(), sprite->image().size()));
+    normal = copyImageArea(normal, QRect(sprite->trimRect().topLeft(), sprite->image().size()));
     if (mSettings->alphaHandling() == SettingsBaseEnums::DiscardAlpha) {
         if (polygonMode)
             setAlphaOpaqueWhereVisible(normal);
@@ -263,7 +265,7 @@ QSharedPointer<Sprite> SpriteOptimizerFunctions::updateScaledSprite(const QShare
 {
     const SpriteSettings &g = *mSettings->globalSpriteSettings();
     const QSharedPointer<SpriteSource> src = sprite1x->source();
-    auto sprite = QSharedPointer<Sprite>::create(src, int(g.trimMode()), mSettings->trimSpriteNames(), mVariant);
+    auto sprite = makeShared<Sprite>(src, int(g.trimMode()), mSettings->trimSpriteNames(), mVariant);
     sprite->setNormalMapSource(src->normalMap());
     QImage image = src->image();
     if (mSettings->alphaHandling() == SettingsBaseEnums::ClearTransparentPixels)
@@ -277,7 +279,7 @@ QSharedPointer<Sprite> SpriteOptimizerFunctions::updateScaledSprite(const QShare
     const QRect trimRect(roundHalfUp(r1.x() * factor), roundHalfUp(r1.y() * factor), roundHalfUp(r1.width() * factor),
                          roundHalfUp(r1.height() * factor));
     const QSize cut(roundHalfUp(sprite1x->image().width() * factor), roundHalfUp(sprite1x->image().height() * factor));
-    image = image.copy(QRect(trimRect.topLeft(), cut));
+    image = copyImageArea(image, QRect(trimRect.topLeft(), cut));
     image = finishPixels(image, sprite->trimMode());
     sprite->setImage(image, untrimmedSize, trimRect);
     sprite->setRectangleShape(trimRect);

@@ -1,16 +1,20 @@
 #include "packer/SpritePolygonCache.h"
 
+#include "qrv_tools/core/MakeShared.h"
+
 #include <QMutexLocker>
 
 bool SpritePolygonCache::find(int sourceId, bool heuristicMask, double scale, int trimMargin, int tracerTolerance,
                               QList<PolygonWithHoles> &polygons, QList<int> &triangleIndices) const
 {
-    QList<QSharedPointer<const SpritePolygonCacheEntry>> candidates;
+    std::vector<QSharedPointer<const SpritePolygonCacheEntry>> candidates;
     {
         QMutexLocker lock(&mMutex);
-        candidates = mEntries.values(sourceId);
+        const auto found = mEntries.find(sourceId);
+        if (found != mEntries.end())
+            candidates.assign(found->second.rbegin(), found->second.rend());
     }
-    for (const auto &entry : std::as_const(candidates)) {
+    for (const auto &entry : candidates) {
         if (entry->heuristicMask == heuristicMask && entry->scale == scale && entry->trimMargin == trimMargin
             && entry->tracerTolerance == tracerTolerance) {
             polygons = entry->polygons;
@@ -24,7 +28,7 @@ bool SpritePolygonCache::find(int sourceId, bool heuristicMask, double scale, in
 void SpritePolygonCache::insert(int sourceId, bool heuristicMask, double scale, int trimMargin, int tracerTolerance,
                                 const QList<PolygonWithHoles> &polygons, const QList<int> &triangleIndices)
 {
-    auto entry = QSharedPointer<SpritePolygonCacheEntry>::create();
+    auto entry = makeShared<SpritePolygonCacheEntry>();
     entry->heuristicMask = heuristicMask;
     entry->scale = scale;
     entry->trimMargin = trimMargin;
@@ -32,12 +36,11 @@ void SpritePolygonCache::insert(int sourceId, bool heuristicMask, double scale, 
     entry->polygons = polygons;
     entry->triangleIndices = triangleIndices;
     QMutexLocker lock(&mMutex);
-    mEntries.insert(sourceId, entry);
+    mEntries[sourceId].push_back(entry);
 }
 
 void SpritePolygonCache::remove(int sourceId)
 {
     QMutexLocker lock(&mMutex);
-    if (!mEntries.isEmpty())
-        mEntries.remove(sourceId);
+    mEntries.erase(sourceId);
 }

@@ -7,9 +7,11 @@
 #include "polygon/PolygonWithHoles.h"
 
 #include <QList>
-#include <QMultiHash>
 #include <QMutex>
 #include <QSharedPointer>
+
+#include <unordered_map>
+#include <vector>
 
 struct SpritePolygonCacheEntry
 {
@@ -37,6 +39,8 @@ public:
     void remove(int sourceId);
 
 private:
-    QMultiHash<int, QSharedPointer<const SpritePolygonCacheEntry>> mEntries;
+    // Each source's entries, oldest first. Filled by the preparing threads: a standard map, as
+    // Qt's hash grows inside functions that may not throw.
+    std::unordered_map<int, std::vector<QSharedPointer<const SpritePolygonCacheEntry>>> mEntries;
     mutable QMutex mMutex;
 };

@@ -278,20 +278,21 @@ void differencePositive(const Paths64 &subjects, const Paths64 &clips, PolyTree6
     c.Execute(ClipperLib::ctDifference, result, ClipperLib::pftPositive, ClipperLib::pftPositive);
 }
 
-void intersectPositive(const Paths64 &subjects, const Paths64 &clips, Paths64 &result)
+bool intersectPositive(const Paths64 &subjects, const Paths64 &clips, Paths64 &result)
 {
-    intersectToPaths(subjects, clips, FillRule::Positive, result);
+    return intersectToPaths(subjects, clips, FillRule::Positive, result);
 }
 
-void intersectToPaths(const Paths64 &subjects, const Paths64 &clips, FillRule fillRule, Paths64 &result)
+bool intersectToPaths(const Paths64 &subjects, const Paths64 &clips, FillRule fillRule, Paths64 &result)
 {
     const ClipperLib::PolyFillType fill = ClipperInteropDetail::fillType(fillRule);
     ClipperInteropDetail::Booleans c;
     c.AddPaths(subjects, ClipperLib::ptSubject, true);
     c.AddPaths(clips, ClipperLib::ptClip, true);
     Paths64 out;
-    c.Execute(ClipperLib::ctIntersection, out, fill, fill);
+    const bool clipped = c.Execute(ClipperLib::ctIntersection, out, fill, fill);
     result.swap(out);
+    return clipped;
 }
 
 void unionInPlace(Paths64 &paths, FillRule fillRule)
@@ -304,12 +305,12 @@ void unionInPlace(Paths64 &paths, FillRule fillRule)
     paths.swap(out);
 }
 
-void unionToTree(const Paths64 &paths, FillRule fillRule, PolyTree64 &result)
+bool unionToTree(const Paths64 &paths, FillRule fillRule, PolyTree64 &result)
 {
     const ClipperLib::PolyFillType fill = ClipperInteropDetail::fillType(fillRule);
     ClipperInteropDetail::Booleans c;
     c.AddPaths(paths, ClipperLib::ptSubject, true);
-    c.Execute(ClipperLib::ctUnion, result, fill, fill);
+    return c.Execute(ClipperLib::ctUnion, result, fill, fill);
 }
 
 void offsetPaths(const Paths64 &in, Paths64 &out, int delta, JoinType joinType, double miterLimit)

@@ -56,13 +56,16 @@ QRect rotateRectExact(const QRect &rect, int angle);
 
 // Boolean operations and offsets; the result may be one of the inputs. Offsets take the
 // delta in pixels. Errors of the clipping library (coordinates out of its range) pass on.
+// The clipping library catches every exception inside a Boolean operation, a failed
+// allocation included, and only leaves the result empty; the operations that tell return
+// false then.
 void differencePositive(const Paths64 &subjects, const Paths64 &clips, Paths64 &result);
 void differencePositive(const Paths64 &subjects, const Paths64 &clips, PolyTree64 &result);
-void intersectPositive(const Paths64 &subjects, const Paths64 &clips, Paths64 &result);
+bool intersectPositive(const Paths64 &subjects, const Paths64 &clips, Paths64 &result);
 void unionInPlace(Paths64 &paths, FillRule fillRule);
 // Union of subjects only, into a tree of outlines, holes and islands.
-void unionToTree(const Paths64 &paths, FillRule fillRule, PolyTree64 &result);
-void intersectToPaths(const Paths64 &subjects, const Paths64 &clips, FillRule fillRule, Paths64 &result);
+bool unionToTree(const Paths64 &paths, FillRule fillRule, PolyTree64 &result);
+bool intersectToPaths(const Paths64 &subjects, const Paths64 &clips, FillRule fillRule, Paths64 &result);
 void offsetPaths(const Paths64 &in, Paths64 &out, int delta, JoinType joinType, double miterLimit);
 void offsetPaths(const Paths64 &in, Paths64 &out, double delta, JoinType joinType, double miterLimit);
 // Morphological closing: offset outward by distance pixels and back (square joins, miter

@@ -5,6 +5,7 @@
 #include "polygon/TracerError.h"
 #include "qrv_tools/core/GLogStream.h"
 #include "qrv_tools/core/GLogServer.h"
+#include "qrv_tools/core/MakeShared.h"
 
 #include <algorithm>
 #include <limits>
@@ -17,7 +18,7 @@ void FreeList::reset(int width, int height, int borderPadding)
     mCursor = 0;
     mCurrent = nullptr;
     mBlocks.clear();
-    mBlocks.append(QSharedPointer<FreeBlock>::create(initialPaths()));
+    mBlocks.append(makeShared<FreeBlock>(initialPaths()));
 }
 
 Paths64 FreeList::initialPaths() const
@@ -97,7 +98,7 @@ QList<QSharedPointer<FreeBlock>> FreeList::splitBlock(const FreeBlock &block, co
     QList<QSharedPointer<FreeBlock>> pieces;
     for (Paths64 &group : groups) {
         snapPathsToPixels(group);
-        pieces.append(QSharedPointer<FreeBlock>::create(group));
+        pieces.append(makeShared<FreeBlock>(group));
     }
     return pieces;
 }
@@ -130,7 +131,7 @@ void OccupiedPaths::setWalls(int width, int height, bool rightWall, bool bottomW
     Path64 path;
     const auto addWall = [&](int x, int y, int w, int h) {
         rectanglePath(path, x, y, w, h);
-        mWalls.append(QSharedPointer<OccupiedPath>::create(path));
+        mWalls.append(makeShared<OccupiedPath>(path));
     };
     addWall(-20, -20, t + 20, height + 40);
     addWall(0, -20, width, t + 20);
@@ -147,7 +148,7 @@ void OccupiedPaths::addShape(const PackableShape *shape, const QPoint &position,
     offsetPaths(shape->shapeRef(), grown, shapePadding, JoinType::Square, 2.0);
     translatePaths(grown, pixelOffsetToPath(position));
     for (const Path64 &path : grown)
-        mPaths.append(QSharedPointer<OccupiedPath>::create(path));
+        mPaths.append(makeShared<OccupiedPath>(path));
 }
 
 double OccupiedPaths::score(const PackableShape *shape, const QPoint &position) const

@@ -2,10 +2,12 @@
 
 #include "polygon/PolygonGeometry.h"
 
-#include <QHash>
+#include "qrv_tools/core/StdHash.h"
+
 #include <QMap>
 
 #include <algorithm>
+#include <unordered_set>
 
 bool operator<(const PolygonEdge &a, const PolygonEdge &b)
 {
@@ -32,8 +34,10 @@ struct PointKey
 
 QList<QPolygon> mergeAdjacentPolygons(const QList<QPolygon> &polygons)
 {
-    QMultiHash<PolygonEdge, bool> edges;
-    edges.reserve(polygons.size() * 4);
+    // A standard set: merging runs on worker threads, and Qt's hash grows inside functions that
+    // may not throw.
+    std::unordered_multiset<PolygonEdge, QtKeyHash> edges;
+    edges.reserve(size_t(polygons.size()) * 4);
     for (const QPolygon &polygon : polygons) {
         const qsizetype n = polygon.size();
         for (qsizetype i = 0; i < n; ++i) {
@@ -43,14 +47,14 @@ QList<QPolygon> mergeAdjacentPolygons(const QList<QPolygon> &polygons)
             if (it != edges.end())
                 edges.erase(it);
             else
-                edges.insert(e, true);
+                edges.insert(e);
         }
     }
 
     QList<PolygonEdge> list;
-    list.reserve(edges.size());
-    for (auto it = edges.cbegin(); it != edges.cend(); ++it)
-        list.append(it.key());
+    list.reserve(qsizetype(edges.size()));
+    for (const PolygonEdge &e : edges)
+        list.append(e);
     std::sort(list.begin(), list.end());
 
     // Each insertion goes before the equal keys already held, so the first entry of a point is

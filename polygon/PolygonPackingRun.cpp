@@ -22,7 +22,8 @@ PolygonPackingRun::PolygonPackingRun(const AlgorithmParameter &parameter, IAbort
 
 QSharedPointer<Sprite> PolygonPackingRun::spriteHandle(const PolySprite *sprite) const
 {
-    return mSpriteTable.value(sprite);
+    const auto it = mSpriteTable.find(sprite);
+    return it == mSpriteTable.end() ? QSharedPointer<Sprite>() : it->second;
 }
 
 void PolygonPackingRun::prepareSprites()
@@ -37,7 +38,7 @@ void PolygonPackingRun::prepareSprites()
         }
         const PolySprite *pointer = sprite.data();
         mSprites.append(pointer);
-        mSpriteTable.insert(pointer, sprite);
+        mSpriteTable.insert_or_assign(pointer, sprite);
     }
 }
 

@@ -6,7 +6,7 @@
 #include "polygon/PolygonSheetPacker.h"
 #include "sprites/PackedResult.h"
 
-#include <QHash>
+#include <unordered_map>
 
 class IAbortCheck;
 class ILogListener;
@@ -35,5 +35,7 @@ private:
     IAbortCheck *mAbortCheck;
     ILogListener *mListener;
     QList<const PolySprite *> mSprites;
-    QHash<const PolySprite *, QSharedPointer<Sprite>> mSpriteTable;
+    // A standard map: the packing runs on worker threads, and Qt's hash grows inside functions
+    // that may not throw.
+    std::unordered_map<const PolySprite *, QSharedPointer<Sprite>> mSpriteTable;
 };

@@ -9,6 +9,8 @@
 
 #include <QLine>
 
+#include <memory>
+
 bool RingSplitter::PointLess::operator()(const QPoint &a, const QPoint &b) const
 {
     return lessPointXThenY(a, b);
@@ -25,10 +27,10 @@ RingSplitter::Node *RingSplitter::node(const QPoint &point)
     auto it = mNodes.find(point);
     if (it != mNodes.end())
         return it->second;
-    Node *n = new Node;
+    auto n = std::make_unique<Node>();
     n->point = point;
-    mNodes.emplace(point, n);
-    return n;
+    mNodes.emplace(point, n.get());
+    return n.release();
 }
 
 QList<QPolygon> RingSplitter::split(const QPolygon &ring)

@@ -7,9 +7,9 @@
 #include <QList>
 #include <QPoint>
 #include <QPolygon>
-#include <QSet>
 
 #include <map>
+#include <set>
 
 class RingSplitter
 {
@@ -48,6 +48,8 @@ private:
     Node *node(const QPoint &point);
 
     QList<Segment> mSegments;
-    QSet<QPoint> mPoints;
+    // Sorted, so that of several vertices on one edge the same one splits it first in every run
+    // (Qt's set met them in a per-process order, and grows inside functions that may not throw).
+    std::set<QPoint, PointLess> mPoints;
     std::map<QPoint, Node *, PointLess> mNodes;
 };

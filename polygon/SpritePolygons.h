@@ -25,7 +25,8 @@ public:
     void canonicalize();
 
     // Simplifies to the area tolerance (square pixels) until the vertex count stops falling;
-    // returns that count. Throws TracerError for a negative tolerance or a failed ring.
+    // returns that count. Throws TracerError for a negative tolerance, a failed ring or an
+    // outline the clipping library gave up on.
     int optimize(int tolerance);
     // Morphological closing by distance pixels, united with the shapes and cut to the sprite.
     void closeGaps(int distance);

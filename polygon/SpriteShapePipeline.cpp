@@ -13,6 +13,14 @@
 
 namespace SpriteShapePipelineDetail {
 
+// An operation the clipping library gave up on leaves an empty result: taken as it is, the
+// sprite would lose its pixels. As any shape that cannot be traced, it keeps its rectangle.
+void requireClipped(bool clipped)
+{
+    if (!clipped)
+        throw TracerError(QStringLiteral("Polygon clipping failed"));
+}
+
 Path64 clipRectangle(const QList<PolygonWithHoles> &polygons)
 {
     const QSize size = polygons.first().size();
@@ -61,9 +69,9 @@ void SpritePolygons::closeGaps(int distance)
     polygonsToPaths(pathsToPolygons(closed, kPathUnitsPerPixel), snapped, kPathUnitsPerPixel);
     snapped.insert(snapped.end(), before.begin(), before.end());
     Paths64 flat;
-    intersectPositive(snapped, Paths64{clipRectangle(mPolygons)}, flat);
+    requireClipped(intersectPositive(snapped, Paths64{clipRectangle(mPolygons)}, flat));
     PolyTree64 tree;
-    unionToTree(flat, FillRule::Positive, tree);
+    requireClipped(unionToTree(flat, FillRule::Positive, tree));
     mPolygons = polyTreeToPolygonsWithHoles(tree, size);
     canonicalize();
 }
@@ -93,7 +101,7 @@ void SpritePolygons::normalize()
         return;
     const QSize size = mPolygons.first().size();
     Paths64 flat;
-    intersectPositive(allRings(mPolygons), Paths64{clipRectangle(mPolygons)}, flat);
+    requireClipped(intersectPositive(allRings(mPolygons), Paths64{clipRectangle(mPolygons)}, flat));
     Paths64 rings;
     Path64 path;
     for (const Path64 &p : flat) {
@@ -104,6 +112,6 @@ void SpritePolygons::normalize()
         }
     }
     PolyTree64 tree;
-    unionToTree(rings, FillRule::Positive, tree);
+    requireClipped(unionToTree(rings, FillRule::Positive, tree));
     mPolygons = polyTreeToPolygonsWithHoles(tree, size);
 }

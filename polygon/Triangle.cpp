@@ -2,7 +2,9 @@
 
 #include "polygon/TracerError.h"
 
-#include <QHash>
+#include "qrv_tools/core/StdHash.h"
+
+#include <unordered_map>
 
 #include <utility>
 
@@ -49,13 +51,15 @@ QList<QPoint> &Triangulation::vertexList(QList<QPoint> &out) const
 
 QList<int> vertexIndices(const QList<QPoint> &vertices, const QList<QPoint> &points)
 {
-    QHash<QPoint, int> positions;
-    positions.reserve(vertices.size());
+    // A standard map: this runs on the preparing threads, and Qt's hash grows inside functions
+    // that may not throw. The first position of a point wins.
+    std::unordered_map<QPoint, int, QtKeyHash> positions;
+    positions.reserve(size_t(vertices.size()));
     for (int i = int(vertices.size()) - 1; i >= 0; --i)
-        positions.insert(vertices.at(i), i);
+        positions.insert_or_assign(vertices.at(i), i);
     QList<int> indices;
     indices.reserve(points.size());
     for (const QPoint &p : points)
-        indices.append(positions.value(p, 0));
+        indices.append(valueOr(positions, p, 0));
     return indices;
 }

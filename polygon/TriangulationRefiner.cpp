@@ -4,9 +4,10 @@
 #include "polygon/TracerError.h"
 
 #include <QMatrix4x4>
-#include <QMultiHash>
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 size_t qHash(const QLine &edge, size_t seed) noexcept
 {
@@ -43,25 +44,31 @@ TriangulationRefiner::TriangulationRefiner(const QList<Triangle> &triangles)
     : mTriangles(triangles)
 {
     mTriangles.detach();
-    QMultiHash<QLine, Triangle *> edges;
-    edges.reserve(mTriangles.size() * 3);
+    // The triangles of every edge in the order met.
+    std::unordered_map<QLine, std::vector<Triangle *>, QtKeyHash> edges;
+    edges.reserve(size_t(mTriangles.size()) * 3);
     for (Triangle &t : mTriangles)
         for (int k = 0; k < 3; ++k)
-            edges.insert(normalizedEdge(t.corner(k), t.corner((k + 1) % 3)), &t);
-    mQueue.reserve(edges.size());
-    QList<QLine> keys = edges.uniqueKeys();
+            edges[normalizedEdge(t.corner(k), t.corner((k + 1) % 3))].push_back(&t);
+    mQueue.reserve(qsizetype(edges.size()));
+    QList<QLine> keys;
+    keys.reserve(qsizetype(edges.size()));
+    for (const auto &entry : edges)
+        keys.append(entry.first);
     std::sort(keys.begin(), keys.end(), [](const QLine &a, const QLine &b) {
         if (a.p1() != b.p1())
             return lessPointXThenY(a.p1(), b.p1());
         return lessPointXThenY(a.p2(), b.p2());
     });
+    // An inner edge's pair holds the triangle met last first: which of the two a flip turns
+    // into which decides the order of the triangles.
     for (const QLine &key : std::as_const(keys)) {
-        const QList<Triangle *> list = edges.values(key);
+        const std::vector<Triangle *> &list = edges.at(key);
         if (list.size() == 2) {
-            mEdgeTriangles.insert(key, {list.at(0), list.at(1)});
+            mEdgeTriangles.insert_or_assign(key, TrianglePair{list.at(1), list.at(0)});
             mQueue.append(key);
         } else if (list.size() == 1) {
-            mEdgeTriangles.insert(key, {list.at(0), nullptr});
+            mEdgeTriangles.insert_or_assign(key, TrianglePair{list.at(0), nullptr});
         } else {
             throw TracerError(QStringLiteral("Broken triangulation"));
         }
@@ -117,7 +124,7 @@ void TriangulationRefiner::refineTriangulation()
         const QLine edge = mQueue.takeFirst();
         const QPoint a = edge.p1();
         const QPoint b = edge.p2();
-        const TrianglePair pair = mEdgeTriangles.value(edge);
+        const TrianglePair pair = valueOr(mEdgeTriangles, edge);
         Triangle *t1 = pair.first;
         Triangle *t2 = pair.second;
         if (!t1 || !t2)
@@ -128,7 +135,7 @@ void TriangulationRefiner::refineTriangulation()
             continue;
         removeTriangle(t1);
         removeTriangle(t2);
-        mEdgeTriangles.remove(edge);
+        mEdgeTriangles.erase(edge);
         *t1 = Triangle(c, d, a);
         *t2 = Triangle(c, d, b);
         mEdgeTriangles[normalizedEdge(c, d)] = TrianglePair();

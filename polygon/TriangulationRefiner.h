@@ -6,9 +6,14 @@
 
 #include "polygon/Triangle.h"
 
-#include <QHash>
+#include "qrv_tools/core/StdHash.h"
+
 #include <QLine>
 #include <QList>
+
+#include <unordered_map>
+
+size_t qHash(const QLine &edge, size_t seed = 0) noexcept;
 
 class TriangulationRefiner
 {
@@ -40,8 +45,8 @@ private:
     bool isInteriorEdge(const QLine &edge);
 
     QList<Triangle> mTriangles;
-    QHash<QLine, TrianglePair> mEdgeTriangles;
+    // A standard map: refinement runs on the preparing threads, and Qt's hash grows inside
+    // functions that may not throw.
+    std::unordered_map<QLine, TrianglePair, QtKeyHash> mEdgeTriangles;
     QList<QLine> mQueue;
 };
-
-size_t qHash(const QLine &edge, size_t seed = 0) noexcept;

@@ -53,11 +53,12 @@ Triangulation TriangulatorEC::triangulate(const PolygonWithHoles &polygon)
 void TriangulatorEC::buildNeighbours(const QPolygon &p)
 {
     mNeighbours.clear();
-    mNeighbours.reserve(p.size());
+    mNeighbours.reserve(size_t(p.size()));
     const qsizetype n = p.size();
     for (qsizetype i = 0; i < n; ++i) {
-        mNeighbours.insert(p.at(i), p.at(i == 0 ? n - 1 : i - 1));
-        mNeighbours.insert(p.at(i), p.at(i == n - 1 ? 0 : i + 1));
+        std::vector<QPoint> &neighbours = mNeighbours[p.at(i)];
+        neighbours.push_back(p.at(i == 0 ? n - 1 : i - 1));
+        neighbours.push_back(p.at(i == n - 1 ? 0 : i + 1));
     }
 }
 
@@ -93,8 +94,10 @@ QPolygon TriangulatorEC::clipEars(QPolygon q)
 bool TriangulatorEC::neighbourEdgeCrosses(const QPoint &v, const QPoint &s, const QPoint &e) const
 {
     const QLine edge(s, e);
-    for (auto it = mNeighbours.constFind(v); it != mNeighbours.cend() && it.key() == v; ++it) {
-        const QPoint &w = it.value();
+    const auto found = mNeighbours.find(v);
+    if (found == mNeighbours.end())
+        return false;
+    for (const QPoint &w : found->second) {
         if (w == s || w == e)
             continue;
         if (segmentsIntersect(QLine(v, w), edge, true))

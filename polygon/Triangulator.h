@@ -6,7 +6,12 @@
 #include "polygon/PolygonWithHoles.h"
 #include "polygon/Triangle.h"
 
-#include <QMultiHash>
+#include "qrv_tools/core/StdHash.h"
+
+#include <QPoint>
+
+#include <unordered_map>
+#include <vector>
 #include <QPolygon>
 
 class Triangulator
@@ -34,7 +39,9 @@ private:
 
     QList<QPolygon> mPending;
     QList<Triangle> mTriangles;
-    QMultiHash<QPoint, QPoint> mNeighbours;
+    // Both neighbours of every outline point. A standard map: triangulation runs on the
+    // preparing threads, and Qt's hash grows inside functions that may not throw.
+    std::unordered_map<QPoint, std::vector<QPoint>, QtKeyHash> mNeighbours;
 };
 
 // A new ear-clipping triangulator, owned by the caller (also declared beside SpritePolygons).

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
+
 
 namespace {
 
@@ -81,7 +83,13 @@ void AttachNormalMapsVisitor::attach(SpriteTreeNode *sheet)
     mPass = Classify;
     sheet->accept(*this);
     if (mOptions.autodetectNormalMaps) {
-        mSuffix = commonSuffix(mNormalMaps.uniqueKeys());
+        // Sorted: the common suffix is capped by the first key, which must not depend on the
+        // order of a hash.
+        QStringList keys;
+        for (const auto &entry : mNormalMaps)
+            keys.append(entry.first);
+        keys.sort();
+        mSuffix = commonSuffix(keys);
         refineSuffix();
     } else {
         mSuffix = mOptions.normalMapSuffix;
@@ -124,7 +132,7 @@ void AttachNormalMapsVisitor::classify(SpriteImageNode *node)
     if (mOptions.autodetectNormalMaps) {
         if (isNormalMap(node->image())) {
             node->setIsNormalMap(true);
-            mNormalMaps.insert(normalMapKey(node), node);
+            mNormalMaps[normalMapKey(node)].push_back(node);
         } else {
             mTextureKeys.append(normalMapKey(node));
         }
@@ -138,7 +146,7 @@ void AttachNormalMapsVisitor::classify(SpriteImageNode *node)
     const bool suffixOk = suffix.isEmpty() || node->nameWithoutImageSuffix().endsWith(suffix, Qt::CaseSensitive);
     if (filterOk && suffixOk) {
         node->setIsNormalMap(true);
-        mNormalMaps.insert(normalMapKey(node), node);
+        mNormalMaps[normalMapKey(node)].push_back(node);
     }
 }
 
@@ -146,7 +154,7 @@ int AttachNormalMapsVisitor::countSuffixMatches(const QString &candidate) const
 {
     int count = 0;
     for (const QString &key : mTextureKeys)
-        if (mNormalMaps.contains(key + candidate))
+        if (mNormalMaps.count(key + candidate))
             ++count;
     return count;
 }
@@ -178,24 +186,31 @@ void AttachNormalMapsVisitor::pairTexture(SpriteImageNode *texture, bool sameFol
     if (!sameFolderOnly && texture->normalMap())
         return;
     const QString key = normalMapKey(texture) + mSuffix;
-    const QList<SpriteImageNode *> candidates = mNormalMaps.values(key);
+    const auto found = mNormalMaps.find(key);
+    if (found == mNormalMaps.end())
+        return;
+    std::vector<SpriteImageNode *> &candidates = found->second;
     SpriteImageNode *best = findBestNormalMap(texture, candidates, sameFolderOnly);
     if (!best)
         return;
-    mNormalMaps.remove(key, best);
+    candidates.erase(std::remove(candidates.begin(), candidates.end(), best), candidates.end());
+    if (candidates.empty())
+        mNormalMaps.erase(found);
     texture->setNormalMap(best);
     best->setTextureNode(texture);
 }
 
 SpriteImageNode *AttachNormalMapsVisitor::findBestNormalMap(const SpriteImageNode *texture,
-                                                            const QList<SpriteImageNode *> &candidates,
+                                                            const std::vector<SpriteImageNode *> &candidates,
                                                             bool sameFolderOnly) const
 {
     const QSize size = texture->image().size();
     const QString folder = folderOf(texture);
     SpriteImageNode *best = nullptr;
     qsizetype bestScore = 0;
-    for (SpriteImageNode *candidate : candidates) {
+    // The normal map met last is tried first.
+    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
+        SpriteImageNode *candidate = *it;
         if (candidate->image().size() != size)
             continue;
         const QString candidateFolder = folderOf(candidate);

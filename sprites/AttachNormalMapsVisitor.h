@@ -3,11 +3,14 @@
 // by name key plus suffix, same size, the same folder first and then the folder that shares
 // the most of its path. Unpaired normal maps get a warning.
 
+#include "qrv_tools/core/StdHash.h"
 #include "sprites/SpriteTreeVisitor.h"
 
-#include <QMultiHash>
 #include <QString>
 #include <QStringList>
+
+#include <unordered_map>
+#include <vector>
 
 class SpriteImageNode;
 
@@ -49,12 +52,14 @@ private:
     void refineSuffix();
     int countSuffixMatches(const QString &candidate) const;
     void pairTexture(SpriteImageNode *texture, bool sameFolderOnly);
-    SpriteImageNode *findBestNormalMap(const SpriteImageNode *texture, const QList<SpriteImageNode *> &candidates,
-                                       bool sameFolderOnly) const;
+    SpriteImageNode *findBestNormalMap(const SpriteImageNode *texture,
+                                       const std::vector<SpriteImageNode *> &candidates, bool sameFolderOnly) const;
 
     NormalMapOptions mOptions;
     int mPass = Reset;
-    QMultiHash<QString, SpriteImageNode *> mNormalMaps;
+    // The normal maps of every key, in the order met. A standard map: sprites are loaded on the
+    // editor's worker thread, and Qt's hash grows inside functions that may not throw.
+    std::unordered_map<QString, std::vector<SpriteImageNode *>, QtKeyHash> mNormalMaps;
     QStringList mTextureKeys;
     QString mSuffix;
 };

@@ -40,14 +40,15 @@ void DetectAnimationsVisitor::visitImage(SpriteImageNode *node)
         number = 0;
     auto it = mAnimationsByName.find(name);
     if (it == mAnimationsByName.end())
-        it = mAnimationsByName.insert(name, Animation(name));
-    it->addFrame(number, node->name());
+        it = mAnimationsByName.emplace(name, Animation(name)).first;
+    it->second.addFrame(number, node->name());
 }
 
 QList<Animation> DetectAnimationsVisitor::animations() const
 {
     QList<Animation> result;
-    for (Animation animation : mAnimationsByName) {
+    for (const auto &[name, found] : mAnimationsByName) {
+        Animation animation = found;
         animation.sortFrames();
         const QList<AnimationFrame> frames = animation.frames();
         if (mLibGdxFormat || (frames.size() >= 2 && frames.first().index() < 2))

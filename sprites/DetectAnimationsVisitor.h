@@ -5,8 +5,11 @@
 #include "sprites/Animation.h"
 #include "sprites/SpriteTreeVisitor.h"
 
-#include <QHash>
+#include "qrv_tools/core/StdHash.h"
+
 #include <QRegularExpression>
+
+#include <unordered_map>
 
 class DetectAnimationsVisitor : public SpriteTreeVisitor
 {
@@ -19,7 +22,9 @@ public:
     QList<Animation> animations() const;
 
 private:
-    QHash<QString, Animation> mAnimationsByName;
+    // A standard map: the sprites are loaded on the editor's worker thread, and Qt's hash grows
+    // inside functions that may not throw.
+    std::unordered_map<QString, Animation, QtKeyHash> mAnimationsByName;
     QRegularExpression mNamePattern;
     bool mLibGdxFormat;
 };

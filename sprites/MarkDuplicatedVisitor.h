@@ -4,8 +4,11 @@
 
 #include "sprites/SpriteTreeVisitor.h"
 
-#include <QHash>
+#include "qrv_tools/core/StdHash.h"
+
 #include <QString>
+
+#include <unordered_map>
 
 class SpriteTreeNode;
 
@@ -18,5 +21,7 @@ public:
 
 private:
     bool mSpritesheetOnly;
-    QHash<QString, SpriteTreeNode *> mNames[2];
+    // A standard map: the tree is scanned on the editor's worker thread, and Qt's hash grows
+    // inside functions that may not throw.
+    std::unordered_map<QString, SpriteTreeNode *, QtKeyHash> mNames[2];
 };

@@ -7,7 +7,7 @@
 void PruneUnseenSeenVisitor::visitChildren(SpriteBranchNode *node)
 {
     SpriteTreeVisitor::visitChildren(node);
-    QSet<SpriteTreeNode *> unseen;
+    std::unordered_set<SpriteTreeNode *> unseen;
     const QList<SpriteTreeNode *> children = node->children();
     for (SpriteTreeNode *child : children)
         if (!child->isSeen())

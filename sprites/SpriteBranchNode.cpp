@@ -25,15 +25,24 @@ void SpriteBranchNode::appendChild(SpriteTreeNode *child)
     // Callers never append a node twice; checking would make building a folder quadratic.
     if (!child)
         return;
-    mChildren.append(child);
-    const QString p = child->path();
-    if (!mChildByPath.contains(p))
-        mChildByPath.insert(p, child);
+    try {
+        const auto [indexed, added] = mChildByPath.try_emplace(child->path(), child);
+        try {
+            mChildren.append(child);
+        } catch (...) {
+            if (added)
+                mChildByPath.erase(indexed);
+            throw;
+        }
+    } catch (...) {
+        delete child;
+        throw;
+    }
 }
 
 SpriteTreeNode *SpriteBranchNode::findChildByPath(const QString &path) const
 {
-    return mChildByPath.value(path, nullptr);
+    return valueOr(mChildByPath, path, nullptr);
 }
 
 SpriteTreeNode *SpriteBranchNode::findChildByFileName(const QString &fileName) const
@@ -51,11 +60,12 @@ void SpriteBranchNode::removeChild(SpriteTreeNode *child)
         return;
     mChildren.removeAt(at);
     const QString p = child->path();
-    if (mChildByPath.value(p) == child) {
-        mChildByPath.remove(p);
+    const auto indexed = mChildByPath.find(p);
+    if (indexed != mChildByPath.end() && indexed->second == child) {
+        mChildByPath.erase(indexed);
         for (SpriteTreeNode *other : std::as_const(mChildren)) {
             if (other->path() == p) {
-                mChildByPath.insert(p, other);
+                mChildByPath.emplace(p, other);
                 break;
             }
         }
@@ -63,15 +73,15 @@ void SpriteBranchNode::removeChild(SpriteTreeNode *child)
     delete child;
 }
 
-void SpriteBranchNode::removeChildren(const QSet<SpriteTreeNode *> &children)
+void SpriteBranchNode::removeChildren(const std::unordered_set<SpriteTreeNode *> &children)
 {
-    if (children.isEmpty())
+    if (children.empty())
         return;
     QList<SpriteTreeNode *> kept;
     kept.reserve(mChildren.size());
     QList<SpriteTreeNode *> doomed;
     for (SpriteTreeNode *child : std::as_const(mChildren))
-        (children.contains(child) ? doomed : kept).append(child);
+        (children.count(child) ? doomed : kept).append(child);
     if (doomed.isEmpty())
         return;
     mChildren = kept;
@@ -82,10 +92,7 @@ void SpriteBranchNode::removeChildren(const QSet<SpriteTreeNode *> &children)
 void SpriteBranchNode::rebuildPathIndex()
 {
     mChildByPath.clear();
-    mChildByPath.reserve(mChildren.size());
-    for (SpriteTreeNode *child : std::as_const(mChildren)) {
-        const QString p = child->path();
-        if (!mChildByPath.contains(p))
-            mChildByPath.insert(p, child);
-    }
+    mChildByPath.reserve(size_t(mChildren.size()));
+    for (SpriteTreeNode *child : std::as_const(mChildren))
+        mChildByPath.try_emplace(child->path(), child);
 }

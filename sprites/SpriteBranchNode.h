@@ -4,9 +4,12 @@
 
 #include "sprites/SpriteTreeNode.h"
 
-#include <QHash>
+#include "qrv_tools/core/StdHash.h"
+
 #include <QList>
-#include <QSet>
+
+#include <unordered_map>
+#include <unordered_set>
 
 class SpriteBranchNode : public SpriteTreeNode
 {
@@ -17,7 +20,7 @@ public:
 
     void accept(SpriteTreeVisitor &visitor) override;
 
-    // Takes ownership.
+    // Takes ownership, also when it throws (running out of memory): the child is then deleted.
     void appendChild(SpriteTreeNode *child);
     QList<SpriteTreeNode *> children() const { return mChildren; }
     int childCount() const { return int(mChildren.size()); }
@@ -27,11 +30,13 @@ public:
     // Destroys the child with its subtree; ignores a pointer that is not a child.
     void removeChild(SpriteTreeNode *child);
     // Destroys all of these children in one pass (pruning thousands of nodes stays linear).
-    void removeChildren(const QSet<SpriteTreeNode *> &children);
+    void removeChildren(const std::unordered_set<SpriteTreeNode *> &children);
 
 private:
     void rebuildPathIndex();
 
     QList<SpriteTreeNode *> mChildren;
-    QHash<QString, SpriteTreeNode *> mChildByPath;
+    // A standard map: the tree is scanned on the editor's worker thread, and Qt's hash grows
+    // inside functions that may not throw.
+    std::unordered_map<QString, SpriteTreeNode *, QtKeyHash> mChildByPath;
 };

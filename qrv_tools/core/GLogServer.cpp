@@ -101,9 +101,9 @@ bool GLogServer::isEnabled(const char *context, int level)
     if (level == FATAL)
         return true;
     for (;;) {
-        const auto it = mContextLevels.constFind(name);
-        if (it != mContextLevels.constEnd())
-            return (level & it.value()) != 0;
+        const auto it = mContextLevels.find(name);
+        if (it != mContextLevels.end())
+            return (level & it->second) != 0;
         const qsizetype cut = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QStringLiteral("::")));
         if (cut < 0)
             break;
@@ -111,15 +111,15 @@ bool GLogServer::isEnabled(const char *context, int level)
         if (name.isEmpty())
             break;
     }
-    const auto root = mContextLevels.constFind(QStringLiteral("/"));
-    if (root != mContextLevels.constEnd())
-        return (level & root.value()) != 0;
+    const auto root = mContextLevels.find(QStringLiteral("/"));
+    if (root != mContextLevels.end())
+        return (level & root->second) != 0;
     return true;
 }
 
 void GLogServer::log(const char *context, int level, const QString &text)
 {
-    if (mSuppressed.contains(text.trimmed()))
+    if (mSuppressed.count(text.trimmed()))
         return;
 
     QString ctx = shortContext(context);
@@ -153,19 +153,21 @@ void GLogServer::writeLine(int level, const QString &line)
 void GLogServer::setContextLevels(const char *context, int mask)
 {
     QMutexLocker lock(&mMutex);
-    mContextLevels.insert(QString::fromUtf8(context), mask);
+    mContextLevels.insert_or_assign(QString::fromUtf8(context), mask);
 }
 
 int GLogServer::contextLevels(const QString &context)
 {
     QMutexLocker lock(&mMutex);
-    return mContextLevels.value(context, AllLevels);
+    return valueOr(mContextLevels, context, int(AllLevels));
 }
 
 QStringList GLogServer::knownContexts()
 {
     QMutexLocker lock(&mMutex);
-    return QStringList(mKnownContexts.cbegin(), mKnownContexts.cend());
+    QStringList known(mKnownContexts.cbegin(), mKnownContexts.cend());
+    known.sort();
+    return known;
 }
 
 void GLogServer::addSuppressedMessage(const QString &text)

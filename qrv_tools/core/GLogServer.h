@@ -3,14 +3,17 @@
 // back from "Class::method" to "Class" to the root "/", suppressed texts, and three sinks
 // (debugger output where the platform has one, standard error, the file named by QRV_LOG_FILE).
 
+#include "qrv_tools/core/StdHash.h"
+
 #include <QElapsedTimer>
-#include <QHash>
 #include <QMutex>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QStringList>
+
 #include <cstdio>
+#include <unordered_map>
+#include <unordered_set>
 
 class GLogServer : public QObject
 {
@@ -55,11 +58,13 @@ private:
     GLogServer();
     void writeLine(int level, const QString &line);
 
-    QHash<QString, int> mContextLevels;
+    // Standard containers: every thread logs, the worker threads too, and Qt's hash grows inside
+    // functions that may not throw.
+    std::unordered_map<QString, int, QtKeyHash> mContextLevels;
     QMutex mMutex;
     int mContextWidth = 32;
-    QSet<QString> mKnownContexts;
-    QSet<QString> mSuppressed;
+    std::unordered_set<QString, QtKeyHash> mKnownContexts;
+    std::unordered_set<QString, QtKeyHash> mSuppressed;
     FILE *mLogFile = nullptr;
     QElapsedTimer mClock;
 };

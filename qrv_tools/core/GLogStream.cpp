@@ -1,6 +1,7 @@
 #include "qrv_tools/core/GLogStream.h"
 
 #include <QIODevice>
+#include <new>
 #include <utility>
 
 GLogStream::Stream::Stream(const char *ctx, int lvl)
@@ -42,9 +43,14 @@ GLogStream::~GLogStream()
         return;
     Stream *record = d;
     d = nullptr;
-    record->ts.flush();
-    if (record->output)
-        server->log(record->context, record->level, QString(record->buffer));
+    // A destructor must not throw: a line that cannot be made for lack of memory is lost, the
+    // process is not.
+    try {
+        record->ts.flush();
+        if (record->output)
+            server->log(record->context, record->level, QString(record->buffer));
+    } catch (const std::bad_alloc &) {
+    }
     delete record;
 }
 

@@ -5,11 +5,13 @@
 
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/SerializableItemTraits.h"
+#include "qrv_tools/core/StdHash.h"
 
 #include <QDir>
-#include <QHash>
 #include <QList>
 #include <QMap>
+
+#include <unordered_map>
 
 template<typename K, class V>
 class GSerializableMap : public GSerializable
@@ -52,20 +54,20 @@ public:
     void serialize(XmlDataWriter &writer) const override
     {
         // Group keys by the rendered text of their values; QMap order makes the first key of
-        // each group its smallest, so groups come out in order of their smallest key.
-        QHash<QString, qsizetype> groupOfText;
+        // each group its smallest, so groups come out in order of their smallest key. A standard
+        // map: a job hashes the settings on the editor's worker thread, and Qt's hash grows
+        // inside functions that may not throw.
+        std::unordered_map<QString, qsizetype, QtKeyHash> groupOfText;
         QList<QList<K>> groups;
         for (auto it = mEntries.constBegin(); it != mEntries.constEnd(); ++it) {
             if (!isWritten(*it.value()))
                 continue;
             const QString text = it.value()->serializeToXmlString(writer.baseDirectory());
-            const auto found = groupOfText.constFind(text);
-            if (found == groupOfText.constEnd()) {
-                groupOfText.insert(text, groups.size());
+            const auto [found, added] = groupOfText.try_emplace(text, groups.size());
+            if (added)
                 groups.append({it.key()});
-            } else {
-                groups[*found].append(it.key());
-            }
+            else
+                groups[found->second].append(it.key());
         }
         writer.beginMap(*this);
         for (const QList<K> &group : std::as_const(groups)) {

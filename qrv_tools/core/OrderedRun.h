@@ -14,6 +14,7 @@
 #include <QPromise>
 #include <QRunnable>
 
+#include <exception>
 #include <type_traits>
 #include <utility>
 
@@ -59,4 +60,19 @@ auto orderedRun(WorkerPool *pool, const void *doneAnchor, Function function, int
     threadchecker::handOverRelease(task);
     pool->start(task, priority);
     return future;
+}
+
+// Waits for a future of orderedRun; what the task threw comes out as it was thrown, not wrapped
+// in QUnhandledException, so a std::bad_alloc of the task (or of the future storing its result)
+// reaches the step that reports running out of memory.
+template<typename Result>
+void waitForOrderedRun(QFuture<Result> &future)
+{
+    try {
+        future.waitForFinished();
+    } catch (const QUnhandledException &wrapped) {
+        if (wrapped.exception())
+            std::rethrow_exception(wrapped.exception());
+        throw;
+    }
 }

@@ -3,6 +3,7 @@
 #include "qrv_tools/core/DurableFile.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/FileTools.h"
+#include "qrv_tools/core/StdHash.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,11 +12,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSet>
 
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <unordered_set>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -108,13 +109,13 @@ QByteArray readAllFrom(int fd)
 
 void syncFoldersOf(const QStringList &paths)
 {
-    QSet<QString> done;
+    // Standard sets here: a publish runs on the editor's worker thread, and Qt's hash grows
+    // inside functions that may not throw.
+    std::unordered_set<QString, QtKeyHash> done;
     for (const QString &p : paths) {
         const QString folder = QFileInfo(p).absolutePath();
-        if (!done.contains(folder)) {
-            done.insert(folder);
+        if (done.insert(folder).second)
             DurableFile::syncFolder(folder);
-        }
     }
 }
 
@@ -228,7 +229,7 @@ void PublishTransaction::open(const QStringList &claimedPaths)
         if (!p.isEmpty())
             mClaims.append(DurableFile::resolveLinks(p));
     }
-    mThread = QThread::currentThread();
+    mThreadId = QThread::currentThreadId();
     mOpen = true;
     QMutexLocker lock(&registryMutex);
     openTransactions().append(this);
@@ -336,7 +337,7 @@ void PublishTransaction::commit(const QStringList &obsolete)
     }
     // Devices and pipes cannot take part in the rename; a failing one stops the commit while
     // nothing has been replaced yet.
-    QSet<QString> finals;
+    std::unordered_set<QString, QtKeyHash> finals;
     for (const Entry &e : std::as_const(entries)) {
         finals.insert(e.resolved);
         if (e.temporary.isEmpty())
@@ -347,7 +348,7 @@ void PublishTransaction::commit(const QStringList &obsolete)
         if (p.isEmpty())
             continue;
         const QString resolved = DurableFile::resolveLinks(p);
-        if (!finals.contains(resolved) && isRegularFile(resolved) && !gone.contains(resolved))
+        if (!finals.count(resolved) && isRegularFile(resolved) && !gone.contains(resolved))
             gone.append(resolved);
     }
     // The staged files and their names must be on disk before a decision that relies on them.
@@ -433,9 +434,9 @@ PublishTransaction *PublishTransaction::forPath(const QString &path)
     const QList<PublishTransaction *> &open = openTransactions();
     if (open.isEmpty())
         return nullptr;
-    QThread *self = QThread::currentThread();
+    const Qt::HANDLE self = QThread::currentThreadId();
     for (PublishTransaction *t : open) {
-        if (t->mThread == self)
+        if (t->mThreadId == self)
             return t;
     }
     const QString resolved = DurableFile::resolveLinks(path);

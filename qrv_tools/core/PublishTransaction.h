@@ -13,7 +13,6 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QString>
@@ -75,7 +74,9 @@ private:
     int mJournalFd = -1;
     bool mOpen = false;
     bool mCommitted = false;
-    QThread *mThread = nullptr;
+    // An id, not the QThread: asking a thread Qt did not start (the sheet writer's) for its
+    // QThread makes Qt adopt it, and Qt crashes when that allocation fails.
+    Qt::HANDLE mThreadId = nullptr;
     QStringList mClaims;
     mutable QMutex mMutex;
     QList<Entry> mEntries;

@@ -7,10 +7,10 @@
 
 namespace QtUniversalImageLoader {
 
-QHash<QRgb, int> countImageColors(const QImage &image)
+ColourIndices countImageColors(const QImage &image)
 {
-    QHash<QRgb, int> map;
-    map.reserve(256);
+    ColourIndices map;
+    map.reserve(257);
     const int w = image.width();
     const int h = image.height();
     bool havePrevious = false;
@@ -24,17 +24,16 @@ QHash<QRgb, int> countImageColors(const QImage &image)
                 continue;
             havePrevious = true;
             previous = p;
-            if (map.contains(p))
+            if (!map.try_emplace(p, int(map.size())).second)
                 continue;
-            map.insert(p, int(map.size()));
             if (map.size() > 256)
                 return {};
         }
     }
     std::vector<QRgb> colours;
     colours.reserve(size_t(map.size()));
-    for (auto it = map.cbegin(); it != map.cend(); ++it)
-        colours.push_back(it.key());
+    for (const auto &entry : map)
+        colours.push_back(entry.first);
     std::sort(colours.begin(), colours.end());
     for (int i = 0; i < int(colours.size()); ++i)
         map[colours[size_t(i)]] = i;
@@ -48,8 +47,8 @@ QImage reduceImageColors(const QImage &image)
                             : image.convertToFormat(QImage::Format_ARGB32);
     if (argb.isNull() && !image.isNull())
         throw OutOfMemoryError();
-    const QHash<QRgb, int> map = countImageColors(argb);
-    if (map.isEmpty())
+    const ColourIndices map = countImageColors(argb);
+    if (map.empty())
         return image;
 
     const int w = argb.width();
@@ -59,9 +58,9 @@ QImage reduceImageColors(const QImage &image)
         throw OutOfMemoryError();
     indexed.setDotsPerMeterX(image.dotsPerMeterX());
     indexed.setDotsPerMeterY(image.dotsPerMeterY());
-    QList<QRgb> table(map.size());
-    for (auto it = map.cbegin(); it != map.cend(); ++it)
-        table[it.value()] = it.key();
+    QList<QRgb> table(qsizetype(map.size()));
+    for (const auto &[colour, index] : map)
+        table[index] = colour;
     indexed.setColorTable(table);
 
     for (int y = 0; y < h; ++y) {
@@ -71,7 +70,7 @@ QImage reduceImageColors(const QImage &image)
             if (x > 0 && row[x] == row[x - 1])
                 out[x] = out[x - 1];
             else
-                out[x] = uchar(map.value(row[x]));
+                out[x] = uchar(map.at(row[x]));
         }
     }
     return indexed;

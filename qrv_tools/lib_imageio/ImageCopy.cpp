@@ -5,6 +5,14 @@
 #include <algorithm>
 #include <cstring>
 
+QImage copyImageArea(const QImage &image, const QRect &rect)
+{
+    QImage copy = image.copy(rect);
+    if (copy.isNull() && !image.isNull() && !rect.isEmpty())
+        throw OutOfMemoryError();
+    return copy;
+}
+
 void copyImageRect(QImage &target, const QImage &source, int targetX, int targetY, int sourceX,
                    int sourceY, int width, int height)
 {

@@ -11,3 +11,8 @@
 // allocation failed).
 void copyImageRect(QImage &target, const QImage &source, int targetX, int targetY, int sourceX,
                    int sourceY, int width = -1, int height = -1);
+
+// QImage::copy of rect, which may reach past the image (the rest stays transparent). Throws
+// OutOfMemoryError when the copy cannot be allocated: QImage::copy then returns a null image,
+// and a sprite prepared from it would lose its pixels.
+QImage copyImageArea(const QImage &image, const QRect &rect);

@@ -1,10 +1,14 @@
 #include "qrv_tools/lib_imageio/ImageCreation.h"
 
+#include "qrv_tools/core/Error.h"
+
 #include <cmath>
 
 QImage newTransparentImage(int width, int height)
 {
     QImage image(width, height, QImage::Format_ARGB32);
+    if (image.isNull() && width > 0 && height > 0)
+        throw OutOfMemoryError();
     image.fill(0);
     return image;
 }

@@ -4,8 +4,8 @@
 
 #include <QImage>
 
-// Format_ARGB32, all pixels 0. A null image when it cannot be allocated (copyImageRect then
-// reports OutOfMemoryError).
+// Format_ARGB32, all pixels 0; null when a side is 0 or less. Throws OutOfMemoryError when it
+// cannot be allocated: a null image passed on would only lose the sprite's pixels.
 QImage newTransparentImage(int width, int height);
 
 // Format_ARGB32; column i holds, in all four channels, from + (i / width) × (to − from),

@@ -354,7 +354,7 @@ public:
         spawnAhead();
         QFuture<PngCompressedBand> &future = mRing[size_t(mTaken) % mRing.size()];
         ++mTaken;
-        future.waitForFinished();
+        waitForOrderedRun(future);
         threadchecker::handOverAcquire(&mEncoder);
         return future.result();
     }

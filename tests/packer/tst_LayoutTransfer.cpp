@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScaledSheetSize,
 TEST(LayoutTransfer, SpriteWithoutReplacementIsDroppedAndSheetKeepsItsSize)
 {
     const Layout l = layout(QSize(64, 32));
-    QHash<int, QSharedPointer<Sprite>> byId = indexSpritesById(l.sprites);
-    byId.remove(l.sprites.at(1)->sourceId());
+    SpritesById byId = indexSpritesById(l.sprites);
+    byId.erase(l.sprites.at(1)->sourceId());
     const PackedResult r = createScaledResult(byId, l.result, scaled(1.0));
     ASSERT_EQ(r.textures().first().sprites().size(), 1);
     EXPECT_EQ(r.textures().first().sprites().first().sprite(), l.sprites.at(0));
@@ -98,7 +98,7 @@ TEST(LayoutTransfer, LaterSpriteOfOneIdWins)
 {
     const auto a = testsprites::sprite(QStringLiteral("a"), QSize(4, 4));
     const auto b = QSharedPointer<Sprite>::create(a->source(), 0, false, testsprites::variation());
-    EXPECT_EQ(indexSpritesById({a, b}).value(a->sourceId()), b);
+    EXPECT_EQ(spriteWithId(indexSpritesById({a, b}), a->sourceId()), b);
 }
 
 TEST(LayoutTransfer, NormalMapResultWithoutNormalMapsHasEmptySheetsAndKeepsAnimations)

@@ -128,17 +128,18 @@ TEST(SheetSizeCandidates, everyCandidateOffersTheNeededAreaWithinTheRules)
     AlgorithmParameter p = rulesParameter(r, sprites);
     p.setShapePadding(2);
     p.setBorderPadding(1);
-    const QMultiHash<int, QSize> candidates = candidateSheetSizes(p);
-    ASSERT_FALSE(candidates.isEmpty());
+    const CandidateSheetSizes candidates = candidateSheetSizes(p);
+    ASSERT_FALSE(candidates.empty());
     QSet<QPair<int, int>> seen;
-    for (auto it = candidates.cbegin(); it != candidates.cend(); ++it) {
-        const QSize s = it.value();
-        EXPECT_EQ(it.key(), s.width() * s.height());
-        EXPECT_LE(s.width(), 1024);
-        EXPECT_LE(s.height(), 512);
-        EXPECT_GE(usableArea(s, p), totalSpriteArea(p));
-        EXPECT_FALSE(seen.contains({s.width(), s.height()}));
-        seen.insert({s.width(), s.height()});
+    for (const auto &[area, sizes] : candidates) {
+        for (const QSize &s : sizes) {
+            EXPECT_EQ(area, s.width() * s.height());
+            EXPECT_LE(s.width(), 1024);
+            EXPECT_LE(s.height(), 512);
+            EXPECT_GE(usableArea(s, p), totalSpriteArea(p));
+            EXPECT_FALSE(seen.contains({s.width(), s.height()}));
+            seen.insert({s.width(), s.height()});
+        }
     }
 }
 
@@ -147,9 +148,9 @@ TEST(SheetSizeCandidates, withoutRoomTheMaximumIsTheOnlyCandidate)
     Rules r = pot();
     r.maximum = QSize(2000, 2000);
     const AlgorithmParameter p = rulesParameter(r, {sprite(QStringLiteral("big"), QSize(3000, 3000))});
-    const QMultiHash<int, QSize> candidates = candidateSheetSizes(p);
-    ASSERT_EQ(candidates.size(), 1);
-    EXPECT_EQ(candidates.values().first(), QSize(1024, 1024));
+    const CandidateSheetSizes candidates = candidateSheetSizes(p);
+    ASSERT_EQ(candidates.size(), 1u);
+    EXPECT_EQ(candidates.begin()->second, QList<QSize>{QSize(1024, 1024)});
 }
 
 TEST(SheetSizeCandidates, automaticMultipackNeedsOnlyTheLargestFittingSprite)
@@ -161,16 +162,18 @@ TEST(SheetSizeCandidates, automaticMultipackNeedsOnlyTheLargestFittingSprite)
             sprite(QStringLiteral("c"), QSize(50, 50))});
     p.setMultiPack(SettingsBaseEnums::MultiPackAuto);
     EXPECT_EQ(largestFittingSpriteArea(p, r.maximum), 10000u);
-    for (const QSize &s : candidateSheetSizes(p))
-        EXPECT_GE(qint64(s.width()) * s.height(), 10000);
+    for (const auto &[area, sizes] : candidateSheetSizes(p))
+        for (const QSize &s : sizes)
+            EXPECT_GE(qint64(s.width()) * s.height(), 10000);
 }
 
 TEST(SheetSizeCandidates, fixedSideIsKeptAndConflictsFail)
 {
     Rules r;
     r.fixed = QSize(300, -1);
-    for (const QSize &s : candidateSheetSizes(rulesParameter(r)))
-        EXPECT_EQ(s.width(), 300);
+    for (const auto &[area, sizes] : candidateSheetSizes(rulesParameter(r)))
+        for (const QSize &s : sizes)
+            EXPECT_EQ(s.width(), 300);
     r.constraint = AlgorithmSettingsEnums::POT;
     EXPECT_THROW(candidateSheetSizes(rulesParameter(r)), Error);
 }

@@ -31,7 +31,7 @@ TEST(ColorReduction, exactly256ColoursBecomeIndexed257StayAsTheyAre)
     const QImage same = reduceImageColors(many);
     EXPECT_EQ(same.format(), QImage::Format_RGB32);
     EXPECT_EQ(same, many);
-    EXPECT_TRUE(countImageColors(withColours(257)).isEmpty());
+    EXPECT_TRUE(countImageColors(withColours(257)).empty());
 }
 
 TEST(ColorReduction, paletteIsSortedAsUnsignedNumbers)
@@ -40,9 +40,9 @@ TEST(ColorReduction, paletteIsSortedAsUnsignedNumbers)
     image.setPixel(0, 0, 0xFF000000);
     image.setPixel(1, 0, 0x00FFFFFF);
     image.setPixel(2, 0, 0xFF000000);
-    const QHash<QRgb, int> map = countImageColors(image);
-    EXPECT_EQ(map.value(0xFF000000), 1);
-    EXPECT_EQ(map.value(0x00FFFFFF), 0);
+    const ColourIndices map = countImageColors(image);
+    EXPECT_EQ(map.at(0xFF000000), 1);
+    EXPECT_EQ(map.at(0x00FFFFFF), 0);
     const QImage reduced = reduceImageColors(image);
     EXPECT_EQ(reduced.colorTable(), QList<QRgb>({0x00FFFFFF, 0xFF000000}));
     EXPECT_EQ(reduced.constScanLine(0)[2], 1);

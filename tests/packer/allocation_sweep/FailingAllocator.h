@@ -1,0 +1,66 @@
+#pragma once
+// The process's allocation functions, replaced for one test program, so that a test can fail
+// one chosen allocation as an allocation under an address-space limit fails: operator new
+// (every form) throws std::bad_alloc or, in its nothrow forms, returns null; malloc, calloc,
+// realloc and the aligned functions of the C library return null. Qt keeps list and string
+// storage in malloc'd blocks and hash tables in blocks from new, so both paths are covered.
+//
+// An allocation is named by its site: the return address of the call that allocated and those
+// of the innermost frames of the program's library (libMosaicryLib) outside it. Recording
+// collects the sites of one run; failing a site fails the first allocation made there in a
+// later run, on whatever thread makes it. A count of allocations would name a different one in
+// every run whose threads interleave differently; a site names the same place in the code each
+// time, and a loop that allocates on every pass is one site, not thousands.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace FailingAllocator {
+
+// The call that allocated and three frames of the library: deeper sites tell apart only more of
+// the same allocations, and the sweep would run longer for them.
+constexpr int SiteDepth = 4;
+
+struct Site
+{
+    // Return addresses in this process; a key that stays the same in every process of the
+    // program (each address as its library's name and offset).
+    void *frames[SiteDepth] = {};
+    int depth = 0;
+    std::uint64_t key = 0;
+};
+
+// Allocations made from inside this function (by its symbol name) or library (by the start
+// of its file name) are neither counted nor failed. False when there is no such one.
+bool spareFunction(const char *symbol);
+bool spareLibrary(const char *fileName);
+// Allocations made while this function (by its symbol name) is anywhere on the stack.
+bool spareInside(const char *symbol);
+void spareNothing();
+
+// Starts recording the site of every allocation, on every thread.
+void record();
+// Stops recording; the distinct sites seen, ordered by key.
+std::vector<Site> recordedSites();
+
+// From now on the first allocation made at site fails; the ones after it succeed again, as
+// they do once a failed step has freed what it held.
+void failAt(const Site &site);
+
+struct Tally
+{
+    // Allocations seen while recording or armed.
+    std::uint64_t allocations = 0;
+    bool failed = false;
+};
+
+// Stops failing or recording; what was seen since.
+Tally disarm();
+
+// The site's frames as function names, innermost first, one a line.
+std::string describe(const Site &site);
+// The file name of the library that made the allocation.
+std::string callerLibrary(const Site &site);
+
+} // namespace FailingAllocator

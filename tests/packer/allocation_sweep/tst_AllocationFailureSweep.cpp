@@ -1,0 +1,496 @@
+// Every allocation site of a small pack, failed one at a time: the run either ends as it does
+// without the failure (the same layout, the same sheet and data file) or reports one plain
+// out-of-memory line and publishes nothing it should not. Qt's hash containers allocate inside
+// functions declared noexcept, so a failed allocation there ended the whole program through
+// std::terminate instead of the run; such a site shows here as an aborted child process, and the
+// test names it by its frames.
+//
+// The sweep runs in a child process of this program: it packs once unfailed to record the
+// allocation sites, then once per site, and prints each site before its run. When the child
+// dies, the parent reports that site and starts a new child after it, up to a few deaths per
+// case. MOSAICRY_ALLOCATION_SWEEP_ONLY=<site> runs one site alone.
+
+#include "FailingAllocator.h"
+#include "JobTestSupport.h"
+
+#include "packer/PackerCore.h"
+#include "polygon/PolygonWithHoles.h"
+#include "polygon/SpritePolygons.h"
+#include "polygon/TracerError.h"
+#include "settings/DataFile.h"
+#include "settings/Settings.h"
+#include "settings/SpriteSheet.h"
+#include "settings/SpriteSheetMap.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <ostream>
+#include <string>
+#include <thread>
+
+using namespace jobtest;
+
+namespace {
+
+const char *const ResumeVariable = "MOSAICRY_ALLOCATION_SWEEP_AFTER";
+const char *const OnlyVariable = "MOSAICRY_ALLOCATION_SWEEP_ONLY";
+// A child that dies this often for one case stops the case: on code with such a site on its
+// path, every run of the loop dies there, and a handful of them make the point.
+constexpr int MaxDeaths = 5;
+
+void writeRaw(const std::string &text)
+{
+    // Straight to the descriptor: nothing buffered is lost when the process dies next.
+    const char *p = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        const ssize_t n = ::write(STDOUT_FILENO, p, left);
+        if (n <= 0)
+            return;
+        p += size_t(n);
+        left -= size_t(n);
+    }
+}
+
+void spared(bool found, const char *what)
+{
+    if (!found)
+        writeRaw(std::string("bad no ") + what + " to spare in this process\n");
+}
+
+// Allocations that are not failed, and why.
+void spareWhatNoCallerCanMend()
+{
+    FailingAllocator::spareNothing();
+    // Qt 6.4 keeps list and string storage in blocks from QArrayData::allocate and checks a
+    // block only when a list grows: a copy of a shared list made to change it (a detach), a
+    // reserve or a list made from a range write into a null block. That crash is Qt's own, on
+    // every path that changes a copied list.
+    spared(FailingAllocator::spareFunction("_ZN10QArrayData8allocateEPPS_xxxNS_16AllocationOptionE"),
+           "QArrayData::allocate");
+    // Qt adopts a thread it did not start (a worker pool's, the sheet writer's) when the first
+    // object is made on it or it asks for its QThread; and QObject::connect links the two
+    // objects. Neither survives its own allocation failing: a half-made thread object or
+    // connection list crashes, or a lock stays held and the run hangs.
+    for (const char *symbol : {"_ZN7QObjectC2EPS_", "_ZN7QObjectC2ER14QObjectPrivatePS_", "_ZN9QIODeviceC2EP7QObject",
+                               "_ZN9QIODeviceC2ER16QIODevicePrivateP7QObject", "_ZN7QThread13currentThreadEv",
+                               "_ZN7QObject7connectEPKS_PKcS1_S3_N2Qt14ConnectionTypeE",
+                               "_ZN7QObject7connectEPKS_RK11QMetaMethodS1_S4_N2Qt14ConnectionTypeE",
+                               "_ZN7QObject11connectImplEPKS_PPvS1_S3_PN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPKiPK11QMetaObject"})
+        spared(FailingAllocator::spareInside(symbol), symbol);
+    // The clipping library catches every exception inside its Boolean operations and offsets
+    // and leaves their results empty: a failed allocation there reads as a shape it cannot clip.
+    // The tracer then keeps the sprite's rectangle (PolygonClipping below), a different layout.
+    spared(FailingAllocator::spareLibrary("libpolyclipping"), "libpolyclipping");
+}
+
+struct SweepCase
+{
+    const char *name;
+    int mode;
+    // The allocations swept: from the job's report that starts with armAt to the job's end.
+    const char *armAt;
+    std::function<void(const QString &inDir)> writeSprites;
+    std::function<void(SettingsBase &)> configure;
+};
+
+void PrintTo(const SweepCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+// Everything a layout decides, as text to compare.
+QString layoutText(const PackedResult &result)
+{
+    QString text;
+    for (const PackedTexture &texture : result.textures()) {
+        text += QStringLiteral("sheet %1x%2\n").arg(texture.size().width()).arg(texture.size().height());
+        for (const PackedSprite &sprite : texture.allSprites()) {
+            text += QStringLiteral("  %1 %2,%3 %4").arg(sprite.fullName()).arg(sprite.x()).arg(sprite.y()).arg(sprite.rotation());
+            for (const QPoint &p : sprite.vertices())
+                text += QStringLiteral(" %1,%2").arg(p.x()).arg(p.y());
+            text += QLatin1Char('\n');
+        }
+    }
+    for (const PackedSprite &sprite : result.nonFittingSprites())
+        text += QStringLiteral("not fitting %1\n").arg(sprite.fullName());
+    return text;
+}
+
+struct RunOutcome
+{
+    QString layout;
+    QStringList errors;
+    int doneCount = 0;
+    QByteArray data;
+    QByteArray sheet;
+    bool escaped = false;
+    FailingAllocator::Tally tally;
+};
+
+// One project in a temporary folder, packed by a fresh packer core on each run, so that every
+// run traces, prepares and packs as the first job of a program does.
+class Child
+{
+public:
+    explicit Child(const SweepCase &c)
+        : mCase(c)
+    {
+        mIn = mDir.filePath(QStringLiteral("in"));
+        mOut = mDir.filePath(QStringLiteral("out"));
+        QDir().mkpath(mIn);
+        c.writeSprites(mIn);
+        // A project with its one scaling variant, as the programs hand every job one.
+        mSettings = QSharedPointer<Settings>::create();
+        mSettings->setDataFormat(QStringLiteral("json"));
+        auto dataFile = QSharedPointer<DataFile>::create();
+        dataFile->setName(mOut + QStringLiteral("/sheet.json"));
+        mSettings->dataFileNames()->insert(QStringLiteral("data"), dataFile);
+        mSettings->setTextureFileName(mOut + QStringLiteral("/sheet.png"));
+        auto sheet = QSharedPointer<SpriteSheet>::create();
+        sheet->files()->append(GFileName(mIn));
+        mSettings->fileLists()->insert(QStringLiteral("default"), sheet);
+        c.configure(*mSettings);
+    }
+
+    // arm: called when the job reports the case's armAt.
+    RunOutcome run(const std::function<void()> &arm)
+    {
+        QDir(mOut).removeRecursively();
+        RunOutcome outcome;
+        {
+            PackerCore core;
+            AbortJob abort;
+            PackerJob job(&abort, 0, mCase.mode, mSettings, true);
+            QEventLoop loop;
+            bool armed = false;
+            QObject::connect(&job, &PackerJob::activity, [&](int, const QString &m) {
+                if (!armed && m.startsWith(QLatin1String(mCase.armAt))) {
+                    armed = true;
+                    arm();
+                }
+            });
+            QObject::connect(&job, &PackerJob::error, [&](const QString &m) { outcome.errors.append(m); });
+            QObject::connect(&job, &PackerJob::newResultAvailable,
+                             [&](const PackedResult &result) { outcome.layout += layoutText(result); });
+            QObject::connect(&job, &PackerJob::modelUpdated,
+                             [&](SpriteFileTreeModel *, int) { job.continueAfterLoading(); });
+            QObject::connect(&job, &PackerJob::done, [&]() {
+                outcome.tally = FailingAllocator::disarm();
+                ++outcome.doneCount;
+                QTimer::singleShot(0, &loop, &QEventLoop::quit);
+            });
+            try {
+                job.start(&core);
+                loop.exec();
+            } catch (...) {
+                outcome.escaped = true;
+            }
+            const FailingAllocator::Tally late = FailingAllocator::disarm();
+            if (outcome.doneCount == 0 && armed)
+                outcome.tally = late;
+            for (const PackedResult &result : job.results())
+                outcome.layout += layoutText(result);
+        }
+        outcome.data = contents(mOut + QStringLiteral("/sheet.json"));
+        outcome.sheet = contents(mOut + QStringLiteral("/sheet.png"));
+        return outcome;
+    }
+
+private:
+    static QByteArray contents(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    const SweepCase &mCase;
+    QTemporaryDir mDir;
+    QString mIn;
+    QString mOut;
+    QSharedPointer<SettingsBase> mSettings;
+};
+
+// The plain lines a run that ran out of memory ends with: the job's, naming its step; the
+// polygon packer's own; and a worker thread's that could not start (the thread library tells
+// no more than that).
+bool isOutOfMemoryLine(const QString &line)
+{
+    if (line.contains(QLatin1Char('\n')))
+        return false;
+    return (line.startsWith(QLatin1String("Out of memory while ")) && line.endsWith(QLatin1Char('.')))
+           || line == QLatin1String("Packing ran out of memory. Reduce the maximum texture size or the shape padding.")
+           || line.startsWith(QLatin1String("Could not start a worker thread: "));
+}
+
+QString problemOf(const RunOutcome &o, const RunOutcome &reference)
+{
+    if (o.escaped)
+        return QStringLiteral("an exception left the job");
+    if (o.doneCount != 1)
+        return QStringLiteral("the job ended %1 times").arg(o.doneCount);
+    if (o.errors.isEmpty()) {
+        if (o.layout != reference.layout)
+            return QStringLiteral("the run reported no error but laid out the sprites otherwise: ")
+                   + QString(o.layout).replace(QLatin1Char('\n'), QLatin1String(" | "));
+        if (o.data != reference.data || o.sheet != reference.sheet)
+            return QStringLiteral("the run reported no error but wrote other outputs");
+        return QString();
+    }
+    if (o.errors.size() != 1 || !isOutOfMemoryLine(o.errors.first()))
+        return QStringLiteral("errors: ") + o.errors.join(QLatin1String(" | ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    // Once the publish has decided on the new set, it is finished by the next run; until then
+    // each output is the old one (here none) or the new one, never a mix inside one file.
+    if ((!o.data.isEmpty() && o.data != reference.data) || (!o.sheet.isEmpty() && o.sheet != reference.sheet))
+        return QStringLiteral("the failed run left torn outputs");
+    return QString();
+}
+
+// Ends the child when one run takes far longer than any run should: a hang is reported as such
+// rather than as the parent's timeout.
+class RunWatchdog
+{
+public:
+    RunWatchdog()
+        : mThread([this] {
+            std::unique_lock<std::mutex> lock(mMutex);
+            while (!mStop) {
+                const std::uint64_t run = mRun;
+                if (!mWake.wait_for(lock, std::chrono::seconds(60), [&] { return mStop || mRun != run; })
+                    && mRunning) {
+                    writeRaw("hung\n");
+                    ::_exit(3);
+                }
+            }
+        })
+    {
+    }
+    ~RunWatchdog()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mMutex);
+            mStop = true;
+        }
+        mWake.notify_all();
+        mThread.join();
+    }
+    void started() { set(true); }
+    void ended() { set(false); }
+
+private:
+    void set(bool running)
+    {
+        const std::lock_guard<std::mutex> lock(mMutex);
+        ++mRun;
+        mRunning = running;
+        mWake.notify_all();
+    }
+
+    std::mutex mMutex;
+    std::condition_variable mWake;
+    std::uint64_t mRun = 0;
+    bool mRunning = false;
+    bool mStop = false;
+    std::thread mThread;
+};
+
+// Prints "sites <count>" first, "site <key>" and the site's frames before each run,
+// "bad <problem>" after a run that went wrong, and "end" after the last.
+void runChild(const SweepCase &c, std::uint64_t after)
+{
+    const std::uint64_t only = qgetenv(OnlyVariable).toULongLong();
+    spareWhatNoCallerCanMend();
+    Child child(c);
+    // The first run loads what a process loads once (plug-ins, translations, registries).
+    const RunOutcome warm = child.run([] {});
+    const RunOutcome reference = child.run([] { FailingAllocator::record(); });
+    const std::vector<FailingAllocator::Site> sites = FailingAllocator::recordedSites();
+    if (!warm.errors.isEmpty() || !problemOf(reference, warm).isEmpty() || reference.layout.isEmpty()) {
+        writeRaw("bad the run without a failure went wrong: " + problemOf(reference, warm).toStdString()
+                 + warm.errors.join(QLatin1String(" | ")).toStdString() + "\nend\n");
+        return;
+    }
+    writeRaw("sites " + std::to_string(sites.size()) + "\n");
+    RunWatchdog watchdog;
+    for (const FailingAllocator::Site &site : sites) {
+        if (site.key <= after || (only != 0 && site.key != only))
+            continue;
+        writeRaw("site " + std::to_string(site.key) + "\n" + FailingAllocator::describe(site));
+        watchdog.started();
+        const RunOutcome o = child.run([&site] { FailingAllocator::failAt(site); });
+        watchdog.ended();
+        // A site on a path that this run took otherwise (another thread was first) fails
+        // nothing.
+        if (!o.tally.failed)
+            continue;
+        const QString problem = problemOf(o, reference);
+        if (!problem.isEmpty())
+            writeRaw("bad " + problem.toStdString() + "\n");
+    }
+    writeRaw("end\n");
+}
+
+class AllocationFailureSweep : public ::testing::TestWithParam<SweepCase>
+{
+};
+
+TEST_P(AllocationFailureSweep, everyFailedAllocationEndsTheRunPlainly)
+{
+    const SweepCase &c = GetParam();
+    const QByteArray resume = qgetenv(ResumeVariable);
+    if (!resume.isEmpty()) {
+        runChild(c, resume.toULongLong());
+        return;
+    }
+    const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString self = QString::fromLatin1(info->test_suite_name()) + QLatin1Char('.') + QString::fromLatin1(info->name());
+    std::uint64_t resumeAfter = 0;
+    for (int deaths = 0; deaths < MaxDeaths;) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(ResumeVariable), QString::number(resumeAfter));
+        process.setProcessEnvironment(environment);
+        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + self});
+        ASSERT_TRUE(process.waitForFinished(600000)) << "the sweep did not end";
+        std::uint64_t lastSite = 0;
+        QByteArray lastFrames;
+        bool ended = false;
+        for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+            if (line.startsWith("sites ")) {
+                // A run that allocates nothing here would pass without a test.
+                EXPECT_GT(line.mid(6).toInt(), 20) << "too few allocation sites to sweep";
+            } else if (line.startsWith("site ")) {
+                lastSite = line.mid(5).toULongLong();
+                lastFrames = "  site " + line.mid(5) + ":\n";
+            } else if (line.startsWith("    ")) {
+                lastFrames += line + '\n';
+            } else if (line.startsWith("bad ")) {
+                ADD_FAILURE() << "failing the allocation at\n" << lastFrames.constData() << line.mid(4).constData();
+            } else if (line == "hung") {
+                ADD_FAILURE() << "the run did not end after failing the allocation at\n" << lastFrames.constData();
+            } else if (line == "end") {
+                ended = true;
+            }
+        }
+        if (ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+            return;
+        ADD_FAILURE() << "the program died after failing the allocation at\n"
+                      << lastFrames.constData() << process.readAllStandardError().right(300).constData();
+        if (lastSite == 0)
+            return;
+        resumeAfter = lastSite;
+        ++deaths;
+    }
+    ADD_FAILURE() << "stopped after " << MaxDeaths << " deaths";
+}
+
+QImage shapedSprite(int w, int h, QRgb colour, bool ellipse)
+{
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(0);
+    QPainter painter(&image);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgba(colour));
+    if (ellipse)
+        painter.drawEllipse(1, 1, w - 2, h - 2);
+    else
+        painter.drawPolygon(QPolygon({QPoint(1, h - 2), QPoint(w / 2, 1), QPoint(w - 2, h - 2)}));
+    return image;
+}
+
+void writeFramedSprites(const QString &in)
+{
+    framedSprite(10, 10, 0xffff0000).save(in + QStringLiteral("/a.png"));
+    framedSprite(20, 5, 0xff00ff00).save(in + QStringLiteral("/b.png"));
+    framedSprite(7, 13, 0xff0000ff).save(in + QStringLiteral("/c.png"));
+}
+
+void writeShapedSprites(const QString &in)
+{
+    shapedSprite(24, 20, 0xffff0000, true).save(in + QStringLiteral("/a.png"));
+    shapedSprite(30, 18, 0xff00ff00, false).save(in + QStringLiteral("/b.png"));
+    shapedSprite(16, 26, 0xff0000ff, true).save(in + QStringLiteral("/c.png"));
+}
+
+void multipackSettings(SettingsBase &s)
+{
+    // Two sheets, each searched on the core's sheet pool.
+    s.setMaxTextureSize(QSize(32, 16));
+    s.setMultiPack(true);
+    s.setMultiPackMode(SettingsBaseEnums::MultiPackAuto);
+}
+
+void polygonSettings(SettingsBase &s)
+{
+    s.globalSpriteSettings()->setTrimMode(SpriteSettingsEnums::Polygon);
+    s.algorithmSettings()->setAlgorithm(AlgorithmSettingsEnums::Polygon);
+    // One sheet width: a handful of trials, not a hundred.
+    s.setFixedTextureSize(QSize(64, 0));
+}
+
+// Preparing the sprites on the worker threads, collecting aliases, and the layout with every
+// trial of the size search, the free-space and sheet-shape searches (MaxRects) or the polygon
+// packer's trials.
+const char *const FromPreparing = "Synchronizing sprite data";
+// Rendering and encoding the sheet, writing the data file and publishing both.
+const char *const FromWriting = "Resulting sprite sheet";
+
+INSTANTIATE_TEST_SUITE_P(
+    SmallPacks, AllocationFailureSweep,
+    ::testing::Values(
+        SweepCase{"maxRects", PackerJob::Preview, FromPreparing, writeFramedSprites, [](SettingsBase &) {}},
+        SweepCase{"maxRectsMultipack", PackerJob::Preview, FromPreparing, writeFramedSprites, multipackSettings},
+        SweepCase{"polygon", PackerJob::Preview, FromPreparing, writeShapedSprites, polygonSettings},
+        SweepCase{"writing", PackerJob::ForcePublish, FromWriting, writeFramedSprites, [](SettingsBase &) {}}),
+    [](const ::testing::TestParamInfo<SweepCase> &info) { return std::string(info.param.name); });
+
+// The clipping library gives up on an operation whose allocation failed and returns nothing;
+// the traced sprite became an empty block. Now the shape counts as one that cannot be traced
+// (the sprite keeps its rectangle) or the allocation failure passes on.
+TEST(PolygonClipping, anOperationTheLibraryGivesUpOnIsATracerErrorNotAnEmptyShape)
+{
+    const QPolygon ring({QPoint(0, 0), QPoint(12, 0), QPoint(12, 4), QPoint(4, 4), QPoint(4, 12), QPoint(0, 12)});
+    const QList<PolygonWithHoles> shape{PolygonWithHoles(ring, {}, QSize(16, 16))};
+    FailingAllocator::spareNothing();
+    FailingAllocator::spareFunction("_ZN10QArrayData8allocateEPPS_xxxNS_16AllocationOptionE");
+    SpritePolygons reference(shape);
+    FailingAllocator::record();
+    reference.normalize();
+    const std::vector<FailingAllocator::Site> sites = FailingAllocator::recordedSites();
+    ASSERT_FALSE(reference.polygons().isEmpty());
+    int insideTheLibrary = 0;
+    for (const FailingAllocator::Site &site : sites) {
+        if (FailingAllocator::callerLibrary(site).rfind("libpolyclipping", 0) != 0)
+            continue;
+        ++insideTheLibrary;
+        SpritePolygons polygons(shape);
+        FailingAllocator::failAt(site);
+        try {
+            polygons.normalize();
+            const FailingAllocator::Tally tally = FailingAllocator::disarm();
+            EXPECT_TRUE(!tally.failed || polygons.polygons() == reference.polygons())
+                << "an empty or other shape after failing the allocation at\n"
+                << FailingAllocator::describe(site);
+        } catch (const TracerError &) {
+            FailingAllocator::disarm();
+        } catch (const std::bad_alloc &) {
+            FailingAllocator::disarm();
+        }
+    }
+    FailingAllocator::spareNothing();
+    EXPECT_GT(insideTheLibrary, 0);
+}
+
+} // namespace
