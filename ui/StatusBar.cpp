@@ -11,6 +11,7 @@
 #include "qrv_tools/widgets/ZoomWidget.h"
 #include "ui/DisplayOutlinesButton.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QRegularExpression>
 

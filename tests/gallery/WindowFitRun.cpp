@@ -28,7 +28,8 @@
 // project and with sprites, and the column dragged narrow wraps, dragged wide or maximised
 // unwraps; and on the small screen at 200 % in the ten further languages, where the side bar
 // fits its column, alone, with sprites and beside a hint.
-// Usage: window_fit_run SCREENSHOT_FOLDER SPRITES_FOLDER XVFB_RUN   (every case, each in its own server)
+// Usage: window_fit_run SCREENSHOT_FOLDER SPRITES_FOLDER XVFB_RUN [GROUP]   (every case of the group
+//        (screens, restarts or settings; without one, all), each in its own server)
 //        window_fit_run --case WIDTH HEIGHT SCALE SCREENSHOT_FOLDER SPRITES_FOLDER [LANGUAGE [--window-manager
 //                       [--settings-only]]]   (an empty argument stands for English or no window manager)
 //        window_fit_run --frame-start WIDTH HEIGHT SCALE SCREENSHOT_FOLDER SETTINGS_HOME NUMBER [--user-move]
@@ -155,6 +156,14 @@ const QList<FitCase> allCases = {
     {1366, 768, "2", "zh_CN", true, {}, true}, {1366, 768, "2", "zh_TW", true, {}, true},
 };
 
+// The cases run in three groups, each a test of its own, so that they run side by side.
+QString caseGroup(const FitCase &c)
+{
+    if (!c.restartOn.isEmpty())
+        return QStringLiteral("restarts");
+    return c.settingsOnly ? QStringLiteral("settings") : QStringLiteral("screens");
+}
+
 bool gChild = false;
 FitCase gCase;
 // The number of a start of a restart series, from 1; 0 in the other cases.
@@ -200,6 +209,16 @@ void shoot(const QString &what)
     check(waitUntilPainted(), "the windows are painted before the screenshot " + what);
     const QString file = QStringLiteral("window-fit-%1-%2.png").arg(caseName(), what);
     check(!saveScreenGrab(QDir(gShots).filePath(file)).isNull(), "screenshot " + file);
+}
+
+// A dialog that never showed ends the case: the step that opened it waits in the dialog's own
+// loop, which nothing would close.
+bool opened(bool shown, const QString &what)
+{
+    check(shown, what);
+    if (!shown)
+        QCoreApplication::exit(4);
+    return shown;
 }
 
 // Calls action once ready() holds; a failed check after the shared helper's generous bound.
@@ -796,8 +815,7 @@ void colourChooserStep(Preferences *preferences)
         return;
     // The chooser runs its own loop inside the click; the poll sees it there.
     whenReady([] { return shownWindow<GColorChooser>() != nullptr; }, [](bool shown) {
-        check(shown, QStringLiteral("colour chooser: it opens"));
-        if (!shown)
+        if (!opened(shown, QStringLiteral("colour chooser: it opens")))
             return;
         QTimer::singleShot(0, qApp, [] {
             GColorChooser *chooser = shownWindow<GColorChooser>();
@@ -820,8 +838,7 @@ void colourChooserStep(Preferences *preferences)
 void preferencesStep(std::function<void()> next)
 {
     whenReady([] { return shownWindow<Preferences>() != nullptr; }, [](bool shown) {
-        check(shown, QStringLiteral("preferences: the dialog opens"));
-        if (!shown)
+        if (!opened(shown, QStringLiteral("preferences: the dialog opens")))
             return;
         QTimer::singleShot(0, qApp, [] {
             Preferences *dialog = shownWindow<Preferences>();
@@ -847,8 +864,7 @@ void preferencesStep(std::function<void()> next)
 void feedbackStep(std::function<void()> next)
 {
     whenReady([] { return shownWindow<FeedbackDialog>() != nullptr; }, [](bool shown) {
-        check(shown, QStringLiteral("feedback: the dialog opens"));
-        if (!shown)
+        if (!opened(shown, QStringLiteral("feedback: the dialog opens")))
             return;
         FeedbackDialog *dialog = shownWindow<FeedbackDialog>();
         auto *tabs = dialog->findChild<QTabWidget *>();
@@ -913,8 +929,7 @@ void convertFormatStep(MainWindow *window, std::function<void()> next)
     };
     // The dialog runs its own loop inside chooseDataFormat; the poll sees it there.
     whenReady([=] { return shownSelector() != nullptr; }, [=](bool shown) {
-        check(shown, QStringLiteral("convert format: the dialog opens"));
-        if (!shown)
+        if (!opened(shown, QStringLiteral("convert format: the dialog opens")))
             return;
         QTimer::singleShot(0, qApp, [=] {
             GFrameworkSelector *selector = shownSelector();
@@ -949,8 +964,7 @@ template<typename T>
 void checkDialogOnceShown(const QString &name, const QString &shot, std::function<void(T *)> more = {})
 {
     whenReady([] { return shownWindow<T>() != nullptr; }, [name, shot, more](bool shown) {
-        check(shown, name + QStringLiteral(": it opens"));
-        if (!shown)
+        if (!opened(shown, name + QStringLiteral(": it opens")))
             return;
         QTimer::singleShot(0, qApp, [name, shot, more] {
             T *dialog = shownWindow<T>();
@@ -1573,14 +1587,17 @@ int main(int argc, char **argv)
         return runCase(argv[0]);
     }
     if (argc < 4) {
-        std::fprintf(stderr, "usage: window_fit_run SCREENSHOT_FOLDER SPRITES_FOLDER XVFB_RUN\n");
+        std::fprintf(stderr, "usage: window_fit_run SCREENSHOT_FOLDER SPRITES_FOLDER XVFB_RUN [screens|restarts|settings]\n");
         return 2;
     }
     QCoreApplication app(argc, argv);
     const QString shots = QString::fromLocal8Bit(argv[1]);
+    const QString group = argc >= 5 ? QString::fromLatin1(argv[4]) : QString();
     QDir().mkpath(shots);
     int failed = 0;
     for (const FitCase &c : allCases) {
+        if (!group.isEmpty() && group != caseGroup(c))
+            continue;
         if (!c.restartOn.isEmpty()) {
             if (!runFrameSeries(c, QString::fromLocal8Bit(argv[3]), shots))
                 ++failed;

@@ -3,6 +3,7 @@
 #include "qrv_tools/shell/GApplication.h"
 #include "qrv_tools/core/GSettingsBase.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 namespace {
@@ -26,8 +27,9 @@ protected:
 
 QApplication *createTestApplication(int &argc, char **argv)
 {
-    static QTemporaryDir *home = new QTemporaryDir;
-    const QString folder = home->path();
+    // Removed when the program ends, after the application object is gone.
+    static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/tst_splitter-XXXXXX"));
+    const QString folder = home.path();
     qputenv("HOME", folder.toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (folder + "/config").toLocal8Bit());
     qputenv("XDG_DATA_HOME", (folder + "/data").toLocal8Bit());

@@ -15,10 +15,11 @@
 
 namespace {
 
+// Removed when the program ends, after the application object is gone.
 QTemporaryDir *uiTestHome()
 {
-    static QTemporaryDir *dir = new QTemporaryDir;
-    return dir;
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tst_ui-XXXXXX"));
+    return &dir;
 }
 
 } // namespace
