@@ -14,12 +14,18 @@
 
 namespace {
 
+// Null until the window manager has framed the window. While the frame's size is not announced
+// yet, Qt works it out from the window tree, which in the middle of a resize can give a side a
+// negative width: such a frame is not known yet either.
 QMargins ownFrameMargins(const QWidget *window)
 {
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                    frame.bottom() - client.bottom());
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                           frame.bottom() - client.bottom());
+    if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0)
+        return {};
+    return margins;
 }
 
 bool hasOwnFrame(const QWidget *window)
@@ -202,7 +208,24 @@ void placeWindowOnScreen(QWidget *window, const QSize &request)
 
 void fitWindowIntoScreen(QWidget *window)
 {
-    fitWindow(window, windowFrameMargins(window));
+    const QScreen *screen = window->screen();
+    if (!screen || leftAsItIs(window))
+        return;
+    const QRect available = screen->availableGeometry();
+    const QMargins frame = windowFrameMargins(window);
+    const QSize decoration(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize room = (available.size() - decoration).expandedTo(window->minimumSize());
+    if (window->width() > room.width() || window->height() > room.height())
+        window->resize(window->size().boundedTo(room));
+    // Moved by its frame's corner, which Qt knows once the window is framed.
+    QRect placed = window->frameGeometry();
+    if (available.contains(placed))
+        return;
+    placed.moveRight(qMin(placed.right(), available.right()));
+    placed.moveBottom(qMin(placed.bottom(), available.bottom()));
+    placed.moveLeft(qMax(placed.left(), available.left()));
+    placed.moveTop(qMax(placed.top(), available.top()));
+    window->move(placed.topLeft());
 }
 
 bool restoreWindowGeometry(QWidget *window, const QByteArray &saved)

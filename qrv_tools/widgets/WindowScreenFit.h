@@ -29,8 +29,9 @@ QRect fittedWindowGeometry(const QRect &available, const QRect &geometry, const 
 // once framed, unless moved or resized meanwhile.
 void placeWindowOnScreen(QWidget *window, const QSize &request);
 
-// Fits the window into its screen as fittedWindowGeometry does; a maximised or full-screen
-// window is left as it is.
+// Bounds the window's size so that its frame fits the screen's available area, and moves it by
+// its frame's corner until the frame lies inside; a maximised or full-screen window is left as
+// it is.
 void fitWindowIntoScreen(QWidget *window);
 
 // Restores a geometry of QWidget::saveGeometry, then fits it into the screen the window is on
