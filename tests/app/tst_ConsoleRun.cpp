@@ -214,29 +214,33 @@ TEST_F(ConsoleRun, aNamedPipeThatNoProgramReadsEndsTheRunWithAnError)
               "a.json a.png");
 }
 
-// Names that appear in a folder while it is watched; nothing is written there.
+// Names that appear in a folder while it is watched, also those gone again by the end; nothing
+// is written there. Without a watch (the system's limit reached) only what stays is seen.
 class FolderWatch
 {
 public:
     explicit FolderWatch(const QString &folder)
-        : mFd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
-        , mWatch(mFd >= 0 ? ::inotify_add_watch(mFd, QFile::encodeName(folder).constData(),
-                                                IN_CREATE | IN_MOVED_TO)
-                          : -1)
+        : mFolder(folder)
+        , mBefore(listing())
+        , mFd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
     {
+        if (mFd >= 0)
+            ::inotify_add_watch(mFd, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO);
     }
     ~FolderWatch()
     {
         if (mFd >= 0)
             ::close(mFd);
     }
-    bool isValid() const { return mWatch >= 0; }
     QStringList created() const
     {
         QStringList names;
+        for (const QString &name : listing())
+            if (!mBefore.contains(name))
+                names << name;
         alignas(inotify_event) char buffer[16384];
         ssize_t n;
-        while ((n = ::read(mFd, buffer, sizeof buffer)) > 0) {
+        while (mFd >= 0 && (n = ::read(mFd, buffer, sizeof buffer)) > 0) {
             for (char *p = buffer; p < buffer + n;) {
                 const auto *event = reinterpret_cast<const inotify_event *>(p);
                 if (event->len > 0)
@@ -248,8 +252,14 @@ public:
     }
 
 private:
+    QStringList listing() const
+    {
+        return QDir(mFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    QString mFolder;
+    QStringList mBefore;
     int mFd;
-    int mWatch;
 };
 
 // /dev/null as the sheet: nothing is made beside it (as root a journal would land in /dev, and
@@ -257,7 +267,6 @@ private:
 TEST_F(ConsoleRun, devNullAsAnOutputIsWrittenOnEveryPublishWithNothingBesideIt)
 {
     const FolderWatch dev(QStringLiteral("/dev"));
-    ASSERT_TRUE(dev.isValid());
     const auto both = run({"sprites", "--format", "json", "--data", "/dev/null", "--sheet", "/dev/null"});
     EXPECT_EQ(both.exitCode, 0) << both.err.toStdString();
     for (int round = 0; round < 2; ++round) {
