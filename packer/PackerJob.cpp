@@ -8,6 +8,7 @@
 #include "packer/PackerJobWriter.h"
 #include "packer/SpriteOptimizerFunctions.h"
 #include "exporters/DataExporterInfo.h"
+#include "qrv_tools/core/DurableFile.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/FileTools.h"
 #include "qrv_tools/core/ILogListener.h"
@@ -86,6 +87,11 @@ void settleLegacyBackups(const QStringList &outputs)
         else
             QFile::remove(backup);
     }
+}
+
+bool isDeviceOrPipe(const QString &path)
+{
+    return DurableFile::isSpecialNode(DurableFile::resolveLinks(path));
 }
 
 } // namespace
@@ -572,23 +578,27 @@ void PackerJob::writeOutput()
     // Every write of the exporter is staged; the old outputs stay complete at their names until
     // all new ones are on disk, and a failure or abort drops the staged files.
     QString journal = publishJournalPath(*mSettings);
-    if (journal.isEmpty() && !files.isEmpty())
-        journal = files.first() + PublishTransaction::journalSuffix();
+    for (qsizetype i = 0; journal.isEmpty() && i < files.size(); ++i) {
+        if (!isDeviceOrPipe(files.at(i)))
+            journal = files.at(i) + PublishTransaction::journalSuffix();
+    }
     PublishTransaction transaction(journal);
     transaction.open(files);
     mExporter->setSmartUpdateKey(mSmartUpdate.markerTextFor(files));
     mExporter->exportResult(mSettings, mResults, mAbortCheck);
     if (mAbortCheck->abortState() != 0)
         throw AbortException();
-    transaction.commit(mExistingSheetFiles + mExistingDataFiles);
+    transaction.commit(mExistingSheetFiles + mExistingDataFiles, this);
 }
 
 QString PackerJob::publishJournalPath(const SettingsBase &settings)
 {
+    // A device or pipe is written into, never renamed, and its folder (/dev) may not be ours to
+    // write: the journal goes beside the data file then, or nowhere.
     QString name = JobSettings::textureFileNameTemplate(settings);
-    if (name.isEmpty())
+    if (name.isEmpty() || isDeviceOrPipe(name))
         name = settings.dataFileName();
-    if (name.isEmpty())
+    if (name.isEmpty() || isDeviceOrPipe(name))
         return QString();
     const QString absolute = QDir::cleanPath(QFileInfo(name).absoluteFilePath());
     const qsizetype nameStart = absolute.lastIndexOf(QLatin1Char('/')) + 1;

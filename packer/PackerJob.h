@@ -67,7 +67,8 @@ public:
 
     static QString supportContact();
     // Where a publish of these settings keeps its journal: beside the first sheet's name, in the
-    // first folder of it that holds no placeholder. Empty when the settings name no output.
+    // first folder of it that holds no placeholder, or beside the data file when the sheet is a
+    // device or pipe. Empty when the settings name no output that is a file.
     static QString publishJournalPath(const SettingsBase &settings);
 
 signals:

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 SmartUpdateCheck::SmartUpdateCheck()
     : mMarkerFinder(QStringLiteral("\\$Mosaicry:SmartUpdate:[^\\$]*\\$"))
 {
@@ -21,7 +23,14 @@ void SmartUpdateCheck::createNewHash(const QSharedPointer<SettingsBase> &setting
 
 void SmartUpdateCheck::loadPublishedHash(const QStringList &dataFiles, const QStringList &outputFiles)
 {
-    mPublishedHash = makeShared<SmartUpdateHashPublished>(findMarker(dataFiles), outputFiles);
+    // A sheet that is a pipe or a device keeps nothing of the last publish either, and its time
+    // tells nothing: such a set counts as changed, as a data file of that kind does.
+    const bool special = std::any_of(outputFiles.begin(), outputFiles.end(), [](const QString &path) {
+        const QFileInfo info(path);
+        return info.exists() && !info.isFile();
+    });
+    mPublishedHash = makeShared<SmartUpdateHashPublished>(special ? QStringLiteral("") : findMarker(dataFiles),
+                                                          outputFiles);
 }
 
 QString SmartUpdateCheck::findMarker(const QStringList &files) const

@@ -21,6 +21,7 @@ public:
 
     void createNewHash(const QSharedPointer<SettingsBase> &settings, SpriteFileTreeModel *model);
     // dataFiles are searched for the marker; outputFiles are every published data and sheet file.
+    // A device or pipe among them makes the published set count as changed.
     void loadPublishedHash(const QStringList &dataFiles, const QStringList &outputFiles);
     // The first marker in the files, in list order; empty when none holds one, or when one of
     // them is not a regular file (a pipe or a device), which is never opened.

@@ -83,14 +83,7 @@ void AttachNormalMapsVisitor::attach(SpriteTreeNode *sheet)
     mPass = Classify;
     sheet->accept(*this);
     if (mOptions.autodetectNormalMaps) {
-        // Sorted: the common suffix is capped by the first key, which must not depend on the
-        // order of a hash.
-        QStringList keys;
-        for (const auto &entry : mNormalMaps)
-            keys.append(entry.first);
-        keys.sort();
-        mSuffix = commonSuffix(keys);
-        refineSuffix();
+        mSuffix = detectSuffix();
     } else {
         mSuffix = mOptions.normalMapSuffix;
     }
@@ -150,33 +143,40 @@ void AttachNormalMapsVisitor::classify(SpriteImageNode *node)
     }
 }
 
-int AttachNormalMapsVisitor::countSuffixMatches(const QString &candidate) const
+QString AttachNormalMapsVisitor::detectSuffix() const
 {
-    int count = 0;
+    // Every split of a normal map's key into a texture's key and a rest is a vote for that rest,
+    // one per texture of that key. Counting all splits, not only the common suffix of every
+    // key, lets one odd name (a map called "_n" alone) leave the others' pairs standing.
+    std::unordered_map<QString, int, QtKeyHash> textures;
     for (const QString &key : mTextureKeys)
-        if (mNormalMaps.count(key + candidate))
-            ++count;
-    return count;
-}
-
-void AttachNormalMapsVisitor::refineSuffix()
-{
-    if (mSuffix.isEmpty()) {
-        mSuffix = QString();
-        return;
+        ++textures[key];
+    std::unordered_map<QString, int, QtKeyHash> votes;
+    votes[QString()] = 0;
+    for (const auto &entry : mNormalMaps) {
+        const QString &key = entry.first;
+        if (const auto same = textures.find(key); same != textures.end())
+            votes[QString()] += same->second;
+        for (qsizetype split = 1; split < key.size(); ++split)
+            if (const auto texture = textures.find(key.left(split)); texture != textures.end())
+                votes[key.mid(split)] += texture->second;
     }
-    QString candidate = mSuffix;
-    int best = 0;
-    while (!candidate.isEmpty()) {
-        const int count = countSuffixMatches(candidate);
-        if (count > best) {
-            mSuffix = candidate;
-            best = count;
+    // Most pairs, then the longest, then the first in sort order: a total order, so the hash's
+    // order of the keys cannot change the choice. The empty suffix (same names, other folders)
+    // wins only with strictly more pairs, and also when nothing pairs at all.
+    QString best;
+    int bestVotes = 0;
+    for (const auto &[candidate, count] : votes) {
+        const bool better = count > bestVotes
+                            || (count == bestVotes && count > 0
+                                && (candidate.size() > best.size()
+                                    || (candidate.size() == best.size() && candidate < best)));
+        if (better) {
+            best = candidate;
+            bestVotes = count;
         }
-        candidate.remove(0, 1);
     }
-    if (best == 0)
-        mSuffix = QString();
+    return best;
 }
 
 void AttachNormalMapsVisitor::pairTexture(SpriteImageNode *texture, bool sameFolderOnly)

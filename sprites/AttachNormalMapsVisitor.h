@@ -49,8 +49,9 @@ public:
 private:
     static QString normalMapKey(const SpriteImageNode *node);
     void classify(SpriteImageNode *node);
-    void refineSuffix();
-    int countSuffixMatches(const QString &candidate) const;
+    // The text after a texture's key that pairs the most textures with normal maps by name;
+    // among equal counts the longest, then the first in sort order; empty when none pairs.
+    QString detectSuffix() const;
     void pairTexture(SpriteImageNode *texture, bool sameFolderOnly);
     SpriteImageNode *findBestNormalMap(const SpriteImageNode *texture,
                                        const std::vector<SpriteImageNode *> &candidates, bool sameFolderOnly) const;

@@ -1,6 +1,7 @@
 #include "qrv_tools/core/DurableFile.h"
 
 #include "qrv_tools/core/Error.h"
+#include "qrv_tools/core/ILogListener.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,8 +11,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
+#include <csignal>
+#include <thread>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,6 +58,76 @@ int writeAll(int fd, const QByteArray &data)
     }
     return 0;
 }
+
+// A build script often starts the program that reads a pipe beside the packer; this long it may
+// take to open the pipe before the write fails instead of waiting for ever.
+constexpr auto kPipeReaderWait = std::chrono::seconds(10);
+
+bool isPipe(const QByteArray &path)
+{
+    struct stat st;
+    return ::stat(path.constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+// Opens a device or pipe for writing without waiting: a pipe that no program reads yet is
+// opened again until one does or the wait runs out (-1 with errno ENXIO).
+int openSpecialForWriting(const QByteArray &path, const QString &displayPath, ILogListener *log)
+{
+    const int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    int fd = openRetrying(path, flags);
+    if (fd >= 0 || errno != ENXIO || !isPipe(path))
+        return fd;
+    if (log)
+        //: %1 is the path of a named pipe that the output is written into
+        log->activity(1, QCoreApplication::translate("FileTools", "Waiting for a program to read %1").arg(displayPath));
+    const auto deadline = std::chrono::steady_clock::now() + kPipeReaderWait;
+    auto pause = std::chrono::milliseconds(5);
+    while (std::chrono::steady_clock::now() < deadline) {
+        // No event tells that a reader came: ask again, less often the longer it takes.
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds(100));
+        fd = openRetrying(path, flags);
+        if (fd >= 0 || errno != ENXIO)
+            return fd;
+    }
+    errno = ENXIO;
+    return -1;
+}
+
+// write() into a pipe whose reader has gone raises SIGPIPE, which ends the process unless it is
+// held back; held back, the write fails with EPIPE and the signal is taken off again.
+class SigpipeHeld
+{
+public:
+    SigpipeHeld()
+    {
+        sigset_t pending;
+        sigemptyset(&mPipe);
+        sigaddset(&mPipe, SIGPIPE);
+        sigpending(&pending);
+        mWasPending = sigismember(&pending, SIGPIPE) == 1;
+        mBlocked = pthread_sigmask(SIG_BLOCK, &mPipe, &mOld) == 0;
+    }
+    ~SigpipeHeld()
+    {
+        if (!mBlocked)
+            return;
+        if (!mWasPending) {
+            const timespec none{0, 0};
+            while (sigtimedwait(&mPipe, nullptr, &none) == -1 && errno == EINTR) {
+            }
+        }
+        pthread_sigmask(SIG_SETMASK, &mOld, nullptr);
+    }
+    SigpipeHeld(const SigpipeHeld &) = delete;
+    SigpipeHeld &operator=(const SigpipeHeld &) = delete;
+
+private:
+    sigset_t mPipe;
+    sigset_t mOld;
+    bool mWasPending = false;
+    bool mBlocked = false;
+};
 
 } // namespace DurableFileDetail
 
@@ -123,17 +198,32 @@ void DurableFile::write(const QString &path, const QByteArray &data)
     syncFolder(QFileInfo(resolved).absolutePath());
 }
 
-void DurableFile::writeDirect(const QString &resolvedPath, const QByteArray &data, const QString &displayPath)
+void DurableFile::writeDirect(const QString &resolvedPath, const QByteArray &data, const QString &displayPath,
+                              ILogListener *log)
 {
+    using namespace DurableFileDetail;
     // No O_CREAT: the node must be the one that was there; a vanished device is not recreated
     // as a plain file.
-    const int fd = DurableFileDetail::openRetrying(QFile::encodeName(resolvedPath), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        fail(displayPath, DurableFileDetail::systemReason(errno));
-    const int code = DurableFileDetail::writeAll(fd, data);
+    const int fd = openSpecialForWriting(QFile::encodeName(resolvedPath), displayPath, log);
+    if (fd < 0) {
+        const int code = errno;
+        if (code == ENXIO && isPipe(QFile::encodeName(resolvedPath)))
+            //: Reason a file cannot be written: it is a named pipe that no program opened to read
+            fail(displayPath, QCoreApplication::translate("FileTools", "No program opened the pipe for reading"));
+        fail(displayPath, systemReason(code));
+    }
+    // Opened without waiting; the writes themselves wait for the reader as usual.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    int code;
+    {
+        SigpipeHeld held;
+        code = writeAll(fd, data);
+    }
     ::close(fd);
     if (code != 0)
-        fail(displayPath, DurableFileDetail::systemReason(code));
+        fail(displayPath, systemReason(code));
 }
 
 QString DurableFile::stagingNameFor(const QString &resolvedFinal)

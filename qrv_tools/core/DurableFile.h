@@ -3,13 +3,16 @@
 // flushed temporary file from its own folder over it, so at every instant the old or the new
 // content is complete there, even across a crash or a power cut. A symbolic link is followed and
 // the file it names is replaced; the link stays. A device or named pipe cannot be replaced (a
-// rename would put a plain file in its place): it is written into directly.
+// rename would put a plain file in its place): it is written into directly, and a pipe that no
+// program opens to read within ten seconds fails the write.
 //
 // Failures throw Error "Failed to write %1: %2" (context "FileTools") with the path as the
 // caller gave it and the system's reason.
 
 #include <QByteArray>
 #include <QString>
+
+class ILogListener;
 
 class DurableFile
 {
@@ -25,8 +28,10 @@ public:
 
     // The whole atomic write: resolve links, then write a device directly or stage and replace.
     static void write(const QString &path, const QByteArray &data);
-    // Writes into an existing device or pipe; displayPath names it in errors.
-    static void writeDirect(const QString &resolvedPath, const QByteArray &data, const QString &displayPath);
+    // Writes into an existing device or pipe; displayPath names it in errors. log, when given,
+    // hears that the write waits for a program to read the pipe.
+    static void writeDirect(const QString &resolvedPath, const QByteArray &data, const QString &displayPath,
+                            ILogListener *log = nullptr);
     // A new temporary file beside resolvedFinal with data flushed to disk (and the permissions of
     // the file it will replace); its path. Nothing is left behind on failure.
     static QString stage(const QString &resolvedFinal, const QByteArray &data, const QString &displayPath);

@@ -173,7 +173,7 @@ QByteArray journalLine(const QJsonObject &record)
 } // namespace PublishTransactionDetail
 
 PublishTransaction::PublishTransaction(const QString &journalPath)
-    : mJournalPath(QFileInfo(journalPath).absoluteFilePath())
+    : mJournalPath(journalPath.isEmpty() ? QString() : QFileInfo(journalPath).absoluteFilePath())
 {
 }
 
@@ -195,6 +195,10 @@ QString PublishTransaction::journalSuffix()
 void PublishTransaction::open(const QStringList &claimedPaths)
 {
     using namespace PublishTransactionDetail;
+    if (mJournalPath.isEmpty()) {
+        start(claimedPaths);
+        return;
+    }
     FileTools::ensureParentDirectory(mJournalPath);
     bool busy = false;
     mJournalFd = lockJournal(mJournalPath, true, &busy);
@@ -225,18 +229,25 @@ void PublishTransaction::open(const QStringList &claimedPaths)
         close();
         throw;
     }
+    start(claimedPaths);
+}
+
+void PublishTransaction::start(const QStringList &claimedPaths)
+{
     for (const QString &p : claimedPaths) {
         if (!p.isEmpty())
             mClaims.append(DurableFile::resolveLinks(p));
     }
     mThreadId = QThread::currentThreadId();
     mOpen = true;
-    QMutexLocker lock(&registryMutex);
-    openTransactions().append(this);
+    QMutexLocker lock(&PublishTransactionDetail::registryMutex);
+    PublishTransactionDetail::openTransactions().append(this);
 }
 
 void PublishTransaction::appendJournal(const QByteArray &line)
 {
+    if (mJournalPath.isEmpty())
+        return;
     const char *p = line.constData();
     qsizetype left = line.size();
     while (left > 0) {
@@ -325,7 +336,7 @@ QStringList PublishTransaction::stagedPaths() const
     return paths;
 }
 
-void PublishTransaction::commit(const QStringList &obsolete)
+void PublishTransaction::commit(const QStringList &obsolete, ILogListener *log)
 {
     using namespace PublishTransactionDetail;
     if (!mOpen || mCommitted)
@@ -341,7 +352,7 @@ void PublishTransaction::commit(const QStringList &obsolete)
     for (const Entry &e : std::as_const(entries)) {
         finals.insert(e.resolved);
         if (e.temporary.isEmpty())
-            DurableFile::writeDirect(e.resolved, e.directData, e.path);
+            DurableFile::writeDirect(e.resolved, e.directData, e.path, log);
     }
     QJsonArray gone;
     for (const QString &p : obsolete) {
@@ -366,9 +377,11 @@ void PublishTransaction::commit(const QStringList &obsolete)
     decision.insert(QLatin1String("obsolete"), gone);
     appendJournal(journalLine(decision));
     crashTestStep("decision");
-    if (::fdatasync(mJournalFd) != 0)
-        DurableFile::fail(mJournalPath, qt_error_string(errno));
-    DurableFile::syncFolder(QFileInfo(mJournalPath).absolutePath());
+    if (!mJournalPath.isEmpty()) {
+        if (::fdatasync(mJournalFd) != 0)
+            DurableFile::fail(mJournalPath, qt_error_string(errno));
+        DurableFile::syncFolder(QFileInfo(mJournalPath).absolutePath());
+    }
 
     // From here on the new set is decided: a failure leaves the journal for the next run to
     // finish, and nothing is rolled back.
@@ -390,8 +403,10 @@ void PublishTransaction::commit(const QStringList &obsolete)
     }
     syncFoldersOf(removed);
     crashTestStep("deletions");
-    ::unlink(QFile::encodeName(mJournalPath).constData());
-    DurableFile::syncFolder(QFileInfo(mJournalPath).absolutePath());
+    if (!mJournalPath.isEmpty()) {
+        ::unlink(QFile::encodeName(mJournalPath).constData());
+        DurableFile::syncFolder(QFileInfo(mJournalPath).absolutePath());
+    }
     close();
 }
 
@@ -410,7 +425,8 @@ void PublishTransaction::rollback()
     if (!mOpen || mCommitted)
         return;
     removeTemporaries();
-    ::unlink(QFile::encodeName(mJournalPath).constData());
+    if (!mJournalPath.isEmpty())
+        ::unlink(QFile::encodeName(mJournalPath).constData());
     close();
 }
 

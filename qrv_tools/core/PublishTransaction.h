@@ -9,7 +9,8 @@
 // A journal file records the staged and final names, and the commit decision, so that a run
 // killed at any instant can be finished (killed inside the renames) or rolled back (killed
 // while staging) by the next run through recover(). The journal is locked while its publish
-// runs, so a recovery never touches a publish that is still alive in another process.
+// runs, so a recovery never touches a publish that is still alive in another process. A publish
+// into devices and pipes alone renames nothing and keeps no journal.
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -19,12 +20,14 @@
 #include <QStringList>
 #include <QThread>
 
+class ILogListener;
+
 class PublishTransaction
 {
     Q_DECLARE_TR_FUNCTIONS(PublishTransaction)
 
 public:
-    // journalPath: the project's journal; its folder is created when missing.
+    // journalPath: the project's journal; its folder is created when missing. Empty: none.
     explicit PublishTransaction(const QString &journalPath);
     // Rolls back whatever was not committed.
     ~PublishTransaction();
@@ -41,8 +44,9 @@ public:
     // is not staged.
     bool stagedContent(const QString &path, QByteArray *data) const;
     // Puts the staged set in place, then deletes the paths of obsolete that are regular files
-    // and were not rewritten. Throws Error; a failure before the first rename rolls back.
-    void commit(const QStringList &obsolete);
+    // and were not rewritten. Throws Error; a failure before the first rename rolls back. log
+    // hears what a write into a pipe waits for.
+    void commit(const QStringList &obsolete, ILogListener *log = nullptr);
     // Removes the temporary files; the outputs stay as they were.
     void rollback();
     // Final names (as given) staged so far, in staging order.
@@ -65,6 +69,7 @@ private:
         QByteArray directData;
     };
 
+    void start(const QStringList &claimedPaths);
     void appendJournal(const QByteArray &line);
     void removeTemporaries();
     void close();

@@ -424,6 +424,16 @@ Antworten gehen an: %1</translation>
         <extracomment>%1 is a file path, %2 the system&apos;s reason</extracomment>
         <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
+    <message>
+        <source>Waiting for a program to read %1</source>
+        <extracomment>%1 is the path of a named pipe that the output is written into</extracomment>
+        <translation>Warte auf ein Programm, das %1 liest</translation>
+    </message>
+    <message>
+        <source>No program opened the pipe for reading</source>
+        <extracomment>Reason a file cannot be written: it is a named pipe that no program opened to read</extracomment>
+        <translation>Kein Programm hat die Pipe zum Lesen geöffnet</translation>
+    </message>
 </context>
 <context>
     <name>GApplication</name>

@@ -424,6 +424,16 @@ Las respuestas se enviarán a: %1</translation>
         <extracomment>%1 is a file path, %2 the system&apos;s reason</extracomment>
         <translation>No se pudo leer %1: %2</translation>
     </message>
+    <message>
+        <source>Waiting for a program to read %1</source>
+        <extracomment>%1 is the path of a named pipe that the output is written into</extracomment>
+        <translation>Esperando a que un programa lea %1</translation>
+    </message>
+    <message>
+        <source>No program opened the pipe for reading</source>
+        <extracomment>Reason a file cannot be written: it is a named pipe that no program opened to read</extracomment>
+        <translation>Ningún programa abrió la tubería para leer</translation>
+    </message>
 </context>
 <context>
     <name>GApplication</name>

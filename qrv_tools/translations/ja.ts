@@ -424,6 +424,16 @@ Replies will go to: %1</source>
         <extracomment>%1 is a file path, %2 the system&apos;s reason</extracomment>
         <translation>%1 の読み取りに失敗しました: %2</translation>
     </message>
+    <message>
+        <source>Waiting for a program to read %1</source>
+        <extracomment>%1 is the path of a named pipe that the output is written into</extracomment>
+        <translation>%1 を読み取るプログラムを待っています</translation>
+    </message>
+    <message>
+        <source>No program opened the pipe for reading</source>
+        <extracomment>Reason a file cannot be written: it is a named pipe that no program opened to read</extracomment>
+        <translation>パイプを読み取り用に開いたプログラムがありません</translation>
+    </message>
 </context>
 <context>
     <name>GApplication</name>

@@ -424,6 +424,16 @@ Replies will go to: %1</source>
         <extracomment>%1 is a file path, %2 the system&apos;s reason</extracomment>
         <translation>%1을(를) 읽지 못했습니다: %2</translation>
     </message>
+    <message>
+        <source>Waiting for a program to read %1</source>
+        <extracomment>%1 is the path of a named pipe that the output is written into</extracomment>
+        <translation>%1을(를) 읽을 프로그램을 기다리는 중</translation>
+    </message>
+    <message>
+        <source>No program opened the pipe for reading</source>
+        <extracomment>Reason a file cannot be written: it is a named pipe that no program opened to read</extracomment>
+        <translation>파이프를 읽기용으로 연 프로그램이 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>GApplication</name>

@@ -424,6 +424,16 @@ Antwoorden gaan naar: %1</translation>
         <extracomment>%1 is a file path, %2 the system&apos;s reason</extracomment>
         <translation>Kan %1 niet lezen: %2</translation>
     </message>
+    <message>
+        <source>Waiting for a program to read %1</source>
+        <extracomment>%1 is the path of a named pipe that the output is written into</extracomment>
+        <translation>Wachten op een programma dat %1 leest</translation>
+    </message>
+    <message>
+        <source>No program opened the pipe for reading</source>
+        <extracomment>Reason a file cannot be written: it is a named pipe that no program opened to read</extracomment>
+        <translation>Geen programma heeft de pipe geopend om te lezen</translation>
+    </message>
 </context>
 <context>
     <name>GApplication</name>

@@ -424,6 +424,16 @@ As respostas serão enviadas para: %1</translation>
         <extracomment>%1 is a file path, %2 the system&apos;s reason</extracomment>
         <translation>Falha ao ler %1: %2</translation>
     </message>
+    <message>
+        <source>Waiting for a program to read %1</source>
+        <extracomment>%1 is the path of a named pipe that the output is written into</extracomment>
+        <translation>Aguardando um programa ler %1</translation>
+    </message>
+    <message>
+        <source>No program opened the pipe for reading</source>
+        <extracomment>Reason a file cannot be written: it is a named pipe that no program opened to read</extracomment>
+        <translation>Nenhum programa abriu o pipe para leitura</translation>
+    </message>
 </context>
 <context>
     <name>GApplication</name>

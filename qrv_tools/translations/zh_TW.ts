@@ -424,6 +424,16 @@ Replies will go to: %1</source>
         <extracomment>%1 is a file path, %2 the system&apos;s reason</extracomment>
         <translation>無法讀取 %1：%2</translation>
     </message>
+    <message>
+        <source>Waiting for a program to read %1</source>
+        <extracomment>%1 is the path of a named pipe that the output is written into</extracomment>
+        <translation>正在等待程式讀取 %1</translation>
+    </message>
+    <message>
+        <source>No program opened the pipe for reading</source>
+        <extracomment>Reason a file cannot be written: it is a named pipe that no program opened to read</extracomment>
+        <translation>沒有程式開啟管道以供讀取</translation>
+    </message>
 </context>
 <context>
     <name>GApplication</name>

@@ -18,6 +18,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -190,6 +191,93 @@ TEST_F(ConsoleRun, aNamedPipeAsTheDataFileIsWrittenInto)
         ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &st), 0);
         EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "round " << round;
     }
+}
+
+// A build script that names a pipe but starts no reader gets an error, not a run that never
+// ends; the previous sheet stays and nothing is left beside the pipe.
+TEST_F(ConsoleRun, aNamedPipeThatNoProgramReadsEndsTheRunWithAnError)
+{
+    ASSERT_TRUE(QDir(mDir.path()).mkpath("out"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("out/a.json")).constData(), 0600), 0);
+    testutils::writeFile(path("out/a.png"), "previous sheet");
+    const auto r = testutils::runProgram(
+        testutils::binPath("Mosaicry"), {"sprites", "--format", "json", "--data", "out/a.json", "--sheet", "out/a.png"},
+        {"HOME=" + mDir.path(), "XDG_CONFIG_HOME=" + path("config")}, mDir.path(), 60000);
+    EXPECT_EQ(r.exitCode, 10) << r.err.toStdString();
+    EXPECT_EQ(r.err, "Mosaicry:: error: Failed to write out/a.json: No program opened the pipe for reading\n");
+    EXPECT_TRUE(r.out.contains("Waiting for a program to read out/a.json\n")) << r.out.toStdString();
+    EXPECT_EQ(testutils::readFile(path("out/a.png")), "previous sheet");
+    EXPECT_EQ(QDir(path("out"))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                  .join(' ')
+                  .toStdString(),
+              "a.json a.png");
+}
+
+// Names that appear in a folder while it is watched, also those gone again by the end; nothing
+// is written there. Without a watch (the system's limit reached) only what stays is seen.
+class FolderWatch
+{
+public:
+    explicit FolderWatch(const QString &folder)
+        : mFolder(folder)
+        , mBefore(listing())
+        , mFd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (mFd >= 0)
+            ::inotify_add_watch(mFd, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO);
+    }
+    ~FolderWatch()
+    {
+        if (mFd >= 0)
+            ::close(mFd);
+    }
+    QStringList created() const
+    {
+        QStringList names;
+        for (const QString &name : listing())
+            if (!mBefore.contains(name))
+                names << name;
+        alignas(inotify_event) char buffer[16384];
+        ssize_t n;
+        while (mFd >= 0 && (n = ::read(mFd, buffer, sizeof buffer)) > 0) {
+            for (char *p = buffer; p < buffer + n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(p);
+                if (event->len > 0)
+                    names << QFile::decodeName(event->name);
+                p += sizeof(inotify_event) + event->len;
+            }
+        }
+        return names;
+    }
+
+private:
+    QStringList listing() const
+    {
+        return QDir(mFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    QString mFolder;
+    QStringList mBefore;
+    int mFd;
+};
+
+// /dev/null as the sheet: nothing is made beside it (as root a journal would land in /dev, and
+// anyone else could not publish at all), and every publish writes into it again.
+TEST_F(ConsoleRun, devNullAsAnOutputIsWrittenOnEveryPublishWithNothingBesideIt)
+{
+    const FolderWatch dev(QStringLiteral("/dev"));
+    const auto both = run({"sprites", "--format", "json", "--data", "/dev/null", "--sheet", "/dev/null"});
+    EXPECT_EQ(both.exitCode, 0) << both.err.toStdString();
+    for (int round = 0; round < 2; ++round) {
+        const auto r = run({"sprites", "--format", "json", "--data", "out/n.json", "--sheet", "/dev/null"});
+        EXPECT_EQ(r.exitCode, 0) << "round " << round << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains("Writing sprite sheet to /dev/null\n"))
+            << "round " << round << ": " << r.out.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(path("out/n.json")).isFile());
+    const QStringList created = dev.created().filter("mosaicry", Qt::CaseInsensitive);
+    EXPECT_TRUE(created.isEmpty()) << created.join(' ').toStdString();
 }
 
 TEST_F(ConsoleRun, aSpriteWhoseFileNameHoldsALineBreakIsPackedFromItsFolder)

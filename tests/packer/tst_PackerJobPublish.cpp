@@ -11,8 +11,17 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace jobtest;
 
@@ -276,6 +285,106 @@ TEST_F(PackerJobPublish, OutputsKeptAsideByEarlierVersionsAreSettled)
     EXPECT_EQ(data(), dataBefore);
     EXPECT_EQ(QDir(outPath()).entryList(QDir::Files | QDir::Hidden),
               QStringList({QStringLiteral("out.png"), QStringLiteral("out.txt")}));
+}
+
+// Reads a named pipe from before a publish opens it, through a buffer of one page: a writer of
+// more stays inside its write until the reader reads, so what the folder holds then is what it
+// holds while the publish writes. finish() ends the reading also when nothing was written.
+class PipeReader
+{
+public:
+    PipeReader(const QString &pipe, std::function<void()> onFirstData)
+        : mPipe(pipe)
+        , mFd(::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
+    {
+        if (mFd < 0)
+            return;
+        ::fcntl(mFd, F_SETPIPE_SZ, 4096);
+        mThread = std::thread([this, onFirstData] {
+            bool first = true;
+            for (;;) {
+                pollfd p{mFd, POLLIN, 0};
+                if (::poll(&p, 1, -1) < 0)
+                    continue;
+                if (first && (p.revents & POLLIN)) {
+                    first = false;
+                    onFirstData();
+                }
+                char buffer[4096];
+                const ssize_t n = ::read(mFd, buffer, sizeof buffer);
+                if (n > 0)
+                    mReceived.append(buffer, n);
+                else if (n == 0)
+                    return;
+            }
+        });
+    }
+    ~PipeReader() { finish(); }
+
+    bool isValid() const { return mFd >= 0; }
+
+    QByteArray finish()
+    {
+        if (mThread.joinable()) {
+            // A writer that comes and goes gives the reader its end of file.
+            const int writer = ::open(QFile::encodeName(mPipe).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (writer >= 0)
+                ::close(writer);
+            mThread.join();
+        }
+        if (mFd >= 0) {
+            ::close(mFd);
+            mFd = -1;
+        }
+        return mReceived;
+    }
+
+private:
+    QString mPipe;
+    int mFd;
+    std::thread mThread;
+    QByteArray mReceived;
+};
+
+// A sheet that is a named pipe is written into on every publish: it keeps nothing to compare,
+// so the second publish is no "nothing to do". No journal or temporary file is made beside it.
+TEST_F(PackerJobPublish, aPipeAsTheSheetIsWrittenOnEveryPublishWithNothingBesideIt)
+{
+    // Noise does not compress: the sheet is larger than the reader's buffer.
+    QImage noise(64, 64, QImage::Format_ARGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, random.generate() | 0xff000000u);
+    saveSprite(QStringLiteral("noise.png"), noise);
+    backdateInputs();
+    const QString pipes = mDir.filePath(QStringLiteral("pipes"));
+    ASSERT_TRUE(QDir(pipes).mkpath(QStringLiteral(".")));
+    const QString pipe = pipes + QStringLiteral("/out.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    mSettings->setTextureFileName(pipe);
+    const auto besidePipe = [&] {
+        return QDir(pipes)
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+            .join(QLatin1Char(' '));
+    };
+
+    for (int round = 0; round < 2; ++round) {
+        QString whileWriting;
+        PipeReader reader(pipe, [&] { whileWriting = besidePipe(); });
+        ASSERT_TRUE(reader.isValid());
+        const JobRun run = runJob(mCore, mSettings, PackerJob::SmartPublish);
+        const QByteArray sheet = reader.finish();
+        EXPECT_TRUE(run.errors.isEmpty()) << round << ": " << run.errors.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(writerControl().exportCalls, round + 1) << run.activities.join(QLatin1Char('\n')).toStdString();
+        EXPECT_GT(QImage::fromData(sheet, "PNG").width(), 64) << "round " << round;
+        EXPECT_EQ(whileWriting.toStdString(), "out.png") << "round " << round;
+    }
+    EXPECT_EQ(besidePipe().toStdString(), "out.png");
+    struct stat st;
+    ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(QDir(outPath()).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')).toStdString(), "out.txt");
 }
 
 struct EarlyEndCase

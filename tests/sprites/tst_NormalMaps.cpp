@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // A sheet built in memory: nodes named by their relative path, images of a given size.
@@ -139,6 +141,73 @@ TEST_F(NormalMapSheet, secondRunGivesSameLinksAndMarksChanged)
     EXPECT_EQ(hero->normalMap(), normal);
     EXPECT_TRUE(hero->isChanged());
 }
+
+// Automatic detection over one sheet, the files added in every order: which texture pairs with
+// which normal map (names marked * hold normal-map pixels), and which maps are left with the
+// warning. The suffix must not depend on the order, and one odd name must not unpair the rest.
+struct SuffixCase
+{
+    const char *name;
+    QStringList files;
+    QStringList pairs;
+    QStringList unpaired;
+};
+void PrintTo(const SuffixCase &c, std::ostream *os) { *os << c.name; }
+
+class DetectedSuffix : public ::testing::TestWithParam<SuffixCase> {};
+
+TEST_P(DetectedSuffix, pairsTheSameInEveryOrder)
+{
+    const SuffixCase &c = GetParam();
+    QStringList files = c.files;
+    std::sort(files.begin(), files.end());
+    do {
+        SpriteSheetNode sheet("s");
+        for (const QString &file : files) {
+            const bool normal = file.endsWith('*');
+            const QString path = normal ? file.chopped(1) : file;
+            auto *node = new SpriteFileNode(path, path, FileData("/data/" + path), true);
+            QImage image(4, 4, QImage::Format_ARGB32);
+            image.fill(normal ? kFlatNormal : qRgb(200, 10, 10));
+            node->setImage(image);
+            sheet.appendChild(node);
+        }
+        AttachNormalMapsVisitor({true, true, QString(), QString()}).attach(&sheet);
+        QStringList pairs, unpaired;
+        for (SpriteTreeNode *child : sheet.children()) {
+            auto *node = static_cast<SpriteFileNode *>(child);
+            if (node->normalMap())
+                pairs << node->name() + "=" + node->normalMap()->name();
+            if (node->isNormalMap() && !node->textureNode()
+                && node->errorText() == "normal map without texture: " + node->name())
+                unpaired << node->name();
+        }
+        pairs.sort();
+        unpaired.sort();
+        EXPECT_EQ(pairs, c.pairs) << files.join(' ').toStdString();
+        EXPECT_EQ(unpaired, c.unpaired) << files.join(' ').toStdString();
+    } while (std::next_permutation(files.begin(), files.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DetectedSuffix,
+    ::testing::Values(
+        SuffixCase{"onePair", {"hero.png", "hero_n.png*"}, {"hero.png=hero_n.png"}, {}},
+        SuffixCase{"aMapNamedOnlyBySuffix",
+                   {"air-walljump.png", "air-walljump_n.png*", "buttjump-6.png", "buttjump-6_n.png*", "_n.png*"},
+                   {"air-walljump.png=air-walljump_n.png", "buttjump-6.png=buttjump-6_n.png"},
+                   {"_n.png"}},
+        SuffixCase{"aMapWithAnotherSuffix",
+                   {"a.png", "a_n.png*", "b.png", "b_n.png*", "c.png", "c_normal.png*"},
+                   {"a.png=a_n.png", "b.png=b_n.png"},
+                   {"c_normal.png"}},
+        SuffixCase{"numberedTextures",
+                   {"walk1.png", "walk10.png", "walk1_n.png*", "walk10_n.png*"},
+                   {"walk1.png=walk1_n.png", "walk10.png=walk10_n.png"}, {}},
+        SuffixCase{"sameNamesInAnotherFolder",
+                   {"art/hero.png", "art/tree.png", "art/h.png", "maps/hero.png*", "maps/tree.png*"},
+                   {"art/hero.png=maps/hero.png", "art/tree.png=maps/tree.png"}, {}},
+        SuffixCase{"nothingPairs", {"hero.png", "tree_n.png*"}, {}, {"tree_n.png"}}));
 
 TEST(CommonAffixes, neverLongerThanFirstStringMinusOne)
 {

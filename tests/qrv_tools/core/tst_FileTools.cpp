@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -109,6 +110,29 @@ TEST_F(FileToolsTest, pipeIsWrittenIntoNotReplaced)
         EXPECT_TRUE(S_ISFIFO(st.st_mode)) << name;
         EXPECT_TRUE(QFileInfo(path("to-pipe")).isSymLink()) << name;
     }
+}
+
+// A reader that stops early must not end the writing process with SIGPIPE: the write fails
+// with an error that names the pipe, and the process goes on.
+TEST_F(FileToolsTest, pipeWhoseReaderLeavesFailsTheWrite)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0600), 0);
+    std::thread reader([&] {
+        QFile fifo(path("pipe"));
+        if (fifo.open(QIODevice::ReadOnly))
+            fifo.read(1);
+    });
+    // More than a pipe holds, so the writer is still writing when the reader leaves.
+    try {
+        FileTools::writeFileAtomically(path("pipe"), QByteArray(4 << 20, 'x'));
+        ADD_FAILURE() << "the write counted as success";
+    } catch (const Error &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Failed to write %1: Broken pipe").arg(path("pipe")));
+    }
+    reader.join();
+    sigset_t pending;
+    ASSERT_EQ(::sigpending(&pending), 0);
+    EXPECT_EQ(::sigismember(&pending, SIGPIPE), 0) << "SIGPIPE left pending";
 }
 
 TEST_F(FileToolsTest, linkIsFollowedAndKept)
