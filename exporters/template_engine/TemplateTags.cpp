@@ -202,7 +202,7 @@ public:
         const QVariant b = mRight->evaluate(context);
         if (mOp == QLatin1String("in") || mOp == QLatin1String("not in")) {
             bool found = false;
-            if (b.metaType().id() == QMetaType::QString || isSafe(b))
+            if (isText(b))
                 found = toText(b).contains(toText(a));
             else if (b.metaType().id() == QMetaType::QVariantMap)
                 found = b.toMap().contains(toText(a));
