@@ -380,7 +380,7 @@ QJSValue ScriptLibrary::toScriptFilterValue(const QVariant &value)
     if (!isText(value))
         return toScript(value);
     // A template's text literal is safe; text from the context is not, nor text the escape
-    // filter marked, which keeps that mark.
+    // filter marked unless it was marked safe as well. The escape mark travels with the text.
     return mStringClass.callAsConstructor(
         {QJSValue(toText(value)), QJSValue(isSafe(value)), QJSValue(needsEscape(value))});
 }

@@ -842,6 +842,13 @@ const EngineCase kEngineCases[] = {
      "a&amp;b&#39;c|A&amp;b&#39;c|a&amp;b&#39;c&lt;|[a&amp;b&#39;c]|a&amp;&#39;c|a&amp;b&#39;c|"
      "&lt;a&amp;b&#39;c|a&amp;b&#39;c:true|a&amp;b&#39;cx:true|"
      "a&amp;b&#39;c|A&amp;b&#39;c|a&amp;b&#39;c&lt;", nullptr, 0},
+    // firstof and cycle print their value as it stands, but not what escape marked.
+    {"escapedTextStaysEscapedInFirstofAndCycle",
+     "{% firstof nothing n|escape %}|{% firstof n|escape|safe %}|{% firstof n %}|{% cycle n|escape \"b\" as x %}|{{ x }}|"
+     "{% autoescape off %}{% firstof n|escape %}|{% cycle n|escape \"b\" as y %}|{{ y }}|{% cycle y %}|{% cycle y %}"
+     "{% endautoescape %}",
+     "a&amp;b&#39;c|a&amp;b&#39;c|a&b'c|a&amp;b&#39;c|a&amp;b&#39;c|a&amp;b&#39;c|a&amp;b&#39;c|a&amp;b&#39;c|b|a&amp;b&#39;c",
+     nullptr, 0},
     {"escapedTextIsTextForIn",
      "{% with m=n|escape m2=n|escape|safe %}{% if \"&b\" in m %}1{% endif %}{% if \"&b\" in m2 %}2{% endif %}{% endwith %}",
      "12", nullptr, 0},
