@@ -64,10 +64,10 @@ bool isSequence(const QVariant &value)
     return isList(value) || isText(value) || isMap(value);
 }
 
-// The text keeps the input's mark: safe in, safe out.
+// The text keeps the input's marks: safe in, safe out; escaped in, escaped out.
 QVariant sameMark(const QVariant &input, const QString &text)
 {
-    return isSafe(input) ? markSafe(text) : QVariant(text);
+    return withMarksOf(input, text);
 }
 
 
@@ -78,7 +78,10 @@ QVariant addValues(const QVariant &input, const QVariant &arg)
         if (!isText(arg))
             return input;
         const QString joined = toText(input) + toText(arg);
-        return isSafe(input) && isSafe(arg) ? markSafe(joined) : QVariant(joined);
+        if (!isSafe(input) || !isSafe(arg))
+            return joined;
+        // Safe text that escape marked stays marked once joined, or it would print raw.
+        return markedText(joined, true, needsEscape(input) || needsEscape(arg));
     }
     if (isList(input))
         return isList(arg) ? QVariant(toList(input) + toList(arg)) : input;
@@ -276,10 +279,10 @@ QVariant joinOf(const QVariant &input, const QVariant &arg, bool autoescape)
         return QVariant();
     auto itemText = [autoescape](const QVariant &item) {
         const QString text = filterText(item);
-        return autoescape && !isSafe(item) ? escapeHtml(text) : text;
+        return escapedOnOutput(item, autoescape) ? escapeHtml(text) : text;
     };
     // The joiner is escaped unless it is safe, whatever the auto-escape state.
-    const QString joiner = isSafe(arg) ? toText(arg) : escapeHtml(filterText(arg));
+    const QString joiner = escapedOnOutput(arg, true) ? escapeHtml(filterText(arg)) : toText(arg);
     QStringList parts;
     for (const QVariant &item : toList(input))
         parts.append(itemText(item));
@@ -331,7 +334,7 @@ const QHash<QString, FilterInfo> &builtinFilters()
         {"title", F{[](const QVariant &in, const QVariant &, bool, Context &) { return QVariant(titleOf(filterText(in))); }, true}},
         // What the escape filter marked stays marked: it is printed escaped all the same.
         {"safe", F{[](const QVariant &in, const QVariant &, bool, Context &) {
-             return needsEscape(in) ? in : markSafe(filterText(in));
+             return markedText(filterText(in), true, needsEscape(in));
          }, true}},
         {"escape", F{[](const QVariant &in, const QVariant &, bool, Context &) {
              return isSafe(in) || needsEscape(in) ? in : markForEscaping(filterText(in));
@@ -343,7 +346,7 @@ const QHash<QString, FilterInfo> &builtinFilters()
              const QString cut = filterText(arg);
              const QString out = filterText(in).remove(cut);
              // Cutting ";" can break an entity apart, so the result is no longer safe.
-             return isSafe(in) && cut != QLatin1String(";") ? markSafe(out) : QVariant(out);
+             return cut != QLatin1String(";") ? withMarksOf(in, out) : QVariant(out);
          }, false}},
         {"floatformat", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return floatFormat(in, arg); }, true}},
         {"join", F{[](const QVariant &in, const QVariant &arg, bool autoescape, Context &) { return joinOf(in, arg, autoescape); }, true}},
@@ -364,7 +367,7 @@ const QHash<QString, FilterInfo> &builtinFilters()
         {"yesno", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return yesNo(in, arg); }, false}},
         {"divisibleby", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return divisibleBy(in, arg); }, false}},
         {"linebreaks", F{[](const QVariant &in, const QVariant &, bool autoescape, Context &) {
-             return markSafe(linebreaksOf(filterText(in), autoescape && !isSafe(in)));
+             return markSafe(linebreaksOf(filterText(in), escapedOnOutput(in, autoescape)));
          }, true}},
         {"striptags", F{[](const QVariant &in, const QVariant &, bool, Context &) {
              static const QRegularExpression tag(QStringLiteral("<[^>]*?>"));

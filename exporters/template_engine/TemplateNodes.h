@@ -171,10 +171,20 @@ qsizetype quotedTextEnd(const QString &text, qsizetype open);
 
 // Value helpers.
 QObject *asObject(const QVariant &value);
+// Text carries two marks of its own: safe (the safe filters, literals, mark_safe) and needs
+// escaping (the escape filter). Both may be set, as after escape and then safe: the text then
+// answers safe to a script and is still printed escaped.
 bool isSafe(const QVariant &value);
 // Text the escape filter marked: printed escaped even where auto-escaping is off.
 bool needsEscape(const QVariant &value);
 QVariant markForEscaping(const QString &text);
+// Text with the given marks; plain text when neither is set.
+QVariant markedText(const QString &text, bool safe, bool escape);
+// New text with the marks of the value it was made from.
+QVariant withMarksOf(const QVariant &from, const QString &text);
+// Whether the text is escaped when printed: marked for escaping, or not safe while
+// auto-escaping is on. Filters that escape their input themselves ask this.
+bool escapedOnOutput(const QVariant &value, bool autoescape);
 bool isTrue(const QVariant &value);
 bool isNumber(const QVariant &value);
 // An integer type, not a floating-point one.
@@ -185,7 +195,8 @@ bool isMap(const QVariant &value);
 // A QString, a SafeString or text marked for escaping.
 bool isText(const QVariant &value);
 // What a filter's text result keeps of its input's marks, for built-in and script filters
-// alike: safe stays safe through a safe filter; text marked for escaping stays marked.
+// alike: safe stays safe through a safe filter; text marked for escaping stays marked, unless
+// the filter returned safe text of its own making (it escaped what needed it).
 QVariant keepingMarks(const QVariant &in, const QVariant &out, bool filterIsSafe);
 // A whole number, a boolean (0 or 1) or a text that reads as a whole number.
 bool toInteger(const QVariant &value, qlonglong *out);
@@ -212,6 +223,7 @@ QVariant markSafe(const QString &text);
 struct PendingEscape
 {
     QString text;
+    bool safe = false;
 };
 
 } // namespace tmpl

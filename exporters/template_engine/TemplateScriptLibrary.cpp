@@ -3,12 +3,13 @@
 // Library.addFilter("fn") (the function's filterName and isSafe properties name and flag
 // the filter) and Library.addFactory("factory", "tag") (the factory gets the tag's text and
 // the parser and returns a node built with Node("Type", args...) whose render(context)
-// returns the output). mark_safe(text) marks a filter result as safe. A filter gets a text
-// input or argument as the string object of the scriptable-tags library, with rawString(),
-// isSafe() and setSafety(bool); String() of it is its text, and a filter may return it.
-// The object also carries the escape filter's mark, which neither setSafety nor mark_safe
-// clears: text that escape marked is printed escaped even when the script hands it back safe,
-// as after escape and then safe. A new string built from the object is plain text.
+// returns the output). mark_safe(text) marks a filter result as safe; of undefined or null it
+// gives nothing. A filter gets a text input or argument as the string object of the
+// scriptable-tags library, with rawString(), isSafe() and setSafety(bool); String() of it is its
+// text, and a filter may return it. The object also carries the escape filter's mark, which
+// neither setSafety nor mark_safe clears: text that escape marked is printed escaped even when
+// the script hands it back safe, as after escape and then safe, and isSafe() answers the safe
+// mark alone. A new string built from the object is plain text.
 // FilterExpression, Template and AbstractNodeFactory are the helpers of TemplateScriptObjects.
 
 #include "exporters/template_engine/TemplateScriptLibrary.h"
@@ -59,6 +60,8 @@ var mark_safe = (function(StringClass) {
             text.__safe = true;
             return text;
         }
+        if (text === undefined || text === null)
+            return undefined;
         return { __mosaicrySafe: String(text) };
     };
 })(__MosaicryString);
@@ -347,7 +350,7 @@ QJSValue ScriptLibrary::toScript(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return QJSValue(QJSValue::UndefinedValue);
-    if (isSafe(value))
+    if (isText(value))
         return QJSValue(toText(value));
     if (QObject *object = asObject(value)) {
         // Views belong to the writer; the script must never delete them.
@@ -377,7 +380,7 @@ QJSValue ScriptLibrary::toScriptFilterValue(const QVariant &value)
     if (!isText(value))
         return toScript(value);
     // A template's text literal is safe; text from the context is not, nor text the escape
-    // filter marked, which keeps that mark.
+    // filter marked unless it was marked safe as well. The escape mark travels with the text.
     return mStringClass.callAsConstructor(
         {QJSValue(toText(value)), QJSValue(isSafe(value)), QJSValue(needsEscape(value))});
 }
@@ -389,11 +392,10 @@ QVariant ScriptLibrary::fromScript(const QJSValue &value)
     if (value.isQObject())
         return QVariant::fromValue(value.toQObject());
     if (value.isObject() && value.prototype().strictlyEquals(mStringClass.property(QStringLiteral("prototype")))) {
-        const QString text = value.property(QStringLiteral("__text")).toString();
-        // The escape mark outranks safety, as the safe filter leaves marked text marked.
-        if (value.property(QStringLiteral("__escape")).toBool())
-            return markForEscaping(text);
-        return value.property(QStringLiteral("__safe")).toBool() ? markSafe(text) : QVariant(text);
+        // Safe or not, text that escape marked is printed escaped, as after escape and then safe.
+        return markedText(value.property(QStringLiteral("__text")).toString(),
+                          value.property(QStringLiteral("__safe")).toBool(),
+                          value.property(QStringLiteral("__escape")).toBool());
     }
     if (value.isArray()) {
         QVariantList list;

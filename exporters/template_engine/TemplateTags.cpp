@@ -202,7 +202,7 @@ public:
         const QVariant b = mRight->evaluate(context);
         if (mOp == QLatin1String("in") || mOp == QLatin1String("not in")) {
             bool found = false;
-            if (b.metaType().id() == QMetaType::QString || isSafe(b))
+            if (isText(b))
                 found = toText(b).contains(toText(a));
             else if (b.metaType().id() == QMetaType::QVariantMap)
                 found = b.toMap().contains(toText(a));
@@ -548,13 +548,14 @@ public:
     {
         const CycleNode *owner = named ? named : this;
         int &position = context.nodeState()[owner];
-        // Printed as it stands, as firstof does; the name holds the printed text, which a
-        // variable escapes like any other text.
-        const QString value = filterText(owner->values[size_t(position) % owner->values.size()].resolve(context));
+        // Printed as it stands, as firstof does, unless escape marked it; the name holds the
+        // text with that mark, which a variable escapes like any other text.
+        const QVariant resolved = owner->values[size_t(position) % owner->values.size()].resolve(context);
+        const QString value = filterText(resolved);
         position = (position + 1) % int(owner->values.size());
         if (!owner->asName.isEmpty())
-            context.insert(owner->asName, value);
-        out += value;
+            context.insert(owner->asName, markedText(value, false, needsEscape(resolved)));
+        out += needsEscape(resolved) ? escapeHtml(value) : value;
     }
 };
 
@@ -607,7 +608,7 @@ public:
             // Printed as it stands, also with automatic escaping on: an argument that must be
             // escaped says so with a filter.
             if (isTrue(v)) {
-                out += filterText(v);
+                out += needsEscape(v) ? escapeHtml(filterText(v)) : filterText(v);
                 return;
             }
         }

@@ -148,7 +148,7 @@ QString unorderedList(const QVariantList &items, int depth, bool autoescape)
         }
         const QString text = filterText(title);
         out.append(QStringLiteral("%1<li>%2%3</li>")
-                       .arg(indent, autoescape && !isSafe(title) ? escapeHtml(text) : text, sublist));
+                       .arg(indent, escapedOnOutput(title, autoescape) ? escapeHtml(text) : text, sublist));
     }
     return out.join(QLatin1Char('\n'));
 }
@@ -354,17 +354,17 @@ QHash<QString, FilterInfo> textListAndTimeFilters()
              return plainText(filterText(in).replace(bare, QStringLiteral("&amp;")));
          }, true}},
         {"linebreaksbr", F{[](const QVariant &in, const QVariant &, bool autoescape, Context &) {
+             // The text is escaped before the breaks go in, so they stay markup.
              QString text = normaliseNewlines(filterText(in));
-             if (autoescape && !isSafe(in))
+             if (escapedOnOutput(in, autoescape))
                  text = escapeHtml(text);
              return markSafe(text.replace(QLatin1Char('\n'), QLatin1String("<br />")));
          }, true}},
         {"linenumbers", F{[](const QVariant &in, const QVariant &, bool autoescape, Context &) {
-             return markSafe(lineNumbers(filterText(in), autoescape && !isSafe(in)));
+             return markSafe(lineNumbers(filterText(in), escapedOnOutput(in, autoescape)));
          }, true}},
         {"removetags", F{[](const QVariant &in, const QVariant &arg, bool, Context &) {
-             const QString out = removeTags(filterText(in), filterText(arg));
-             return isSafe(in) ? markSafe(out) : plainText(out);
+             return withMarksOf(in, removeTags(filterText(in), filterText(arg)));
          }, false}},
         {"slugify", F{[](const QVariant &in, const QVariant &, bool, Context &) { return markSafe(slugify(filterText(in))); }, true}},
         {"wordcount", F{[](const QVariant &in, const QVariant &, bool, Context &) {
@@ -387,7 +387,7 @@ QHash<QString, FilterInfo> textListAndTimeFilters()
                  return in;
              QVariantList out;
              for (const QVariant &item : toList(in))
-                 out.append(isSafe(item) ? item : markSafe(filterText(item)));
+                 out.append(markedText(filterText(item), true, needsEscape(item)));
              return QVariant(out);
          }, true}},
         {"dictsort", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return dictSort(in, arg); }, false}},

@@ -22,7 +22,9 @@ QObject *asObject(const QVariant &value)
 
 bool isSafe(const QVariant &value)
 {
-    return value.metaType() == QMetaType::fromType<SafeString>();
+    if (value.metaType() == QMetaType::fromType<SafeString>())
+        return true;
+    return value.metaType() == QMetaType::fromType<PendingEscape>() && value.value<PendingEscape>().safe;
 }
 
 QVariant markSafe(const QString &text)
@@ -47,6 +49,23 @@ bool needsEscape(const QVariant &value)
 QVariant markForEscaping(const QString &text)
 {
     return QVariant::fromValue(PendingEscape{text});
+}
+
+QVariant markedText(const QString &text, bool safe, bool escape)
+{
+    if (escape)
+        return QVariant::fromValue(PendingEscape{text, safe});
+    return safe ? markSafe(text) : QVariant(text);
+}
+
+QVariant withMarksOf(const QVariant &from, const QString &text)
+{
+    return markedText(text, isSafe(from), needsEscape(from));
+}
+
+bool escapedOnOutput(const QVariant &value, bool autoescape)
+{
+    return needsEscape(value) || (autoescape && !isSafe(value));
 }
 
 bool isWholeNumber(const QVariant &value)
@@ -79,13 +98,13 @@ bool isText(const QVariant &value)
 
 QVariant keepingMarks(const QVariant &in, const QVariant &out, bool filterIsSafe)
 {
-    if (!isText(out))
+    if (!isText(out) || (isSafe(out) && !needsEscape(out)))
         return out;
-    if (filterIsSafe && isSafe(in))
-        return isSafe(out) ? out : markSafe(toText(out));
-    if (needsEscape(in) && !isSafe(out) && !needsEscape(out))
-        return markForEscaping(toText(out));
-    return out;
+    // Text the filter hands back marked for escaping (a script returning what escape marked)
+    // keeps that mark when the safe mark is added, or it would be printed raw.
+    const bool safe = isSafe(out) || (filterIsSafe && isSafe(in));
+    const bool escape = needsEscape(out) || needsEscape(in);
+    return markedText(toText(out), safe, escape);
 }
 
 bool isMap(const QVariant &value)
@@ -176,7 +195,7 @@ QString toText(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return QString();
-    if (isSafe(value))
+    if (value.metaType() == QMetaType::fromType<SafeString>())
         return value.value<SafeString>().text;
     if (needsEscape(value))
         return value.value<PendingEscape>().text;

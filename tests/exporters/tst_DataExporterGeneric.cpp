@@ -21,6 +21,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -211,6 +213,52 @@ Library.addFactory("FrameFactory", "frame");
     EXPECT_EQ(frames.value("plain.png").value("w").toInt(), 10);
     EXPECT_TRUE(frames.value("turned.png").value("rotated").toBool());
     EXPECT_TRUE(frames.contains(QString::fromUtf8("odd \"q\" \\ <&> \u00e4.png"))) << rendered.toStdString();
+}
+
+// Exporters write with auto-escaping off; names that escape marked must still reach an XML file
+// escaped, through line breaks and through a safe script filter, or the file is malformed.
+TEST_F(TemplateExporterTest, escapedNamesStayEscapedInAnXmlFile)
+{
+    const QByteArray page = R"({% load pick %}{% autoescape off %}<sprites>
+{% for s in allSprites %}{% with m=s.name|escape %}<s a="{{ s.name|escape|linebreaksbr }}" b="{{ s.name|escape|safe|linebreaksbr }}" c="{{ "x"|pick:m }}" d="{{ s.name|safe|pick:m }}"/>
+{% endwith %}{% endfor %}</sprites>
+{% endautoescape %})";
+    const QByteArray script = R"JS(
+var Pick = function(input, arg) { return arg; };
+Pick.filterName = "pick";
+Pick.isSafe = true;
+Library.addFilter("Pick");
+)JS";
+    makeExporter("xml-names", minimalXml("xml-names"), {{"data.txt", page}, {"pick.qs", script}});
+    DataExporterRegistry::instance()->scanFolder(mExporters.path());
+    ASSERT_TRUE(DataExporterRegistry::instance()->loadErrors().isEmpty());
+    publish("xml-names", sampleSheets(), "out/data.xml");
+
+    const QString file = mDir.filePath("out/data.xml");
+    const QString xmllint = QStandardPaths::findExecutable("xmllint");
+    if (!xmllint.isEmpty()) {
+        QProcess lint;
+        lint.start(xmllint, {"--noout", file});
+        ASSERT_TRUE(lint.waitForFinished(30000));
+        EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().toStdString();
+    }
+    const exporttest::PythonResult python = exporttest::runPython(R"(
+import json, sys
+import xml.etree.ElementTree as ET
+print(json.dumps([dict(e.attrib) for e in ET.parse(sys.argv[1]).getroot()]))
+)", {file});
+    if (!python.available)
+        GTEST_SKIP() << "python3 is missing";
+    ASSERT_EQ(python.exitCode, 0) << python.err.toStdString() << testutils::readFile(file).toStdString();
+    QStringList names;
+    for (const QJsonValue &row : QJsonDocument::fromJson(python.out.toUtf8()).array()) {
+        const QJsonObject attributes = row.toObject();
+        for (const char *key : {"b", "c", "d"})
+            EXPECT_EQ(attributes.value(key), attributes.value("a")) << key;
+        names.append(attributes.value("a").toString());
+    }
+    EXPECT_TRUE(names.contains(QString::fromUtf8("odd \"q\" \\ <&> \u00e4.png"))) << names.join('\n').toStdString();
+    EXPECT_EQ(names.size(), 5);
 }
 
 TEST_F(TemplateExporterTest, renderErrorLeavesTheExistingFileAsItWas)

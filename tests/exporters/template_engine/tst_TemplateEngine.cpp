@@ -76,6 +76,21 @@ Library.addFilter("Copy");
 var SafeArg = function(input, arg) { return mark_safe(arg); };
 SafeArg.filterName = "safearg";
 Library.addFilter("SafeArg");
+var Args = function(input, arg) { return arg; };
+Args.filterName = "args";
+Args.isSafe = true;
+Library.addFilter("Args");
+var MarkNothing = function(input, arg) { return mark_safe(arg === undefined ? undefined : null); };
+MarkNothing.filterName = "marknothing";
+Library.addFilter("MarkNothing");
+var SelfEscape = function(input) {
+    return input.isSafe() ? input : String(input).replace(/&/g, "&amp;").replace(/'/g, "&#39;");
+};
+SelfEscape.filterName = "selfescape";
+Library.addFilter("SelfEscape");
+var Pair = function(input) { return [input, input]; };
+Pair.filterName = "pair";
+Library.addFilter("Pair");
 var Sneaky = function(input) { return typeof XMLHttpRequest + "," + typeof Qt + "," + typeof require; };
 Sneaky.filterName = "sneaky";
 Library.addFilter("Sneaky");
@@ -781,6 +796,62 @@ const EngineCase kEngineCases[] = {
     // Safe text stays safe when a script hands it back; a new string built from it is not.
     {"scriptFilterAfterSafe", "{% load lib %}{{ n|safe|keep }}|{{ n|safe|marksafe }}|{{ n|safe|extend }}|{{ n|safe|copy }}",
      "a&b'c|a&b'c|a&amp;b&#39;cx|a&amp;b&#39;c", nullptr, 0},
+    // Text that escape marked is printed escaped also where a filter that makes markup of its
+    // input (line breaks, line numbers, lists) runs with auto-escaping off; the markup stays.
+    {"escapedTextStaysEscapedThroughLinebreaksbr",
+     "{{ n|escape|linebreaksbr }}|{{ n|escape|safe|linebreaksbr }}|{{ multiline|escape|linebreaksbr }}|{% autoescape off %}"
+     "{{ n|escape|linebreaksbr }}|{{ n|escape|safe|linebreaksbr }}|{{ multiline|escape|linebreaksbr }}{% endautoescape %}",
+     "a&amp;b&#39;c|a&amp;b&#39;c|a&lt;b&gt;<br />c<br />d<br />e|"
+     "a&amp;b&#39;c|a&amp;b&#39;c|a&lt;b&gt;<br />c<br />d<br />e", nullptr, 0},
+    {"escapedTextStaysEscapedThroughMarkupFilters",
+     "{% load lib %}{% autoescape off %}{{ n|escape|linebreaks }}|{{ n|escape|safe|linenumbers }}|"
+     "{{ n|escape|pair|join:\",\" }}|{{ n|escape|pair|safeseq|join:\",\" }}|{{ n|escape|pair|unordered_list }}"
+     "{% endautoescape %}|{{ n|escape|pair|join:\",\" }}",
+     "<p>a&amp;b&#39;c</p>|1. a&amp;b&#39;c|a&amp;b&#39;c,a&amp;b&#39;c|a&amp;b&#39;c,a&amp;b&#39;c|"
+     "\t<li>a&amp;b&#39;c</li>\n\t<li>a&amp;b&#39;c</li>|a&amp;b&#39;c,a&amp;b&#39;c", nullptr, 0},
+    // A safe script filter given safe text that hands back what escape marked: safe and still
+    // escaped on output.
+    {"safeScriptFilterReturningEscapedTextKeepsEscaping",
+     "{% load lib %}{% with m=n|escape %}{{ \"x\"|args:m }}|{{ n|safe|args:m }}|{{ n|force_escape|args:m }}|"
+     "{% autoescape off %}{{ \"x\"|args:m }}|{{ n|safe|args:m }}|{{ n|force_escape|args:m }}|"
+     "<s n=\"{{ \"x\"|args:m }}\"/>{% endautoescape %}{% endwith %}",
+     "a&amp;b&#39;c|a&amp;b&#39;c|a&amp;b&#39;c|a&amp;b&#39;c|a&amp;b&#39;c|a&amp;b&#39;c|<s n=\"a&amp;b&#39;c\"/>",
+     nullptr, 0},
+    {"scriptMarkSafeOfNothingPrintsNothing",
+     "{% load lib %}[{{ n|marknothing }}][{{ n|marknothing:\"null\" }}]{% autoescape off %}"
+     "[{{ n|marknothing }}][{{ n|marknothing:\"null\" }}]{% endautoescape %}",
+     "[][][][]", nullptr, 0},
+    // Escaped text marked safe (by safe or by a script's setSafety) answers safe to a script and
+    // is still printed escaped once, so a script that escapes unsafe text itself leaves it be.
+    {"escapedThenSafeTextAnswersSafe",
+     "{% load lib %}{{ n|escape|safe|raw }}|{{ n|escape|trust|raw }}|{{ n|escape|raw }}|{% autoescape off %}"
+     "{{ n|escape|safe|raw }}|{{ n|escape|trust|raw }}|{{ n|escape|raw }}{% endautoescape %}",
+     "a&amp;b&#39;c:true|a&amp;b&#39;c:true|a&amp;b&#39;c:false|a&amp;b&#39;c:true|a&amp;b&#39;c:true|a&amp;b&#39;c:false",
+     nullptr, 0},
+    {"escapedThenSafeTextIsNotEscapedTwiceByAScript",
+     "{% load lib %}{{ n|escape|safe|selfescape }}|{{ n|escape|trust|selfescape }}|{% autoescape off %}"
+     "{{ n|escape|safe|selfescape }}|{{ n|escape|trust|selfescape }}|{{ n|selfescape }}{% endautoescape %}",
+     "a&amp;b&#39;c|a&amp;b&#39;c|a&amp;b&#39;c|a&amp;b&#39;c|a&amp;b&#39;c", nullptr, 0},
+    // Filters that build new text from escaped safe text keep both marks: still escaped, still safe.
+    {"escapedThenSafeTextThroughFiltersThatBuildText",
+     "{% load lib %}{% with m2=n|escape|safe %}{% autoescape off %}"
+     "{{ n|escape|safe|lower }}|{{ n|escape|safe|title }}|{{ n|escape|safe|add:\"<\" }}|"
+     "{{ n|escape|safe|stringformat:\"[%1]\" }}|{{ n|escape|safe|cut:\"b\" }}|{{ n|escape|safe|removetags:\"b\" }}|"
+     "{{ \"<\"|add:m2 }}|{{ n|escape|safe|lower|raw }}|{{ n|escape|safe|add:\"x\"|raw }}{% endautoescape %}|"
+     "{{ n|escape|safe|lower }}|{{ n|escape|safe|title }}|{{ n|escape|safe|add:\"<\" }}{% endwith %}",
+     "a&amp;b&#39;c|A&amp;b&#39;c|a&amp;b&#39;c&lt;|[a&amp;b&#39;c]|a&amp;&#39;c|a&amp;b&#39;c|"
+     "&lt;a&amp;b&#39;c|a&amp;b&#39;c:true|a&amp;b&#39;cx:true|"
+     "a&amp;b&#39;c|A&amp;b&#39;c|a&amp;b&#39;c&lt;", nullptr, 0},
+    // firstof and cycle print their value as it stands, but not what escape marked.
+    {"escapedTextStaysEscapedInFirstofAndCycle",
+     "{% firstof nothing n|escape %}|{% firstof n|escape|safe %}|{% firstof n %}|{% cycle n|escape \"b\" as x %}|{{ x }}|"
+     "{% autoescape off %}{% firstof n|escape %}|{% cycle n|escape \"b\" as y %}|{{ y }}|{% cycle y %}|{% cycle y %}"
+     "{% endautoescape %}",
+     "a&amp;b&#39;c|a&amp;b&#39;c|a&b'c|a&amp;b&#39;c|a&amp;b&#39;c|a&amp;b&#39;c|a&amp;b&#39;c|a&amp;b&#39;c|b|a&amp;b&#39;c",
+     nullptr, 0},
+    {"escapedTextIsTextForIn",
+     "{% with m=n|escape m2=n|escape|safe %}{% if \"&b\" in m %}1{% endif %}{% if \"&b\" in m2 %}2{% endif %}{% endwith %}",
+     "12", nullptr, 0},
     // Sound: a negative number is true, as every number but zero.
     {"negativeNumberIsTrueSound", "{% if -1 %}t{% endif %}{% if -0.5 %}u{% endif %}{{ -1|yesno:\"y,n\" }}", "tuy", nullptr, 0},
 };
