@@ -1189,7 +1189,7 @@ Replies will go to: %1</source>
     <message>
         <source>Select %1</source>
         <extracomment>File dialog title; %1 is the name of a setting, e.g. &quot;Texture file&quot;</extracomment>
-        <translation>%1 を選択</translation>
+        <translation>%1を選択</translation>
     </message>
 </context>
 <context>
@@ -1602,7 +1602,7 @@ Replies will go to: %1</source>
     <message>
         <source>Space</source>
         <extracomment>The space bar key, in the combination Space + Drag</extracomment>
-        <translation>Space</translation>
+        <translation>スペース</translation>
     </message>
     <message>
         <source>Drag</source>
