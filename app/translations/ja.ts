@@ -4013,15 +4013,15 @@ Available formats: %2</source>
     </message>
     <message>
         <source>Fixed size conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>固定サイズが &lt;i&gt;2 のべき乗&lt;/i&gt; のサイズ制約と矛盾しています</translation>
+        <translation>固定サイズが&lt;i&gt;2 のべき乗&lt;/i&gt;のサイズ制約と矛盾しています</translation>
     </message>
     <message>
         <source>Fixed width conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>固定幅が &lt;i&gt;2 のべき乗&lt;/i&gt; のサイズ制約と矛盾しています</translation>
+        <translation>固定幅が&lt;i&gt;2 のべき乗&lt;/i&gt;のサイズ制約と矛盾しています</translation>
     </message>
     <message>
         <source>Fixed height conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>固定高さが &lt;i&gt;2 のべき乗&lt;/i&gt; のサイズ制約と矛盾しています</translation>
+        <translation>固定高さが&lt;i&gt;2 のべき乗&lt;/i&gt;のサイズ制約と矛盾しています</translation>
     </message>
     <message>
         <source>Disable &apos;multiple of 4&apos; constraint</source>
@@ -4029,15 +4029,15 @@ Available formats: %2</source>
     </message>
     <message>
         <source>Fixed texture size conflicts with &lt;i&gt;&apos;multiple of 4&apos;&lt;/i&gt; size constraint</source>
-        <translation>固定テクスチャサイズが &lt;i&gt;「4 の倍数」&lt;/i&gt; のサイズ制約と矛盾しています</translation>
+        <translation>固定テクスチャサイズが&lt;i&gt;「4 の倍数」&lt;/i&gt;のサイズ制約と矛盾しています</translation>
     </message>
     <message>
         <source>Fixed texture width conflicts with &lt;i&gt;&apos;multiple of 4&apos;&lt;/i&gt; size constraint</source>
-        <translation>固定テクスチャ幅が &lt;i&gt;「4 の倍数」&lt;/i&gt; のサイズ制約と矛盾しています</translation>
+        <translation>固定テクスチャ幅が&lt;i&gt;「4 の倍数」&lt;/i&gt;のサイズ制約と矛盾しています</translation>
     </message>
     <message>
         <source>Fixed texture height conflicts with &lt;i&gt;&apos;multiple of 4&apos;&lt;/i&gt; size constraint</source>
-        <translation>固定テクスチャ高さが &lt;i&gt;「4 の倍数」&lt;/i&gt; のサイズ制約と矛盾しています</translation>
+        <translation>固定テクスチャ高さが&lt;i&gt;「4 の倍数」&lt;/i&gt;のサイズ制約と矛盾しています</translation>
     </message>
     <message>
         <source>Disable compression blocksize constraint</source>
@@ -4062,15 +4062,15 @@ Available formats: %2</source>
     </message>
     <message>
         <source>Maximum texture size conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>最大テクスチャサイズが &lt;i&gt;2 のべき乗&lt;/i&gt; のサイズ制約と矛盾しています</translation>
+        <translation>最大テクスチャサイズが&lt;i&gt;2 のべき乗&lt;/i&gt;のサイズ制約と矛盾しています</translation>
     </message>
     <message>
         <source>Maximum texture width conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>最大テクスチャ幅が &lt;i&gt;2 のべき乗&lt;/i&gt; のサイズ制約と矛盾しています</translation>
+        <translation>最大テクスチャ幅が&lt;i&gt;2 のべき乗&lt;/i&gt;のサイズ制約と矛盾しています</translation>
     </message>
     <message>
         <source>Maximum texture height conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>最大テクスチャ高さが &lt;i&gt;2 のべき乗&lt;/i&gt; のサイズ制約と矛盾しています</translation>
+        <translation>最大テクスチャ高さが&lt;i&gt;2 のべき乗&lt;/i&gt;のサイズ制約と矛盾しています</translation>
     </message>
     <message>
         <source>&quot; or &quot;.</source>
