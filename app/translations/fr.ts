@@ -1197,7 +1197,7 @@ Plus d&apos;informations ici :</translation>
         <source>%1</source>
         <comment>a kind of file named by its label</comment>
         <extracomment>A kind of file that an exporter of the user&apos;s own names, as it follows &quot;the name of&quot; in your language; %1 is its label, to be quoted (&quot;der Datei „%1“&quot;, &quot;du fichier « %1 »&quot;)</extracomment>
-        <translation>du fichier « %1 »</translation>
+        <translation>du fichier « %1 »</translation>
     </message>
 </context>
 <context>
@@ -3988,7 +3988,7 @@ Formats disponibles : %2</translation>
     <message>
         <source>The %1 name should end with &quot;%2&quot;.</source>
         <extracomment>%1 is the kind of file as it follows &quot;the name of&quot; in your language (see FileKindPhrase), e.g. &quot;der Datendatei&quot;; %2 one or more file extensions</extracomment>
-        <translation>Le nom %1 devrait se terminer par « %2 ».</translation>
+        <translation>Le nom %1 devrait se terminer par « %2 ».</translation>
     </message>
     <message>
         <source>Minimum scale is 0.01</source>
@@ -4085,7 +4085,7 @@ Formats disponibles : %2</translation>
     <message>
         <source>&quot; or &quot;.</source>
         <extracomment>Stands between two file extensions in &quot;The Data file name should end with &quot;.atlas&quot; or &quot;.txt&quot;.&quot;; keep the quotation marks of that sentence around it and the dot at its end</extracomment>
-        <translation> » ou « .</translation>
+        <translation> » ou « .</translation>
     </message>
     <message>
         <source>Set size to %1</source>

@@ -163,7 +163,7 @@ TEST_P(HintSentences, kindOfAUsersOwnFormatIsQuoted)
     const GHelpItem *extension = findItem(hints, QStringLiteral("data-file-name-extension"));
     ASSERT_NE(extension, nullptr);
     static const QRegularExpression quoted(
-        QStringLiteral("([„“”«\"「'] ?)Level file( ?[“”»\"」'])"));
+        QStringLiteral("([„“”«\"「'][ \u00a0]?)Level file([ \u00a0]?[“”»\"」'])"));
     EXPECT_TRUE(QTextDocumentFragment::fromHtml(extension->text()).toPlainText().contains(quoted))
         << extension->text().toStdString();
 }
