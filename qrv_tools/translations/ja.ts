@@ -1181,7 +1181,7 @@ Replies will go to: %1</source>
     <message>
         <source>&apos;%1&apos; change</source>
         <extracomment>Undo menu entry; %1 is the name of the changed setting</extracomment>
-        <translation>&apos;%1&apos; の変更</translation>
+        <translation>「%1」の変更</translation>
     </message>
 </context>
 <context>
