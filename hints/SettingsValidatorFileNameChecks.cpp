@@ -5,6 +5,7 @@
 
 #include "exporters/DataExporterInfo.h"
 #include "exporters/FileTypeInfo.h"
+#include "hints/FileKindPhrase.h"
 #include "hints/TextPropertyAccess.h"
 #include "settings/OutputFileNames.h"
 #include "settings/Settings.h"
@@ -21,10 +22,11 @@ void SettingsValidator::checkVariantPlaceholder(QObject *receiver, const char *p
         return;
     if (mSettings->autoSDSettings()->size() > 1 && !name.contains(QLatin1String("{v}")))
         addError(QStringLiteral("variant-needs-tag-in-") + kind + QStringLiteral("-file"),
-                 //: %1 is the kind of file, e.g. "data file" or "texture file"
+                 //: %1 is the kind of file as it follows "the name of" in your language (see FileKindPhrase),
+                 //: e.g. "der Datendatei" or "pliku tekstury"
                  tr("The %1 name must contain the following placeholder to work with <i>Scaling variants</i>.<br/><br/>"
                     "<tt>{v}</tt> - replaced with the variant name")
-                     .arg(displayName),
+                     .arg(fileKindInNameSentence(displayName)),
                  GHelpItem::Solution(tr("Append {v}"), receiver, QString::fromUtf8(property),
                                      textPropertyValue(receiver, property,
                                                        insertIntoFileName(name, QStringLiteral("{v}")))));
@@ -38,10 +40,11 @@ void SettingsValidator::checkMultipackPlaceholder(QObject *receiver, const char 
         return;
     if (mSettings->multiPackMode() == Settings::MultiPackManual && !name.contains(QLatin1String("{n}")))
         addError(QStringLiteral("multipack-needs-tag-in-") + kind + QStringLiteral("-file"),
-                 //: %1 is the kind of file, e.g. "data file" or "texture file"
+                 //: %1 is the kind of file as it follows "the name of" in your language (see FileKindPhrase),
+                 //: e.g. "der Datendatei" or "pliku tekstury"
                  tr("The %1 name must contain the following placeholder to work with manual-multipack.<br/><br/>"
                     "<tt>{n}</tt> - replaced with the sheet name")
-                     .arg(displayName),
+                     .arg(fileKindInNameSentence(displayName)),
                  QList<GHelpItem::Solution>{
                      GHelpItem::Solution(tr("Append -{n}"), receiver, QString::fromUtf8(property),
                                          textPropertyValue(receiver, property,
@@ -122,8 +125,9 @@ void SettingsValidator::checkDataFileNames(const FileTypeInfo &fileType)
     //: quotation marks of that sentence around it and the dot at its end
     const QString separator = tr("\" or \".");
     addWarning(QStringLiteral("data-file-name-extension"),
-               //: %1 is the kind of file, e.g. "Data file"; %2 one or more file extensions
+               //: %1 is the kind of file as it follows "the name of" in your language (see FileKindPhrase),
+               //: e.g. "der Datendatei"; %2 one or more file extensions
                tr("The %1 name should end with \"%2\".")
-                   .arg(fileType.displayName(), QLatin1Char('.') + extensions.join(separator)),
+                   .arg(fileKindInNameSentence(fileType.displayName()), QLatin1Char('.') + extensions.join(separator)),
                solutions);
 }

@@ -48,16 +48,16 @@ QString sizeCheckLabel(ValidatorSizeSide side, int value)
 {
     switch (side) {
     case ValidatorSizeSide::Both:
-        //: A button; a number of pixels follows the text
-        return SettingsValidator::tr("Set size to ") + QString::number(value);
+        //: A button; %1 is a number of pixels
+        return SettingsValidator::tr("Set size to %1").arg(value);
     case ValidatorSizeSide::Width:
-        //: A button; a number of pixels follows the text
-        return SettingsValidator::tr("Set width to ") + QString::number(value);
+        //: A button; %1 is a number of pixels
+        return SettingsValidator::tr("Set width to %1").arg(value);
     case ValidatorSizeSide::Height:
         break;
     }
-    //: A button; a number of pixels follows the text
-    return SettingsValidator::tr("Set height to ") + QString::number(value);
+    //: A button; %1 is a number of pixels
+    return SettingsValidator::tr("Set height to %1").arg(value);
 }
 
 QSize sizeCheckResize(const QSize &size, ValidatorSizeSide side, int value)

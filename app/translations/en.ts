@@ -811,6 +811,22 @@ Get more information here:</source>
         <source>Unity sprite sheet text</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Header file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atlas bundle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swift class file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DataExporterInfoAGK</name>
@@ -1126,6 +1142,51 @@ Get more information here:</source>
     <message>
         <source>Display outlines</source>
         <extracomment>Check box: shows the outlines of the sprites</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileKindPhrase</name>
+    <message>
+        <source>Texture file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <extracomment>The kind of file as it follows &quot;the name of&quot; in your language: with the article and the case your grammar wants there, in lower case where your language writes a common noun so (&quot;der Texturdatei&quot;, &quot;du fichier de texture&quot;, &quot;pliku tekstury&quot;). English keeps the label.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atlas bundle</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swift class file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resource file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>a kind of file named by its label</comment>
+        <extracomment>A kind of file that an exporter of the user&apos;s own names, as it follows &quot;the name of&quot; in your language; %1 is its label, to be quoted (&quot;der Datei „%1“&quot;, &quot;du fichier « %1 »&quot;)</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3802,7 +3863,7 @@ Available formats: %2</source>
     </message>
     <message>
         <source>The %1 name must contain the following placeholder to work with &lt;i&gt;Scaling variants&lt;/i&gt;.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{v}&lt;/tt&gt; - replaced with the variant name</source>
-        <extracomment>%1 is the kind of file, e.g. &quot;data file&quot; or &quot;texture file&quot;</extracomment>
+        <extracomment>%1 is the kind of file as it follows &quot;the name of&quot; in your language (see FileKindPhrase), e.g. &quot;der Datendatei&quot; or &quot;pliku tekstury&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3811,7 +3872,7 @@ Available formats: %2</source>
     </message>
     <message>
         <source>The %1 name must contain the following placeholder to work with manual-multipack.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{n}&lt;/tt&gt; - replaced with the sheet name</source>
-        <extracomment>%1 is the kind of file, e.g. &quot;data file&quot; or &quot;texture file&quot;</extracomment>
+        <extracomment>%1 is the kind of file as it follows &quot;the name of&quot; in your language (see FileKindPhrase), e.g. &quot;der Datendatei&quot; or &quot;pliku tekstury&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3847,22 +3908,7 @@ Available formats: %2</source>
     </message>
     <message>
         <source>The %1 name should end with &quot;%2&quot;.</source>
-        <extracomment>%1 is the kind of file, e.g. &quot;Data file&quot;; %2 one or more file extensions</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set size to </source>
-        <extracomment>A button; a number of pixels follows the text</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set width to </source>
-        <extracomment>A button; a number of pixels follows the text</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set height to </source>
-        <extracomment>A button; a number of pixels follows the text</extracomment>
+        <extracomment>%1 is the kind of file as it follows &quot;the name of&quot; in your language (see FileKindPhrase), e.g. &quot;der Datendatei&quot;; %2 one or more file extensions</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3960,6 +4006,21 @@ Available formats: %2</source>
     <message>
         <source>&quot; or &quot;.</source>
         <extracomment>Stands between two file extensions in &quot;The Data file name should end with &quot;.atlas&quot; or &quot;.txt&quot;.&quot;; keep the quotation marks of that sentence around it and the dot at its end</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set size to %1</source>
+        <extracomment>A button; %1 is a number of pixels</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set width to %1</source>
+        <extracomment>A button; %1 is a number of pixels</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set height to %1</source>
+        <extracomment>A button; %1 is a number of pixels</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -821,6 +821,22 @@ Más información aquí:</translation>
         <source>Unity sprite sheet text</source>
         <translation>Texto de hoja de sprites para Unity</translation>
     </message>
+    <message>
+        <source>Header file</source>
+        <translation>Archivo de cabecera</translation>
+    </message>
+    <message>
+        <source>Source file</source>
+        <translation>Archivo de código fuente</translation>
+    </message>
+    <message>
+        <source>Atlas bundle</source>
+        <translation>Paquete de atlas</translation>
+    </message>
+    <message>
+        <source>Swift class file</source>
+        <translation>Archivo de clase Swift</translation>
+    </message>
 </context>
 <context>
     <name>DataExporterInfoAGK</name>
@@ -1137,6 +1153,51 @@ Más información aquí:</translation>
         <source>Display outlines</source>
         <extracomment>Check box: shows the outlines of the sprites</extracomment>
         <translation>Mostrar contornos</translation>
+    </message>
+</context>
+<context>
+    <name>FileKindPhrase</name>
+    <message>
+        <source>Texture file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <extracomment>The kind of file as it follows &quot;the name of&quot; in your language: with the article and the case your grammar wants there, in lower case where your language writes a common noun so (&quot;der Texturdatei&quot;, &quot;du fichier de texture&quot;, &quot;pliku tekstury&quot;). English keeps the label.</extracomment>
+        <translation>del archivo de textura</translation>
+    </message>
+    <message>
+        <source>Data file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>del archivo de datos</translation>
+    </message>
+    <message>
+        <source>Header file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>del archivo de cabecera</translation>
+    </message>
+    <message>
+        <source>Source file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>del archivo de código fuente</translation>
+    </message>
+    <message>
+        <source>Atlas bundle</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>del paquete de atlas</translation>
+    </message>
+    <message>
+        <source>Swift class file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>del archivo de clase Swift</translation>
+    </message>
+    <message>
+        <source>Resource file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>del archivo de recursos</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>a kind of file named by its label</comment>
+        <extracomment>A kind of file that an exporter of the user&apos;s own names, as it follows &quot;the name of&quot; in your language; %1 is its label, to be quoted (&quot;der Datei „%1“&quot;, &quot;du fichier « %1 »&quot;)</extracomment>
+        <translation>del archivo «%1»</translation>
     </message>
 </context>
 <context>
@@ -3881,8 +3942,8 @@ Formatos disponibles: %2</translation>
     </message>
     <message>
         <source>The %1 name must contain the following placeholder to work with &lt;i&gt;Scaling variants&lt;/i&gt;.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{v}&lt;/tt&gt; - replaced with the variant name</source>
-        <extracomment>%1 is the kind of file, e.g. &quot;data file&quot; or &quot;texture file&quot;</extracomment>
-        <translation>El nombre de %1 debe contener el siguiente marcador de posición para funcionar con &lt;i&gt;Variantes de escala&lt;/i&gt;.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{v}&lt;/tt&gt;: se sustituye por el nombre de la variante</translation>
+        <extracomment>%1 is the kind of file as it follows &quot;the name of&quot; in your language (see FileKindPhrase), e.g. &quot;der Datendatei&quot; or &quot;pliku tekstury&quot;</extracomment>
+        <translation>El nombre %1 debe contener el siguiente marcador de posición para funcionar con &lt;i&gt;Variantes de escala&lt;/i&gt;.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{v}&lt;/tt&gt;: se sustituye por el nombre de la variante</translation>
     </message>
     <message>
         <source>Append {v}</source>
@@ -3890,8 +3951,8 @@ Formatos disponibles: %2</translation>
     </message>
     <message>
         <source>The %1 name must contain the following placeholder to work with manual-multipack.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{n}&lt;/tt&gt; - replaced with the sheet name</source>
-        <extracomment>%1 is the kind of file, e.g. &quot;data file&quot; or &quot;texture file&quot;</extracomment>
-        <translation>El nombre de %1 debe contener el siguiente marcador de posición para funcionar con multipack manual.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{n}&lt;/tt&gt;: se sustituye por el nombre de la hoja</translation>
+        <extracomment>%1 is the kind of file as it follows &quot;the name of&quot; in your language (see FileKindPhrase), e.g. &quot;der Datendatei&quot; or &quot;pliku tekstury&quot;</extracomment>
+        <translation>El nombre %1 debe contener el siguiente marcador de posición para funcionar con multipack manual.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{n}&lt;/tt&gt;: se sustituye por el nombre de la hoja</translation>
     </message>
     <message>
         <source>Append -{n}</source>
@@ -3926,23 +3987,8 @@ Formatos disponibles: %2</translation>
     </message>
     <message>
         <source>The %1 name should end with &quot;%2&quot;.</source>
-        <extracomment>%1 is the kind of file, e.g. &quot;Data file&quot;; %2 one or more file extensions</extracomment>
-        <translation>El nombre de %1 debería terminar en &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <source>Set size to </source>
-        <extracomment>A button; a number of pixels follows the text</extracomment>
-        <translation>Establecer el tamaño en </translation>
-    </message>
-    <message>
-        <source>Set width to </source>
-        <extracomment>A button; a number of pixels follows the text</extracomment>
-        <translation>Establecer la anchura en </translation>
-    </message>
-    <message>
-        <source>Set height to </source>
-        <extracomment>A button; a number of pixels follows the text</extracomment>
-        <translation>Establecer la altura en </translation>
+        <extracomment>%1 is the kind of file as it follows &quot;the name of&quot; in your language (see FileKindPhrase), e.g. &quot;der Datendatei&quot;; %2 one or more file extensions</extracomment>
+        <translation>El nombre %1 debería terminar en &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Minimum scale is 0.01</source>
@@ -4040,6 +4086,21 @@ Formatos disponibles: %2</translation>
         <source>&quot; or &quot;.</source>
         <extracomment>Stands between two file extensions in &quot;The Data file name should end with &quot;.atlas&quot; or &quot;.txt&quot;.&quot;; keep the quotation marks of that sentence around it and the dot at its end</extracomment>
         <translation>&quot; o &quot;.</translation>
+    </message>
+    <message>
+        <source>Set size to %1</source>
+        <extracomment>A button; %1 is a number of pixels</extracomment>
+        <translation>Establecer el tamaño en %1</translation>
+    </message>
+    <message>
+        <source>Set width to %1</source>
+        <extracomment>A button; %1 is a number of pixels</extracomment>
+        <translation>Establecer la anchura en %1</translation>
+    </message>
+    <message>
+        <source>Set height to %1</source>
+        <extracomment>A button; %1 is a number of pixels</extracomment>
+        <translation>Establecer la altura en %1</translation>
     </message>
 </context>
 <context>
@@ -5074,7 +5135,7 @@ o un framework web?</translation>
     <message>
         <source>Save %1 as ...</source>
         <extracomment>File dialog title; %1 is the kind of file, e.g. &quot;Data file&quot;</extracomment>
-        <translation>Guardar %1 como ...</translation>
+        <translation>%1: guardar como ...</translation>
     </message>
     <message>
         <source>&lt;p&gt;This file is optional. Ignored if file name is empty.&lt;/p&gt;</source>

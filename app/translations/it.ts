@@ -821,6 +821,22 @@ Maggiori informazioni qui:</translation>
         <source>Unity sprite sheet text</source>
         <translation>Testo dello sprite sheet per Unity</translation>
     </message>
+    <message>
+        <source>Header file</source>
+        <translation>File header</translation>
+    </message>
+    <message>
+        <source>Source file</source>
+        <translation>File sorgente</translation>
+    </message>
+    <message>
+        <source>Atlas bundle</source>
+        <translation>Bundle atlas</translation>
+    </message>
+    <message>
+        <source>Swift class file</source>
+        <translation>File di classe Swift</translation>
+    </message>
 </context>
 <context>
     <name>DataExporterInfoAGK</name>
@@ -1137,6 +1153,51 @@ Maggiori informazioni qui:</translation>
         <source>Display outlines</source>
         <extracomment>Check box: shows the outlines of the sprites</extracomment>
         <translation>Mostra contorni</translation>
+    </message>
+</context>
+<context>
+    <name>FileKindPhrase</name>
+    <message>
+        <source>Texture file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <extracomment>The kind of file as it follows &quot;the name of&quot; in your language: with the article and the case your grammar wants there, in lower case where your language writes a common noun so (&quot;der Texturdatei&quot;, &quot;du fichier de texture&quot;, &quot;pliku tekstury&quot;). English keeps the label.</extracomment>
+        <translation>del file texture</translation>
+    </message>
+    <message>
+        <source>Data file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>del file di dati</translation>
+    </message>
+    <message>
+        <source>Header file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>del file header</translation>
+    </message>
+    <message>
+        <source>Source file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>del file sorgente</translation>
+    </message>
+    <message>
+        <source>Atlas bundle</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>del bundle atlas</translation>
+    </message>
+    <message>
+        <source>Swift class file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>del file di classe Swift</translation>
+    </message>
+    <message>
+        <source>Resource file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>del file di risorse</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>a kind of file named by its label</comment>
+        <extracomment>A kind of file that an exporter of the user&apos;s own names, as it follows &quot;the name of&quot; in your language; %1 is its label, to be quoted (&quot;der Datei „%1“&quot;, &quot;du fichier « %1 »&quot;)</extracomment>
+        <translation>del file «%1»</translation>
     </message>
 </context>
 <context>
@@ -3881,8 +3942,8 @@ Formati disponibili: %2</translation>
     </message>
     <message>
         <source>The %1 name must contain the following placeholder to work with &lt;i&gt;Scaling variants&lt;/i&gt;.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{v}&lt;/tt&gt; - replaced with the variant name</source>
-        <extracomment>%1 is the kind of file, e.g. &quot;data file&quot; or &quot;texture file&quot;</extracomment>
-        <translation>Il nome del %1 deve contenere il seguente segnaposto per funzionare con le &lt;i&gt;Varianti di scala&lt;/i&gt;.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{v}&lt;/tt&gt; - sostituito con il nome della variante</translation>
+        <extracomment>%1 is the kind of file as it follows &quot;the name of&quot; in your language (see FileKindPhrase), e.g. &quot;der Datendatei&quot; or &quot;pliku tekstury&quot;</extracomment>
+        <translation>Il nome %1 deve contenere il seguente segnaposto per funzionare con le &lt;i&gt;Varianti di scala&lt;/i&gt;.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{v}&lt;/tt&gt; - sostituito con il nome della variante</translation>
     </message>
     <message>
         <source>Append {v}</source>
@@ -3890,8 +3951,8 @@ Formati disponibili: %2</translation>
     </message>
     <message>
         <source>The %1 name must contain the following placeholder to work with manual-multipack.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{n}&lt;/tt&gt; - replaced with the sheet name</source>
-        <extracomment>%1 is the kind of file, e.g. &quot;data file&quot; or &quot;texture file&quot;</extracomment>
-        <translation>Il nome del %1 deve contenere il seguente segnaposto per funzionare con il multipack manuale.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{n}&lt;/tt&gt; - sostituito con il nome dello sheet</translation>
+        <extracomment>%1 is the kind of file as it follows &quot;the name of&quot; in your language (see FileKindPhrase), e.g. &quot;der Datendatei&quot; or &quot;pliku tekstury&quot;</extracomment>
+        <translation>Il nome %1 deve contenere il seguente segnaposto per funzionare con il multipack manuale.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{n}&lt;/tt&gt; - sostituito con il nome dello sheet</translation>
     </message>
     <message>
         <source>Append -{n}</source>
@@ -3926,23 +3987,8 @@ Formati disponibili: %2</translation>
     </message>
     <message>
         <source>The %1 name should end with &quot;%2&quot;.</source>
-        <extracomment>%1 is the kind of file, e.g. &quot;Data file&quot;; %2 one or more file extensions</extracomment>
-        <translation>Il nome del %1 dovrebbe terminare con &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <source>Set size to </source>
-        <extracomment>A button; a number of pixels follows the text</extracomment>
-        <translation>Imposta la dimensione a </translation>
-    </message>
-    <message>
-        <source>Set width to </source>
-        <extracomment>A button; a number of pixels follows the text</extracomment>
-        <translation>Imposta la larghezza a </translation>
-    </message>
-    <message>
-        <source>Set height to </source>
-        <extracomment>A button; a number of pixels follows the text</extracomment>
-        <translation>Imposta l&apos;altezza a </translation>
+        <extracomment>%1 is the kind of file as it follows &quot;the name of&quot; in your language (see FileKindPhrase), e.g. &quot;der Datendatei&quot;; %2 one or more file extensions</extracomment>
+        <translation>Il nome %1 dovrebbe terminare con &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Minimum scale is 0.01</source>
@@ -4040,6 +4086,21 @@ Formati disponibili: %2</translation>
         <source>&quot; or &quot;.</source>
         <extracomment>Stands between two file extensions in &quot;The Data file name should end with &quot;.atlas&quot; or &quot;.txt&quot;.&quot;; keep the quotation marks of that sentence around it and the dot at its end</extracomment>
         <translation>&quot; o &quot;.</translation>
+    </message>
+    <message>
+        <source>Set size to %1</source>
+        <extracomment>A button; %1 is a number of pixels</extracomment>
+        <translation>Imposta la dimensione a %1</translation>
+    </message>
+    <message>
+        <source>Set width to %1</source>
+        <extracomment>A button; %1 is a number of pixels</extracomment>
+        <translation>Imposta la larghezza a %1</translation>
+    </message>
+    <message>
+        <source>Set height to %1</source>
+        <extracomment>A button; %1 is a number of pixels</extracomment>
+        <translation>Imposta l&apos;altezza a %1</translation>
     </message>
 </context>
 <context>
@@ -5074,7 +5135,7 @@ o un framework web?</translation>
     <message>
         <source>Save %1 as ...</source>
         <extracomment>File dialog title; %1 is the kind of file, e.g. &quot;Data file&quot;</extracomment>
-        <translation>Salva %1 come ...</translation>
+        <translation>%1: salva come ...</translation>
     </message>
     <message>
         <source>&lt;p&gt;This file is optional. Ignored if file name is empty.&lt;/p&gt;</source>

@@ -820,6 +820,22 @@ Get more information here:</source>
         <source>Unity sprite sheet text</source>
         <translation>Unity スプライトシートテキスト</translation>
     </message>
+    <message>
+        <source>Header file</source>
+        <translation>ヘッダーファイル</translation>
+    </message>
+    <message>
+        <source>Source file</source>
+        <translation>ソースファイル</translation>
+    </message>
+    <message>
+        <source>Atlas bundle</source>
+        <translation>アトラスバンドル</translation>
+    </message>
+    <message>
+        <source>Swift class file</source>
+        <translation>Swift クラスファイル</translation>
+    </message>
 </context>
 <context>
     <name>DataExporterInfoAGK</name>
@@ -1136,6 +1152,51 @@ Get more information here:</source>
         <source>Display outlines</source>
         <extracomment>Check box: shows the outlines of the sprites</extracomment>
         <translation>アウトラインを表示</translation>
+    </message>
+</context>
+<context>
+    <name>FileKindPhrase</name>
+    <message>
+        <source>Texture file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <extracomment>The kind of file as it follows &quot;the name of&quot; in your language: with the article and the case your grammar wants there, in lower case where your language writes a common noun so (&quot;der Texturdatei&quot;, &quot;du fichier de texture&quot;, &quot;pliku tekstury&quot;). English keeps the label.</extracomment>
+        <translation>テクスチャファイル</translation>
+    </message>
+    <message>
+        <source>Data file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>データファイル</translation>
+    </message>
+    <message>
+        <source>Header file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>ヘッダーファイル</translation>
+    </message>
+    <message>
+        <source>Source file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>ソースファイル</translation>
+    </message>
+    <message>
+        <source>Atlas bundle</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>アトラスバンドル</translation>
+    </message>
+    <message>
+        <source>Swift class file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>Swift クラスファイル</translation>
+    </message>
+    <message>
+        <source>Resource file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>リソースファイル</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>a kind of file named by its label</comment>
+        <extracomment>A kind of file that an exporter of the user&apos;s own names, as it follows &quot;the name of&quot; in your language; %1 is its label, to be quoted (&quot;der Datei „%1“&quot;, &quot;du fichier « %1 »&quot;)</extracomment>
+        <translation>「%1」</translation>
     </message>
 </context>
 <context>
@@ -3178,7 +3239,7 @@ Available formats: %2</source>
     <message>
         <source>PngQuant Low</source>
         <extracomment>A dither type: the PngQuant library (a name) with weak dithering</extracomment>
-        <translation>PngQuant Low</translation>
+        <translation>PngQuant 低</translation>
     </message>
     <message>
         <source>PNG-8 only: minimum dithering</source>
@@ -3186,7 +3247,7 @@ Available formats: %2</source>
     </message>
     <message>
         <source>PngQuant Medium</source>
-        <translation>PngQuant Medium</translation>
+        <translation>PngQuant 中</translation>
     </message>
     <message>
         <source>PNG-8 only: medium dithering</source>
@@ -3194,7 +3255,7 @@ Available formats: %2</source>
     </message>
     <message>
         <source>PngQuant High</source>
-        <translation>PngQuant High</translation>
+        <translation>PngQuant 高</translation>
     </message>
     <message>
         <source>PNG-8 only: strong dithering</source>
@@ -3206,7 +3267,7 @@ Available formats: %2</source>
     <message>
         <source>Linear</source>
         <extracomment>A DXT compression mode (an adjective)</extracomment>
-        <translation>Linear</translation>
+        <translation>線形</translation>
     </message>
     <message>
         <source>Linear quantization</source>
@@ -3215,7 +3276,7 @@ Available formats: %2</source>
     <message>
         <source>Perceptual</source>
         <extracomment>A DXT compression mode (an adjective): weighted as the eye sees colours</extracomment>
-        <translation>Perceptual</translation>
+        <translation>知覚的</translation>
     </message>
     <message>
         <source>Perceptual quantization</source>
@@ -3871,8 +3932,8 @@ Available formats: %2</source>
     </message>
     <message>
         <source>The %1 name must contain the following placeholder to work with &lt;i&gt;Scaling variants&lt;/i&gt;.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{v}&lt;/tt&gt; - replaced with the variant name</source>
-        <extracomment>%1 is the kind of file, e.g. &quot;data file&quot; or &quot;texture file&quot;</extracomment>
-        <translation>&lt;i&gt;スケーリングバリアント&lt;/i&gt;を使用するには、%1 の名前に次のプレースホルダーを含める必要があります。&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{v}&lt;/tt&gt; - バリアント名に置き換えられます</translation>
+        <extracomment>%1 is the kind of file as it follows &quot;the name of&quot; in your language (see FileKindPhrase), e.g. &quot;der Datendatei&quot; or &quot;pliku tekstury&quot;</extracomment>
+        <translation>&lt;i&gt;スケーリングバリアント&lt;/i&gt;を使用するには、%1の名前に次のプレースホルダーを含める必要があります。&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{v}&lt;/tt&gt; - バリアント名に置き換えられます</translation>
     </message>
     <message>
         <source>Append {v}</source>
@@ -3880,8 +3941,8 @@ Available formats: %2</source>
     </message>
     <message>
         <source>The %1 name must contain the following placeholder to work with manual-multipack.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{n}&lt;/tt&gt; - replaced with the sheet name</source>
-        <extracomment>%1 is the kind of file, e.g. &quot;data file&quot; or &quot;texture file&quot;</extracomment>
-        <translation>手動マルチパックを使用するには、%1 の名前に次のプレースホルダーを含める必要があります。&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{n}&lt;/tt&gt; - シート名に置き換えられます</translation>
+        <extracomment>%1 is the kind of file as it follows &quot;the name of&quot; in your language (see FileKindPhrase), e.g. &quot;der Datendatei&quot; or &quot;pliku tekstury&quot;</extracomment>
+        <translation>手動マルチパックを使用するには、%1の名前に次のプレースホルダーを含める必要があります。&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{n}&lt;/tt&gt; - シート名に置き換えられます</translation>
     </message>
     <message>
         <source>Append -{n}</source>
@@ -3916,23 +3977,8 @@ Available formats: %2</source>
     </message>
     <message>
         <source>The %1 name should end with &quot;%2&quot;.</source>
-        <extracomment>%1 is the kind of file, e.g. &quot;Data file&quot;; %2 one or more file extensions</extracomment>
-        <translation>%1 の名前の末尾は「%2」である必要があります。</translation>
-    </message>
-    <message>
-        <source>Set size to </source>
-        <extracomment>A button; a number of pixels follows the text</extracomment>
-        <translation>サイズを次に設定: </translation>
-    </message>
-    <message>
-        <source>Set width to </source>
-        <extracomment>A button; a number of pixels follows the text</extracomment>
-        <translation>幅を次に設定: </translation>
-    </message>
-    <message>
-        <source>Set height to </source>
-        <extracomment>A button; a number of pixels follows the text</extracomment>
-        <translation>高さを次に設定: </translation>
+        <extracomment>%1 is the kind of file as it follows &quot;the name of&quot; in your language (see FileKindPhrase), e.g. &quot;der Datendatei&quot;; %2 one or more file extensions</extracomment>
+        <translation>%1の名前の末尾は「%2」である必要があります。</translation>
     </message>
     <message>
         <source>Minimum scale is 0.01</source>
@@ -3967,15 +4013,15 @@ Available formats: %2</source>
     </message>
     <message>
         <source>Fixed size conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>固定サイズが &lt;i&gt;2 のべき乗&lt;/i&gt; のサイズ制約と矛盾しています</translation>
+        <translation>固定サイズが&lt;i&gt;2 のべき乗&lt;/i&gt;のサイズ制約と矛盾しています</translation>
     </message>
     <message>
         <source>Fixed width conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>固定幅が &lt;i&gt;2 のべき乗&lt;/i&gt; のサイズ制約と矛盾しています</translation>
+        <translation>固定幅が&lt;i&gt;2 のべき乗&lt;/i&gt;のサイズ制約と矛盾しています</translation>
     </message>
     <message>
         <source>Fixed height conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>固定高さが &lt;i&gt;2 のべき乗&lt;/i&gt; のサイズ制約と矛盾しています</translation>
+        <translation>固定高さが&lt;i&gt;2 のべき乗&lt;/i&gt;のサイズ制約と矛盾しています</translation>
     </message>
     <message>
         <source>Disable &apos;multiple of 4&apos; constraint</source>
@@ -3983,15 +4029,15 @@ Available formats: %2</source>
     </message>
     <message>
         <source>Fixed texture size conflicts with &lt;i&gt;&apos;multiple of 4&apos;&lt;/i&gt; size constraint</source>
-        <translation>固定テクスチャサイズが &lt;i&gt;「4 の倍数」&lt;/i&gt; のサイズ制約と矛盾しています</translation>
+        <translation>固定テクスチャサイズが&lt;i&gt;「4 の倍数」&lt;/i&gt;のサイズ制約と矛盾しています</translation>
     </message>
     <message>
         <source>Fixed texture width conflicts with &lt;i&gt;&apos;multiple of 4&apos;&lt;/i&gt; size constraint</source>
-        <translation>固定テクスチャ幅が &lt;i&gt;「4 の倍数」&lt;/i&gt; のサイズ制約と矛盾しています</translation>
+        <translation>固定テクスチャ幅が&lt;i&gt;「4 の倍数」&lt;/i&gt;のサイズ制約と矛盾しています</translation>
     </message>
     <message>
         <source>Fixed texture height conflicts with &lt;i&gt;&apos;multiple of 4&apos;&lt;/i&gt; size constraint</source>
-        <translation>固定テクスチャ高さが &lt;i&gt;「4 の倍数」&lt;/i&gt; のサイズ制約と矛盾しています</translation>
+        <translation>固定テクスチャ高さが&lt;i&gt;「4 の倍数」&lt;/i&gt;のサイズ制約と矛盾しています</translation>
     </message>
     <message>
         <source>Disable compression blocksize constraint</source>
@@ -4016,20 +4062,35 @@ Available formats: %2</source>
     </message>
     <message>
         <source>Maximum texture size conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>最大テクスチャサイズが &lt;i&gt;2 のべき乗&lt;/i&gt; のサイズ制約と矛盾しています</translation>
+        <translation>最大テクスチャサイズが&lt;i&gt;2 のべき乗&lt;/i&gt;のサイズ制約と矛盾しています</translation>
     </message>
     <message>
         <source>Maximum texture width conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>最大テクスチャ幅が &lt;i&gt;2 のべき乗&lt;/i&gt; のサイズ制約と矛盾しています</translation>
+        <translation>最大テクスチャ幅が&lt;i&gt;2 のべき乗&lt;/i&gt;のサイズ制約と矛盾しています</translation>
     </message>
     <message>
         <source>Maximum texture height conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>最大テクスチャ高さが &lt;i&gt;2 のべき乗&lt;/i&gt; のサイズ制約と矛盾しています</translation>
+        <translation>最大テクスチャ高さが&lt;i&gt;2 のべき乗&lt;/i&gt;のサイズ制約と矛盾しています</translation>
     </message>
     <message>
         <source>&quot; or &quot;.</source>
         <extracomment>Stands between two file extensions in &quot;The Data file name should end with &quot;.atlas&quot; or &quot;.txt&quot;.&quot;; keep the quotation marks of that sentence around it and the dot at its end</extracomment>
         <translation>」または「.</translation>
+    </message>
+    <message>
+        <source>Set size to %1</source>
+        <extracomment>A button; %1 is a number of pixels</extracomment>
+        <translation>サイズを %1 に設定</translation>
+    </message>
+    <message>
+        <source>Set width to %1</source>
+        <extracomment>A button; %1 is a number of pixels</extracomment>
+        <translation>幅を %1 に設定</translation>
+    </message>
+    <message>
+        <source>Set height to %1</source>
+        <extracomment>A button; %1 is a number of pixels</extracomment>
+        <translation>高さを %1 に設定</translation>
     </message>
 </context>
 <context>
@@ -5060,7 +5121,7 @@ Web フレームワークを使用していますか？</translation>
     <message>
         <source>Save %1 as ...</source>
         <extracomment>File dialog title; %1 is the kind of file, e.g. &quot;Data file&quot;</extracomment>
-        <translation>%1 の保存先...</translation>
+        <translation>%1の保存先...</translation>
     </message>
     <message>
         <source>&lt;p&gt;This file is optional. Ignored if file name is empty.&lt;/p&gt;</source>

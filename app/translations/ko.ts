@@ -820,6 +820,22 @@ Get more information here:</source>
         <source>Unity sprite sheet text</source>
         <translation>Unity 스프라이트 시트 텍스트</translation>
     </message>
+    <message>
+        <source>Header file</source>
+        <translation>헤더 파일</translation>
+    </message>
+    <message>
+        <source>Source file</source>
+        <translation>소스 파일</translation>
+    </message>
+    <message>
+        <source>Atlas bundle</source>
+        <translation>아틀라스 번들</translation>
+    </message>
+    <message>
+        <source>Swift class file</source>
+        <translation>Swift 클래스 파일</translation>
+    </message>
 </context>
 <context>
     <name>DataExporterInfoAGK</name>
@@ -1136,6 +1152,51 @@ Get more information here:</source>
         <source>Display outlines</source>
         <extracomment>Check box: shows the outlines of the sprites</extracomment>
         <translation>외곽선 표시</translation>
+    </message>
+</context>
+<context>
+    <name>FileKindPhrase</name>
+    <message>
+        <source>Texture file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <extracomment>The kind of file as it follows &quot;the name of&quot; in your language: with the article and the case your grammar wants there, in lower case where your language writes a common noun so (&quot;der Texturdatei&quot;, &quot;du fichier de texture&quot;, &quot;pliku tekstury&quot;). English keeps the label.</extracomment>
+        <translation>텍스처 파일</translation>
+    </message>
+    <message>
+        <source>Data file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>데이터 파일</translation>
+    </message>
+    <message>
+        <source>Header file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>헤더 파일</translation>
+    </message>
+    <message>
+        <source>Source file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>소스 파일</translation>
+    </message>
+    <message>
+        <source>Atlas bundle</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>아틀라스 번들</translation>
+    </message>
+    <message>
+        <source>Swift class file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>Swift 클래스 파일</translation>
+    </message>
+    <message>
+        <source>Resource file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>리소스 파일</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>a kind of file named by its label</comment>
+        <extracomment>A kind of file that an exporter of the user&apos;s own names, as it follows &quot;the name of&quot; in your language; %1 is its label, to be quoted (&quot;der Datei „%1“&quot;, &quot;du fichier « %1 »&quot;)</extracomment>
+        <translation>&apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -3178,7 +3239,7 @@ Available formats: %2</source>
     <message>
         <source>PngQuant Low</source>
         <extracomment>A dither type: the PngQuant library (a name) with weak dithering</extracomment>
-        <translation>PngQuant Low</translation>
+        <translation>PngQuant 낮음</translation>
     </message>
     <message>
         <source>PNG-8 only: minimum dithering</source>
@@ -3186,7 +3247,7 @@ Available formats: %2</source>
     </message>
     <message>
         <source>PngQuant Medium</source>
-        <translation>PngQuant Medium</translation>
+        <translation>PngQuant 중간</translation>
     </message>
     <message>
         <source>PNG-8 only: medium dithering</source>
@@ -3194,7 +3255,7 @@ Available formats: %2</source>
     </message>
     <message>
         <source>PngQuant High</source>
-        <translation>PngQuant High</translation>
+        <translation>PngQuant 높음</translation>
     </message>
     <message>
         <source>PNG-8 only: strong dithering</source>
@@ -3206,7 +3267,7 @@ Available formats: %2</source>
     <message>
         <source>Linear</source>
         <extracomment>A DXT compression mode (an adjective)</extracomment>
-        <translation>Linear</translation>
+        <translation>선형</translation>
     </message>
     <message>
         <source>Linear quantization</source>
@@ -3215,7 +3276,7 @@ Available formats: %2</source>
     <message>
         <source>Perceptual</source>
         <extracomment>A DXT compression mode (an adjective): weighted as the eye sees colours</extracomment>
-        <translation>Perceptual</translation>
+        <translation>지각적</translation>
     </message>
     <message>
         <source>Perceptual quantization</source>
@@ -3871,7 +3932,7 @@ Available formats: %2</source>
     </message>
     <message>
         <source>The %1 name must contain the following placeholder to work with &lt;i&gt;Scaling variants&lt;/i&gt;.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{v}&lt;/tt&gt; - replaced with the variant name</source>
-        <extracomment>%1 is the kind of file, e.g. &quot;data file&quot; or &quot;texture file&quot;</extracomment>
+        <extracomment>%1 is the kind of file as it follows &quot;the name of&quot; in your language (see FileKindPhrase), e.g. &quot;der Datendatei&quot; or &quot;pliku tekstury&quot;</extracomment>
         <translation>&lt;i&gt;스케일링 변형&lt;/i&gt;을 사용하려면 %1 이름에 다음 자리 표시자가 포함되어야 합니다.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{v}&lt;/tt&gt; - 변형 이름으로 바뀜</translation>
     </message>
     <message>
@@ -3880,7 +3941,7 @@ Available formats: %2</source>
     </message>
     <message>
         <source>The %1 name must contain the following placeholder to work with manual-multipack.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{n}&lt;/tt&gt; - replaced with the sheet name</source>
-        <extracomment>%1 is the kind of file, e.g. &quot;data file&quot; or &quot;texture file&quot;</extracomment>
+        <extracomment>%1 is the kind of file as it follows &quot;the name of&quot; in your language (see FileKindPhrase), e.g. &quot;der Datendatei&quot; or &quot;pliku tekstury&quot;</extracomment>
         <translation>수동 멀티팩을 사용하려면 %1 이름에 다음 자리 표시자가 포함되어야 합니다.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{n}&lt;/tt&gt; - 시트 이름으로 바뀜</translation>
     </message>
     <message>
@@ -3916,23 +3977,8 @@ Available formats: %2</source>
     </message>
     <message>
         <source>The %1 name should end with &quot;%2&quot;.</source>
-        <extracomment>%1 is the kind of file, e.g. &quot;Data file&quot;; %2 one or more file extensions</extracomment>
+        <extracomment>%1 is the kind of file as it follows &quot;the name of&quot; in your language (see FileKindPhrase), e.g. &quot;der Datendatei&quot;; %2 one or more file extensions</extracomment>
         <translation>%1 이름은 &quot;%2&quot;(으)로 끝나야 합니다.</translation>
-    </message>
-    <message>
-        <source>Set size to </source>
-        <extracomment>A button; a number of pixels follows the text</extracomment>
-        <translation>크기를 다음으로 설정: </translation>
-    </message>
-    <message>
-        <source>Set width to </source>
-        <extracomment>A button; a number of pixels follows the text</extracomment>
-        <translation>너비를 다음으로 설정: </translation>
-    </message>
-    <message>
-        <source>Set height to </source>
-        <extracomment>A button; a number of pixels follows the text</extracomment>
-        <translation>높이를 다음으로 설정: </translation>
     </message>
     <message>
         <source>Minimum scale is 0.01</source>
@@ -4030,6 +4076,21 @@ Available formats: %2</source>
         <source>&quot; or &quot;.</source>
         <extracomment>Stands between two file extensions in &quot;The Data file name should end with &quot;.atlas&quot; or &quot;.txt&quot;.&quot;; keep the quotation marks of that sentence around it and the dot at its end</extracomment>
         <translation>&quot; 또는 &quot;.</translation>
+    </message>
+    <message>
+        <source>Set size to %1</source>
+        <extracomment>A button; %1 is a number of pixels</extracomment>
+        <translation>크기를 %1(으)로 설정</translation>
+    </message>
+    <message>
+        <source>Set width to %1</source>
+        <extracomment>A button; %1 is a number of pixels</extracomment>
+        <translation>너비를 %1(으)로 설정</translation>
+    </message>
+    <message>
+        <source>Set height to %1</source>
+        <extracomment>A button; %1 is a number of pixels</extracomment>
+        <translation>높이를 %1(으)로 설정</translation>
     </message>
 </context>
 <context>

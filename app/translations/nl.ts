@@ -821,6 +821,22 @@ Meer informatie vindt u hier:</translation>
         <source>Unity sprite sheet text</source>
         <translation>Unity-sprite-sheettekst</translation>
     </message>
+    <message>
+        <source>Header file</source>
+        <translation>Headerbestand</translation>
+    </message>
+    <message>
+        <source>Source file</source>
+        <translation>Bronbestand</translation>
+    </message>
+    <message>
+        <source>Atlas bundle</source>
+        <translation>Atlasbundel</translation>
+    </message>
+    <message>
+        <source>Swift class file</source>
+        <translation>Swift-klassebestand</translation>
+    </message>
 </context>
 <context>
     <name>DataExporterInfoAGK</name>
@@ -1137,6 +1153,51 @@ Meer informatie vindt u hier:</translation>
         <source>Display outlines</source>
         <extracomment>Check box: shows the outlines of the sprites</extracomment>
         <translation>Contouren tonen</translation>
+    </message>
+</context>
+<context>
+    <name>FileKindPhrase</name>
+    <message>
+        <source>Texture file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <extracomment>The kind of file as it follows &quot;the name of&quot; in your language: with the article and the case your grammar wants there, in lower case where your language writes a common noun so (&quot;der Texturdatei&quot;, &quot;du fichier de texture&quot;, &quot;pliku tekstury&quot;). English keeps the label.</extracomment>
+        <translation>van het textuurbestand</translation>
+    </message>
+    <message>
+        <source>Data file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>van het gegevensbestand</translation>
+    </message>
+    <message>
+        <source>Header file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>van het headerbestand</translation>
+    </message>
+    <message>
+        <source>Source file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>van het bronbestand</translation>
+    </message>
+    <message>
+        <source>Atlas bundle</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>van de atlasbundel</translation>
+    </message>
+    <message>
+        <source>Swift class file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>van het Swift-klassebestand</translation>
+    </message>
+    <message>
+        <source>Resource file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>van het resourcebestand</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>a kind of file named by its label</comment>
+        <extracomment>A kind of file that an exporter of the user&apos;s own names, as it follows &quot;the name of&quot; in your language; %1 is its label, to be quoted (&quot;der Datei „%1“&quot;, &quot;du fichier « %1 »&quot;)</extracomment>
+        <translation>van het bestand &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -3881,8 +3942,8 @@ Beschikbare formaten: %2</translation>
     </message>
     <message>
         <source>The %1 name must contain the following placeholder to work with &lt;i&gt;Scaling variants&lt;/i&gt;.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{v}&lt;/tt&gt; - replaced with the variant name</source>
-        <extracomment>%1 is the kind of file, e.g. &quot;data file&quot; or &quot;texture file&quot;</extracomment>
-        <translation>De naam van het %1 moet de volgende plaatshouder bevatten om met &lt;i&gt;schaalvarianten&lt;/i&gt; te werken.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{v}&lt;/tt&gt; - vervangen door de naam van de variant</translation>
+        <extracomment>%1 is the kind of file as it follows &quot;the name of&quot; in your language (see FileKindPhrase), e.g. &quot;der Datendatei&quot; or &quot;pliku tekstury&quot;</extracomment>
+        <translation>De naam %1 moet de volgende plaatshouder bevatten om met &lt;i&gt;schaalvarianten&lt;/i&gt; te werken.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{v}&lt;/tt&gt; - vervangen door de naam van de variant</translation>
     </message>
     <message>
         <source>Append {v}</source>
@@ -3890,8 +3951,8 @@ Beschikbare formaten: %2</translation>
     </message>
     <message>
         <source>The %1 name must contain the following placeholder to work with manual-multipack.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{n}&lt;/tt&gt; - replaced with the sheet name</source>
-        <extracomment>%1 is the kind of file, e.g. &quot;data file&quot; or &quot;texture file&quot;</extracomment>
-        <translation>De naam van het %1 moet de volgende plaatshouder bevatten om met handmatige multipack te werken.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{n}&lt;/tt&gt; - vervangen door de naam van de sheet</translation>
+        <extracomment>%1 is the kind of file as it follows &quot;the name of&quot; in your language (see FileKindPhrase), e.g. &quot;der Datendatei&quot; or &quot;pliku tekstury&quot;</extracomment>
+        <translation>De naam %1 moet de volgende plaatshouder bevatten om met handmatige multipack te werken.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{n}&lt;/tt&gt; - vervangen door de naam van de sheet</translation>
     </message>
     <message>
         <source>Append -{n}</source>
@@ -3926,23 +3987,8 @@ Beschikbare formaten: %2</translation>
     </message>
     <message>
         <source>The %1 name should end with &quot;%2&quot;.</source>
-        <extracomment>%1 is the kind of file, e.g. &quot;Data file&quot;; %2 one or more file extensions</extracomment>
-        <translation>De naam van het %1 moet eindigen op &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <source>Set size to </source>
-        <extracomment>A button; a number of pixels follows the text</extracomment>
-        <translation>Grootte instellen op </translation>
-    </message>
-    <message>
-        <source>Set width to </source>
-        <extracomment>A button; a number of pixels follows the text</extracomment>
-        <translation>Breedte instellen op </translation>
-    </message>
-    <message>
-        <source>Set height to </source>
-        <extracomment>A button; a number of pixels follows the text</extracomment>
-        <translation>Hoogte instellen op </translation>
+        <extracomment>%1 is the kind of file as it follows &quot;the name of&quot; in your language (see FileKindPhrase), e.g. &quot;der Datendatei&quot;; %2 one or more file extensions</extracomment>
+        <translation>De naam %1 moet eindigen op &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Minimum scale is 0.01</source>
@@ -4040,6 +4086,21 @@ Beschikbare formaten: %2</translation>
         <source>&quot; or &quot;.</source>
         <extracomment>Stands between two file extensions in &quot;The Data file name should end with &quot;.atlas&quot; or &quot;.txt&quot;.&quot;; keep the quotation marks of that sentence around it and the dot at its end</extracomment>
         <translation>&quot; of &quot;.</translation>
+    </message>
+    <message>
+        <source>Set size to %1</source>
+        <extracomment>A button; %1 is a number of pixels</extracomment>
+        <translation>Grootte instellen op %1</translation>
+    </message>
+    <message>
+        <source>Set width to %1</source>
+        <extracomment>A button; %1 is a number of pixels</extracomment>
+        <translation>Breedte instellen op %1</translation>
+    </message>
+    <message>
+        <source>Set height to %1</source>
+        <extracomment>A button; %1 is a number of pixels</extracomment>
+        <translation>Hoogte instellen op %1</translation>
     </message>
 </context>
 <context>

@@ -822,6 +822,22 @@ Więcej informacji tutaj:</translation>
         <source>Unity sprite sheet text</source>
         <translation>Tekst sprite sheetu dla Unity</translation>
     </message>
+    <message>
+        <source>Header file</source>
+        <translation>Plik nagłówkowy</translation>
+    </message>
+    <message>
+        <source>Source file</source>
+        <translation>Plik źródłowy</translation>
+    </message>
+    <message>
+        <source>Atlas bundle</source>
+        <translation>Pakiet atlasu</translation>
+    </message>
+    <message>
+        <source>Swift class file</source>
+        <translation>Plik klasy Swift</translation>
+    </message>
 </context>
 <context>
     <name>DataExporterInfoAGK</name>
@@ -1138,6 +1154,51 @@ Więcej informacji tutaj:</translation>
         <source>Display outlines</source>
         <extracomment>Check box: shows the outlines of the sprites</extracomment>
         <translation>Pokaż kontury</translation>
+    </message>
+</context>
+<context>
+    <name>FileKindPhrase</name>
+    <message>
+        <source>Texture file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <extracomment>The kind of file as it follows &quot;the name of&quot; in your language: with the article and the case your grammar wants there, in lower case where your language writes a common noun so (&quot;der Texturdatei&quot;, &quot;du fichier de texture&quot;, &quot;pliku tekstury&quot;). English keeps the label.</extracomment>
+        <translation>pliku tekstury</translation>
+    </message>
+    <message>
+        <source>Data file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>pliku danych</translation>
+    </message>
+    <message>
+        <source>Header file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>pliku nagłówkowego</translation>
+    </message>
+    <message>
+        <source>Source file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>pliku źródłowego</translation>
+    </message>
+    <message>
+        <source>Atlas bundle</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>pakietu atlasu</translation>
+    </message>
+    <message>
+        <source>Swift class file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>pliku klasy Swift</translation>
+    </message>
+    <message>
+        <source>Resource file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>pliku zasobów</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>a kind of file named by its label</comment>
+        <extracomment>A kind of file that an exporter of the user&apos;s own names, as it follows &quot;the name of&quot; in your language; %1 is its label, to be quoted (&quot;der Datei „%1“&quot;, &quot;du fichier « %1 »&quot;)</extracomment>
+        <translation>pliku „%1”</translation>
     </message>
 </context>
 <context>
@@ -3891,7 +3952,7 @@ Dostępne formaty: %2</translation>
     </message>
     <message>
         <source>The %1 name must contain the following placeholder to work with &lt;i&gt;Scaling variants&lt;/i&gt;.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{v}&lt;/tt&gt; - replaced with the variant name</source>
-        <extracomment>%1 is the kind of file, e.g. &quot;data file&quot; or &quot;texture file&quot;</extracomment>
+        <extracomment>%1 is the kind of file as it follows &quot;the name of&quot; in your language (see FileKindPhrase), e.g. &quot;der Datendatei&quot; or &quot;pliku tekstury&quot;</extracomment>
         <translation>Nazwa %1 musi zawierać następujący symbol zastępczy, aby działały &lt;i&gt;warianty skalowania&lt;/i&gt;.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{v}&lt;/tt&gt; - zastępowany nazwą wariantu</translation>
     </message>
     <message>
@@ -3900,7 +3961,7 @@ Dostępne formaty: %2</translation>
     </message>
     <message>
         <source>The %1 name must contain the following placeholder to work with manual-multipack.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{n}&lt;/tt&gt; - replaced with the sheet name</source>
-        <extracomment>%1 is the kind of file, e.g. &quot;data file&quot; or &quot;texture file&quot;</extracomment>
+        <extracomment>%1 is the kind of file as it follows &quot;the name of&quot; in your language (see FileKindPhrase), e.g. &quot;der Datendatei&quot; or &quot;pliku tekstury&quot;</extracomment>
         <translation>Nazwa %1 musi zawierać następujący symbol zastępczy, aby działał ręczny multipack.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{n}&lt;/tt&gt; - zastępowany nazwą arkusza</translation>
     </message>
     <message>
@@ -3936,23 +3997,8 @@ Dostępne formaty: %2</translation>
     </message>
     <message>
         <source>The %1 name should end with &quot;%2&quot;.</source>
-        <extracomment>%1 is the kind of file, e.g. &quot;Data file&quot;; %2 one or more file extensions</extracomment>
+        <extracomment>%1 is the kind of file as it follows &quot;the name of&quot; in your language (see FileKindPhrase), e.g. &quot;der Datendatei&quot;; %2 one or more file extensions</extracomment>
         <translation>Nazwa %1 powinna kończyć się na &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <source>Set size to </source>
-        <extracomment>A button; a number of pixels follows the text</extracomment>
-        <translation>Ustaw rozmiar na </translation>
-    </message>
-    <message>
-        <source>Set width to </source>
-        <extracomment>A button; a number of pixels follows the text</extracomment>
-        <translation>Ustaw szerokość na </translation>
-    </message>
-    <message>
-        <source>Set height to </source>
-        <extracomment>A button; a number of pixels follows the text</extracomment>
-        <translation>Ustaw wysokość na </translation>
     </message>
     <message>
         <source>Minimum scale is 0.01</source>
@@ -4050,6 +4096,21 @@ Dostępne formaty: %2</translation>
         <source>&quot; or &quot;.</source>
         <extracomment>Stands between two file extensions in &quot;The Data file name should end with &quot;.atlas&quot; or &quot;.txt&quot;.&quot;; keep the quotation marks of that sentence around it and the dot at its end</extracomment>
         <translation>&quot; lub &quot;.</translation>
+    </message>
+    <message>
+        <source>Set size to %1</source>
+        <extracomment>A button; %1 is a number of pixels</extracomment>
+        <translation>Ustaw rozmiar na %1</translation>
+    </message>
+    <message>
+        <source>Set width to %1</source>
+        <extracomment>A button; %1 is a number of pixels</extracomment>
+        <translation>Ustaw szerokość na %1</translation>
+    </message>
+    <message>
+        <source>Set height to %1</source>
+        <extracomment>A button; %1 is a number of pixels</extracomment>
+        <translation>Ustaw wysokość na %1</translation>
     </message>
 </context>
 <context>
@@ -5088,7 +5149,7 @@ lub frameworka webowego?</translation>
     <message>
         <source>Save %1 as ...</source>
         <extracomment>File dialog title; %1 is the kind of file, e.g. &quot;Data file&quot;</extracomment>
-        <translation>Zapisz %1 jako ...</translation>
+        <translation>%1: zapisz jako ...</translation>
     </message>
     <message>
         <source>&lt;p&gt;This file is optional. Ignored if file name is empty.&lt;/p&gt;</source>

@@ -820,6 +820,22 @@ Get more information here:</source>
         <source>Unity sprite sheet text</source>
         <translation>Unity 精灵表文本</translation>
     </message>
+    <message>
+        <source>Header file</source>
+        <translation>头文件</translation>
+    </message>
+    <message>
+        <source>Source file</source>
+        <translation>源文件</translation>
+    </message>
+    <message>
+        <source>Atlas bundle</source>
+        <translation>图集包</translation>
+    </message>
+    <message>
+        <source>Swift class file</source>
+        <translation>Swift 类文件</translation>
+    </message>
 </context>
 <context>
     <name>DataExporterInfoAGK</name>
@@ -1136,6 +1152,51 @@ Get more information here:</source>
         <source>Display outlines</source>
         <extracomment>Check box: shows the outlines of the sprites</extracomment>
         <translation>显示轮廓</translation>
+    </message>
+</context>
+<context>
+    <name>FileKindPhrase</name>
+    <message>
+        <source>Texture file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <extracomment>The kind of file as it follows &quot;the name of&quot; in your language: with the article and the case your grammar wants there, in lower case where your language writes a common noun so (&quot;der Texturdatei&quot;, &quot;du fichier de texture&quot;, &quot;pliku tekstury&quot;). English keeps the label.</extracomment>
+        <translation>纹理文件</translation>
+    </message>
+    <message>
+        <source>Data file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>数据文件</translation>
+    </message>
+    <message>
+        <source>Header file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>头文件</translation>
+    </message>
+    <message>
+        <source>Source file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>源文件</translation>
+    </message>
+    <message>
+        <source>Atlas bundle</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>图集包</translation>
+    </message>
+    <message>
+        <source>Swift class file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>Swift 类文件</translation>
+    </message>
+    <message>
+        <source>Resource file</source>
+        <comment>after &apos;the name of&apos;</comment>
+        <translation>资源文件</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>a kind of file named by its label</comment>
+        <extracomment>A kind of file that an exporter of the user&apos;s own names, as it follows &quot;the name of&quot; in your language; %1 is its label, to be quoted (&quot;der Datei „%1“&quot;, &quot;du fichier « %1 »&quot;)</extracomment>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>
@@ -3871,8 +3932,8 @@ Available formats: %2</source>
     </message>
     <message>
         <source>The %1 name must contain the following placeholder to work with &lt;i&gt;Scaling variants&lt;/i&gt;.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{v}&lt;/tt&gt; - replaced with the variant name</source>
-        <extracomment>%1 is the kind of file, e.g. &quot;data file&quot; or &quot;texture file&quot;</extracomment>
-        <translation>%1 名称必须包含以下占位符才能使用&lt;i&gt;缩放变体&lt;/i&gt;。&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{v}&lt;/tt&gt; - 替换为变体名称</translation>
+        <extracomment>%1 is the kind of file as it follows &quot;the name of&quot; in your language (see FileKindPhrase), e.g. &quot;der Datendatei&quot; or &quot;pliku tekstury&quot;</extracomment>
+        <translation>%1名称必须包含以下占位符才能使用&lt;i&gt;缩放变体&lt;/i&gt;。&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{v}&lt;/tt&gt; - 替换为变体名称</translation>
     </message>
     <message>
         <source>Append {v}</source>
@@ -3880,8 +3941,8 @@ Available formats: %2</source>
     </message>
     <message>
         <source>The %1 name must contain the following placeholder to work with manual-multipack.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{n}&lt;/tt&gt; - replaced with the sheet name</source>
-        <extracomment>%1 is the kind of file, e.g. &quot;data file&quot; or &quot;texture file&quot;</extracomment>
-        <translation>%1 名称必须包含以下占位符才能使用手动多图集打包。&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{n}&lt;/tt&gt; - 替换为图集名称</translation>
+        <extracomment>%1 is the kind of file as it follows &quot;the name of&quot; in your language (see FileKindPhrase), e.g. &quot;der Datendatei&quot; or &quot;pliku tekstury&quot;</extracomment>
+        <translation>%1名称必须包含以下占位符才能使用手动多图集打包。&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{n}&lt;/tt&gt; - 替换为图集名称</translation>
     </message>
     <message>
         <source>Append -{n}</source>
@@ -3916,23 +3977,8 @@ Available formats: %2</source>
     </message>
     <message>
         <source>The %1 name should end with &quot;%2&quot;.</source>
-        <extracomment>%1 is the kind of file, e.g. &quot;Data file&quot;; %2 one or more file extensions</extracomment>
-        <translation>%1 名称应以“%2”结尾。</translation>
-    </message>
-    <message>
-        <source>Set size to </source>
-        <extracomment>A button; a number of pixels follows the text</extracomment>
-        <translation>将尺寸设为 </translation>
-    </message>
-    <message>
-        <source>Set width to </source>
-        <extracomment>A button; a number of pixels follows the text</extracomment>
-        <translation>将宽度设为 </translation>
-    </message>
-    <message>
-        <source>Set height to </source>
-        <extracomment>A button; a number of pixels follows the text</extracomment>
-        <translation>将高度设为 </translation>
+        <extracomment>%1 is the kind of file as it follows &quot;the name of&quot; in your language (see FileKindPhrase), e.g. &quot;der Datendatei&quot;; %2 one or more file extensions</extracomment>
+        <translation>%1名称应以“%2”结尾。</translation>
     </message>
     <message>
         <source>Minimum scale is 0.01</source>
@@ -4030,6 +4076,21 @@ Available formats: %2</source>
         <source>&quot; or &quot;.</source>
         <extracomment>Stands between two file extensions in &quot;The Data file name should end with &quot;.atlas&quot; or &quot;.txt&quot;.&quot;; keep the quotation marks of that sentence around it and the dot at its end</extracomment>
         <translation>”或“.</translation>
+    </message>
+    <message>
+        <source>Set size to %1</source>
+        <extracomment>A button; %1 is a number of pixels</extracomment>
+        <translation>将尺寸设为 %1</translation>
+    </message>
+    <message>
+        <source>Set width to %1</source>
+        <extracomment>A button; %1 is a number of pixels</extracomment>
+        <translation>将宽度设为 %1</translation>
+    </message>
+    <message>
+        <source>Set height to %1</source>
+        <extracomment>A button; %1 is a number of pixels</extracomment>
+        <translation>将高度设为 %1</translation>
     </message>
 </context>
 <context>
@@ -4600,7 +4661,7 @@ Available formats: %2</source>
     <message>
         <source>Trim</source>
         <extracomment>A trim mode&apos;s name (a noun, not an order): transparent borders are removed, the sprite keeps its original size</extracomment>
-        <translation>Trim</translation>
+        <translation>裁剪</translation>
     </message>
     <message>
         <source>Remove transparent pixels, use original size.</source>
@@ -5060,7 +5121,7 @@ or web framework?</source>
     <message>
         <source>Save %1 as ...</source>
         <extracomment>File dialog title; %1 is the kind of file, e.g. &quot;Data file&quot;</extracomment>
-        <translation>%1 另存为 ...</translation>
+        <translation>%1另存为 ...</translation>
     </message>
     <message>
         <source>&lt;p&gt;This file is optional. Ignored if file name is empty.&lt;/p&gt;</source>

@@ -1199,7 +1199,7 @@ Las respuestas se enviarán a: %1</translation>
     <message>
         <source>Select %1</source>
         <extracomment>File dialog title; %1 is the name of a setting, e.g. &quot;Texture file&quot;</extracomment>
-        <translation>Seleccionar %1</translation>
+        <translation>%1: seleccionar</translation>
     </message>
 </context>
 <context>

@@ -1199,7 +1199,7 @@ Les réponses iront à : %1</translation>
     <message>
         <source>Select %1</source>
         <extracomment>File dialog title; %1 is the name of a setting, e.g. &quot;Texture file&quot;</extracomment>
-        <translation>Sélectionner %1</translation>
+        <translation>%1 : sélectionner</translation>
     </message>
 </context>
 <context>

@@ -1191,7 +1191,7 @@ Replies will go to: %1</source>
     <message>
         <source>&apos;%1&apos; change</source>
         <extracomment>Undo menu entry; %1 is the name of the changed setting</extracomment>
-        <translation>&apos;%1&apos; の変更</translation>
+        <translation>「%1」の変更</translation>
     </message>
 </context>
 <context>
@@ -1199,7 +1199,7 @@ Replies will go to: %1</source>
     <message>
         <source>Select %1</source>
         <extracomment>File dialog title; %1 is the name of a setting, e.g. &quot;Texture file&quot;</extracomment>
-        <translation>%1 を選択</translation>
+        <translation>%1を選択</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1612,7 @@ Replies will go to: %1</source>
     <message>
         <source>Space</source>
         <extracomment>The space bar key, in the combination Space + Drag</extracomment>
-        <translation>Space</translation>
+        <translation>スペース</translation>
     </message>
     <message>
         <source>Drag</source>

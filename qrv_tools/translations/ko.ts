@@ -1612,7 +1612,7 @@ Replies will go to: %1</source>
     <message>
         <source>Space</source>
         <extracomment>The space bar key, in the combination Space + Drag</extracomment>
-        <translation>Space</translation>
+        <translation>스페이스</translation>
     </message>
     <message>
         <source>Drag</source>

@@ -1199,7 +1199,7 @@ Replies will go to: %1</source>
     <message>
         <source>Select %1</source>
         <extracomment>File dialog title; %1 is the name of a setting, e.g. &quot;Texture file&quot;</extracomment>
-        <translation>选择 %1</translation>
+        <translation>选择%1</translation>
     </message>
 </context>
 <context>

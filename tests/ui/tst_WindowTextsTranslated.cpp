@@ -1,8 +1,9 @@
-// Every text that the project window and the dialogs it opens show in German and in Japanese comes
-// from the catalogues, apart from names that read the same in every language (products, data
-// formats, files, units). A translator over the program's catalogues hands out each translation
-// they hold between two marks, with its placeholders outside them; whatever a window then shows
-// outside the marks never went through a catalogue.
+// Every text that the project window and the dialogs it opens show, in every language the program
+// offers, comes from the catalogues, apart from names that read the same in every language
+// (products, data formats, files, units). A translator over the program's catalogues hands out each
+// translation they hold between two marks, with its placeholders outside them; whatever a window
+// then shows outside the marks never went through a catalogue. The hints that name a kind of file
+// must read as sentences of their language, not as a label dropped into one.
 #include "SpriteTreeFixture.h"
 #include "UiTestSupport.h"
 #include "WindowStates.h"
@@ -10,6 +11,8 @@
 #include "exporters/DataExporterInfo.h"
 #include "exporters/DataExporterRegistry.h"
 #include "exporters/ExporterPropertyInfo.h"
+#include "exporters/FileTypeInfo.h"
+#include "hints/SettingsValidator.h"
 #include "qrv_tools/core/GlobalSettings.h"
 #include "qrv_tools/core/SharedConstants.h"
 #include "qrv_tools/online/FeedbackDialog.h"
@@ -21,6 +24,7 @@
 #include "qrv_tools/widgets/GColorChooser.h"
 #include "qrv_tools/widgets/GSideBar.h"
 #include "qrv_tools/widgets/ZoomWidget.h"
+#include "settings/AutoSDSettings.h"
 #include "settings/SettingsReaderWriter.h"
 #include "settings/TextureFormatQueries.h"
 #include "splitter/TextureSplitterWindow.h"
@@ -304,6 +308,14 @@ QString englishDocument(const ShownText &shown)
     return {};
 }
 
+// The statistics consent text has no Dutch version: a language without one shows the English text.
+bool consentTextWithoutTranslation(const ShownText &shown)
+{
+    return shown.widget && shown.widget->objectName() == QLatin1String("trackingDescriptionLabel")
+           && TranslationManager::instance().localizedFileName(QStringLiteral(":/tracking.html"))
+                  == QLatin1String(":/tracking.html");
+}
+
 // Texts the program keeps as they are in every language: the product's, the engines', the data
 // formats' and their options' and the file types' names, each language's own name in the language list, the About
 // box's title, the sheet splitter's status counts, file names, extensions and placeholders, numbers
@@ -359,6 +371,45 @@ bool keptAsItIs(const ShownText &shown, const QString &part)
             rest.remove(name);
     rest.remove(keptTokens);
     return std::none_of(rest.cbegin(), rest.cend(), [](QChar c) { return c.isLetter(); });
+}
+
+// What is wrong with how a hint's sentence names a kind of file: a blank between two words of
+// Chinese or Japanese, or, where a language writes the kind in lower case and with an article or a
+// case ending mid-sentence, the kind's label as it stands above its field ("le nom du Fichier de
+// données", "Nazwa Plik danych"). German and Korean may show the label as it is.
+QStringList compositionFaults(const QString &language, const QString &hint, const std::set<QString> &kindLabels)
+{
+    QString text = hint;
+    text.remove(openMark);
+    text.remove(closeMark);
+    text = QTextDocumentFragment::fromHtml(text).toPlainText();
+    QStringList faults;
+    static const QRegularExpression blankBetweenCjk(
+        QStringLiteral("[\\p{Han}\\p{Hiragana}\\p{Katakana}]\\s+[\\p{Han}\\p{Hiragana}\\p{Katakana}]"));
+    const bool withoutBlanks = language == QLatin1String("ja") || language.startsWith(QLatin1String("zh"));
+    if (withoutBlanks && text.contains(blankBetweenCjk))
+        faults << QStringLiteral("a blank in \"%1\"").arg(blankBetweenCjk.match(text).captured());
+    const bool lowerCaseMidSentence = !withoutBlanks && language != QLatin1String("de") && language != QLatin1String("ko");
+    if (lowerCaseMidSentence)
+        for (const QString &label : kindLabels)
+            if (text.indexOf(label) > 0)
+                faults << QStringLiteral("the label \"%1\" mid-sentence").arg(label);
+    return faults;
+}
+
+// The labels of the kinds of file the program's formats write, and the texture file's, as shown.
+std::set<QString> kindLabels()
+{
+    const auto shown = [](QString label) {
+        label.remove(openMark);
+        label.remove(closeMark);
+        return label;
+    };
+    std::set<QString> labels{shown(SettingsValidator::tr("Texture file"))};
+    for (const DataExporterInfo *format : DataExporterRegistry::instance()->sortedByName())
+        for (const FileTypeInfo *kind : format->fileTypes())
+            labels.insert(shown(kind->displayName()));
+    return labels;
 }
 
 // The English texts the language's catalogues translate, in any context.
@@ -440,12 +491,21 @@ protected:
     {
         uitest::settle();
         for (const ShownText &text : shownTexts(shown)) {
+            if (consentTextWithoutTranslation(text))
+                continue;
             const QString english = englishDocument(text);
             for (const QString &part : unmarkedParts(text.text))
                 if (english.isEmpty() ? !keptAsItIs(text, part) && !lookedUpEarlier.count(part)
                                       : english.contains(part))
                     findings.insert(QStringLiteral("%1: %2 shows \"%3\" in \"%4\"")
                                         .arg(state, text.where, part, withoutMarks(text.text)));
+        }
+        if (shown == window) {
+            const std::set<QString> labels = kindLabels();
+            for (GHelpBox *box : uitest::shownHelpBoxes(window))
+                for (const QString &fault : compositionFaults(language(), box->item().text(), labels))
+                    findings.insert(QStringLiteral("%1: the hint %2 has %3: \"%4\"")
+                                        .arg(state, box->item().id(), fault, withoutMarks(box->item().text())));
         }
     }
     std::string report() const
@@ -554,6 +614,20 @@ TEST_P(WindowTextsTranslated, projectWindowShowsOnlyTranslatedTexts)
     ASSERT_TRUE(waitForHint(QStringLiteral("unity-pvr-flipping")));
     collect(QStringLiteral("two hints"), window);
 
+    // The hints that name a kind of file and those whose buttons carry a size.
+    controller->setDataFormat(QStringLiteral("cocos2d-x"), false);
+    controller->setTextureFormat(SettingsBaseEnums::png);
+    project.settings->autoSDSettings()->append(AutoSDSettingsPtr::create(nullptr));
+    project.settings->setMultiPackMode(SettingsBaseEnums::MultiPackManual);
+    project.settings->setTextureFileName(GFileName(project.path(QStringLiteral("out/sheet.png"))));
+    for (const QString &kind : {QStringLiteral("data"), QStringLiteral("header"), QStringLiteral("source")})
+        project.settings->setDataFileNameOfType(kind, project.path(QStringLiteral("out/%1.txt").arg(kind)));
+    project.settings->algorithmSettings()->setSizeConstraints(AlgorithmSettingsEnums::POT);
+    project.settings->setFixedTextureSize(QSize(300, 300));
+    ASSERT_TRUE(waitForHint(QStringLiteral("multipack-needs-tag-in-data-file")));
+    ASSERT_TRUE(waitForHint(QStringLiteral("variant-needs-tag-in-texture-file")));
+    collect(QStringLiteral("file name and size hints"), window);
+
     uitest::showSpriteEditorWithEveryRow(window, project);
     collect(QStringLiteral("sprite editor"), window);
     EXPECT_TRUE(findings.empty()) << report();
@@ -642,6 +716,8 @@ TEST_P(WindowTextsTranslated, aboutBoxShowsOnlyTranslatedTexts)
     EXPECT_TRUE(findings.empty()) << report();
 }
 
-INSTANTIATE_TEST_SUITE_P(GermanAndJapanese, WindowTextsTranslated, ::testing::Values("de", "ja"));
+INSTANTIATE_TEST_SUITE_P(EveryTranslation, WindowTextsTranslated,
+                         ::testing::Values("de", "es", "fr", "it", "ja", "ko", "nl", "pl", "pt_BR", "zh_CN", "zh_TW"),
+                         [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
 
 } // namespace
