@@ -9,7 +9,10 @@
 #include "packer/PackerCore.h"
 #include "packer/PackerJob.h"
 #include "qrv_tools/core/Error.h"
+#include "qrv_tools/core/FaultInjection.h"
 #include "qrv_tools/core/GSettingsBase.h"
+#include "qrv_tools/core/WorkerPool.h"
+#include "qrv_tools/shell/GCoreApplication.h"
 #include "settings/AlgorithmSettings.h"
 #include "settings/Settings.h"
 #include "settings/SettingsReaderWriter.h"
@@ -18,6 +21,8 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+
+#include <new>
 
 namespace {
 // Remembered across jobs of one process, as the texture conversion reports it.
@@ -28,7 +33,10 @@ CommandLineSequencer::CommandLineSequencer(IConsoleOutput *console)
     : mArguments(QCoreApplication::arguments()),
       mSettings(mController.settings()),
       mConsole(console),
-      mPackerCore(new PackerCore(this))
+      mPackerCore(new PackerCore(this)),
+      mOutOfMemoryOptionsText(tr("Out of memory while reading the options and project files.")),
+      mOutOfMemoryLoadingText(QCoreApplication::translate("PackerJob", "Out of memory while loading the sprites.")),
+      mOutOfMemoryPackingText(QCoreApplication::translate("PackerJob", "Out of memory while packing the sprites."))
 {
 }
 
@@ -60,6 +68,7 @@ QStringList CommandLineSequencer::collectProjectFiles(QStringList &arguments)
 void CommandLineSequencer::init()
 {
     try {
+        FaultInjection::reach("options");
         CommandLineParser setup(mArguments);
         setup.addOptionDefinitions(addSetupOptions());
         const QString folder = CommandLineParser::readCustomExportersDirectory(setup);
@@ -197,10 +206,21 @@ void CommandLineSequencer::onWarning(const QString &text)
 
 void CommandLineSequencer::onError(const QString &text)
 {
-    QString message = text;
-    message.replace(QLatin1String("<br/>"), QLatin1String("\n"));
-    mConsole->error(message);
+    // First: a build script must see the failure even when the line below cannot be written.
     mExitCode = 10;
+    // An aborted job's own report after the run's one line.
+    if (mEnding)
+        return;
+    try {
+        QString message = text;
+        message.replace(QLatin1String("<br/>"), QLatin1String("\n"));
+        mConsole->error(message);
+    } catch (...) {
+        try {
+            mConsole->error(text);
+        } catch (...) {
+        }
+    }
 }
 
 void CommandLineSequencer::onDone()
@@ -209,16 +229,81 @@ void CommandLineSequencer::onDone()
         mJob->deleteLater();
         mJob = nullptr;
     }
+    if (mEnding) {
+        cleanupAndExit();
+        return;
+    }
     processNextMws();
 }
 
 void CommandLineSequencer::onModelUpdated(SpriteFileTreeModel *model, int variantCount)
 {
     Q_UNUSED(variantCount)
-    if (model)
-        model->updateIndividualSpriteSettings(*mSettings);
+    try {
+        if (model)
+            model->updateIndividualSpriteSettings(*mSettings);
+    } catch (const ThreadStartError &e) {
+        failWaitingJob(e.message());
+        return;
+    } catch (const OutOfMemoryError &) {
+        failWaitingJob(mOutOfMemoryLoadingText);
+        return;
+    } catch (const Error &e) {
+        failWaitingJob(e.fullMessage());
+        return;
+    } catch (const std::bad_alloc &) {
+        failWaitingJob(mOutOfMemoryLoadingText);
+        return;
+    }
     if (mJob)
         mJob->continueAfterLoading();
+}
+
+void CommandLineSequencer::failWaitingJob(const QString &failure)
+{
+    onError(failure);
+    // Loading stopped the job's queue, so nothing of it is left to run.
+    onDone();
+}
+
+void CommandLineSequencer::onEscapedException(std::exception_ptr exception) noexcept
+{
+    mExitCode = 10;
+    if (!mEnding) {
+        const QString &outOfMemory = mJob ? mOutOfMemoryPackingText : mOutOfMemoryOptionsText;
+        try {
+            QString text;
+            try {
+                std::rethrow_exception(exception);
+            } catch (const OutOfMemoryError &) {
+                text = outOfMemory;
+            } catch (const ThreadStartError &e) {
+                text = e.message();
+            } catch (const Error &e) {
+                text = e.fullMessage();
+            } catch (const std::bad_alloc &) {
+                text = outOfMemory;
+            } catch (...) {
+                text = QCoreApplication::translate("PackerJob", "Caught unknown exception - please report to ")
+                       + PackerJob::supportContact();
+            }
+            onError(text);
+        } catch (...) {
+            onError(outOfMemory);
+        }
+        mEnding = true;
+    }
+    try {
+        const int state = mJob ? mJob->state() : PackerJob::StateStopped;
+        if (state != PackerJob::StateStopped && state != PackerJob::StateIdle) {
+            // Its next step sees the abort and ends it, the last publish untouched; its done
+            // ends the run.
+            mAbortJob.abort();
+            return;
+        }
+        cleanupAndExit();
+    } catch (...) {
+    }
 }
 
 void CommandLineSequencer::cleanupAndExit()
@@ -235,14 +320,24 @@ int runCommandLine(IConsoleOutput *console)
             GSettingsBase::setIniFilePath(args.at(ini + 1));
 
         auto *sequencer = new CommandLineSequencer(console);
+        auto *app = qobject_cast<GCoreApplication *>(QCoreApplication::instance());
+        if (app)
+            app->setEscapedExceptionHandler(
+                [sequencer](std::exception_ptr exception) { sequencer->onEscapedException(exception); });
         QTimer::singleShot(0, sequencer, &CommandLineSequencer::init);
         QCoreApplication::exec();
         QCoreApplication::processEvents();
+        if (app)
+            app->setEscapedExceptionHandler({});
         const int code = sequencer->exitCode();
         delete sequencer;
         return code;
     } catch (const Error &e) {
         console->error(e.fullMessage());
+        return 10;
+    } catch (const std::bad_alloc &) {
+        // No sequencer, so no translated text either.
+        console->error(QStringLiteral("Out of memory"));
         return 10;
     }
 }

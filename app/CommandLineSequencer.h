@@ -2,7 +2,8 @@
 // Drives one console run inside the event loop: reads the setup options, loads the exporters,
 // separates the project files, interprets the options and then packs once, packs every
 // project file in turn, or runs one information mode. Errors of one project file are
-// reported and the next one is still processed; any error makes the exit code 10.
+// reported and the next one is still processed; any error makes the exit code 10. An exception
+// that escapes a slot ends the run: one error line, exit code 10.
 
 #include "packer/AbortJob.h"
 #include "settings/ProjectController.h"
@@ -11,6 +12,8 @@
 #include <QPointer>
 #include <QSharedPointer>
 #include <QStringList>
+
+#include <exception>
 
 class CommandLineParser;
 class IConsoleOutput;
@@ -44,10 +47,18 @@ public Q_SLOTS:
     void onDone();
     void onModelUpdated(SpriteFileTreeModel *model, int variantCount);
 
+public:
+    // An exception that left one of the run's event handlers: written as the run's one error
+    // line (out of memory without allocating), then the run ends with exit code 10, a running
+    // job first aborted without touching the outputs.
+    void onEscapedException(std::exception_ptr exception) noexcept;
+
 private:
     void startRunMode(const CommandLineParser &parser);
     void runPackerJob(const QSharedPointer<Settings> &settings);
     void validateOutputs();
+    // The job waits for its model update to continue: ends it with failure instead.
+    void failWaitingJob(const QString &failure);
 
     QStringList mProjectFiles;
     QStringList mArguments;
@@ -59,6 +70,12 @@ private:
     PackerJob *mJob = nullptr;
     PackerCore *mPackerCore;
     AbortJob mAbortJob;
+    // Set once an escaped exception has ended the run: its line was the run's last.
+    bool mEnding = false;
+    // Translated up front: reporting that memory ran out must not need any.
+    QString mOutOfMemoryOptionsText;
+    QString mOutOfMemoryLoadingText;
+    QString mOutOfMemoryPackingText;
 };
 
 // Runs the console program's command line; returns the process exit code.

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QTextStream>
 
+#include <array>
+#include <cstdio>
+
 class IConsoleOutput
 {
 public:
@@ -26,16 +29,27 @@ public:
     ~ConsoleOutput() override;
 
     QTextStream &stream() override { return mOut; }
+    // Never throw and allocate nothing: the last thing a run that ran out of memory does is
+    // write its error line, and a line that cannot be written is lost, not a second failure.
     void error(const QString &text) override;
     void warning(const QString &text) override;
     void message(int level, const QString &text) override;
-    void setVerbosity(int level) override { mVerbosity = level; }
+    void setVerbosity(int level) override;
     int verbosity() const { return mVerbosity; }
 
+    // From now on what Qt and libpng report on their own (an image plug-in's complaints, once
+    // for every sprite that fails to load while memory runs out) reaches standard error only
+    // when the verbosity is above the default or every log level is on (--tracing): without
+    // them a failed run shows one line, its own. Undone when this object goes.
+    void filterForeignMessages();
+
 private:
-    void writePrefixed(const QString &kind, const QString &text);
+    void writePrefixed(const char *kind, const QString &text) noexcept;
 
     QTextStream mOut;
-    QTextStream mErr;
+    FILE *mErr;
     qint32 mVerbosity = 2;
+    bool mFiltersForeignMessages = false;
+    // Where an error line is put together; long texts go out in several writes.
+    std::array<char, 1024> mLine{};
 };

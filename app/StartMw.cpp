@@ -38,6 +38,7 @@ int runConsole(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Mosaicry"));
     TranslationManager::instance().install(&app);
     ConsoleOutput console;
+    console.filterForeignMessages();
     return runCommandLine(&console);
 }
 

@@ -35,9 +35,10 @@ static int zopfliPngCodecCancelCheck(const KestrinDeflateSettings *settings)
     return options && options->isCancelled() ? 1 : 0;
 }
 
+// Memory running out is the caller's to report, in the one line a failed run prints.
 static void zopfliPngPrintEncodingError(unsigned code)
 {
-    if (code != kKestrinDeflateCancelled)
+    if (code != kKestrinDeflateCancelled && code != kOptimizePngOutOfMemory)
         fprintf(stderr, "Encoding error %u: %s\n", code, kestrinErrorText(code));
 }
 

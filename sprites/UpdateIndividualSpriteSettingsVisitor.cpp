@@ -2,6 +2,7 @@
 
 #include "sprites/UpdateIndividualSpriteSettingsVisitor.h"
 
+#include "qrv_tools/core/FaultInjection.h"
 #include "qrv_tools/core/GSerializable.h"
 #include "settings/IndividualSpriteSettingsMap.h"
 #include "sprites/SpriteFolderNode.h"
@@ -24,10 +25,11 @@ void UpdateIndividualSpriteSettingsVisitor::update(const QSharedPointer<Individu
     UpdateIndividualSpriteSettingsVisitor visitor(map, defaultPivotPoint);
     map->beginChangeBatch();
     try {
+        FaultInjection::reach("spritesettings");
         root->accept(visitor);
         const QList<GFileName> keys = map->keys();
         for (const GFileName &key : keys) {
-            if (visitor.mVisitedFiles.contains(key.path()) || visitor.isInUnreadableFolder(key.path()))
+            if (visitor.mVisitedFiles.count(key.path()) || visitor.isInUnreadableFolder(key.path()))
                 continue;
             // Dropping a record that is not written changes nothing of the document.
             if (map->value(key)->isDerived()) {

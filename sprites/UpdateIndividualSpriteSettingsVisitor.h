@@ -5,13 +5,15 @@
 // not be opened are kept: the files may be back once the folder is. What it derives is no edit:
 // it marks nothing changed, and records holding only derived values are not written.
 
+#include "qrv_tools/core/StdHash.h"
 #include "sprites/SpriteTreeVisitor.h"
 
 #include <QPointF>
-#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
+
+#include <unordered_set>
 
 class IndividualSpriteSettings;
 class IndividualSpriteSettingsMap;
@@ -35,6 +37,8 @@ private:
 
     QSharedPointer<IndividualSpriteSettingsMap> mSpriteSettings;
     QPointF mDefaultPivotPoint;
-    QSet<QString> mVisitedFiles;
+    // A standard set: Qt's grows inside functions that may not throw, and a failed allocation
+    // there would end the program instead of the run.
+    std::unordered_set<QString, QtKeyHash> mVisitedFiles;
     QStringList mUnreadableFolders;
 };

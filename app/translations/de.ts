@@ -449,6 +449,10 @@
         <extracomment>%1 is a size such as 500x300, %2x%3 the compression block in pixels; keep the option and its value</extracomment>
         <translation>Hinweis: Die Texturgröße %1 ist kein Vielfaches der Kompressionsblockgröße %2x%3. Für bessere Verträglichkeit --size-constraints CompressionBlocksize verwenden.</translation>
     </message>
+    <message>
+        <source>Out of memory while reading the options and project files.</source>
+        <translation>Nicht genug Speicher beim Lesen der Optionen und Projektdateien.</translation>
+    </message>
 </context>
 <context>
     <name>ConcurrentSpriteUpdate</name>

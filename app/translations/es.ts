@@ -449,6 +449,10 @@
         <extracomment>%1 is a size such as 500x300, %2x%3 the compression block in pixels; keep the option and its value</extracomment>
         <translation>Nota: el tamaño de textura %1 no es múltiplo del tamaño de bloque de compresión %2x%3. Use --size-constraints CompressionBlocksize para mejorar la compatibilidad.</translation>
     </message>
+    <message>
+        <source>Out of memory while reading the options and project files.</source>
+        <translation>Memoria insuficiente al leer las opciones y los archivos de proyecto.</translation>
+    </message>
 </context>
 <context>
     <name>ConcurrentSpriteUpdate</name>

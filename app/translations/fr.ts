@@ -449,6 +449,10 @@
         <extracomment>%1 is a size such as 500x300, %2x%3 the compression block in pixels; keep the option and its value</extracomment>
         <translation>Remarque : la taille de texture %1 n&apos;est pas un multiple de la taille de bloc de compression %2x%3. Utilisez --size-constraints CompressionBlocksize pour une meilleure compatibilité.</translation>
     </message>
+    <message>
+        <source>Out of memory while reading the options and project files.</source>
+        <translation>Mémoire insuffisante lors de la lecture des options et des fichiers de projet.</translation>
+    </message>
 </context>
 <context>
     <name>ConcurrentSpriteUpdate</name>

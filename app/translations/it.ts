@@ -449,6 +449,10 @@
         <extracomment>%1 is a size such as 500x300, %2x%3 the compression block in pixels; keep the option and its value</extracomment>
         <translation>Nota: la dimensione della texture %1 non è un multiplo della dimensione del blocco di compressione %2x%3. Usare --size-constraints CompressionBlocksize per una migliore compatibilità.</translation>
     </message>
+    <message>
+        <source>Out of memory while reading the options and project files.</source>
+        <translation>Memoria esaurita durante la lettura delle opzioni e dei file di progetto.</translation>
+    </message>
 </context>
 <context>
     <name>ConcurrentSpriteUpdate</name>

@@ -448,6 +448,10 @@
         <extracomment>%1 is a size such as 500x300, %2x%3 the compression block in pixels; keep the option and its value</extracomment>
         <translation>注意: テクスチャサイズ %1 は圧縮ブロックサイズ %2x%3 の倍数ではありません。互換性を高めるには --size-constraints CompressionBlocksize を使用してください。</translation>
     </message>
+    <message>
+        <source>Out of memory while reading the options and project files.</source>
+        <translation>オプションとプロジェクトファイルの読み込み中にメモリが不足しました。</translation>
+    </message>
 </context>
 <context>
     <name>ConcurrentSpriteUpdate</name>

@@ -448,6 +448,10 @@
         <extracomment>%1 is a size such as 500x300, %2x%3 the compression block in pixels; keep the option and its value</extracomment>
         <translation>참고: 텍스처 크기 %1이(가) 압축 블록 크기 %2x%3의 배수가 아닙니다. 호환성을 높이려면 --size-constraints CompressionBlocksize를 사용하십시오.</translation>
     </message>
+    <message>
+        <source>Out of memory while reading the options and project files.</source>
+        <translation>옵션과 프로젝트 파일을 읽는 중에 메모리가 부족합니다.</translation>
+    </message>
 </context>
 <context>
     <name>ConcurrentSpriteUpdate</name>

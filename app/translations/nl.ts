@@ -449,6 +449,10 @@
         <extracomment>%1 is a size such as 500x300, %2x%3 the compression block in pixels; keep the option and its value</extracomment>
         <translation>Let op: textuurgrootte %1 is geen veelvoud van de compressieblokgrootte %2x%3. Gebruik --size-constraints CompressionBlocksize voor betere compatibiliteit.</translation>
     </message>
+    <message>
+        <source>Out of memory while reading the options and project files.</source>
+        <translation>Onvoldoende geheugen bij het lezen van de opties en projectbestanden.</translation>
+    </message>
 </context>
 <context>
     <name>ConcurrentSpriteUpdate</name>

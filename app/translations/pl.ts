@@ -450,6 +450,10 @@
         <extracomment>%1 is a size such as 500x300, %2x%3 the compression block in pixels; keep the option and its value</extracomment>
         <translation>Uwaga: rozmiar tekstury %1 nie jest wielokrotnością rozmiaru bloku kompresji %2x%3. Użyj --size-constraints CompressionBlocksize dla lepszej zgodności.</translation>
     </message>
+    <message>
+        <source>Out of memory while reading the options and project files.</source>
+        <translation>Brak pamięci podczas odczytu opcji i plików projektu.</translation>
+    </message>
 </context>
 <context>
     <name>ConcurrentSpriteUpdate</name>

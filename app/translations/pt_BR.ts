@@ -449,6 +449,10 @@
         <extracomment>%1 is a size such as 500x300, %2x%3 the compression block in pixels; keep the option and its value</extracomment>
         <translation>Observação: o tamanho de textura %1 não é múltiplo do tamanho do bloco de compactação %2x%3. Use --size-constraints CompressionBlocksize para melhorar a compatibilidade.</translation>
     </message>
+    <message>
+        <source>Out of memory while reading the options and project files.</source>
+        <translation>Memória insuficiente ao ler as opções e os arquivos de projeto.</translation>
+    </message>
 </context>
 <context>
     <name>ConcurrentSpriteUpdate</name>

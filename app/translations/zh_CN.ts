@@ -448,6 +448,10 @@
         <extracomment>%1 is a size such as 500x300, %2x%3 the compression block in pixels; keep the option and its value</extracomment>
         <translation>注意：纹理尺寸 %1 不是压缩块大小 %2x%3 的倍数。使用 --size-constraints CompressionBlocksize 可提高兼容性。</translation>
     </message>
+    <message>
+        <source>Out of memory while reading the options and project files.</source>
+        <translation>读取选项和项目文件时内存不足。</translation>
+    </message>
 </context>
 <context>
     <name>ConcurrentSpriteUpdate</name>

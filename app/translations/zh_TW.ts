@@ -448,6 +448,10 @@
         <extracomment>%1 is a size such as 500x300, %2x%3 the compression block in pixels; keep the option and its value</extracomment>
         <translation>注意：紋理尺寸 %1 不是壓縮區塊大小 %2x%3 的倍數。請使用 --size-constraints CompressionBlocksize 以提高相容性。</translation>
     </message>
+    <message>
+        <source>Out of memory while reading the options and project files.</source>
+        <translation>讀取選項和專案檔時記憶體不足。</translation>
+    </message>
 </context>
 <context>
     <name>ConcurrentSpriteUpdate</name>

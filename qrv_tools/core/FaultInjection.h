@@ -7,8 +7,10 @@
 // The switch is read once from the environment variable MOSAICRY_TEST_FAULT, "<point>:thread" or
 // "<point>:memory", so a test can fail a step of the console program; a test in the same process
 // sets it with set(). The points are the steps of a run: "folders" (reading the input folders),
-// "load", "prepare", "pack", "sheet" (writing a sheet image), "data" (writing a data file), and
-// "threads" (every new thread of a worker pool).
+// "load", "spritesettings" (matching the per-sprite settings to the loaded sprites), "prepare",
+// "pack", "sheet" (writing a sheet image), "data" (writing a data file), "threads" (every new
+// thread of a worker pool), and in the console program "options" (reading the command line)
+// and "console" (writing a warning or error line).
 
 #include <QString>
 

@@ -1,4 +1,5 @@
 #include "app/ConsoleOutput.h"
+#include "qrv_tools/core/FaultInjection.h"
 
 #include <QTemporaryFile>
 
@@ -84,6 +85,28 @@ TEST_F(ConsoleOutputTest, everyErrorLineCarriesThePrefix)
                                     "Mosaicry:: warning: \n"
                                     "Mosaicry:: warning: ends\nMosaicry:: warning: \n"));
     EXPECT_TRUE(out().isEmpty());
+}
+
+// The error line is written without a byte of memory to spare: a long text goes out in pieces,
+// and what is not ASCII comes out as the UTF-8 the text stream wrote.
+TEST_F(ConsoleOutputTest, longAndNonAsciiErrorsArriveWhole)
+{
+    QString text = QStringLiteral("/tmp/sp\u00e9cial/\u65e5\u672c.png: ") + QString(3000, QLatin1Char('x'))
+                   + QStringLiteral("\n\U0001F600 ") + QString(3000, QChar(0x00fc));
+    mConsole->error(text);
+    const QString prefix = QStringLiteral("Mosaicry:: error: ");
+    EXPECT_EQ(err(), prefix + text.replace(QLatin1Char('\n'), QLatin1Char('\n') + prefix) + QLatin1Char('\n'));
+}
+
+// Progress waiting in the output stream is flushed before an error; when that flush runs out of
+// memory, the error line still goes out whole and nothing is thrown to the failing run.
+TEST_F(ConsoleOutputTest, anErrorLineSurvivesAProgressFlushThatRunsOutOfMemory)
+{
+    mConsole->stream() << "Writing a.png";
+    FaultInjection::set(QStringLiteral("console"), FaultInjection::Fault::Allocation);
+    EXPECT_NO_THROW(mConsole->error(QStringLiteral("first\nsecond")));
+    FaultInjection::set(QString(), FaultInjection::Fault::None);
+    EXPECT_EQ(err(), QStringLiteral("Mosaicry:: error: first\nMosaicry:: error: second\n"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "common/TestUtils.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QImage>
 #include <QJsonDocument>
@@ -99,6 +100,17 @@ protected:
         ASSERT_FALSE(mJson.isEmpty());
     }
 
+    // Publishes the three sprites again with the test switch set to fault.
+    ProcessResult packWithFault(const QString &fault, const QStringList &extraArgs = {})
+    {
+        const QStringList args{"sprites", "--format", "json", "--data", "out/a.json", "--sheet", "out/a.png",
+                               "--force-publish"};
+        return testutils::runProgram(
+            testutils::binPath("Mosaicry"), args + extraArgs,
+            {"HOME=" + mDir.path(), "XDG_CONFIG_HOME=" + path("config"), "MOSAICRY_TEST_FAULT=" + fault},
+            mDir.path(), 60000);
+    }
+
     void expectPreviousPublishKept()
     {
         EXPECT_EQ(testutils::readFile(path("out/a.json")), mJson);
@@ -142,26 +154,22 @@ class ConsoleStepFaults : public ConsoleResourceLimitsWithPreviousPublish,
 
 TEST_P(ConsoleStepFaults, endTheRunInPlainWordsAndKeepThePreviousPublish)
 {
-    const QStringList args{"sprites", "--format", "json", "--data", "out/a.json", "--sheet", "out/a.png",
-                           "--force-publish"};
-    const ProcessResult r = testutils::runProgram(
-        testutils::binPath("Mosaicry"), args,
-        {"HOME=" + mDir.path(), "XDG_CONFIG_HOME=" + path("config"), QString("MOSAICRY_TEST_FAULT=") + GetParam().fault},
-        mDir.path(), 60000);
+    const ProcessResult r = packWithFault(QString::fromLatin1(GetParam().fault));
     const QString err = QString::fromUtf8(r.err);
     ASSERT_EQ(r.exitCode, 10) << "exit " << r.exitCode << " (-1: killed after a minute, or a signal): " << err.toStdString();
-    const QStringList errorLines = err.split('\n').filter(QRegularExpression("error: "));
-    EXPECT_EQ(errorLines.join('\n').toStdString(), "Mosaicry:: error: " + std::string(GetParam().message));
+    EXPECT_EQ(err.toStdString(), "Mosaicry:: error: " + std::string(GetParam().message) + "\n");
     expectPreviousPublishKept();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EachStep, ConsoleStepFaults,
-    ::testing::Values(StepFault{"threads:thread", "Could not start a worker thread: Resource temporarily unavailable"},
+    ::testing::Values(StepFault{"options:memory", "Out of memory while reading the options and project files."},
+                      StepFault{"threads:thread", "Could not start a worker thread: Resource temporarily unavailable"},
                       StepFault{"folders:thread", "Could not start a worker thread: Resource temporarily unavailable"},
                       StepFault{"folders:memory", "Out of memory while reading the sprite folders."},
                       StepFault{"load:thread", "Could not start a worker thread: Resource temporarily unavailable"},
                       StepFault{"load:memory", "Out of memory while loading the sprites."},
+                      StepFault{"spritesettings:memory", "Out of memory while loading the sprites."},
                       StepFault{"prepare:thread", "Could not start a worker thread: Resource temporarily unavailable"},
                       StepFault{"prepare:memory", "Out of memory while preparing the sprites."},
                       StepFault{"pack:thread", "Could not start a worker thread: Resource temporarily unavailable"},
@@ -173,6 +181,100 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<StepFault> &info) {
         return QString::fromLatin1(info.param.fault).replace(':', '_').toStdString();
     });
+
+// A failure whose error line cannot be put together in the usual way (flushing the progress
+// before it needs memory there is none of): the line still comes, and the exit code is 10. The
+// failed report once left the exit code at 0 and the publish unwritten: a build script took it for
+// a success.
+TEST_F(ConsoleResourceLimitsWithPreviousPublish, aFailureWhoseReportRunsOutOfMemoryStillEndsWithTen)
+{
+    testutils::writeFile(path("sprites/broken.png"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16));
+    const ProcessResult r = packWithFault("console:memory");
+    const QString err = QString::fromUtf8(r.err);
+    ASSERT_EQ(r.exitCode, 10) << "exit " << r.exitCode << ": " << err.toStdString();
+    const QStringList lines = err.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << err.toStdString();
+    EXPECT_TRUE(lines.first().startsWith("Mosaicry:: error: " + path("sprites/broken.png") + ": "))
+        << err.toStdString();
+    expectPreviousPublishKept();
+}
+
+// A 4 x 4 PNG; the text chunk's checksum or the image data can be damaged.
+QByteArray smallPng(bool damagedTextChunk, bool damagedImageData)
+{
+    const auto chunk = [](const QByteArray &type, const QByteArray &data, bool damaged) {
+        QByteArray bytes;
+        QDataStream(&bytes, QIODevice::WriteOnly) << quint32(data.size());
+        bytes += type + data;
+        quint32 crc = 0xffffffffu;
+        for (qsizetype i = 4; i < bytes.size(); ++i) {
+            crc ^= quint8(bytes.at(i));
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+        QDataStream(&bytes, QIODevice::Append) << (damaged ? ~crc ^ 1u : ~crc);
+        return bytes;
+    };
+    QByteArray header;
+    QDataStream(&header, QIODevice::WriteOnly) << quint32(4) << quint32(4) << quint8(8) << quint8(6) << quint8(0)
+                                               << quint8(0) << quint8(0);
+    const QByteArray row = QByteArray(1, '\0') + QByteArray::fromHex("ff0000ff").repeated(4);
+    QByteArray pixels = qCompress(row.repeated(4)).mid(4);
+    if (damagedImageData)
+        pixels.replace(2, 4, QByteArray(4, '\xff'));
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    png += chunk("IHDR", header, false);
+    if (damagedTextChunk)
+        png += chunk("tEXt", QByteArray("Comment\0hi", 10), true);
+    return png + chunk("IDAT", pixels, false) + chunk("IEND", {}, false);
+}
+
+// A run that fails while loading shows its one line, whatever the image library has to say on
+// the way (once for every sprite, when memory runs out); --verbose adds the library's notes.
+struct LoadingNote
+{
+    const char *name;
+    bool damagedTextChunk;  // libpng's warning, through Qt
+    bool damagedImageData;  // libpng's error, printed by libpng itself
+    const char *fault;
+    const char *line;  // the run's one line, after the sprite folder
+    const char *note;
+};
+
+void PrintTo(const LoadingNote &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ConsoleLoadingNotes : public ConsoleResourceLimitsWithPreviousPublish,
+                            public ::testing::WithParamInterface<LoadingNote>
+{
+};
+
+TEST_P(ConsoleLoadingNotes, aFailedRunShowsOneLineAndVerboseTheNotes)
+{
+    const LoadingNote &c = GetParam();
+    testutils::writeFile(path("sprites/noted.png"), smallPng(c.damagedTextChunk, c.damagedImageData));
+    const std::string line =
+        "Mosaicry:: error: " + QString::fromLatin1(c.line).replace("SPRITES", path("sprites")).toStdString() + "\n";
+
+    const ProcessResult plain = packWithFault(QString::fromLatin1(c.fault));
+    EXPECT_EQ(plain.exitCode, 10);
+    EXPECT_EQ(plain.err.toStdString(), line);
+    const ProcessResult verbose = packWithFault(QString::fromLatin1(c.fault), {"--verbose"});
+    EXPECT_EQ(verbose.exitCode, 10);
+    EXPECT_TRUE(verbose.err.contains(c.note)) << verbose.err.toStdString();
+    EXPECT_TRUE(verbose.err.endsWith(line)) << verbose.err.toStdString();
+    expectPreviousPublishKept();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ConsoleLoadingNotes,
+    ::testing::Values(LoadingNote{"warningThroughQt", true, false, "prepare:memory",
+                                  "Out of memory while preparing the sprites.", "libpng warning: tEXt: CRC error"},
+                      LoadingNote{"errorPrintedByLibpng", false, true, "",
+                                  "Failed to load image: SPRITES/noted.png", "libpng error: IDAT: "}),
+    [](const ::testing::TestParamInfo<LoadingNote> &info) { return std::string(info.param.name); });
 
 // From too little room for the workers up to plenty: each run packs, or fails in plain words and
 // leaves the last publish as it was; none hangs or aborts.

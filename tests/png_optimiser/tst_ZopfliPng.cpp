@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <new>
 
 namespace pt = pngopt_testfiles;
 // The cases live in the optimiser's namespace, so its names read unqualified.
@@ -214,6 +215,27 @@ pt::Bytes zopfliTestPixels(const pt::Bytes &file)
     unsigned w = 0, h = 0;
     EXPECT_EQ(kestrinDecodeToVector(pixels, w, h, file.data(), file.size(), 6, 8), 0u);
     return pixels;
+}
+
+// Memory running out inside a trial is reported by the caller, in the one line of a failed run:
+// the optimiser prints nothing of its own for it.
+TEST(ZopfliPng, anEncodingThatRunsOutOfMemoryPrintsNothing)
+{
+    const pt::Bytes input = zopfliTestSheet(false);
+    KestrinCodecState inputState;
+    pt::Bytes image;
+    unsigned w = 0, h = 0;
+    ASSERT_EQ(kestrinDecodeToVector(image, w, h, inputState, input.data(), input.size()), 0u);
+    ZopfliPNGOptions options = zopfliTestLevel(3, nullptr);
+    // The codec asks before every compressed block; what fails to allocate there is its 83.
+    options.cancel = []() -> bool { throw std::bad_alloc(); };
+    pt::Bytes out;
+    testing::internal::CaptureStderr();
+    const unsigned rc = TryFilterStrategy(image, w, h, inputState, false, false, input, kStrategyZero, false, 8192,
+                                          options, &out);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rc, kOptimizePngOutOfMemory);
+    EXPECT_EQ(printed, "");
 }
 
 TEST(ZopfliPng, aFailedTrialDoesNotFailTheCall)
