@@ -704,9 +704,11 @@ QString DataExporter::sanitizeIdentifier(const QString &name, bool camelCase)
         }
         text = rebuilt;
     }
-    static const QRegularExpression kTrailing(QStringLiteral("_+$"));
     text = asciiWordRuns(text);
-    text.remove(kTrailing);
+    // By hand: a regular expression that runs out of memory matches nothing, and the
+    // identifier would silently keep its underscores.
+    while (text.endsWith(QLatin1Char('_')))
+        text.chop(1);
     return text;
 }
 

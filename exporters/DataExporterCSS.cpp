@@ -10,14 +10,15 @@
 #include "exporters/LiteralEscaping.h"
 #include "exporters/ProductWebAddress.h"
 #include "qrv_tools/core/ILogListener.h"
+#include "qrv_tools/core/StdHash.h"
 #include "sprites/ImageFileSuffix.h"
 #include "sprites/PackedSprite.h"
 #include "sprites/PackedTexture.h"
 #include "sprites/SpriteSource.h"
 
-#include <QSet>
 #include <QTextStream>
 #include <algorithm>
+#include <unordered_set>
 
 namespace cssrules {
 
@@ -92,20 +93,22 @@ void DataExporterCSS::writeData(const DataFileWriteContext &context)
         << cssQuotedString(context.textureFileName()) << ");}\n";
     out << "\n";
 
-    QSet<QString> classNames;
+    // Standard sets: Qt's grow inside functions that may not throw, and the publish would end
+    // the program where it should report running out of memory.
+    std::unordered_set<QString, QtKeyHash> classNames;
     QList<QPair<QString, QString>> names;
     for (const PackedSprite &sprite : std::as_const(rules)) {
         names.append(cssClassName(sprite));
         classNames.insert(names.last().first);
     }
-    QSet<QPair<QString, QString>> written;
+    std::unordered_set<QPair<QString, QString>, QtKeyHash> written;
     for (qsizetype i = 0; i < rules.size(); ++i) {
         QPair<QString, QString> name = names.at(i);
-        if (written.contains(name)) {
+        if (written.count(name) != 0) {
             QString renamed;
             for (int n = 2;; ++n) {
                 renamed = QStringLiteral("%1-%2").arg(name.first).arg(n);
-                if (!classNames.contains(renamed))
+                if (classNames.count(renamed) == 0)
                     break;
             }
             classNames.insert(renamed);

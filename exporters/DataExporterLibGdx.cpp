@@ -70,7 +70,7 @@ void DataExporterLibGdx::collectAnimationFrames(const PackedResult &result)
 {
     for (const Animation &animation : result.animations()) {
         for (const AnimationFrame &frame : animation.frames())
-            mAnimationFrames.insert(frame.fullName(), frame);
+            mAnimationFrames.insert_or_assign(frame.fullName(), frame);
     }
 }
 
@@ -122,10 +122,10 @@ AtlasRegion DataExporterLibGdx::makeRegion(const PackedSprite &sprite) const
     AtlasRegion region;
     region.sprite = &sprite;
     region.name = sprite.fullName();
-    const auto frame = mAnimationFrames.constFind(region.name);
-    if (frame != mAnimationFrames.cend()) {
-        region.name = frame->animationName();
-        region.index = frame->index();
+    const auto frame = mAnimationFrames.find(region.name);
+    if (frame != mAnimationFrames.end()) {
+        region.name = frame->second.animationName();
+        region.index = frame->second.index();
     }
     if (info()->supportsScale9() && sprite.source()->scale9FromFile())
         region.name = nameWithoutNinePatchSuffix(region.name);

@@ -57,7 +57,7 @@ public:
 
 private:
     Context &mContext;
-    QHash<QString, std::vector<const Node *>> mBlocks;
+    BlockTable mBlocks;
 };
 
 // --- for -----------------------------------------------------------------------------------
@@ -576,11 +576,11 @@ std::unique_ptr<Node> makeCycle(Parser &parser, const Token &token)
         }
     }
     if (bits.size() == 2) {
-        auto it = parser.namedCycles().constFind(bits.at(1));
-        if (it == parser.namedCycles().cend())
+        auto it = parser.namedCycles().find(bits.at(1));
+        if (it == parser.namedCycles().end())
             parser.fail(tagTr(QT_TRANSLATE_NOOP("TemplateEngine", "Named cycle '%1' does not exist")).arg(bits.at(1)),
                         token.line);
-        node->named = static_cast<const CycleNode *>(it.value());
+        node->named = static_cast<const CycleNode *>(it->second);
         return node;
     }
     if (bits.size() > 3 && bits.at(bits.size() - 2) == QLatin1String("as")) {
@@ -591,7 +591,7 @@ std::unique_ptr<Node> makeCycle(Parser &parser, const Token &token)
     for (qsizetype i = 1; i < bits.size(); ++i)
         node->values.push_back(FilterExpression(bits.at(i), parser, token.line));
     if (!node->asName.isEmpty())
-        parser.namedCycles().insert(node->asName, node.get());
+        parser.namedCycles().insert_or_assign(node->asName, node.get());
     return node;
 }
 
@@ -807,7 +807,7 @@ public:
     }
     void render(QString &out, Context &context) const override
     {
-        std::vector<const Node *> chain = context.blocks().value(mName);
+        std::vector<const Node *> chain = valueOr(context.blocks(), mName);
         // The chain holds overrides, most derived first; this block is where the chain ends
         // when rendered from the base, or one of the chain when rendered inside an override.
         auto self = std::find(chain.begin(), chain.end(), this);
@@ -922,7 +922,7 @@ std::unique_ptr<Node> makeLoad(Parser &parser, const Token &token)
         if (builtIn.contains(name))
             continue;
         if (i18nNames.contains(name)) {
-            parser.tags().insert(i18nTags());
+            insertReplacing(parser.tags(), i18nTags());
             continue;
         }
         ScriptLibrary *library = parser.engine()->scriptLibrary(name, parser.templateName(), token.line);
@@ -952,9 +952,9 @@ double numberOf(const QVariant &value, bool *ok)
     return 0.0;
 }
 
-const QHash<QString, TagFactory> &builtinTags()
+const TagTable &builtinTags()
 {
-    static const QHash<QString, TagFactory> basic{
+    static const TagTable basic{
         {QStringLiteral("for"), tags::makeFor},
         {QStringLiteral("if"), tags::makeIf},
         {QStringLiteral("ifequal"), tags::makeIfEqual},
@@ -974,9 +974,9 @@ const QHash<QString, TagFactory> &builtinTags()
         {QStringLiteral("widthratio"), tags::makeWidthRatio},
         {QStringLiteral("regroup"), tags::makeRegroup},
     };
-    static const QHash<QString, TagFactory> table = [] {
-        QHash<QString, TagFactory> all = basic;
-        all.insert(utilityTags());
+    static const TagTable table = [] {
+        TagTable all = basic;
+        insertReplacing(all, utilityTags());
         return all;
     }();
     return table;
