@@ -69,7 +69,8 @@ DataExporterCSS::~DataExporterCSS() = default;
 void DataExporterCSS::writeData(const DataFileWriteContext &context)
 {
     QList<PackedSprite> rules;
-    for (const PackedSprite &sprite : context.texture().sprites()) {
+    const QList<PackedSprite> sprites = context.texture().sprites();
+    for (const PackedSprite &sprite : sprites) {
         rules.append(sprite);
         rules.append(sprite.aliases());
     }

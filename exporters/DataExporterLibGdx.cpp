@@ -68,8 +68,10 @@ QString DataExporterLibGdx::atlasFormatName(int outputFormat)
 
 void DataExporterLibGdx::collectAnimationFrames(const PackedResult &result)
 {
-    for (const Animation &animation : result.animations()) {
-        for (const AnimationFrame &frame : animation.frames())
+    const QList<Animation> animations = result.animations();
+    for (const Animation &animation : animations) {
+        const QList<AnimationFrame> frames = animation.frames();
+        for (const AnimationFrame &frame : frames)
             mAnimationFrames.insert_or_assign(frame.fullName(), frame);
     }
 }
@@ -107,7 +109,8 @@ void DataExporterLibGdx::writeData(const DataFileWriteContext &context)
         out << "repeat: none\n";
         if (!legacy)
             out << "pma: " << (premultiplied ? "true" : "false") << "\n";
-        for (const PackedSprite &sprite : sheet.allSprites()) {
+        const QList<PackedSprite> sprites = sheet.allSprites();
+        for (const PackedSprite &sprite : sprites) {
             const AtlasRegion region = makeRegion(sprite);
             atlaswriter::checkAtlasName(region.name, fileName);
             writeRegion(out, region, legacy);

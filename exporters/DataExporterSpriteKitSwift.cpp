@@ -65,7 +65,10 @@ void DataExporterSpriteKitSwift::collectNames(const DataFileWriteContext &contex
     QStringList wanted;
     for (const QString &name : spriteNames)
         wanted.append(spritekitswift::accessorIdentifier(name));
-    const QStringList accessors = disambiguateNames(wanted, {spritekitswift::kAtlasMember});
+    // Appended, not a brace list: Qt 6.4 does not check the allocation of a list made from one.
+    QStringList atlasMember;
+    atlasMember.append(spritekitswift::kAtlasMember);
+    const QStringList accessors = disambiguateNames(wanted, atlasMember);
     std::unordered_map<QString, QString, QtKeyHash> accessorOf;
     for (qsizetype i = 0; i < spriteNames.size(); ++i)
         accessorOf.insert_or_assign(spriteNames.at(i), accessors.at(i));
@@ -88,7 +91,7 @@ void DataExporterSpriteKitSwift::collectNames(const DataFileWriteContext &contex
         wanted.append(spritekitswift::accessorIdentifier(stem));
     // An animation accessor may share a sprite accessor's name (Swift tells them apart by
     // their result type), but not another animation's or a constant's.
-    const QStringList animationIds = disambiguateNames(wanted, {spritekitswift::kAtlasMember});
+    const QStringList animationIds = disambiguateNames(wanted, atlasMember);
     std::unordered_map<QString, QString, QtKeyHash> animationOf;
     for (qsizetype i = 0; i < animationStems.size(); ++i)
         animationOf.insert_or_assign(animationStems.at(i), animationIds.at(i));

@@ -137,9 +137,22 @@ std::unique_ptr<Node> makeFor(Parser &parser, const Token &token)
                         .arg(token.content),
                     token.line);
     // Names are parted by commas or blanks: "for x y in z" binds two names, not one with a blank.
-    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
-    const QString vars = bits.mid(1, in - 1).join(QLatin1Char(' '));
-    node->loopVars = vars.split(separators, Qt::SkipEmptyParts);
+    // Parted by hand: a regular expression that runs out of memory matches nothing.
+    QString name;
+    const auto endName = [&] {
+        if (!name.isEmpty())
+            node->loopVars.append(name);
+        name.clear();
+    };
+    for (qsizetype i = 1; i < in; ++i) {
+        for (const QChar c : bits.at(i)) {
+            if (c == QLatin1Char(',') || c.isSpace())
+                endName();
+            else
+                name += c;
+        }
+        endName();
+    }
     if (node->loopVars.isEmpty())
         parser.fail(
             tagTr(QT_TRANSLATE_NOOP("TemplateEngine", "'for' tag received an invalid argument: %1")).arg(token.content),

@@ -3,7 +3,8 @@
 // The run either ends as it does without the failure (the same files) or reports one plain
 // out-of-memory line and leaves the last publish whole. Qt 6.4 grows its hash tables inside
 // functions declared noexcept, so a failed allocation in a writer's QHash or QSet ended the
-// program through std::terminate; such a site shows here as a dead child process.
+// program through std::terminate, and it copies a list into a block it never checked (below):
+// such a site shows here as a dead child process.
 //
 // The sweep of one format runs in a child process of this program: it publishes once unfailed to
 // record the allocation sites from the start of the publishing step to the end of the job, then
@@ -52,7 +53,7 @@ namespace {
 const char *const ResumeVariable = "MOSAICRY_ALLOCATION_SWEEP_AFTER";
 const char *const OnlyVariable = "MOSAICRY_ALLOCATION_SWEEP_ONLY";
 // On code with a crashing site, every run of the loop dies there; a few deaths make the point.
-constexpr int MaxDeaths = 4;
+constexpr int MaxDeaths = 8;
 
 // The built-in formats in the registry's order, and the shipped template exporter.
 const char *const BuiltInFormats[] = {
@@ -83,13 +84,16 @@ void spared(bool found, const char *what)
         writeRaw(std::string("bad no ") + what + " to spare in this process\n");
 }
 
-// Allocations inside Qt that no caller can mend, as the packer's sweep leaves them alone: a
-// list or string block that Qt writes into unchecked, and adopting a thread or connecting two
-// objects, which leave half-made objects behind.
+// Allocations inside Qt that no caller can mend, as the packer's sweep leaves them alone:
+// adopting a thread or connecting two objects, which leave half-made objects behind, and a list
+// block that Qt's own code writes into unchecked. Qt 6.4 checks a list block only when the list
+// grows: a copy of a shared list made to change it (a loop over a list a function returned), a
+// list made from a brace list or a part of another, or a sized one, is written into a null
+// block. The writers' own lists are failed too, so each of those in their code shows here.
 void spareWhatNoCallerCanMend()
 {
     FailingAllocator::spareNothing();
-    spared(FailingAllocator::spareFunction("_ZN10QArrayData8allocateEPPS_xxxNS_16AllocationOptionE"),
+    spared(FailingAllocator::spareFunctionUnlessCalledFromLibrary("_ZN10QArrayData8allocateEPPS_xxxNS_16AllocationOptionE"),
            "QArrayData::allocate");
     for (const char *symbol : {"_ZN7QObjectC2EPS_", "_ZN7QObjectC2ER14QObjectPrivatePS_", "_ZN9QIODeviceC2EP7QObject",
                                "_ZN9QIODeviceC2ER16QIODevicePrivateP7QObject", "_ZN7QThread13currentThreadEv",

@@ -97,6 +97,8 @@ struct Ranges
 // stack.
 Ranges gSparedCallers;
 Ranges gSparedScopes;
+// Allocations made by code in these ranges when the library did not call it directly.
+Ranges gSparedUnlessLibrary;
 
 bool spared(void *caller)
 {
@@ -189,6 +191,17 @@ void storeSite(void *const *frames, int depth)
     }
 }
 
+// Whether the function that made the allocation for caller was called from outside the library.
+bool calledFromOutsideLibrary(void *caller)
+{
+    void *raw[64];
+    const int n = unw_backtrace(raw, 64);
+    for (int i = 0; i + 1 < n; ++i)
+        if (raw[i] == caller)
+            return !inLibrary(raw[i + 1]);
+    return true;
+}
+
 // Whether this allocation, made on behalf of caller, fails.
 bool failThisOne(void *caller) noexcept
 {
@@ -196,6 +209,11 @@ bool failThisOne(void *caller) noexcept
     if (mode == Off || tInHook || spared(caller))
         return false;
     tInHook = true;
+    if (gSparedUnlessLibrary.contain(caller) && (mode == Recording || caller == gTargetCaller)
+        && calledFromOutsideLibrary(caller)) {
+        tInHook = false;
+        return false;
+    }
     gAllocations.fetch_add(1, std::memory_order_relaxed);
     bool fail = false;
     void *frames[SiteDepth];
@@ -277,10 +295,18 @@ bool FailingAllocator::spareLibrary(const char *fileName)
     return dl_iterate_phdr(spareLibraryText, const_cast<char *>(fileName)) != 0;
 }
 
+bool FailingAllocator::spareFunctionUnlessCalledFromLibrary(const char *symbol)
+{
+    const Range range = functionRange(symbol);
+    gSparedUnlessLibrary.add(range.begin, range.end);
+    return range.end > range.begin;
+}
+
 void FailingAllocator::spareNothing()
 {
     gSparedCallers.count.store(0);
     gSparedScopes.count.store(0);
+    gSparedUnlessLibrary.count.store(0);
 }
 
 void FailingAllocator::record()

@@ -37,6 +37,10 @@ bool spareFunction(const char *symbol);
 bool spareLibrary(const char *fileName);
 // Allocations made while this function (by its symbol name) is anywhere on the stack.
 bool spareInside(const char *symbol);
+// Allocations made by this function (by its symbol name) when it was called from outside the
+// library: Qt's own code is spared, while the library's inline uses of the function still
+// count. False when there is no such one.
+bool spareFunctionUnlessCalledFromLibrary(const char *symbol);
 void spareNothing();
 
 // Starts recording the site of every allocation, on every thread.
