@@ -22,6 +22,8 @@
 #include "exporters/DataExporterRegistry.h"
 #include "exporters/FileTypeInfo.h"
 #include "qrv_tools/core/PublishTransaction.h"
+#include "settings/AutoSDSettings.h"
+#include "settings/AutoSDSettingsList.h"
 #include "settings/DataFile.h"
 #include "settings/Settings.h"
 #include "settings/SpriteSheet.h"
@@ -124,6 +126,9 @@ void loadTemplateExporters()
     DataExporterRegistry::instance()->scanFolder(QStringLiteral(MOSAICRY_TEST_DATA_DIR "/../resources/exporters"));
 }
 
+// The project's scaling variants: the writers' work per variant and once for all.
+constexpr int VariantCount = 2;
+
 using Files = std::map<QString, QByteArray>;
 
 Files filesIn(const QString &folder)
@@ -184,13 +189,20 @@ public:
         mSettings->setDataFormat(format);
         mSettings->setAutodetectAnimations(true);
         const DataExporterInfo *info = DataExporterRegistry::instance()->find(format);
+        if (mSettings->autoSDSettings()->isEmpty())
+            mSettings->autoSDSettings()->append(QSharedPointer<AutoSDSettings>::create());
+        auto half = QSharedPointer<AutoSDSettings>::create();
+        half->setScale(0.5);
+        half->setExtension(QStringLiteral("-half"));
+        mSettings->autoSDSettings()->append(half);
         mSettings->dataFileNames()->clear();
         for (const FileTypeInfo *kind : info->fileTypes()) {
             auto dataFile = QSharedPointer<DataFile>::create();
-            dataFile->setName(mOut + QLatin1Char('/') + kind->name() + QLatin1Char('.') + kind->fileExtensions().first());
+            dataFile->setName(mOut + QLatin1Char('/') + kind->name() + QStringLiteral("{v}.")
+                              + kind->fileExtensions().first());
             mSettings->dataFileNames()->insert(kind->name(), dataFile);
         }
-        mSettings->setTextureFileName(mOut + QStringLiteral("/sheet.png"));
+        mSettings->setTextureFileName(mOut + QStringLiteral("/sheet{v}.png"));
         auto sheet = QSharedPointer<SpriteSheet>::create();
         sheet->files()->append(GFileName(mIn));
         mSettings->fileLists()->insert(QStringLiteral("default"), sheet);
@@ -208,8 +220,10 @@ public:
             PackerJob job(&abort, 0, PackerJob::ForcePublish, mSettings, true);
             QEventLoop loop;
             bool armed = false;
+            // The report of the last variant's layout comes right before the publishing step.
+            int layoutsLeft = VariantCount;
             QObject::connect(&job, &PackerJob::activity, [&](int, const QString &m) {
-                if (!armed && m.startsWith(QLatin1String("Resulting sprite sheet"))) {
+                if (!armed && m.startsWith(QLatin1String("Resulting sprite sheet")) && --layoutsLeft == 0) {
                     armed = true;
                     arm();
                 }
@@ -322,7 +336,7 @@ private:
     std::thread mThread;
 };
 
-// Prints "sites <count>" first, "site <key>" and the site's frames before each run,
+// Prints the files of a publish and "sites <count>" first, "site <key>" and the site's frames before each run,
 // "bad <problem>" after a run that went wrong, and "end" after the last.
 void runChild(const QString &format, std::uint64_t after)
 {
@@ -342,7 +356,7 @@ void runChild(const QString &format, std::uint64_t after)
                  + "\nend\n");
         return;
     }
-    writeRaw("sites " + std::to_string(sites.size()) + "\n");
+    writeRaw("outputs " + namesOf(reference.outputs).toStdString() + "\nsites " + std::to_string(sites.size()) + "\n");
     RunWatchdog watchdog;
     for (const FailingAllocator::Site &site : sites) {
         if (site.key <= after || (only != 0 && site.key != only))
