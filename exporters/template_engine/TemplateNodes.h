@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -137,6 +138,9 @@ public:
     // Parses up to (not past) a block tag whose first word is in endTags; at the end of the
     // text, fails when endTags is not empty.
     NodeList parse(const QStringList &endTags = QStringList());
+    // The same for end tags written as a brace list. The list is built by appending: Qt 6.4
+    // does not check the block of a list made from a brace list.
+    NodeList parse(std::initializer_list<QString> endTags);
     // The block tag that stopped the last parse; consumed.
     Token takeNextToken();
     bool hasMoreTokens() const { return mPos < mTokens.size(); }

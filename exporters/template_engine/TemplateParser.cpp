@@ -476,6 +476,14 @@ void Parser::fail(const QString &message, int line) const
     throw TemplateError(message, mTemplateName, line);
 }
 
+NodeList Parser::parse(std::initializer_list<QString> endTags)
+{
+    QStringList tags;
+    for (const QString &tag : endTags)
+        tags.append(tag);
+    return parse(tags);
+}
+
 NodeList Parser::parse(const QStringList &endTags)
 {
     if (++mDepth > kMaxParseDepth)
