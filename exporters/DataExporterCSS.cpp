@@ -18,15 +18,19 @@
 
 #include <QTextStream>
 #include <algorithm>
+#include <iterator>
 #include <unordered_set>
 
 namespace cssrules {
 
-const QStringList &pseudoClasses()
+// An array, not a list: Qt 6.4 does not check the block of a list made from a brace list.
+const QLatin1String kPseudoClasses[] = {QLatin1String("link"), QLatin1String("visited"), QLatin1String("focus"),
+                                        QLatin1String("hover"), QLatin1String("active")};
+
+qsizetype pseudoClassIndex(const QString &name)
 {
-    static const QStringList kPseudo{QStringLiteral("link"), QStringLiteral("visited"), QStringLiteral("focus"),
-                                     QStringLiteral("hover"), QStringLiteral("active")};
-    return kPseudo;
+    const auto it = std::find(std::begin(kPseudoClasses), std::end(kPseudoClasses), name);
+    return it == std::end(kPseudoClasses) ? -1 : qsizetype(it - std::begin(kPseudoClasses));
 }
 
 } // namespace cssrules
@@ -35,9 +39,10 @@ QPair<QString, QString> cssClassName(const PackedSprite &sprite)
 {
     QString name = removeImageFileSuffix(sprite.source()->fullName());
     QString pseudo;
-    for (const QString &candidate : cssrules::pseudoClasses()) {
+    for (const QLatin1String candidate : cssrules::kPseudoClasses) {
         // "-hover" alone stays a class: an empty one would be no selector.
-        if (name.size() > candidate.size() + 1 && name.endsWith(QLatin1Char('-') + candidate)) {
+        if (name.size() > candidate.size() + 1 && name.endsWith(candidate)
+            && name.at(name.size() - candidate.size() - 1) == QLatin1Char('-')) {
             pseudo = candidate;
             name.chop(candidate.size() + 1);
             break;
@@ -55,8 +60,8 @@ bool cssSpriteLessThan(const PackedSprite &a, const PackedSprite &b)
     const QPair<QString, QString> cb = cssClassName(b);
     if (ca.first != cb.first)
         return ca.first < cb.first;
-    const qsizetype pa = ca.second.isNull() ? -1 : cssrules::pseudoClasses().indexOf(ca.second.toLower());
-    const qsizetype pb = cb.second.isNull() ? -1 : cssrules::pseudoClasses().indexOf(cb.second.toLower());
+    const qsizetype pa = ca.second.isNull() ? -1 : cssrules::pseudoClassIndex(ca.second.toLower());
+    const qsizetype pb = cb.second.isNull() ? -1 : cssrules::pseudoClassIndex(cb.second.toLower());
     if (pa != pb)
         return pa < pb;
     return a.source()->fullName() < b.source()->fullName();

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
 namespace tmpl {
 
@@ -20,6 +22,14 @@ namespace tags {
 QString tagTr(const char *text)
 {
     return QCoreApplication::translate("TemplateEngine", text);
+}
+
+// Whether text is one of the words. Fixed word lists are arrays: Qt 6.4 does not check the block
+// of a list made from a brace list.
+template<std::size_t N>
+bool isOneOf(const QString &text, const QLatin1String (&words)[N])
+{
+    return std::find(std::begin(words), std::end(words), text) != std::end(words);
 }
 
 // Includes nested deeper than this stop with an error instead of exhausting the stack.
@@ -290,8 +300,9 @@ private:
             return 7;
         if (op == QLatin1String("in") || op == QLatin1String("not in"))
             return 9;
-        static const QStringList comparisons{"==", "!=", "<", ">", "<=", ">="};
-        if (comparisons.contains(op))
+        static const QLatin1String comparisons[] = {QLatin1String("=="), QLatin1String("!="), QLatin1String("<"),
+                                                    QLatin1String(">"),  QLatin1String("<="), QLatin1String(">=")};
+        if (isOneOf(op, comparisons))
             return 10;
         return 0;
     }
@@ -358,14 +369,20 @@ std::unique_ptr<Node> makeIf(Parser &parser, const Token &token)
 {
     auto node = std::make_unique<IfNode>(parser.templateName(), token.line);
     Token current = token;
-    const QStringList ends{QStringLiteral("elif"), QStringLiteral("else"), QStringLiteral("endif")};
+    // Built by appending: Qt 6.4 does not check the block of a list made from a brace list.
+    QStringList ends;
+    ends.append(QStringLiteral("elif"));
+    ends.append(QStringLiteral("else"));
+    ends.append(QStringLiteral("endif"));
+    QStringList elseEnds;
+    elseEnds.append(QStringLiteral("endif"));
     while (true) {
         QStringList bits = smartSplit(current.content);
         const QString command = bits.takeFirst();
         std::unique_ptr<Condition> condition;
         if (command != QLatin1String("else"))
             condition = ConditionParser(parser, bits, current.line).parseAll();
-        NodeList body = parser.parse(command == QLatin1String("else") ? QStringList{QStringLiteral("endif")} : ends);
+        NodeList body = parser.parse(command == QLatin1String("else") ? elseEnds : ends);
         node->branches.emplace_back(std::move(condition), std::move(body));
         current = parser.takeNextToken();
         const QStringList next = smartSplit(current.content);
@@ -750,7 +767,8 @@ public:
             }
             started = true;
             current = QVariantMap{{QStringLiteral("grouper"), key}};
-            members = QVariantList{item};
+            members = QVariantList();
+            members.append(item);
         }
         if (started) {
             current.insert(QStringLiteral("list"), members);
@@ -923,18 +941,20 @@ std::unique_ptr<Node> makeExtends(Parser &parser, const Token &token)
 std::unique_ptr<Node> makeLoad(Parser &parser, const Token &token)
 {
     // The engine's own libraries are always loaded; naming them is allowed and does nothing.
-    static const QStringList builtIn{"grantlee_defaulttags", "grantlee_loadertags", "grantlee_defaultfilters",
-                                     "grantlee_scriptabletags", "l10n"};
-    static const QStringList i18nNames{"i18n", "i18ntags", "grantlee_i18ntags"};
+    static const QLatin1String builtIn[] = {QLatin1String("grantlee_defaulttags"), QLatin1String("grantlee_loadertags"),
+                                            QLatin1String("grantlee_defaultfilters"),
+                                            QLatin1String("grantlee_scriptabletags"), QLatin1String("l10n")};
+    static const QLatin1String i18nNames[] = {QLatin1String("i18n"), QLatin1String("i18ntags"),
+                                              QLatin1String("grantlee_i18ntags")};
     const QStringList bits = smartSplit(token.content);
     if (bits.size() < 2)
         parser.fail(tagTr(QT_TRANSLATE_NOOP("TemplateEngine", "'load' tag requires at least one argument")),
                     token.line);
     for (qsizetype i = 1; i < bits.size(); ++i) {
         const QString name = bits.at(i);
-        if (builtIn.contains(name))
+        if (isOneOf(name, builtIn))
             continue;
-        if (i18nNames.contains(name)) {
+        if (isOneOf(name, i18nNames)) {
             insertReplacing(parser.tags(), i18nTags());
             continue;
         }
