@@ -864,7 +864,7 @@ private:
         // Blocks nested in this one resolve against the remaining chain only.
         auto saved = context.blocks();
         renderNodes(block->body, out, context);
-        context.blocks() = saved;
+        context.blocks() = std::move(saved);
         context.pop();
     }
 
