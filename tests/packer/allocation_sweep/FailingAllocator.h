@@ -39,7 +39,8 @@ bool spareLibrary(const char *fileName);
 bool spareInside(const char *symbol);
 // Allocations made by this function (by its symbol name) when it was called from outside the
 // library: Qt's own code is spared, while the library's inline uses of the function still
-// count. False when there is no such one.
+// count, also where they run the copy of a list template that Qt or the test program holds.
+// False when there is no such one.
 bool spareFunctionUnlessCalledFromLibrary(const char *symbol);
 void spareNothing();
 
