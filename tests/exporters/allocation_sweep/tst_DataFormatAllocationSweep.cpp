@@ -91,8 +91,8 @@ void spared(bool found, const char *what)
 // block that Qt's own code writes into unchecked. Qt 6.4 checks a list block only when the list
 // grows: a copy of a shared list made to change it (a loop over a list a function returned), a
 // list made from a brace list or a part of another, or a sized one, is written into a null
-// block. Only Qt's own uses are spared: those compiled into the library fail, so each such list
-// in the writers shows here (QtCore's own copy of a few QStringList functions is spared with Qt).
+// block. Only Qt's own uses are spared: the library's fail, also where they run the copy of a
+// list function that QtCore or this program holds, so each such list in the writers shows here.
 void spareWhatNoCallerCanMend()
 {
     FailingAllocator::spareNothing();
