@@ -39,7 +39,8 @@ void writeSheetWithImageExporter(const QString &fileName, const ExportSettingsPt
     SheetContent content;
     content.size = sheet.size();
     content.backgroundColor = sheet.backgroundColor();
-    for (const PackedSprite &sprite : sheet.sprites())
+    const QList<PackedSprite> sprites = sheet.sprites();
+    for (const PackedSprite &sprite : sprites)
         content.sprites.append({QPoint(sprite.x(), sprite.y()), sprite.rotatedImage()});
     writeSheetImage(fileName, *settings, content, log, abortCheck);
 }
@@ -91,22 +92,25 @@ bool hasSheetPlaceholder(const QString &name) { return name.contains(kN) || name
 
 void makeFolderOf(const QString &fileName) { QDir().mkpath(QFileInfo(fileName).absolutePath()); }
 
+// Grown by appending: Qt 6.4 does not check the allocation of a list made from a brace list.
 QList<int> variantsOf(const FileTypeInfo *fileType, int variantCount)
 {
+    QList<int> variants;
     if (variantCount <= 0)
-        return {};
+        return variants;
     switch (fileType->separateAutoSDFiles()) {
     case FileTypeInfo::FirstVariant:
-        return {0};
+        variants.append(0);
+        break;
     case FileTypeInfo::LastVariant:
-        return {variantCount - 1};
-    default: {
-        QList<int> all;
+        variants.append(variantCount - 1);
+        break;
+    default:
         for (int v = 0; v < variantCount; ++v)
-            all.append(v);
-        return all;
+            variants.append(v);
+        break;
     }
-    }
+    return variants;
 }
 
 void appendNew(QStringList &list, const QStringList &more)
@@ -328,8 +332,10 @@ void DataExporter::writeSheetImages(const ExportSettingsPtr &settings, const QLi
 
 void DataExporter::writeAllDataFiles(const ExportSettingsPtr &settings, const QList<PackedResult> &results)
 {
-    for (const FileTypeInfo *fileType : mInfo->fileTypes()) {
-        for (int variant : variantsOf(fileType, int(results.size())))
+    const QList<FileTypeInfo *> fileTypes = mInfo->fileTypes();
+    for (const FileTypeInfo *fileType : fileTypes) {
+        const QList<int> variants = variantsOf(fileType, int(results.size()));
+        for (int variant : variants)
             writeDataFiles(settings, results, fileType, variant);
     }
 }
@@ -495,10 +501,12 @@ QStringList DataExporter::outputFiles(const ExportSettingsPtr &settings, const Q
                 files.append(normalMapFileName(settings, i, count, v, sheets.at(i).name()));
         }
     }
-    for (const FileTypeInfo *fileType : mInfo->fileTypes()) {
+    const QList<FileTypeInfo *> fileTypes = mInfo->fileTypes();
+    for (const FileTypeInfo *fileType : fileTypes) {
         if (fileType->isOptional() && settings->dataFileNameOfType(fileType->name()).isEmpty())
             continue;
-        for (int v : variantsOf(fileType, int(results.size()))) {
+        const QList<int> variants = variantsOf(fileType, int(results.size()));
+        for (int v : variants) {
             if (!fileType->hasSeparateMultiPackFiles()) {
                 files.append(dataFileName(settings, fileType->name(), -1, count, v, QString()));
                 continue;
@@ -564,9 +572,11 @@ QStringList DataExporter::findExistingDataFiles(const ExportSettingsPtr &setting
         return true;
     };
     const int variants = int(settings->autoSDSettings()->size());
-    for (const FileTypeInfo *fileType : mInfo->fileTypes()) {
+    const QList<FileTypeInfo *> fileTypes = mInfo->fileTypes();
+    for (const FileTypeInfo *fileType : fileTypes) {
         const QString kind = fileType->name();
-        for (int v : variantsOf(fileType, variants)) {
+        const QList<int> probed = variantsOf(fileType, variants);
+        for (int v : probed) {
             try {
                 if (!fileType->hasSeparateMultiPackFiles()) {
                     if (mode == SingleSheet)
@@ -626,7 +636,8 @@ QStringList DataExporter::excludeInputFiles(const QStringList &files, const Expo
     // A standard set: the publish runs on the editor's worker thread, and Qt's hash grows inside
     // functions that may not throw.
     std::unordered_set<QString, QtKeyHash> inputs;
-    for (const QString &input : settings->inputFiles())
+    const QStringList inputFiles = settings->inputFiles();
+    for (const QString &input : inputFiles)
         inputs.insert(QFileInfo(input).absoluteFilePath());
     if (inputs.empty())
         return files;
@@ -640,7 +651,8 @@ QStringList DataExporter::excludeInputFiles(const QStringList &files, const Expo
 
 void DataExporter::removeOutputFiles(const ExportSettingsPtr &settings)
 {
-    for (const QString &file : existingSheetFiles(settings) + existingDataFiles(settings))
+    const QStringList files = existingSheetFiles(settings) + existingDataFiles(settings);
+    for (const QString &file : files)
         QFile::remove(file);
 }
 
@@ -704,9 +716,11 @@ QString DataExporter::sanitizeIdentifier(const QString &name, bool camelCase)
         }
         text = rebuilt;
     }
-    static const QRegularExpression kTrailing(QStringLiteral("_+$"));
     text = asciiWordRuns(text);
-    text.remove(kTrailing);
+    // By hand: a regular expression that runs out of memory matches nothing, and the
+    // identifier would silently keep its underscores.
+    while (text.endsWith(QLatin1Char('_')))
+        text.chop(1);
     return text;
 }
 

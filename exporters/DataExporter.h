@@ -4,6 +4,12 @@
 // files are written while the sheets are encoded), the naming of all outputs with the placeholders
 // "{n}", "{n1}" and "{v}", the list of files a publish writes, and the search for files an
 // earlier publish left behind. A format implements writeData for one file.
+//
+// A publish that runs out of memory must end with its error, not end the program, and Qt 6.4
+// ends it in a few places: a QHash or QSet that grows (standard containers instead), and a list
+// it copies or builds without checking the block (a loop over a list that a function returned
+// and shares with its source, a list from a brace list or a part of another, a sized one). The
+// writers hold such lists in constants before looping and build small ones by appending.
 
 #include "exporters/ExportSettings.h"
 #include "sprites/PackedTexture.h"

@@ -29,7 +29,8 @@ void DataExporterBHive::writeData(const DataFileWriteContext &context)
     QTextStream out(&text);
     out << "{\"frames\": {\n\n";
     bool first = true;
-    for (const PackedSprite &packed : context.allSprites()) {
+    const QList<PackedSprite> sprites = context.allSprites();
+    for (const PackedSprite &packed : sprites) {
         if (!first)
             out << ",\n";
         first = false;

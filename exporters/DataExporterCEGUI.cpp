@@ -41,7 +41,8 @@ void DataExporterCEGUI::writeData(const DataFileWriteContext &context)
     xml.writeAttribute(QStringLiteral("NativeHorzRes"), QString::number(sheetSize.width()));
     xml.writeAttribute(QStringLiteral("NativeVertRes"), QString::number(sheetSize.height()));
     xml.writeAttribute(QStringLiteral("AutoScaled"), QStringLiteral("false"));
-    for (const PackedSprite &sprite : context.allSprites()) {
+    const QList<PackedSprite> sprites = context.allSprites();
+    for (const PackedSprite &sprite : sprites) {
         QRect frame = sprite.frameRectWithoutRotation();
         if (sprite.rotation() != 0)
             frame.setSize(frame.size().transposed());

@@ -10,22 +10,27 @@
 #include "exporters/LiteralEscaping.h"
 #include "exporters/ProductWebAddress.h"
 #include "qrv_tools/core/ILogListener.h"
+#include "qrv_tools/core/StdHash.h"
 #include "sprites/ImageFileSuffix.h"
 #include "sprites/PackedSprite.h"
 #include "sprites/PackedTexture.h"
 #include "sprites/SpriteSource.h"
 
-#include <QSet>
 #include <QTextStream>
 #include <algorithm>
+#include <iterator>
+#include <unordered_set>
 
 namespace cssrules {
 
-const QStringList &pseudoClasses()
+// An array, not a list: Qt 6.4 does not check the block of a list made from a brace list.
+const QLatin1String kPseudoClasses[] = {QLatin1String("link"), QLatin1String("visited"), QLatin1String("focus"),
+                                        QLatin1String("hover"), QLatin1String("active")};
+
+qsizetype pseudoClassIndex(const QString &name)
 {
-    static const QStringList kPseudo{QStringLiteral("link"), QStringLiteral("visited"), QStringLiteral("focus"),
-                                     QStringLiteral("hover"), QStringLiteral("active")};
-    return kPseudo;
+    const auto it = std::find(std::begin(kPseudoClasses), std::end(kPseudoClasses), name);
+    return it == std::end(kPseudoClasses) ? -1 : qsizetype(it - std::begin(kPseudoClasses));
 }
 
 } // namespace cssrules
@@ -34,9 +39,10 @@ QPair<QString, QString> cssClassName(const PackedSprite &sprite)
 {
     QString name = removeImageFileSuffix(sprite.source()->fullName());
     QString pseudo;
-    for (const QString &candidate : cssrules::pseudoClasses()) {
+    for (const QLatin1String candidate : cssrules::kPseudoClasses) {
         // "-hover" alone stays a class: an empty one would be no selector.
-        if (name.size() > candidate.size() + 1 && name.endsWith(QLatin1Char('-') + candidate)) {
+        if (name.size() > candidate.size() + 1 && name.endsWith(candidate)
+            && name.at(name.size() - candidate.size() - 1) == QLatin1Char('-')) {
             pseudo = candidate;
             name.chop(candidate.size() + 1);
             break;
@@ -54,8 +60,8 @@ bool cssSpriteLessThan(const PackedSprite &a, const PackedSprite &b)
     const QPair<QString, QString> cb = cssClassName(b);
     if (ca.first != cb.first)
         return ca.first < cb.first;
-    const qsizetype pa = ca.second.isNull() ? -1 : cssrules::pseudoClasses().indexOf(ca.second.toLower());
-    const qsizetype pb = cb.second.isNull() ? -1 : cssrules::pseudoClasses().indexOf(cb.second.toLower());
+    const qsizetype pa = ca.second.isNull() ? -1 : cssrules::pseudoClassIndex(ca.second.toLower());
+    const qsizetype pb = cb.second.isNull() ? -1 : cssrules::pseudoClassIndex(cb.second.toLower());
     if (pa != pb)
         return pa < pb;
     return a.source()->fullName() < b.source()->fullName();
@@ -68,7 +74,8 @@ DataExporterCSS::~DataExporterCSS() = default;
 void DataExporterCSS::writeData(const DataFileWriteContext &context)
 {
     QList<PackedSprite> rules;
-    for (const PackedSprite &sprite : context.texture().sprites()) {
+    const QList<PackedSprite> sprites = context.texture().sprites();
+    for (const PackedSprite &sprite : sprites) {
         rules.append(sprite);
         rules.append(sprite.aliases());
     }
@@ -92,20 +99,22 @@ void DataExporterCSS::writeData(const DataFileWriteContext &context)
         << cssQuotedString(context.textureFileName()) << ");}\n";
     out << "\n";
 
-    QSet<QString> classNames;
+    // Standard sets: Qt's grow inside functions that may not throw, and the publish would end
+    // the program where it should report running out of memory.
+    std::unordered_set<QString, QtKeyHash> classNames;
     QList<QPair<QString, QString>> names;
     for (const PackedSprite &sprite : std::as_const(rules)) {
         names.append(cssClassName(sprite));
         classNames.insert(names.last().first);
     }
-    QSet<QPair<QString, QString>> written;
+    std::unordered_set<QPair<QString, QString>, QtKeyHash> written;
     for (qsizetype i = 0; i < rules.size(); ++i) {
         QPair<QString, QString> name = names.at(i);
-        if (written.contains(name)) {
+        if (written.count(name) != 0) {
             QString renamed;
             for (int n = 2;; ++n) {
                 renamed = QStringLiteral("%1-%2").arg(name.first).arg(n);
-                if (!classNames.contains(renamed))
+                if (classNames.count(renamed) == 0)
                     break;
             }
             classNames.insert(renamed);

@@ -70,7 +70,8 @@ void DataExporterCocos2d::writePlist(const DataFileWriteContext &context)
     const QString fileName = context.fileName();
     requireXmlSheetName(context.textureFileName(), fileName);
     QVariantMap frames;
-    for (const PackedSprite &sprite : context.allSprites()) {
+    const QList<PackedSprite> sprites = context.allSprites();
+    for (const PackedSprite &sprite : sprites) {
         const QString name = frameName(sprite, mVariant);
         requireXmlSpriteName(name, fileName);
         frames.insert(name, frameDictionary(context, sprite));

@@ -102,8 +102,10 @@ QString classNameOf(const QString &fileName)
 FrameTable frameTable(const DataFileWriteContext &context, MemberNames &names)
 {
     FrameTable table;
-    for (const PackedTexture &sheet : context.textures()) {
-        for (const PackedSprite &sprite : sheet.allSprites()) {
+    const QList<PackedTexture> sheets = context.textures();
+    for (const PackedTexture &sheet : sheets) {
+        const QList<PackedSprite> sprites = sheet.allSprites();
+        for (const PackedSprite &sprite : sprites) {
             const QString fullName = sprite.source()->fullName();
             FrameEntry entry;
             entry.plain = removeImageFileSuffix(fullName);
@@ -315,7 +317,8 @@ void DataExporterCocos2d::writeSource(const DataFileWriteContext &context)
     writeAddSpriteFramesToCache(out, context, className);
     out << "void " << className << "::removeSpriteFramesFromCache()\n{\n";
     out << "    SpriteFrameCache *cache = SpriteFrameCache::getInstance();\n";
-    for (const QString &sheet : sheetDataFileNames(context))
+    const QStringList sheetFiles = sheetDataFileNames(context);
+    for (const QString &sheet : sheetFiles)
         out << "    cache->removeSpriteFramesFromFile(" << cppStringLiteral(sheet) << ");\n";
     out << "};\n\n\n";
     out << "// ---------------------\n";

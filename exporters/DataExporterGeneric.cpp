@@ -29,7 +29,8 @@ DataExporterGeneric::~DataExporterGeneric() = default;
 QVariantMap DataExporterGeneric::exporterProperties(const ExportSettingsPtr &settings) const
 {
     QVariantMap map;
-    for (const ExporterPropertyInfo *property : mGenericInfo->properties()) {
+    const auto properties = mGenericInfo->properties();
+    for (const ExporterPropertyInfo *property : properties) {
         const QString key = property->settingsKey();
         QString value;
         try {

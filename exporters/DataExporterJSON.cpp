@@ -117,7 +117,8 @@ void DataExporterJSON::writeData(const DataFileWriteContext &context)
     QTextStream out(&file);
     out << (mHash ? "{\"frames\": {" : "{\"frames\": [") << "\n\n";
     bool first = true;
-    for (const PackedSprite &sprite : context.allSprites()) {
+    const QList<PackedSprite> sprites = context.allSprites();
+    for (const PackedSprite &sprite : sprites) {
         if (!first)
             out << ",\n";
         first = false;
@@ -206,7 +207,8 @@ void DataExporterJSON::writeAnimations(QTextStream &out, const DataFileWriteCont
         firstAnimation = false;
         block += QStringLiteral("\n\t") + quoted(animation.name()) + QStringLiteral(": [");
         QStringList frames;
-        for (const AnimationFrame &frame : animation.frames()) {
+        const QList<AnimationFrame> animationFrames = animation.frames();
+        for (const AnimationFrame &frame : animationFrames) {
             const QString name =
                 settings->trimSpriteNames() ? removeImageFileSuffix(frame.fullName()) : frame.fullName();
             frames << quoted(name);

@@ -68,9 +68,11 @@ QString DataExporterLibGdx::atlasFormatName(int outputFormat)
 
 void DataExporterLibGdx::collectAnimationFrames(const PackedResult &result)
 {
-    for (const Animation &animation : result.animations()) {
-        for (const AnimationFrame &frame : animation.frames())
-            mAnimationFrames.insert(frame.fullName(), frame);
+    const QList<Animation> animations = result.animations();
+    for (const Animation &animation : animations) {
+        const QList<AnimationFrame> frames = animation.frames();
+        for (const AnimationFrame &frame : frames)
+            mAnimationFrames.insert_or_assign(frame.fullName(), frame);
     }
 }
 
@@ -107,7 +109,8 @@ void DataExporterLibGdx::writeData(const DataFileWriteContext &context)
         out << "repeat: none\n";
         if (!legacy)
             out << "pma: " << (premultiplied ? "true" : "false") << "\n";
-        for (const PackedSprite &sprite : sheet.allSprites()) {
+        const QList<PackedSprite> sprites = sheet.allSprites();
+        for (const PackedSprite &sprite : sprites) {
             const AtlasRegion region = makeRegion(sprite);
             atlaswriter::checkAtlasName(region.name, fileName);
             writeRegion(out, region, legacy);
@@ -122,10 +125,10 @@ AtlasRegion DataExporterLibGdx::makeRegion(const PackedSprite &sprite) const
     AtlasRegion region;
     region.sprite = &sprite;
     region.name = sprite.fullName();
-    const auto frame = mAnimationFrames.constFind(region.name);
-    if (frame != mAnimationFrames.cend()) {
-        region.name = frame->animationName();
-        region.index = frame->index();
+    const auto frame = mAnimationFrames.find(region.name);
+    if (frame != mAnimationFrames.end()) {
+        region.name = frame->second.animationName();
+        region.index = frame->second.index();
     }
     if (info()->supportsScale9() && sprite.source()->scale9FromFile())
         region.name = nameWithoutNinePatchSuffix(region.name);

@@ -4,9 +4,10 @@
 // with the "legacy-output" property, in the older six-line region layout.
 
 #include "exporters/DataExporter.h"
+#include "qrv_tools/core/StdHash.h"
 #include "sprites/AnimationFrame.h"
 
-#include <QHash>
+#include <unordered_map>
 
 class PackedResult;
 class PackedSprite;
@@ -39,7 +40,8 @@ protected:
     void writeRegion(QTextStream &out, const AtlasRegion &region, bool legacy) const;
 
 private:
-    QHash<QString, AnimationFrame> mAnimationFrames;
+    // A standard map: Qt's hash grows inside functions that may not throw.
+    std::unordered_map<QString, AnimationFrame, QtKeyHash> mAnimationFrames;
 };
 
 class DataExporterSpine : public DataExporterLibGdx

@@ -44,7 +44,8 @@ void DataExporterMoai::writeData(const DataFileWriteContext &context)
     out << "return {\n";
     out << "\ttexture = '" << luaStringContents(context.textureFileName()) << "',\n";
     out << "\tframes = {\n";
-    for (const PackedSprite &packed : context.allSprites()) {
+    const QList<PackedSprite> sprites = context.allSprites();
+    for (const PackedSprite &packed : sprites) {
         const Sprite &sprite = *packed.sprite();
         const QString fullName = packed.source()->fullName();
         const QString name = sprite.trimSpriteNames() ? removeImageFileSuffix(fullName) : fullName;

@@ -42,7 +42,8 @@ void warnAboutSeparator(const DataExporter &writer, const QString &name, const Q
 {
     if (!writer.logListener())
         return;
-    for (const QChar c : separators + QStringLiteral("\n\r")) {
+    const QString breaking = separators + QStringLiteral("\n\r");
+    for (const QChar c : breaking) {
         if (name.contains(c)) {
             writer.logListener()->warning(
                 //: %1 is a sprite name, %2 the data file name
@@ -64,7 +65,8 @@ void DataExporterGideros::writeData(const DataFileWriteContext &context)
     const QString fileName = context.fileName();
     QString text;
     QTextStream out(&text);
-    for (const PackedSprite &sprite : context.allSprites()) {
+    const QList<PackedSprite> sprites = context.allSprites();
+    for (const PackedSprite &sprite : sprites) {
         QString name = plaintextformats::spriteName(sprite);
         name.replace(QLatin1Char('/'), QLatin1Char('_'));
         name.replace(QLatin1Char('\\'), QLatin1Char('_'));
@@ -95,7 +97,8 @@ void DataExporterAGK::writeData(const DataFileWriteContext &context)
     const QString fileName = context.fileName();
     QString text;
     QTextStream out(&text);
-    for (const PackedSprite &sprite : context.allSprites()) {
+    const QList<PackedSprite> sprites = context.allSprites();
+    for (const PackedSprite &sprite : sprites) {
         const QString name = plaintextformats::spriteName(sprite);
         plaintextformats::warnAboutSeparator(*this, name, QStringLiteral(":"), fileName);
         const QRect frame = plaintextformats::placedFrame(sprite);
@@ -115,7 +118,8 @@ void DataExporterSlick2D::writeData(const DataFileWriteContext &context)
     QString text;
     QTextStream out(&text);
     out << context.textureFileName() << "\n";
-    for (const PackedSprite &sprite : context.allSprites()) {
+    const QList<PackedSprite> sprites = context.allSprites();
+    for (const PackedSprite &sprite : sprites) {
         const QString name = plaintextformats::spriteName(sprite);
         plaintextformats::warnAboutSeparator(*this, name, QString(), fileName);
         const QRect frame = sprite.frameRectWithoutRotation();

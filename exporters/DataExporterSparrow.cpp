@@ -40,7 +40,8 @@ void DataExporterSparrow::writeData(const DataFileWriteContext &context)
     xml.writeAttribute(QStringLiteral("imagePath"), imagePath);
     xml.writeAttribute(QStringLiteral("width"), QString::number(size.width()));
     xml.writeAttribute(QStringLiteral("height"), QString::number(size.height()));
-    for (const PackedSprite &sprite : context.allSprites()) {
+    const QList<PackedSprite> sprites = context.allSprites();
+    for (const PackedSprite &sprite : sprites) {
         const QString name = removeImageFileSuffix(sprite.source()->fullName());
         requireXmlSpriteName(name, fileName);
         writeSubTexture(xml, sprite, writePivot);

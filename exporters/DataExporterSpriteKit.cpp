@@ -128,7 +128,8 @@ void DataExporterSpriteKit::writeBundlePlist(const DataFileWriteContext &context
         const QList<PackedTexture> sheets = results.at(v).textures();
         for (int i = 0; i < sheets.size(); ++i) {
             QVariantList subimages;
-            for (const PackedSprite &sprite : sheets.at(i).allSprites()) {
+            const QList<PackedSprite> sprites = sheets.at(i).allSprites();
+            for (const PackedSprite &sprite : sprites) {
                 const QVariantMap dict = spriteDictionary(sprite, settings, v);
                 requireXmlSpriteName(dict.value(QStringLiteral("name")).toString(), fileName);
                 subimages.append(dict);
@@ -164,8 +165,10 @@ QString DataExporterSpriteKit::codeAtlasName(const ExportSettingsPtr &settings)
 QStringList DataExporterSpriteKit::codeSpriteNames(const DataFileWriteContext &context)
 {
     QStringList names;
-    for (const PackedResult &result : context.allResults()) {
-        for (const PackedSprite &sprite : result.allSprites()) {
+    const QList<PackedResult> results = context.allResults();
+    for (const PackedResult &result : results) {
+        const QList<PackedSprite> sprites = result.allSprites();
+        for (const PackedSprite &sprite : sprites) {
             QString name = removeImageFileSuffix(sprite.source()->fullName());
             const QString match = sprite.sprite()->variantFilterMatch();
             if (!match.isEmpty())

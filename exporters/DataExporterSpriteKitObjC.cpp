@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QMap>
-#include <QSet>
 #include <algorithm>
 
 namespace spritekitobjc {
@@ -30,8 +29,13 @@ QString literal(const QString &text) { return QStringLiteral("@\"%1\"").arg(cStr
 // Identifier per distinct text, collisions disambiguated in code-unit order of the texts.
 QMap<QString, QString> identifiersOf(const QStringList &texts)
 {
-    QStringList distinct(QSet<QString>(texts.begin(), texts.end()).values());
+    // Sorted and unique in a list of its own, not through a QSet: Qt's hash grows inside
+    // functions that may not throw. Appended, as a list Qt copies to change it is not checked.
+    QStringList distinct;
+    for (const QString &text : texts)
+        distinct.append(text);
     std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
     QStringList wanted;
     for (const QString &text : std::as_const(distinct))
         wanted.append(DataExporter::sanitizeIdentifier(text, false));

@@ -9,12 +9,13 @@
 #include "exporters/DataFileWriteContext.h"
 #include "exporters/LiteralEscaping.h"
 #include "exporters/ProductWebAddress.h"
+#include "qrv_tools/core/StdHash.h"
 #include "settings/Settings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSet>
 #include <algorithm>
+#include <unordered_map>
 
 namespace spritekitswift {
 
@@ -29,8 +30,13 @@ QString accessorIdentifier(const QString &text)
 
 QStringList sortedDistinct(const QStringList &texts)
 {
-    QStringList distinct(QSet<QString>(texts.begin(), texts.end()).values());
+    // Sorted and unique in a list of its own, not through a QSet: Qt's hash grows inside
+    // functions that may not throw. Appended, as a list Qt copies to change it is not checked.
+    QStringList distinct;
+    for (const QString &text : texts)
+        distinct.append(text);
     std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
     return distinct;
 }
 
@@ -59,10 +65,13 @@ void DataExporterSpriteKitSwift::collectNames(const DataFileWriteContext &contex
     QStringList wanted;
     for (const QString &name : spriteNames)
         wanted.append(spritekitswift::accessorIdentifier(name));
-    const QStringList accessors = disambiguateNames(wanted, {spritekitswift::kAtlasMember});
-    QHash<QString, QString> accessorOf;
+    // Appended, not a brace list: Qt 6.4 does not check the allocation of a list made from one.
+    QStringList atlasMember;
+    atlasMember.append(spritekitswift::kAtlasMember);
+    const QStringList accessors = disambiguateNames(wanted, atlasMember);
+    std::unordered_map<QString, QString, QtKeyHash> accessorOf;
     for (qsizetype i = 0; i < spriteNames.size(); ++i)
-        accessorOf.insert(spriteNames.at(i), accessors.at(i));
+        accessorOf.insert_or_assign(spriteNames.at(i), accessors.at(i));
 
     QStringList stems;
     QList<QPair<QString, int>> frames;
@@ -82,26 +91,25 @@ void DataExporterSpriteKitSwift::collectNames(const DataFileWriteContext &contex
         wanted.append(spritekitswift::accessorIdentifier(stem));
     // An animation accessor may share a sprite accessor's name (Swift tells them apart by
     // their result type), but not another animation's or a constant's.
-    const QStringList animationIds = disambiguateNames(wanted, {spritekitswift::kAtlasMember});
-    QHash<QString, QString> animationOf;
+    const QStringList animationIds = disambiguateNames(wanted, atlasMember);
+    std::unordered_map<QString, QString, QtKeyHash> animationOf;
     for (qsizetype i = 0; i < animationStems.size(); ++i)
-        animationOf.insert(animationStems.at(i), animationIds.at(i));
+        animationOf.insert_or_assign(animationStems.at(i), animationIds.at(i));
     qsizetype frameIndex = 0;
     for (const QString &name : names) {
         QString stem;
         int frame = 0;
         if (splitFrameName(name, context, stem, frame)) {
             const QPair<QString, int> &entry = frames.at(frameIndex++);
-            mAnimations[animationOf.value(entry.first)][entry.second] = accessorOf.value(name);
+            mAnimations[valueOr(animationOf, entry.first)][entry.second] = valueOr(accessorOf, name);
         }
     }
 
     // A constant must differ from every accessor: Swift rejects a property and a method
     // without parameters of the same name.
-    QSet<QString> functions(accessors.begin(), accessors.end());
-    for (const QString &id : animationIds)
-        functions.insert(id);
-    functions.insert(spritekitswift::kAtlasMember);
+    QStringList functions = accessors;
+    functions.append(animationIds);
+    functions.append(spritekitswift::kAtlasMember);
     wanted.clear();
     for (const QString &id : accessors)
         wanted.append(id.toUpper());

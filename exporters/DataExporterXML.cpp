@@ -81,7 +81,8 @@ void DataExporterXML::writeData(const DataFileWriteContext &context)
     xml.writeAttribute(QStringLiteral("imagePath"), imagePath);
     xml.writeAttribute(QStringLiteral("width"), QString::number(size.width()));
     xml.writeAttribute(QStringLiteral("height"), QString::number(size.height()));
-    for (const PackedSprite &sprite : context.allSprites()) {
+    const QList<PackedSprite> sprites = context.allSprites();
+    for (const PackedSprite &sprite : sprites) {
         const QString name = exportSpriteName(sprite);
         requireXmlSpriteName(name, fileName);
         writeSprite(xml, sprite, name, writePivot);

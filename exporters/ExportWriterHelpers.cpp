@@ -3,6 +3,7 @@
 #include "exporters/LiteralEscaping.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/FileTools.h"
+#include "qrv_tools/core/StdHash.h"
 #include "settings/SpriteSettings.h"
 #include "sprites/ImageFileSuffix.h"
 #include "sprites/PackedSprite.h"
@@ -11,7 +12,8 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
-#include <QSet>
+
+#include <unordered_set>
 
 QString cppStringLiteral(const QString &text)
 {
@@ -52,8 +54,10 @@ QString cppStringLiteral(const QString &text)
 
 bool isCppReservedWord(const QString &text)
 {
-    static const QSet<QString> kWords = [] {
-        QSet<QString> words;
+    // A standard set: Qt's hash grows inside functions that may not throw, and the first
+    // publish builds it.
+    static const std::unordered_set<QString, QtKeyHash> kWords = [] {
+        std::unordered_set<QString, QtKeyHash> words;
         for (const char *w :
              {"alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case",
               "catch", "char", "char8_t", "char16_t", "char32_t", "class", "compl", "concept", "const",
@@ -70,7 +74,7 @@ bool isCppReservedWord(const QString &text)
             words.insert(QLatin1String(w));
         return words;
     }();
-    return kWords.contains(text);
+    return kWords.count(text) != 0;
 }
 
 QString cppIdentifier(const QString &text)

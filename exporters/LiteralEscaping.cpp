@@ -6,9 +6,11 @@
 
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/LogFormatting.h"
+#include "qrv_tools/core/StdHash.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
+
+#include <unordered_set>
 
 namespace literalescaping {
 
@@ -166,7 +168,6 @@ QString asciiWordRuns(const QString &text)
 
 QString swiftIdentifier(const QString &text)
 {
-    static const QRegularExpression kUnderscores(QStringLiteral("_+"));
     QString id = text;
     for (QChar &c : id) {
         if (!literalescaping::isAsciiWord(c))
@@ -174,21 +175,30 @@ QString swiftIdentifier(const QString &text)
     }
     if (text.isEmpty() || (text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9')))
         id.prepend(QLatin1Char('_'));
-    if (id != text)
-        id.replace(kUnderscores, QStringLiteral("_"));
-    return id;
+    if (id == text)
+        return id;
+    // Runs of underscores become one, by hand: a regular expression that runs out of memory
+    // matches nothing, and the name would silently stay as it was.
+    QString collapsed;
+    for (const QChar c : std::as_const(id)) {
+        if (c != QLatin1Char('_') || !collapsed.endsWith(QLatin1Char('_')))
+            collapsed.append(c);
+    }
+    return collapsed;
 }
 
 QString swiftDeclaredName(const QString &identifier)
 {
-    static const QSet<QString> kReserved = {
+    // A standard set: Qt's hash grows inside functions that may not throw, and the first
+    // publish builds it.
+    static const std::unordered_set<QString, QtKeyHash> kReserved = {
         "associatedtype", "class", "deinit", "enum", "extension", "fileprivate", "func", "import", "init",
         "inout", "internal", "let", "open", "operator", "private", "precedencegroup", "protocol", "public",
         "rethrows", "static", "struct", "subscript", "typealias", "var", "break", "case", "catch", "continue",
         "default", "defer", "do", "else", "fallthrough", "for", "guard", "if", "in", "repeat", "return",
         "throw", "switch", "where", "while", "Any", "as", "await", "false", "is", "nil", "self", "Self",
         "super", "throws", "true", "try", "Type", "Protocol"};
-    return kReserved.contains(identifier) ? QLatin1Char('`') + identifier + QLatin1Char('`') : identifier;
+    return kReserved.count(identifier) != 0 ? QLatin1Char('`') + identifier + QLatin1Char('`') : identifier;
 }
 
 QString singleLineText(const QString &text)
@@ -201,20 +211,21 @@ QString singleLineText(const QString &text)
     return out;
 }
 
-QStringList disambiguateNames(const QStringList &wanted, const QSet<QString> &reserved, const QString &separator)
+QStringList disambiguateNames(const QStringList &wanted, const QStringList &reserved, const QString &separator)
 {
-    QSet<QString> blocked = reserved;
-    for (const QString &name : wanted)
-        blocked.insert(name);
-    QSet<QString> given;
+    // Standard sets: Qt's hash grows inside functions that may not throw.
+    const std::unordered_set<QString, QtKeyHash> reservedSet(reserved.cbegin(), reserved.cend());
+    std::unordered_set<QString, QtKeyHash> blocked = reservedSet;
+    blocked.insert(wanted.cbegin(), wanted.cend());
+    std::unordered_set<QString, QtKeyHash> given;
     QStringList result;
     result.reserve(wanted.size());
     for (const QString &name : wanted) {
         QString chosen = name;
-        if (given.contains(name) || reserved.contains(name)) {
+        if (given.count(name) != 0 || reservedSet.count(name) != 0) {
             for (int n = 2;; ++n) {
                 chosen = name + separator + QString::number(n);
-                if (!blocked.contains(chosen) && !given.contains(chosen))
+                if (blocked.count(chosen) == 0 && given.count(chosen) == 0)
                     break;
             }
         }

@@ -3,7 +3,6 @@
 // character a file system allows (quotes, backslashes, line breaks, leading digits); each
 // function here keeps the written file valid and reading back the exact name.
 
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -46,5 +45,5 @@ QString singleLineText(const QString &text);
 // For each wanted name, in order, a name unique in the list: the first occurrence keeps the
 // wanted name, later ones (and any wanted name in reserved) get "_2", "_3", ... appended,
 // choosing only names that nobody wants and that are not reserved.
-QStringList disambiguateNames(const QStringList &wanted, const QSet<QString> &reserved = {},
+QStringList disambiguateNames(const QStringList &wanted, const QStringList &reserved = {},
                               const QString &separator = QStringLiteral("_"));

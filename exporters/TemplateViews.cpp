@@ -79,11 +79,14 @@ PackedSpriteWrapper::PackedSpriteWrapper(QObject *parent, const PackedSprite &sp
     mFileData = new FileDataWrapper(this, src ? src->fileData() : FileData());
     mAliasList = wrapPackedSprites(this, sprite.aliases(), description);
     if (trimMode(sprite) == SpriteSettingsEnums::Polygon) {
-        for (const QPoint &p : sprite.vertices())
+        const auto vertices = sprite.vertices();
+        for (const QPoint &p : vertices)
             mVertices.append(QVariant::fromValue(new QPointWrapper(this, p)));
-        for (const QPoint &p : sprite.verticesUV())
+        const auto verticesUV = sprite.verticesUV();
+        for (const QPoint &p : verticesUV)
             mVerticesUV.append(QVariant::fromValue(new QPointWrapper(this, p)));
-        for (int index : sprite.triangleIndices())
+        const auto triangleIndices = sprite.triangleIndices();
+        for (int index : triangleIndices)
             mTriangleIndices.append(index);
     }
 }
@@ -256,7 +259,8 @@ RootObjectWrapper::RootObjectWrapper(const DataFileWriteContext &context, const 
     if (context.textureIndex() != -1)
         mTexture = new PackedTextureWrapper(this, context.texture(), description);
     const bool trim = context.settings()->trimSpriteNames();
-    for (const Animation &animation : context.result().animations())
+    const QList<Animation> animations = context.result().animations();
+    for (const Animation &animation : animations)
         mAnimations.append(QVariant::fromValue(new AnimationWrapper(this, animation, trim)));
 }
 
@@ -297,7 +301,7 @@ QVariantList wrapAnimationFrames(QObject *parent, const QList<AnimationFrame> &f
 QVariantList wrapAutoSDSettings(QObject *parent, const ExportSettingsPtr &settings)
 {
     QVariantList out;
-    for (const QSharedPointer<AutoSDSettings> &variant : *settings->autoSDSettings())
+    for (const QSharedPointer<AutoSDSettings> &variant : std::as_const(*settings->autoSDSettings()))
         out.append(QVariant::fromValue(new AutoSDSettingsWrapper(parent, variant)));
     return out;
 }

@@ -50,20 +50,20 @@ Context::Context()
 
 void Context::insert(const QString &key, const QVariant &value)
 {
-    mScopes.back().insert(key, value);
+    mScopes.back().insert_or_assign(key, value);
 }
 
 void Context::insert(const QString &key, QObject *object)
 {
-    mScopes.back().insert(key, QVariant::fromValue(object));
+    mScopes.back().insert_or_assign(key, QVariant::fromValue(object));
 }
 
 QVariant Context::lookup(const QString &key) const
 {
     for (auto it = mScopes.rbegin(); it != mScopes.rend(); ++it) {
-        auto found = it->constFind(key);
-        if (found != it->cend())
-            return found.value();
+        auto found = it->find(key);
+        if (found != it->end())
+            return found->second;
     }
     return QVariant();
 }
@@ -149,9 +149,9 @@ QString Engine::resolveFile(const QString &name, const QString &requestingTempla
 
 TemplatePtr Engine::loadByName(const QString &name)
 {
-    auto cached = mTemplates.constFind(name);
-    if (cached != mTemplates.cend())
-        return cached.value();
+    auto cached = mTemplates.find(name);
+    if (cached != mTemplates.end())
+        return cached->second;
     const QString path = resolveFile(name, name, 0);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -166,7 +166,7 @@ TemplatePtr Engine::loadByName(const QString &name)
     QString text = QString::fromUtf8(file.readAll());
     text.remove(QLatin1Char('\r'));
     TemplatePtr parsed = fromString(text, name);
-    mTemplates.insert(name, parsed);
+    mTemplates.insert_or_assign(name, parsed);
     return parsed;
 }
 

@@ -5,7 +5,8 @@
 // libraries of filters and tags run in a sandboxed script engine. Templates are only ever read
 // from inside one folder; every failure is a TemplateError naming the template and the line.
 
-#include <QHash>
+#include "qrv_tools/core/StdHash.h"
+
 #include <QMetaType>
 #include <QRandomGenerator>
 #include <QString>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class QObject;
@@ -52,6 +54,12 @@ private:
 
 class Engine;
 
+// The engine keeps its tables in standard maps, not in QHash: Qt 6.4 grows its hash inside
+// functions that may not throw, and a publish that runs out of memory while rendering would end
+// the program instead of reporting it.
+using Scope = std::unordered_map<QString, QVariant, QtKeyHash>;
+using BlockTable = std::unordered_map<QString, std::vector<const Node *>, QtKeyHash>;
+
 // The named values a template reads, in nested scopes, plus the state of one rendering.
 class Context
 {
@@ -68,13 +76,13 @@ public:
     void setAutoescape(bool on) { mAutoescape = on; }
 
     // Per-node state of one rendering (cycle positions).
-    QHash<const void *, int> &nodeState() { return mNodeState; }
+    std::unordered_map<const void *, int> &nodeState() { return mNodeState; }
     // Per-node values of one rendering (what an ifchanged saw last).
-    QHash<const void *, QVariant> &nodeValues() { return mNodeValues; }
+    std::unordered_map<const void *, QVariant> &nodeValues() { return mNodeValues; }
     // The scopes, outermost first.
-    const std::vector<QVariantHash> &scopes() const { return mScopes; }
+    const std::vector<Scope> &scopes() const { return mScopes; }
     // Block overrides of an extends chain, most derived first.
-    QHash<QString, std::vector<const Node *>> &blocks() { return mBlocks; }
+    BlockTable &blocks() { return mBlocks; }
     int &includeDepth() { return mIncludeDepth; }
     // Seeded once per context, so the random filter gives the same output for the same input.
     QRandomGenerator &random() { return mRandom; }
@@ -88,11 +96,11 @@ public:
     }
 
 private:
-    std::vector<QVariantHash> mScopes;
+    std::vector<Scope> mScopes;
     bool mAutoescape = true;
-    QHash<const void *, int> mNodeState;
-    QHash<const void *, QVariant> mNodeValues;
-    QHash<QString, std::vector<const Node *>> mBlocks;
+    std::unordered_map<const void *, int> mNodeState;
+    std::unordered_map<const void *, QVariant> mNodeValues;
+    BlockTable mBlocks;
     int mIncludeDepth = 0;
     QRandomGenerator mRandom{20240611u};
     std::function<void()> mInterruptCheck;
@@ -159,7 +167,7 @@ private:
     QString mCanonicalDir;
     // Before the templates: their script nodes hold values of the libraries' script engines.
     std::map<QString, std::unique_ptr<ScriptLibrary>> mLibraries;
-    QHash<QString, TemplatePtr> mTemplates;
+    std::unordered_map<QString, TemplatePtr, QtKeyHash> mTemplates;
     QStringList mLoading;
 };
 

@@ -296,7 +296,8 @@ QVariant makeList(const QVariant &input)
     if (!isText(input) && !isWholeNumber(input))
         return QVariant();
     QVariantList out;
-    for (const QChar c : toText(input))
+    const QString text = toText(input);
+    for (const QChar c : text)
         out.append(QString(c));
     return out;
 }
@@ -315,11 +316,11 @@ QVariant yesNo(const QVariant &input, const QVariant &arg)
 
 } // namespace filters
 
-const QHash<QString, FilterInfo> &builtinFilters()
+const FilterTable &builtinFilters()
 {
     using namespace filters;
     using F = FilterInfo;
-    static const QHash<QString, FilterInfo> basic{
+    static const FilterTable basic{
         {"default", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return defaultOf(in, arg, false); }, false}},
         {"default_if_none", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return defaultOf(in, arg, true); }, false}},
         {"length", F{[](const QVariant &in, const QVariant &, bool, Context &) { return lengthOf(in); }, true}},
@@ -395,9 +396,9 @@ const QHash<QString, FilterInfo> &builtinFilters()
         {"escapejs", F{[](const QVariant &in, const QVariant &, bool, Context &) { return QVariant(escapeJs(filterText(in))); }, false}},
         {"get_digit", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return getDigit(in, arg); }, false}},
     };
-    static const QHash<QString, FilterInfo> table = [] {
-        QHash<QString, FilterInfo> all = basic;
-        all.insert(textListAndTimeFilters());
+    static const FilterTable table = [] {
+        FilterTable all = basic;
+        insertReplacing(all, textListAndTimeFilters());
         return all;
     }();
     return table;

@@ -337,10 +337,10 @@ std::unique_ptr<Node> makeWithLocale(Parser &parser, const Token &token)
 
 } // namespace i18ntags
 
-const QHash<QString, TagFactory> &i18nTags()
+const TagTable &i18nTags()
 {
     using i18ntags::makeI18n;
-    static const QHash<QString, TagFactory> table{
+    static const TagTable table{
         {QStringLiteral("i18n"), [](Parser &p, const Token &t) { return makeI18n(p, t, 1, false, false); }},
         {QStringLiteral("i18nc"), [](Parser &p, const Token &t) { return makeI18n(p, t, 2, false, false); }},
         {QStringLiteral("i18np"), [](Parser &p, const Token &t) { return makeI18n(p, t, 2, true, false); }},

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -57,9 +58,10 @@ struct FilterInfo
     bool isSafe = false;
 };
 
-const QHash<QString, FilterInfo> &builtinFilters();
+using FilterTable = std::unordered_map<QString, FilterInfo, QtKeyHash>;
+const FilterTable &builtinFilters();
 // The text, list and time filters; part of the built-in filters.
-QHash<QString, FilterInfo> textListAndTimeFilters();
+FilterTable textListAndTimeFilters();
 
 // A literal or a dotted name.
 class Variable
@@ -111,14 +113,22 @@ private:
 };
 
 using TagFactory = std::function<std::unique_ptr<Node>(Parser &parser, const Token &token)>;
-const QHash<QString, TagFactory> &builtinTags();
+using TagTable = std::unordered_map<QString, TagFactory, QtKeyHash>;
+const TagTable &builtinTags();
 // The number a tag argument stands for: a number, a boolean (0 or 1) or a text that reads as a
 // number; ok false for anything else.
 double numberOf(const QVariant &value, bool *ok);
 // range, ifchanged, filter, debug and media_finder; part of the built-in tags.
-QHash<QString, TagFactory> utilityTags();
+TagTable utilityTags();
 // The tags of "{% load i18n %}".
-const QHash<QString, TagFactory> &i18nTags();
+const TagTable &i18nTags();
+// Every entry of more into table, replacing one of the same name.
+template<typename Table>
+void insertReplacing(Table &table, const Table &more)
+{
+    for (const auto &entry : more)
+        table.insert_or_assign(entry.first, entry.second);
+}
 
 class Parser
 {
@@ -128,6 +138,9 @@ public:
     // Parses up to (not past) a block tag whose first word is in endTags; at the end of the
     // text, fails when endTags is not empty.
     NodeList parse(const QStringList &endTags = QStringList());
+    // The same for end tags written as a brace list. The list is built by appending: Qt 6.4
+    // does not check the block of a list made from a brace list.
+    NodeList parse(std::initializer_list<QString> endTags);
     // The block tag that stopped the last parse; consumed.
     Token takeNextToken();
     bool hasMoreTokens() const { return mPos < mTokens.size(); }
@@ -140,10 +153,10 @@ public:
     // Nodes parsed so far at the top level; extends must come first.
     bool seenNonTextNode() const { return mSeenNonText; }
 
-    QHash<QString, FilterInfo> &filters() { return mFilters; }
-    QHash<QString, TagFactory> &tags() { return mTags; }
+    FilterTable &filters() { return mFilters; }
+    TagTable &tags() { return mTags; }
     // Cycles declared with "as name" so far, for the name-only form of the tag.
-    QHash<QString, const Node *> &namedCycles() { return mNamedCycles; }
+    std::unordered_map<QString, const Node *, QtKeyHash> &namedCycles() { return mNamedCycles; }
     // Names of the blocks parsed so far; a name may stand once in a template.
     QStringList &blockNames() { return mBlockNames; }
     bool &extendsSeen() { return mExtendsSeen; }
@@ -155,9 +168,9 @@ private:
     size_t mPos = 0;
     bool mSeenNonText = false;
     int mDepth = 0;
-    QHash<QString, FilterInfo> mFilters;
-    QHash<QString, TagFactory> mTags;
-    QHash<QString, const Node *> mNamedCycles;
+    FilterTable mFilters;
+    TagTable mTags;
+    std::unordered_map<QString, const Node *, QtKeyHash> mNamedCycles;
     QStringList mBlockNames;
     bool mExtendsSeen = false;
 };

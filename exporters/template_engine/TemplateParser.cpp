@@ -401,10 +401,10 @@ FilterExpression::FilterExpression(const QString &text, Parser &parser, int line
         }
         Applied applied;
         applied.name = text.mid(at, nameEnd - at);
-        auto it = parser.filters().constFind(applied.name);
-        if (it == parser.filters().cend())
+        auto it = parser.filters().find(applied.name);
+        if (it == parser.filters().end())
             parser.fail(QCoreApplication::translate("TemplateEngine", "Unknown filter: %1").arg(applied.name), line);
-        applied.filter = it.value();
+        applied.filter = it->second;
         pos = nameEnd;
         if (reader.charAt(pos) == QLatin1Char(':')) {
             const qsizetype argStart = reader.skipBlanks(pos + 1);
@@ -476,6 +476,14 @@ void Parser::fail(const QString &message, int line) const
     throw TemplateError(message, mTemplateName, line);
 }
 
+NodeList Parser::parse(std::initializer_list<QString> endTags)
+{
+    QStringList tags;
+    for (const QString &tag : endTags)
+        tags.append(tag);
+    return parse(tags);
+}
+
 NodeList Parser::parse(const QStringList &endTags)
 {
     if (++mDepth > kMaxParseDepth)
@@ -516,10 +524,10 @@ NodeList Parser::parse(const QStringList &endTags)
             }
             const Token copy = token;
             ++mPos;
-            auto it = mTags.constFind(command);
-            if (it == mTags.cend())
+            auto it = mTags.find(command);
+            if (it == mTags.end())
                 fail(QCoreApplication::translate("TemplateEngine", "Unknown tag: %1").arg(command), copy.line);
-            const TagFactory factory = it.value();
+            const TagFactory factory = it->second;
             std::unique_ptr<Node> node = factory(*this, copy);
             mSeenNonText = true;
             if (node)

@@ -448,11 +448,11 @@ void ScriptLibrary::registerInto(Parser &parser)
                 templateName, 0);
             return out;
         };
-        parser.filters().insert(filter.name, info);
+        parser.filters().insert_or_assign(filter.name, info);
     }
     for (const auto &factory : mFactories) {
         const QJSValue function = factory.second;
-        parser.tags().insert(factory.first, [this, function](Parser &p, const Token &token) -> std::unique_ptr<Node> {
+        parser.tags().insert_or_assign(factory.first, [this, function](Parser &p, const Token &token) -> std::unique_ptr<Node> {
             ScriptParserProxy proxy(this, &p);
             proxy.line = token.line;
             QJSEngine::setObjectOwnership(&proxy, QJSEngine::CppOwnership);

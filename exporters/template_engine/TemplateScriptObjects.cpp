@@ -106,14 +106,14 @@ QObject *ScriptObjectFactory::makeTemplate(const QString &text, const QString &n
 {
     const QString templateName = name.isEmpty() ? mLibrary->fileName() + QStringLiteral(" (template)") : name;
     const QString key = templateName + QLatin1Char('\n') + text;
-    if (ScriptTemplate *known = mTemplates.value(key))
+    if (ScriptTemplate *known = valueOr(mTemplates, key))
         return known;
     return mLibrary->guarded(
         [&]() -> QObject * {
             TemplatePtr page = mLibrary->templateEngine()->fromString(text, templateName);
             auto *made = static_cast<ScriptTemplate *>(
                 mLibrary->keep(std::make_unique<ScriptTemplate>(mLibrary, std::move(page))));
-            mTemplates.insert(key, made);
+            mTemplates.insert_or_assign(key, made);
             return made;
         },
         nullptr);

@@ -6,7 +6,6 @@
 
 #include "exporters/template_engine/TemplateNodes.h"
 
-#include <QHash>
 #include <QJSValue>
 #include <QObject>
 
@@ -66,7 +65,8 @@ private:
     ScriptLibrary *mLibrary;
     // Templates made from the same text are parsed once, so a render function that makes one
     // per call does not pile up copies.
-    QHash<QString, ScriptTemplate *> mTemplates;
+    // A standard map: Qt's hash grows inside functions that may not throw.
+    std::unordered_map<QString, ScriptTemplate *, QtKeyHash> mTemplates;
 };
 
 } // namespace tmpl

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
 namespace tmpl {
 
@@ -20,6 +22,14 @@ namespace tags {
 QString tagTr(const char *text)
 {
     return QCoreApplication::translate("TemplateEngine", text);
+}
+
+// Whether text is one of the words. Fixed word lists are arrays: Qt 6.4 does not check the block
+// of a list made from a brace list.
+template<std::size_t N>
+bool isOneOf(const QString &text, const QLatin1String (&words)[N])
+{
+    return std::find(std::begin(words), std::end(words), text) != std::end(words);
 }
 
 // Includes nested deeper than this stop with an error instead of exhausting the stack.
@@ -57,7 +67,7 @@ public:
 
 private:
     Context &mContext;
-    QHash<QString, std::vector<const Node *>> mBlocks;
+    BlockTable mBlocks;
 };
 
 // --- for -----------------------------------------------------------------------------------
@@ -137,9 +147,22 @@ std::unique_ptr<Node> makeFor(Parser &parser, const Token &token)
                         .arg(token.content),
                     token.line);
     // Names are parted by commas or blanks: "for x y in z" binds two names, not one with a blank.
-    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
-    const QString vars = bits.mid(1, in - 1).join(QLatin1Char(' '));
-    node->loopVars = vars.split(separators, Qt::SkipEmptyParts);
+    // Parted by hand: a regular expression that runs out of memory matches nothing.
+    QString name;
+    const auto endName = [&] {
+        if (!name.isEmpty())
+            node->loopVars.append(name);
+        name.clear();
+    };
+    for (qsizetype i = 1; i < in; ++i) {
+        for (const QChar c : bits.at(i)) {
+            if (c == QLatin1Char(',') || c.isSpace())
+                endName();
+            else
+                name += c;
+        }
+        endName();
+    }
     if (node->loopVars.isEmpty())
         parser.fail(
             tagTr(QT_TRANSLATE_NOOP("TemplateEngine", "'for' tag received an invalid argument: %1")).arg(token.content),
@@ -277,8 +300,9 @@ private:
             return 7;
         if (op == QLatin1String("in") || op == QLatin1String("not in"))
             return 9;
-        static const QStringList comparisons{"==", "!=", "<", ">", "<=", ">="};
-        if (comparisons.contains(op))
+        static const QLatin1String comparisons[] = {QLatin1String("=="), QLatin1String("!="), QLatin1String("<"),
+                                                    QLatin1String(">"),  QLatin1String("<="), QLatin1String(">=")};
+        if (isOneOf(op, comparisons))
             return 10;
         return 0;
     }
@@ -345,14 +369,20 @@ std::unique_ptr<Node> makeIf(Parser &parser, const Token &token)
 {
     auto node = std::make_unique<IfNode>(parser.templateName(), token.line);
     Token current = token;
-    const QStringList ends{QStringLiteral("elif"), QStringLiteral("else"), QStringLiteral("endif")};
+    // Built by appending: Qt 6.4 does not check the block of a list made from a brace list.
+    QStringList ends;
+    ends.append(QStringLiteral("elif"));
+    ends.append(QStringLiteral("else"));
+    ends.append(QStringLiteral("endif"));
+    QStringList elseEnds;
+    elseEnds.append(QStringLiteral("endif"));
     while (true) {
         QStringList bits = smartSplit(current.content);
         const QString command = bits.takeFirst();
         std::unique_ptr<Condition> condition;
         if (command != QLatin1String("else"))
             condition = ConditionParser(parser, bits, current.line).parseAll();
-        NodeList body = parser.parse(command == QLatin1String("else") ? QStringList{QStringLiteral("endif")} : ends);
+        NodeList body = parser.parse(command == QLatin1String("else") ? elseEnds : ends);
         node->branches.emplace_back(std::move(condition), std::move(body));
         current = parser.takeNextToken();
         const QStringList next = smartSplit(current.content);
@@ -577,11 +607,11 @@ std::unique_ptr<Node> makeCycle(Parser &parser, const Token &token)
         }
     }
     if (bits.size() == 2) {
-        auto it = parser.namedCycles().constFind(bits.at(1));
-        if (it == parser.namedCycles().cend())
+        auto it = parser.namedCycles().find(bits.at(1));
+        if (it == parser.namedCycles().end())
             parser.fail(tagTr(QT_TRANSLATE_NOOP("TemplateEngine", "Named cycle '%1' does not exist")).arg(bits.at(1)),
                         token.line);
-        node->named = static_cast<const CycleNode *>(it.value());
+        node->named = static_cast<const CycleNode *>(it->second);
         return node;
     }
     if (bits.size() > 3 && bits.at(bits.size() - 2) == QLatin1String("as")) {
@@ -592,7 +622,7 @@ std::unique_ptr<Node> makeCycle(Parser &parser, const Token &token)
     for (qsizetype i = 1; i < bits.size(); ++i)
         node->values.push_back(FilterExpression(bits.at(i), parser, token.line));
     if (!node->asName.isEmpty())
-        parser.namedCycles().insert(node->asName, node.get());
+        parser.namedCycles().insert_or_assign(node->asName, node.get());
     return node;
 }
 
@@ -738,7 +768,8 @@ public:
             }
             started = true;
             current = QVariantMap{{QStringLiteral("grouper"), key}};
-            members = QVariantList{item};
+            members = QVariantList();
+            members.append(item);
         }
         if (started) {
             current.insert(QStringLiteral("list"), members);
@@ -808,7 +839,7 @@ public:
     }
     void render(QString &out, Context &context) const override
     {
-        std::vector<const Node *> chain = context.blocks().value(mName);
+        std::vector<const Node *> chain = valueOr(context.blocks(), mName);
         // The chain holds overrides, most derived first; this block is where the chain ends
         // when rendered from the base, or one of the chain when rendered inside an override.
         auto self = std::find(chain.begin(), chain.end(), this);
@@ -834,7 +865,7 @@ private:
         // Blocks nested in this one resolve against the remaining chain only.
         auto saved = context.blocks();
         renderNodes(block->body, out, context);
-        context.blocks() = saved;
+        context.blocks() = std::move(saved);
         context.pop();
     }
 
@@ -911,19 +942,21 @@ std::unique_ptr<Node> makeExtends(Parser &parser, const Token &token)
 std::unique_ptr<Node> makeLoad(Parser &parser, const Token &token)
 {
     // The engine's own libraries are always loaded; naming them is allowed and does nothing.
-    static const QStringList builtIn{"grantlee_defaulttags", "grantlee_loadertags", "grantlee_defaultfilters",
-                                     "grantlee_scriptabletags", "l10n"};
-    static const QStringList i18nNames{"i18n", "i18ntags", "grantlee_i18ntags"};
+    static const QLatin1String builtIn[] = {QLatin1String("grantlee_defaulttags"), QLatin1String("grantlee_loadertags"),
+                                            QLatin1String("grantlee_defaultfilters"),
+                                            QLatin1String("grantlee_scriptabletags"), QLatin1String("l10n")};
+    static const QLatin1String i18nNames[] = {QLatin1String("i18n"), QLatin1String("i18ntags"),
+                                              QLatin1String("grantlee_i18ntags")};
     const QStringList bits = smartSplit(token.content);
     if (bits.size() < 2)
         parser.fail(tagTr(QT_TRANSLATE_NOOP("TemplateEngine", "'load' tag requires at least one argument")),
                     token.line);
     for (qsizetype i = 1; i < bits.size(); ++i) {
         const QString name = bits.at(i);
-        if (builtIn.contains(name))
+        if (isOneOf(name, builtIn))
             continue;
-        if (i18nNames.contains(name)) {
-            parser.tags().insert(i18nTags());
+        if (isOneOf(name, i18nNames)) {
+            insertReplacing(parser.tags(), i18nTags());
             continue;
         }
         ScriptLibrary *library = parser.engine()->scriptLibrary(name, parser.templateName(), token.line);
@@ -953,9 +986,9 @@ double numberOf(const QVariant &value, bool *ok)
     return 0.0;
 }
 
-const QHash<QString, TagFactory> &builtinTags()
+const TagTable &builtinTags()
 {
-    static const QHash<QString, TagFactory> basic{
+    static const TagTable basic{
         {QStringLiteral("for"), tags::makeFor},
         {QStringLiteral("if"), tags::makeIf},
         {QStringLiteral("ifequal"), tags::makeIfEqual},
@@ -975,9 +1008,9 @@ const QHash<QString, TagFactory> &builtinTags()
         {QStringLiteral("widthratio"), tags::makeWidthRatio},
         {QStringLiteral("regroup"), tags::makeRegroup},
     };
-    static const QHash<QString, TagFactory> table = [] {
-        QHash<QString, TagFactory> all = basic;
-        all.insert(utilityTags());
+    static const TagTable table = [] {
+        TagTable all = basic;
+        insertReplacing(all, utilityTags());
         return all;
     }();
     return table;

@@ -85,7 +85,8 @@ QString removeTags(const QString &text, const QString &tagList)
 QString slugify(const QString &text)
 {
     QString ascii;
-    for (const QChar c : text.normalized(QString::NormalizationForm_KD)) {
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+    for (const QChar c : decomposed) {
         if (c.unicode() < 128)
             ascii += c;
     }
@@ -343,7 +344,7 @@ QVariant truncateWords(const QVariant &input, const QVariant &arg)
 
 } // namespace textfilters
 
-QHash<QString, FilterInfo> textListAndTimeFilters()
+FilterTable textListAndTimeFilters()
 {
     using namespace textfilters;
     using F = FilterInfo;

@@ -113,7 +113,7 @@ public:
 
     void render(QString &out, Context &context) const override
     {
-        QVariant last = context.nodeValues().value(this);
+        QVariant last = valueOr(context.nodeValues(), static_cast<const void *>(this));
         // A loop that starts over starts with nothing seen.
         if (isTrue(lookupAttribute(context.lookup(QStringLiteral("forloop")), QStringLiteral("first"))))
             last = QVariant();
@@ -136,7 +136,7 @@ public:
             renderNodes(falseList, out, context);
             return;
         }
-        context.nodeValues().insert(this, seen);
+        context.nodeValues().insert_or_assign(this, seen);
         if (watched.empty()) {
             out += content;
             return;
@@ -224,10 +224,12 @@ public:
         out += QStringLiteral("\n\nContext:\n");
         const auto &scopes = context.scopes();
         for (auto scope = scopes.rbegin(); scope != scopes.rend(); ++scope) {
-            QStringList keys = scope->keys();
+            QStringList keys;
+            for (const auto &entry : *scope)
+                keys.append(entry.first);
             keys.sort();
             for (const QString &key : std::as_const(keys)) {
-                const QVariant &value = scope->value(key);
+                const QVariant &value = scope->at(key);
                 const char *type = isSafe(value) ? "SafeString" : value.metaType().name();
                 out += QStringLiteral("key %1, type %2\n").arg(key, QLatin1String(type ? type : "invalid"));
             }
@@ -282,7 +284,7 @@ std::unique_ptr<Node> makeMediaFinder(Parser &parser, const Token &token)
 
 } // namespace utiltags
 
-QHash<QString, TagFactory> utilityTags()
+TagTable utilityTags()
 {
     return {
         {QStringLiteral("range"), utiltags::makeRange},

@@ -150,7 +150,8 @@ QVariantList toList(const QVariant &value)
     }
     if (isText(value)) {
         QVariantList out;
-        for (const QChar c : toText(value))
+        const QString text = toText(value);
+        for (const QChar c : text)
             out.append(QString(c));
         return out;
     }

@@ -107,7 +107,10 @@ void PlistWriter::writeData(const QVariant &value)
     case QMetaType::QVariantList:
     case QMetaType::QStringList: {
         w.writeStartElement(QStringLiteral("array"));
-        for (const QVariant &item : value.toList())
+        // Held as a constant: a loop over the returned copy would copy the list again, an
+        // allocation Qt 6.4 does not check.
+        const QVariantList items = value.toList();
+        for (const QVariant &item : items)
             writeData(item);
         w.writeEndElement();
         break;

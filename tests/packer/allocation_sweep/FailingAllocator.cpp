@@ -97,6 +97,8 @@ struct Ranges
 // stack.
 Ranges gSparedCallers;
 Ranges gSparedScopes;
+// Allocations made by code in these ranges when the library did not call it directly.
+Ranges gSparedUnlessLibrary;
 
 bool spared(void *caller)
 {
@@ -130,9 +132,22 @@ int spareLibraryText(dl_phdr_info *info, size_t, void *name)
 
 std::uintptr_t gLibraryBegin = 0;
 std::uintptr_t gLibraryEnd = 0;
+std::uintptr_t gProgramBegin = 0;
+std::uintptr_t gProgramEnd = 0;
 
 int findLibrary(dl_phdr_info *info, size_t, void *)
 {
+    // The program itself comes first, without a name.
+    if (gProgramEnd == 0 && info->dlpi_name && info->dlpi_name[0] == '\0') {
+        for (int i = 0; i < info->dlpi_phnum; ++i) {
+            const ElfW(Phdr) &p = info->dlpi_phdr[i];
+            if (p.p_type == PT_LOAD && (p.p_flags & PF_X)) {
+                gProgramBegin = info->dlpi_addr + p.p_vaddr;
+                gProgramEnd = gProgramBegin + p.p_memsz;
+            }
+        }
+        return 0;
+    }
     if (!info->dlpi_name || !std::strstr(info->dlpi_name, "libMosaicryLib"))
         return 0;
     for (int i = 0; i < info->dlpi_phnum; ++i) {
@@ -189,6 +204,36 @@ void storeSite(void *const *frames, int depth)
     }
 }
 
+// A function of Qt's list templates of which Qt's library or the test program holds a copy
+// (QStringList's, QVariantList's): the library's inline use of it may run that copy instead.
+bool isQtListTemplate(void *address)
+{
+    const auto a = reinterpret_cast<std::uintptr_t>(address);
+    if (a >= gProgramBegin && a < gProgramEnd)
+        return true;
+    Dl_info info{};
+    if (dladdr(address, &info) == 0 || !info.dli_sname)
+        return false;
+    return std::strncmp(info.dli_sname, "_ZN5QListI", 10) == 0 || std::strncmp(info.dli_sname, "_ZNK5QListI", 11) == 0
+           || std::strncmp(info.dli_sname, "_ZN17QArrayDataPointerI", 23) == 0;
+}
+
+// Whether the function that made the allocation for caller was called from outside the library.
+bool calledFromOutsideLibrary(void *caller)
+{
+    void *raw[64];
+    const int n = unw_backtrace(raw, 64);
+    for (int i = 0; i + 1 < n; ++i) {
+        if (raw[i] != caller)
+            continue;
+        int k = i + 1;
+        while (k + 1 < n && !inLibrary(raw[k]) && isQtListTemplate(raw[k]))
+            ++k;
+        return !inLibrary(raw[k]);
+    }
+    return true;
+}
+
 // Whether this allocation, made on behalf of caller, fails.
 bool failThisOne(void *caller) noexcept
 {
@@ -196,6 +241,11 @@ bool failThisOne(void *caller) noexcept
     if (mode == Off || tInHook || spared(caller))
         return false;
     tInHook = true;
+    if (gSparedUnlessLibrary.contain(caller) && (mode == Recording || caller == gTargetCaller)
+        && calledFromOutsideLibrary(caller)) {
+        tInHook = false;
+        return false;
+    }
     gAllocations.fetch_add(1, std::memory_order_relaxed);
     bool fail = false;
     void *frames[SiteDepth];
@@ -277,10 +327,18 @@ bool FailingAllocator::spareLibrary(const char *fileName)
     return dl_iterate_phdr(spareLibraryText, const_cast<char *>(fileName)) != 0;
 }
 
+bool FailingAllocator::spareFunctionUnlessCalledFromLibrary(const char *symbol)
+{
+    const Range range = functionRange(symbol);
+    gSparedUnlessLibrary.add(range.begin, range.end);
+    return range.end > range.begin;
+}
+
 void FailingAllocator::spareNothing()
 {
     gSparedCallers.count.store(0);
     gSparedScopes.count.store(0);
+    gSparedUnlessLibrary.count.store(0);
 }
 
 void FailingAllocator::record()

@@ -37,6 +37,11 @@ bool spareFunction(const char *symbol);
 bool spareLibrary(const char *fileName);
 // Allocations made while this function (by its symbol name) is anywhere on the stack.
 bool spareInside(const char *symbol);
+// Allocations made by this function (by its symbol name) when it was called from outside the
+// library: Qt's own code is spared, while the library's inline uses of the function still
+// count, also where they run the copy of a list template that Qt or the test program holds.
+// False when there is no such one.
+bool spareFunctionUnlessCalledFromLibrary(const char *symbol);
 void spareNothing();
 
 // Starts recording the site of every allocation, on every thread.

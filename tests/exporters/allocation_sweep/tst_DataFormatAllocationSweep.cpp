@@ -1,0 +1,465 @@
+// Every allocation site of a publish, failed one at a time, for every data format: each built-in
+// writer and a shipped template exporter write a three-sprite pack over its last good publish.
+// The run either ends as it does without the failure (the same files) or reports one plain
+// out-of-memory line and leaves the last publish whole. Qt 6.4 grows its hash tables inside
+// functions declared noexcept, so a failed allocation in a writer's QHash or QSet ended the
+// program through std::terminate, and it copies a list into a block it never checked (below):
+// such a site shows here as a dead child process.
+//
+// The sweep of one format runs in a child process of this program: it publishes once unfailed to
+// record the allocation sites from the start of the publishing step to the end of the job, then
+// once per site, and prints each site before its run. When the child dies, the parent reports
+// the site and starts a new child after it, up to a few deaths per format. The sheet image is
+// written by a small stand-in here: the real encoder's sites are the same for every format and
+// are swept by the packer's sweep. MOSAICRY_ALLOCATION_SWEEP_ONLY=<site> runs one site alone.
+
+#include "packer/allocation_sweep/FailingAllocator.h"
+#include "packer/JobTestSupport.h"
+
+#include "exporters/DataExporter.h"
+#include "exporters/DataExporterInfo.h"
+#include "exporters/DataExporterInfoGeneric.h"
+#include "exporters/DataExporterRegistry.h"
+#include "exporters/FileTypeInfo.h"
+#include "qrv_tools/core/PublishTransaction.h"
+#include "settings/AutoSDSettings.h"
+#include "settings/AutoSDSettingsList.h"
+#include "settings/DataFile.h"
+#include "settings/Settings.h"
+#include "settings/SpriteSheet.h"
+#include "settings/SpriteSheetMap.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <ostream>
+#include <string>
+#include <thread>
+
+using namespace jobtest;
+
+namespace {
+
+const char *const ResumeVariable = "MOSAICRY_ALLOCATION_SWEEP_AFTER";
+const char *const OnlyVariable = "MOSAICRY_ALLOCATION_SWEEP_ONLY";
+// On code with a crashing site, every run of the loop dies there; a few deaths make the point.
+constexpr int MaxDeaths = 8;
+
+// The built-in formats in the registry's order, and the shipped template exporter.
+const char *const BuiltInFormats[] = {
+    "cocos2d", "cocos2d-x", "cocos2d-v2", "cocos-creator", "sparrow", "libgdx", "spine", "flame",
+    "json", "unity", "json-array", "vplay", "spriter", "unreal-paper2d", "phaser-json-array",
+    "phaser-json-hash", "pixijs4", "melonjs", "spark", "babylonjs-array", "babylonjs-hash",
+    "monogame-extended", "css-simple", "gideros", "cegui", "agk", "slick2d", "moai", "bhive", "xml",
+    "spritekit", "spritekit-swift", "spritesheet-only"};
+const char *const TemplateFormat = "phaser";
+
+void writeRaw(const std::string &text)
+{
+    // Straight to the descriptor: nothing buffered is lost when the process dies next.
+    const char *p = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        const ssize_t n = ::write(STDOUT_FILENO, p, left);
+        if (n <= 0)
+            return;
+        p += size_t(n);
+        left -= size_t(n);
+    }
+}
+
+void spared(bool found, const char *what)
+{
+    if (!found)
+        writeRaw(std::string("bad no ") + what + " to spare in this process\n");
+}
+
+// Allocations inside Qt that no caller can mend, as the packer's sweep leaves them alone:
+// adopting a thread or connecting two objects, which leave half-made objects behind, and a list
+// block that Qt's own code writes into unchecked. Qt 6.4 checks a list block only when the list
+// grows: a copy of a shared list made to change it (a loop over a list a function returned), a
+// list made from a brace list or a part of another, or a sized one, is written into a null
+// block. Only Qt's own uses are spared: the library's fail, also where they run the copy of a
+// list function that QtCore or this program holds, so each such list in the writers shows here.
+void spareWhatNoCallerCanMend()
+{
+    FailingAllocator::spareNothing();
+    spared(FailingAllocator::spareFunctionUnlessCalledFromLibrary("_ZN10QArrayData8allocateEPPS_xxxNS_16AllocationOptionE"),
+           "QArrayData::allocate");
+    // The packing job's warning about renamed outputs loops over a list it shares (the sum of
+    // two lists, one of them empty); the packing job's own lists are the packer sweep's part.
+    spared(FailingAllocator::spareInside("_ZN9PackerJob22reportChangedFileNamesERK5QListI7QStringE"),
+           "PackerJob::reportChangedFileNames");
+    for (const char *symbol : {"_ZN7QObjectC2EPS_", "_ZN7QObjectC2ER14QObjectPrivatePS_", "_ZN9QIODeviceC2EP7QObject",
+                               "_ZN9QIODeviceC2ER16QIODevicePrivateP7QObject", "_ZN7QThread13currentThreadEv",
+                               "_ZN7QObject7connectEPKS_PKcS1_S3_N2Qt14ConnectionTypeE",
+                               "_ZN7QObject7connectEPKS_RK11QMetaMethodS1_S4_N2Qt14ConnectionTypeE",
+                               "_ZN7QObject11connectImplEPKS_PPvS1_S3_PN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPKiPK11QMetaObject"})
+        spared(FailingAllocator::spareInside(symbol), symbol);
+}
+
+// The sheet as a few fixed bytes, staged as the real writer stages it: what the data files say
+// of the sheet does not depend on its contents.
+void writeStandInSheet(const QString &fileName, const ExportSettingsPtr &, const PackedTexture &, ILogListener *,
+                       const IAbortCheck *)
+{
+    const QByteArray bytes("sheet\n");
+    if (PublishTransaction *transaction = PublishTransaction::forPath(fileName)) {
+        transaction->stage(fileName, bytes);
+        return;
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw Error(QStringLiteral("Failed to write sheet %1").arg(fileName));
+}
+
+void loadTemplateExporters()
+{
+    DataExporterRegistry::setTemplateExporterFactory(DataExporterInfoGeneric::create);
+    DataExporterRegistry::instance()->scanFolder(QStringLiteral(MOSAICRY_TEST_DATA_DIR "/../resources/exporters"));
+}
+
+// The project's scaling variants: the writers' work per variant and once for all.
+constexpr int VariantCount = 2;
+
+using Files = std::map<QString, QByteArray>;
+
+Files filesIn(const QString &folder)
+{
+    Files files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        files[QDir(folder).relativeFilePath(path)] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?");
+    }
+    return files;
+}
+
+void writeFiles(const QString &folder, const Files &files)
+{
+    QDir(folder).removeRecursively();
+    for (const auto &[name, bytes] : files) {
+        const QString path = folder + QLatin1Char('/') + name;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+}
+
+QString namesOf(const Files &files)
+{
+    QStringList names;
+    for (const auto &entry : files)
+        names.append(entry.first);
+    return names.join(QLatin1String(", "));
+}
+
+struct RunOutcome
+{
+    QStringList errors;
+    int doneCount = 0;
+    Files outputs;
+    bool escaped = false;
+    FailingAllocator::Tally tally;
+};
+
+// One project of three sprites (two frames of an animation and one more) in a temporary folder,
+// published with the format by a fresh packer core on each run.
+class Child
+{
+public:
+    explicit Child(const QString &format)
+    {
+        mIn = mDir.filePath(QStringLiteral("in"));
+        mOut = mDir.filePath(QStringLiteral("out"));
+        QDir().mkpath(mIn);
+        framedSprite(10, 10, 0xffff0000).save(mIn + QStringLiteral("/walk_01.png"));
+        framedSprite(10, 10, 0xff00ff00).save(mIn + QStringLiteral("/walk_02.png"));
+        framedSprite(7, 13, 0xff0000ff).save(mIn + QStringLiteral("/hero.png"));
+        mSettings = QSharedPointer<Settings>::create();
+        mSettings->setDataFormat(format);
+        mSettings->setAutodetectAnimations(true);
+        const DataExporterInfo *info = DataExporterRegistry::instance()->find(format);
+        if (mSettings->autoSDSettings()->isEmpty())
+            mSettings->autoSDSettings()->append(QSharedPointer<AutoSDSettings>::create());
+        auto half = QSharedPointer<AutoSDSettings>::create();
+        half->setScale(0.5);
+        half->setExtension(QStringLiteral("-half"));
+        mSettings->autoSDSettings()->append(half);
+        mSettings->dataFileNames()->clear();
+        for (const FileTypeInfo *kind : info->fileTypes()) {
+            auto dataFile = QSharedPointer<DataFile>::create();
+            dataFile->setName(mOut + QLatin1Char('/') + kind->name() + QStringLiteral("{v}.")
+                              + kind->fileExtensions().first());
+            mSettings->dataFileNames()->insert(kind->name(), dataFile);
+        }
+        mSettings->setTextureFileName(mOut + QStringLiteral("/sheet{v}.png"));
+        auto sheet = QSharedPointer<SpriteSheet>::create();
+        sheet->files()->append(GFileName(mIn));
+        mSettings->fileLists()->insert(QStringLiteral("default"), sheet);
+    }
+
+    // Publishes over previous (the files of the last good publish); arm is called when the
+    // publishing step starts.
+    RunOutcome run(const Files &previous, const std::function<void()> &arm)
+    {
+        writeFiles(mOut, previous);
+        RunOutcome outcome;
+        {
+            PackerCore core;
+            AbortJob abort;
+            PackerJob job(&abort, 0, PackerJob::ForcePublish, mSettings, true);
+            QEventLoop loop;
+            bool armed = false;
+            // The report of the last variant's layout comes right before the publishing step.
+            int layoutsLeft = VariantCount;
+            QObject::connect(&job, &PackerJob::activity, [&](int, const QString &m) {
+                if (!armed && m.startsWith(QLatin1String("Resulting sprite sheet")) && --layoutsLeft == 0) {
+                    armed = true;
+                    arm();
+                }
+            });
+            QObject::connect(&job, &PackerJob::error, [&](const QString &m) { outcome.errors.append(m); });
+            QObject::connect(&job, &PackerJob::modelUpdated,
+                             [&](SpriteFileTreeModel *, int) { job.continueAfterLoading(); });
+            QObject::connect(&job, &PackerJob::done, [&]() {
+                outcome.tally = FailingAllocator::disarm();
+                ++outcome.doneCount;
+                QTimer::singleShot(0, &loop, &QEventLoop::quit);
+            });
+            try {
+                job.start(&core);
+                loop.exec();
+            } catch (...) {
+                outcome.escaped = true;
+            }
+            const FailingAllocator::Tally late = FailingAllocator::disarm();
+            if (outcome.doneCount == 0 && armed)
+                outcome.tally = late;
+        }
+        outcome.outputs = filesIn(mOut);
+        return outcome;
+    }
+
+private:
+    QTemporaryDir mDir;
+    QString mIn;
+    QString mOut;
+    QSharedPointer<SettingsBase> mSettings;
+};
+
+bool isOutOfMemoryLine(const QString &line)
+{
+    return !line.contains(QLatin1Char('\n')) && line.startsWith(QLatin1String("Out of memory while "))
+           && line.endsWith(QLatin1Char('.'));
+}
+
+QString problemOf(const RunOutcome &o, const RunOutcome &reference)
+{
+    if (o.escaped)
+        return QStringLiteral("an exception left the job");
+    if (o.doneCount != 1)
+        return QStringLiteral("the job ended %1 times").arg(o.doneCount);
+    if (o.errors.isEmpty()) {
+        if (o.outputs != reference.outputs)
+            return QStringLiteral("the run reported no error but wrote other outputs: ") + namesOf(o.outputs);
+        return QString();
+    }
+    if (o.errors.size() != 1 || !isOutOfMemoryLine(o.errors.first()))
+        return QStringLiteral("errors: ") + o.errors.join(QLatin1String(" | ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    // The previous publish wrote the same files: whatever the failed one left, each of them is
+    // there, whole.
+    for (const auto &[name, bytes] : reference.outputs) {
+        const auto it = o.outputs.find(name);
+        if (it == o.outputs.end())
+            return QStringLiteral("the failed run lost %1").arg(name);
+        if (it->second != bytes)
+            return QStringLiteral("the failed run left %1 torn").arg(name);
+    }
+    return QString();
+}
+
+// Ends the child when one run takes far longer than any run should: a hang is reported as such
+// rather than as the parent's timeout.
+class RunWatchdog
+{
+public:
+    RunWatchdog()
+        : mThread([this] {
+            std::unique_lock<std::mutex> lock(mMutex);
+            while (!mStop) {
+                const std::uint64_t run = mRun;
+                if (!mWake.wait_for(lock, std::chrono::seconds(60), [&] { return mStop || mRun != run; })
+                    && mRunning) {
+                    writeRaw("hung\n");
+                    ::_exit(3);
+                }
+            }
+        })
+    {
+    }
+    ~RunWatchdog()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mMutex);
+            mStop = true;
+        }
+        mWake.notify_all();
+        mThread.join();
+    }
+    void started() { set(true); }
+    void ended() { set(false); }
+
+private:
+    void set(bool running)
+    {
+        const std::lock_guard<std::mutex> lock(mMutex);
+        ++mRun;
+        mRunning = running;
+        mWake.notify_all();
+    }
+
+    std::mutex mMutex;
+    std::condition_variable mWake;
+    std::uint64_t mRun = 0;
+    bool mRunning = false;
+    bool mStop = false;
+    std::thread mThread;
+};
+
+// Prints the files of a publish and "sites <count>" first, "site <key>" and the site's frames before each run,
+// "bad <problem>" after a run that went wrong, and "end" after the last.
+void runChild(const QString &format, std::uint64_t after)
+{
+    const std::uint64_t only = qgetenv(OnlyVariable).toULongLong();
+    loadTemplateExporters();
+    DataExporter::setSheetImageWriter(writeStandInSheet);
+    spareWhatNoCallerCanMend();
+    Child child(format);
+    // The first run loads what a process loads once (plug-ins, translations, registries) and
+    // makes the previous publish every later run writes over.
+    const RunOutcome first = child.run({}, [] {});
+    const RunOutcome reference = child.run(first.outputs, [] { FailingAllocator::record(); });
+    const std::vector<FailingAllocator::Site> sites = FailingAllocator::recordedSites();
+    if (!first.errors.isEmpty() || !problemOf(reference, first).isEmpty() || first.outputs.empty()) {
+        writeRaw("bad the run without a failure went wrong: " + problemOf(reference, first).toStdString()
+                 + first.errors.join(QLatin1String(" | ")).toStdString() + " " + namesOf(first.outputs).toStdString()
+                 + "\nend\n");
+        return;
+    }
+    writeRaw("outputs " + namesOf(reference.outputs).toStdString() + "\nsites " + std::to_string(sites.size()) + "\n");
+    RunWatchdog watchdog;
+    for (const FailingAllocator::Site &site : sites) {
+        if (site.key <= after || (only != 0 && site.key != only))
+            continue;
+        writeRaw("site " + std::to_string(site.key) + "\n" + FailingAllocator::describe(site));
+        watchdog.started();
+        const RunOutcome o = child.run(reference.outputs, [&site] { FailingAllocator::failAt(site); });
+        watchdog.ended();
+        // A site on a path that this run took otherwise fails nothing.
+        if (!o.tally.failed)
+            continue;
+        const QString problem = problemOf(o, reference);
+        if (!problem.isEmpty())
+            writeRaw("bad " + problem.toStdString() + "\n");
+    }
+    writeRaw("end\n");
+}
+
+class DataFormatAllocationSweep : public ::testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(DataFormatAllocationSweep, everyFailedAllocationEndsThePublishPlainly)
+{
+    const QString format = QString::fromLatin1(GetParam());
+    const QByteArray resume = qgetenv(ResumeVariable);
+    if (!resume.isEmpty()) {
+        runChild(format, resume.toULongLong());
+        return;
+    }
+    const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString self = QString::fromLatin1(info->test_suite_name()) + QLatin1Char('.') + QString::fromLatin1(info->name());
+    std::uint64_t resumeAfter = 0;
+    for (int deaths = 0; deaths < MaxDeaths;) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(ResumeVariable), QString::number(resumeAfter));
+        process.setProcessEnvironment(environment);
+        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + self});
+        ASSERT_TRUE(process.waitForFinished(600000)) << "the sweep did not end";
+        std::uint64_t lastSite = 0;
+        QByteArray lastFrames;
+        bool ended = false;
+        for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+            if (line.startsWith("sites ")) {
+                // A publish that allocates nothing here would pass without a test.
+                EXPECT_GT(line.mid(6).toInt(), 20) << "too few allocation sites to sweep";
+            } else if (line.startsWith("site ")) {
+                lastSite = line.mid(5).toULongLong();
+                lastFrames = "  site " + line.mid(5) + ":\n";
+            } else if (line.startsWith("    ")) {
+                lastFrames += line + '\n';
+            } else if (line.startsWith("bad ")) {
+                ADD_FAILURE() << "failing the allocation at\n" << lastFrames.constData() << line.mid(4).constData();
+            } else if (line == "hung") {
+                ADD_FAILURE() << "the run did not end after failing the allocation at\n" << lastFrames.constData();
+            } else if (line == "end") {
+                ended = true;
+            }
+        }
+        if (ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+            return;
+        ADD_FAILURE() << "the program died after failing the allocation at\n"
+                      << lastFrames.constData() << process.readAllStandardError().right(300).constData();
+        if (lastSite == 0)
+            return;
+        resumeAfter = lastSite;
+        ++deaths;
+    }
+    ADD_FAILURE() << "stopped after " << MaxDeaths << " deaths";
+}
+
+std::string caseName(const ::testing::TestParamInfo<const char *> &info)
+{
+    std::string name;
+    for (const char *c = info.param; *c; ++c)
+        name += (std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltIn, DataFormatAllocationSweep, ::testing::ValuesIn(BuiltInFormats), caseName);
+INSTANTIATE_TEST_SUITE_P(Template, DataFormatAllocationSweep, ::testing::Values(TemplateFormat), caseName);
+
+// The sweep covers every format: one added to the registry must be added above.
+TEST(DataFormatAllocationSweepCases, nameEveryBuiltInFormat)
+{
+    QStringList builtIn;
+    for (const QString &id : DataExporterRegistry::instance()->ids()) {
+        if (!dynamic_cast<const DataExporterInfoGeneric *>(DataExporterRegistry::instance()->find(id)))
+            builtIn.append(id);
+    }
+    QStringList swept;
+    for (const char *format : BuiltInFormats)
+        swept.append(QString::fromLatin1(format));
+    EXPECT_EQ(swept.join(QLatin1Char(' ')).toStdString(), builtIn.join(QLatin1Char(' ')).toStdString());
+    loadTemplateExporters();
+    const DataExporterInfo *shipped = DataExporterRegistry::instance()->find(QString::fromLatin1(TemplateFormat));
+    EXPECT_TRUE(dynamic_cast<const DataExporterInfoGeneric *>(shipped));
+}
+
+} // namespace
