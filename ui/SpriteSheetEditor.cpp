@@ -251,7 +251,8 @@ void SpriteSheetEditor::createLayout(QWidget *sheetPage, QWidget *rightSide)
     // past the screen; only the page shown asks for room.
     auto *settingsScroll = new GScrollingPage(mSettingsStack, rightSide);
     settingsScroll->setObjectName(QStringLiteral("settingsScrollArea"));
-    settingsScroll->setMinimumWidth(settingsMinimumWidth);
+    // The column's minimum is the shown page's own: a fixed minimum width would stand in for it.
+    settingsScroll->setNarrowestWidth(settingsMinimumWidth);
     // Where the window has room, the column takes the width at which no label wraps.
     settingsScroll->setWidthFromPageHint(true);
     const auto onlyShownPageCounts = [this] {

@@ -146,10 +146,10 @@ const QList<FitCase> allCases = {
     {1366, 768, "1", "", true, {{1366, 768}}}, {1280, 720, "1", "", true, {{1280, 720}}},
     {1366, 768, "2", "", true, {{1366, 768}}}, {1920, 1080, "1", "", true, {{1366, 768}}},
     // The settings column as a user sees it under openbox: at 100 % in English and German, and
-    // on the small screen at 200 % in the other offered languages.
+    // on the small screen at 200 % in German and the other offered languages.
     {1920, 1080, "1", "", true, {}, true}, {1920, 1080, "1", "de", true, {}, true},
     {1366, 768, "1", "", true, {}, true}, {1366, 768, "1", "de", true, {}, true},
-    {1366, 768, "2", "fr", true, {}, true}, {1366, 768, "2", "es", true, {}, true},
+    {1366, 768, "2", "de", true, {}, true}, {1366, 768, "2", "fr", true, {}, true}, {1366, 768, "2", "es", true, {}, true},
     {1366, 768, "2", "it", true, {}, true}, {1366, 768, "2", "pt_BR", true, {}, true},
     {1366, 768, "2", "pl", true, {}, true}, {1366, 768, "2", "nl", true, {}, true},
     {1366, 768, "2", "ja", true, {}, true}, {1366, 768, "2", "ko", true, {}, true},
@@ -457,24 +457,52 @@ void spriteEditorStep(MainWindow *window, std::function<void()> next)
              });
 }
 
-// The advanced settings fit their column: nothing scrolls sideways, and every control of the side
-// bar lies whole within the column and the window.
+// The page the settings column shows now.
+QWidget *shownSettingsPage(MainWindow *window)
+{
+    SpriteSheetEditor *editor = window->sheetEditor();
+    if (editor->isSimpleSettingsShown())
+        return editor->simpleSettings();
+    return editor->advancedSettings();
+}
+
+// A scroll bar that shows lies whole within the window.
+void checkBarInWindow(MainWindow *window, const QScrollBar *bar, const QString &what)
+{
+    if (!bar->isVisible())
+        return;
+    const QRect windowRect(window->mapToGlobal(QPoint(0, 0)), window->size());
+    const QRect barRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    check(windowRect.contains(barRect), QStringLiteral("%1 at x %2..%3 lies within the window's x %4..%5")
+                                            .arg(what)
+                                            .arg(barRect.left())
+                                            .arg(barRect.right())
+                                            .arg(windowRect.left())
+                                            .arg(windowRect.right()));
+}
+
+// The shown settings page fits its column: nothing scrolls sideways, every control lies whole
+// within the column and the window, and so do the column's and the side bar's scroll bars.
 void checkSideBar(MainWindow *window, const QString &when)
 {
     auto *column = window->findChild<QScrollArea *>(QStringLiteral("settingsScrollArea"));
-    TextureSettings *advanced = window->sheetEditor()->advancedSettings();
-    auto *bar = advanced->findChild<GSideBar *>();
-    check(column && column->horizontalScrollBar()->maximum() == 0 && bar && bar->horizontalScrollBar()->maximum() == 0,
-          QStringLiteral("%1: the side bar fits its column, %2 px wider than it")
-              .arg(when)
-              .arg(column && bar ? qMax(column->horizontalScrollBar()->maximum(), bar->horizontalScrollBar()->maximum())
-                                 : -1));
-    if (!column || !bar)
+    QWidget *page = shownSettingsPage(window);
+    const bool advanced = page == window->sheetEditor()->advancedSettings();
+    auto *bar = advanced ? window->sheetEditor()->advancedSettings()->findChild<GSideBar *>() : nullptr;
+    const int sideways = column ? qMax(column->horizontalScrollBar()->maximum(), bar ? bar->horizontalScrollBar()->maximum() : 0)
+                                : -1;
+    check(column && sideways == 0, QStringLiteral("%1: the %2 page fits its column, %3 px wider than it")
+                                       .arg(when, advanced ? QStringLiteral("advanced") : QStringLiteral("basic"))
+                                       .arg(sideways));
+    if (!column)
         return;
+    checkBarInWindow(window, column->verticalScrollBar(), when + QStringLiteral(": the column's scroll bar"));
+    if (bar)
+        checkBarInWindow(window, bar->verticalScrollBar(), when + QStringLiteral(": the side bar's scroll bar"));
     const QRect windowRect(window->mapToGlobal(QPoint(0, 0)), window->size());
     const QRect columnRect(column->viewport()->mapToGlobal(QPoint(0, 0)), column->viewport()->size());
     QStringList outside;
-    for (QWidget *control : advanced->findChildren<QWidget *>()) {
+    for (QWidget *control : page->findChildren<QWidget *>()) {
         const bool input = qobject_cast<QAbstractButton *>(control) || qobject_cast<QLineEdit *>(control)
                            || control->inherits("QComboBox") || control->inherits("QAbstractSpinBox");
         if (!input || !control->isVisible() || clipped::isInnerPart(control))
@@ -487,14 +515,14 @@ void checkSideBar(MainWindow *window, const QString &when)
                            .arg(global.left() - columnRect.left())
                            .arg(global.right() - columnRect.left());
     }
-    check(outside.isEmpty(), QStringLiteral("%1: every control of the side bar lies within its column of %2 px ")
+    check(outside.isEmpty(), QStringLiteral("%1: every control of the page lies within its column of %2 px ")
                                  .arg(when)
                                  .arg(columnRect.width())
                                  + outside.join(QStringLiteral("; ")));
-    const QStringList cut = clipped::clippedWidgets(advanced, window);
-    check(cut.isEmpty(), when + QStringLiteral(": the side bar's texts show whole ") + cut.join(QStringLiteral("; ")));
-    const QStringList cutEntries = clipped::cutComboTexts(advanced);
-    check(cutEntries.isEmpty(), when + QStringLiteral(": the side bar's drop-downs show their entry whole or end it in \"…\" ")
+    const QStringList cut = clipped::clippedWidgets(page, window);
+    check(cut.isEmpty(), when + QStringLiteral(": the page's texts show whole ") + cut.join(QStringLiteral("; ")));
+    const QStringList cutEntries = clipped::cutComboTexts(page);
+    check(cutEntries.isEmpty(), when + QStringLiteral(": the page's drop-downs show their entry whole or end it in \"…\" ")
                                     + cutEntries.join(QStringLiteral("; ")));
 }
 
@@ -1222,6 +1250,84 @@ void maximisedStep(MainWindow *window, std::function<void()> next)
     });
 }
 
+// Either page of the column scrolls sideways.
+bool columnScrollsSideways(MainWindow *window)
+{
+    auto *column = window->findChild<QScrollArea *>(QStringLiteral("settingsScrollArea"));
+    if (!column || column->horizontalScrollBar()->maximum() > 0)
+        return true;
+    return !window->sheetEditor()->isSimpleSettingsShown() && sideBarScrollsSideways(window);
+}
+
+// The handle dragged as far as it goes, once the layouts have taken the drag in: the shown page
+// fits its column and the window. At the right end the column is as narrow as its page allows.
+void columnEndStep(MainWindow *window, bool right, const QString &when, const QString &shot, std::function<void()> next)
+{
+    QSplitter *splitter = sheetEditorSplitter(window);
+    dragColumnHandle(window, right ? 20000 : -20000);
+    whenReady([window] { return !columnScrollsSideways(window); }, [=](bool) {
+        QTimer::singleShot(0, qApp, [=] {
+            check(waitUntilPainted(), when + QStringLiteral(": painted"));
+            QWidget *column = splitter->widget(1);
+            QWidget *sheet = splitter->widget(0);
+            const int columnMinimum = qMax(column->minimumSizeHint().width(), column->minimumWidth());
+            const int sheetMinimum = qMax(sheet->minimumSizeHint().width(), sheet->minimumWidth());
+            if (right)
+                check(column->width() == columnMinimum,
+                      QStringLiteral("%1: the column of %2 px is at its minimum of %3 px")
+                          .arg(when)
+                          .arg(column->width())
+                          .arg(columnMinimum));
+            else
+                check(sheet->width() == sheetMinimum, QStringLiteral("%1: the sheet of %2 px is at its minimum of %3 px")
+                                                          .arg(when)
+                                                          .arg(sheet->width())
+                                                          .arg(sheetMinimum));
+            checkFits(window, when);
+            checkSideBar(window, when);
+            shoot(shot);
+            next();
+        });
+    });
+}
+
+// Both ends of the handle on both pages, in every language: dragged right on the basic page,
+// then the advanced page takes the width it needs; dragged right and left there, then the basic
+// page beside the narrowest sheet. Each page switch has settled before the next drag, as it has
+// before a user's hand gets to the handle.
+void columnEndsStep(MainWindow *window, std::function<void()> next)
+{
+    const auto basicWidest = [=] {
+        window->sheetEditor()->showSimpleSettings();
+        whenColumnSettled(window, [=] {
+            columnEndStep(window, false, QStringLiteral("basic page, column dragged widest"),
+                          QStringLiteral("basic-dragged-widest"), next);
+        });
+    };
+    const auto advancedEnds = [=] {
+        columnEndStep(window, true, QStringLiteral("advanced page, column dragged narrowest"),
+                      QStringLiteral("advanced-dragged-narrowest"), [=] {
+            columnEndStep(window, false, QStringLiteral("advanced page, column dragged widest"),
+                          QStringLiteral("advanced-dragged-widest"), basicWidest);
+        });
+    };
+    window->sheetEditor()->showSimpleSettings();
+    whenColumnSettled(window, [=] {
+        columnEndStep(window, true, QStringLiteral("basic page, column dragged narrowest"),
+                      QStringLiteral("basic-dragged-narrowest"), [=] {
+            showAdvancedSettingsAllOpen(window);
+            whenColumnSettled(window, [=] {
+                const QString when = QStringLiteral("advanced page after the narrowest basic page");
+                check(waitUntilPainted(), when + QStringLiteral(": painted"));
+                checkFits(window, when);
+                checkSideBar(window, when);
+                shoot(QStringLiteral("advanced-after-basic-narrowest"));
+                advancedEnds();
+            });
+        });
+    });
+}
+
 // Sprites of a web format, one with a name longer than the tree is wide; then, once packed, next.
 void addSpritesStep(MainWindow *window, std::function<void()> next)
 {
@@ -1250,12 +1356,18 @@ void driveSettings()
         settingsPagesStep(window, QStringLiteral("new project"), QStringLiteral("new"), [window] {
             addSpritesStep(window, [window] {
                 settingsPagesStep(window, QStringLiteral("with sprites"), QStringLiteral("sprites"), [window] {
-                    if (gCase.scale == QLatin1String("1"))
-                        narrowestColumnStep(window, [window] {
-                            wideColumnStep(window, [window] { maximisedStep(window, [window] { finish(window); }); });
+                    columnEndsStep(window, [window] {
+                        // The ends leave the basic page beside the narrowest sheet.
+                        showAdvancedSettingsAllOpen(window);
+                        whenColumnSettled(window, [window] {
+                            if (gCase.scale == QLatin1String("1"))
+                                narrowestColumnStep(window, [window] {
+                                    wideColumnStep(window, [window] { maximisedStep(window, [window] { finish(window); }); });
+                                });
+                            else
+                                sideBarWithHintStep(window, [window] { finish(window); });
                         });
-                    else
-                        sideBarWithHintStep(window, [window] { finish(window); });
+                    });
                 });
             });
         });
