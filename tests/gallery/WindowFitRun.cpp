@@ -22,7 +22,8 @@
 // the project window's frame, title bar included, on the screen at the first start and after a
 // restart, which brings it back where it was at quit (1366 x 768 and 1280 x 720 at 100 %,
 // 1366 x 768 at 200 %), and after the user moved it on 1920 x 1080 where 1366 x 768 has no room,
-// on that smaller screen.
+// on that smaller screen; a new window's frame 10 px inside the screen; maximised on 1920 x 1080,
+// maximised again on 1366 x 768; File > New project beside the window on 1366 x 768 opens off it.
 // The settings column alone runs under openbox too: at 100 % on both screens in English and
 // German, where no label of either page wraps and no drop-down shows its entry cut, for a new
 // project and with sprites, and the column dragged narrow wraps, dragged wide or maximised
@@ -32,7 +33,8 @@
 //        (screens, restarts or settings; without one, all), each in its own server)
 //        window_fit_run --case WIDTH HEIGHT SCALE SCREENSHOT_FOLDER SPRITES_FOLDER [LANGUAGE [--window-manager
 //                       [--settings-only]]]   (an empty argument stands for English or no window manager)
-//        window_fit_run --frame-start WIDTH HEIGHT SCALE SCREENSHOT_FOLDER SETTINGS_HOME NUMBER [--user-move]
+//        window_fit_run --frame-start WIDTH HEIGHT SCALE SCREENSHOT_FOLDER SETTINGS_HOME NUMBER
+//                       [--user-move|--maximise|--maximised]
 // Exit code 0 when every check of every case held.
 #include "GalleryPolling.h"
 #include "ScreenGrab.h"
@@ -137,6 +139,8 @@ struct FitCase
     QList<QSize> restartOn = {};
     // Only the settings column (with windowManager, under the window manager).
     bool settingsOnly = false;
+    // In a restart series: the user maximises the window at the first start.
+    bool maximise = false;
 };
 
 const QList<FitCase> allCases = {
@@ -145,6 +149,7 @@ const QList<FitCase> allCases = {
     {1920, 1080, "1"}, {1920, 1080, "1.25"}, {1920, 1080, "1.5"}, {1920, 1080, "2"},
     {1366, 768, "1", "", true, {{1366, 768}}}, {1280, 720, "1", "", true, {{1280, 720}}},
     {1366, 768, "2", "", true, {{1366, 768}}}, {1920, 1080, "1", "", true, {{1366, 768}}},
+    {1920, 1080, "1", "", true, {{1366, 768}}, false, true},
     // The settings column as a user sees it under openbox: at 100 % in English and German, and
     // on the small screen at 200 % in German and the other offered languages.
     {1920, 1080, "1", "", true, {}, true}, {1920, 1080, "1", "de", true, {}, true},
@@ -172,6 +177,9 @@ int gFrameStart = 0;
 QString gFrameHome;
 // At this start the user moves the window where the next, smaller screen has no room for it.
 bool gUserMove = false;
+// At this start the user maximises the window; at the next it comes back maximised.
+bool gMaximise = false;
+bool gMaximised = false;
 QString gShots;
 QString gSprites;
 int gFailures = 0;
@@ -1547,19 +1555,91 @@ void userMoveStep(MainWindow *window, std::function<void()> next)
     });
 }
 
+// The user maximises the window, which then fills the screen.
+void maximiseStep(MainWindow *window, std::function<void()> next)
+{
+    window->showMaximized();
+    whenTrue("the window is maximised", [window] { return window->isMaximized() && projectWindowSettled(); }, [=] {
+        check(waitUntilPainted(), QStringLiteral("maximised: painted"));
+        checkFrameOnScreen(window, QStringLiteral("maximised"));
+        shoot(QStringLiteral("start-%1-maximised").arg(gFrameStart));
+        next();
+    });
+}
+
+// The other project window, shown and framed, once it has stayed in one place for three polls.
+MainWindow *settledSecondWindow(MainWindow *first)
+{
+    static QRect last;
+    static int same = 0;
+    MainWindow *second = nullptr;
+    for (GMainWindow *window : dynamic_cast<GApplication *>(QCoreApplication::instance())->windows())
+        if (auto *main = qobject_cast<MainWindow *>(window); main && main != first)
+            second = main;
+    if (!second || !readyToCheck(second) || !second->windowHandle() || !second->windowHandle()->isExposed()) {
+        same = 0;
+        return nullptr;
+    }
+    same = second->frameGeometry() == last ? same + 1 : 0;
+    last = second->frameGeometry();
+    return same >= 2 ? second : nullptr;
+}
+
+// File > New project beside the first window: the new one opens off it, a title bar lower and to
+// the right, its frame inside the screen; closed again before the quit, so that the first
+// window's place is the one kept.
+void newProjectWindowStep(MainWindow *window, std::function<void()> next)
+{
+    QMetaObject::invokeMethod(qApp, "newDocument");
+    whenTrue("a second project window opens", [window] { return settledSecondWindow(window) != nullptr; }, [=] {
+        MainWindow *second = settledSecondWindow(window);
+        if (!second)
+            second = projectWindow();
+        const QRect first = window->frameGeometry();
+        const QRect other = second->frameGeometry();
+        check(other.left() >= first.left() + 10 && other.top() >= first.top() + 10,
+              QStringLiteral("new project: the second window's frame %1 opens off the first's %2")
+                  .arg(frameText(other), frameText(first)));
+        const QRect inner = window->screen()->availableGeometry().adjusted(10, 10, -10, -10);
+        check(inner.contains(other), QStringLiteral("new project: the second window's frame %1 lies 10 px inside the screen")
+                                         .arg(frameText(other)));
+        check(waitUntilPainted(), QStringLiteral("new project: painted"));
+        shoot(QStringLiteral("start-%1-new-project").arg(gFrameStart));
+        second->close();
+        next();
+    });
+}
+
 void driveFrameStart()
 {
     whenTrue("the window manager frames the project window", projectWindowSettled, [] {
         MainWindow *window = projectWindow();
         check(waitUntilPainted(), frameStartName() + QStringLiteral(": the window is painted"));
         checkFrameOnScreen(window, frameStartName());
-        if (gFrameStart > 1)
+        if (gFrameStart == 1) {
+            // A new window: centred, its frame at least 10 px inside.
+            const QRect inner = window->screen()->availableGeometry().adjusted(10, 10, -10, -10);
+            check(inner.contains(window->frameGeometry()),
+                  QStringLiteral("first start: the window's frame %1 lies 10 px inside the screen")
+                      .arg(frameText(window->frameGeometry())));
+        }
+        if (gMaximised)
+            check(window->isMaximized(), frameStartName() + QStringLiteral(": the window comes back maximised"));
+        else if (gFrameStart > 1)
             checkNoDrift(window);
-        shoot(QStringLiteral("start-%1").arg(gFrameStart));
-        if (gUserMove)
-            userMoveStep(window, [window] { quitProgram(window); });
+        shoot(QStringLiteral("start-%1%2").arg(gFrameStart).arg(gMaximise || gMaximised ? "-maximise-series" : ""));
+        const auto leave = [window] {
+            if (gMaximise)
+                maximiseStep(window, [window] { quitProgram(window); });
+            else if (gUserMove)
+                userMoveStep(window, [window] { quitProgram(window); });
+            else
+                quitProgram(window);
+        };
+        if (gFrameStart == 1 && gCase.width == 1366 && gCase.scale == QLatin1String("1"))
+            newProjectWindowStep(window, leave);
         else
-            quitProgram(window);
+            leave();
     });
 }
 
@@ -1666,7 +1746,9 @@ bool runFrameSeries(const FitCase &c, const QString &xvfbRun, const QString &sho
                                                            || screens.at(i + 1).height() < screens.at(i).height());
         QStringList arguments{QStringLiteral("--frame-start"), QString::number(screens.at(i).width()),
                               QString::number(screens.at(i).height()), c.scale, shots, home.path(), QString::number(i + 1)};
-        if (smallerNext)
+        if (c.maximise)
+            arguments << (i == 0 ? QStringLiteral("--maximise") : QStringLiteral("--maximised"));
+        else if (smallerNext)
             arguments << QStringLiteral("--user-move");
         const bool passed = runInServer(xvfbRun, screens.at(i).width(), screens.at(i).height(), c.scale, arguments);
         std::fprintf(stderr, "%s on %dx%d at %s under a window manager: %s\n", i == 0 ? "first start" : "restart",
@@ -1685,6 +1767,8 @@ int main(int argc, char **argv)
         gFrameHome = QString::fromLocal8Bit(argv[6]);
         gFrameStart = QByteArray(argv[7]).toInt();
         gUserMove = argc >= 9 && QByteArray(argv[8]) == "--user-move";
+        gMaximise = argc >= 9 && QByteArray(argv[8]) == "--maximise";
+        gMaximised = argc >= 9 && QByteArray(argv[8]) == "--maximised";
         return runFrameStart(argv[0]);
     }
     if (argc >= 7 && QByteArray(argv[1]) == "--case") {
