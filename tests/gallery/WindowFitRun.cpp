@@ -47,6 +47,7 @@
 #include "qrv_tools/online/GHelpBox.h"
 #include "qrv_tools/widgets/GColorButton.h"
 #include "qrv_tools/widgets/GColorChooser.h"
+#include "qrv_tools/widgets/GComboBox.h"
 #include "qrv_tools/widgets/GElidingLabel.h"
 #include "qrv_tools/widgets/GElidingPushButton.h"
 #include "qrv_tools/widgets/GHelpZone.h"
@@ -1241,6 +1242,47 @@ void wideColumnStep(MainWindow *window, std::function<void()> next)
     });
 }
 
+// With room to spare beside the sheet, every drop-down of the shown page is wide enough for its
+// longest entry.
+void checkEntriesWhole(MainWindow *window, const QString &when)
+{
+    QStringList shortened;
+    for (GComboBox *box : shownSettingsPage(window)->findChildren<GComboBox *>())
+        if (box->isVisible() && (box->isElided() || box->width() < box->wholeEntriesWidth()))
+            shortened << QStringLiteral("%1 (%2 of %3 px)").arg(box->currentText()).arg(box->width()).arg(box->wholeEntriesWidth());
+    check(shortened.isEmpty(), QStringLiteral("%1: beside a sheet of %2 px the drop-downs show their entries whole ")
+                                   .arg(when)
+                                   .arg(sheetEditorSplitter(window)->widget(0)->width())
+                                   + shortened.join(QStringLiteral("; ")));
+}
+
+// Maximised before any drag, the column takes what its drop-downs' entries need from the room
+// the sheet has to spare, on either page; then back to the window's normal size.
+void maximisedEntriesStep(MainWindow *window, std::function<void()> next)
+{
+    const int windowWidth = window->width();
+    showAdvancedSettingsAllOpen(window);
+    window->showMaximized();
+    whenTrue("the window is maximised", [=] { return window->isMaximized() && window->width() > windowWidth; }, [=] {
+        whenColumnSettled(window, [=] {
+            check(waitUntilPainted(), QStringLiteral("maximised, advanced page: painted"));
+            checkEntriesWhole(window, QStringLiteral("maximised, advanced page"));
+            checkSideBar(window, QStringLiteral("maximised, advanced page"));
+            shoot(QStringLiteral("advanced-maximised-undragged"));
+            window->sheetEditor()->showSimpleSettings();
+            whenColumnSettled(window, [=] {
+                check(waitUntilPainted(), QStringLiteral("maximised, basic page: painted"));
+                checkEntriesWhole(window, QStringLiteral("maximised, basic page"));
+                checkSideBar(window, QStringLiteral("maximised, basic page"));
+                shoot(QStringLiteral("basic-maximised-undragged"));
+                window->showNormal();
+                whenTrue("the window is normal again", [=] { return !window->isMaximized() && window->width() == windowWidth; },
+                         [=] { whenColumnSettled(window, next); });
+            });
+        });
+    });
+}
+
 // The maximised window keeps every label unwrapped.
 void maximisedStep(MainWindow *window, std::function<void()> next)
 {
@@ -1251,6 +1293,7 @@ void maximisedStep(MainWindow *window, std::function<void()> next)
             check(waitUntilPainted(), QStringLiteral("maximised: painted"));
             const QStringList wrapped = wrappedLabels(advancedLabels(window));
             check(wrapped.isEmpty(), QStringLiteral("maximised: no label wraps ") + wrapped.join(QStringLiteral("; ")));
+            checkEntriesWhole(window, QStringLiteral("maximised"));
             checkSideBar(window, QStringLiteral("maximised"));
             shoot(QStringLiteral("advanced-maximised"));
             next();
@@ -1364,7 +1407,14 @@ void driveSettings()
         settingsPagesStep(window, QStringLiteral("new project"), QStringLiteral("new"), [window] {
             addSpritesStep(window, [window] {
                 settingsPagesStep(window, QStringLiteral("with sprites"), QStringLiteral("sprites"), [window] {
-                    columnEndsStep(window, [window] {
+                    const auto ends = [window](std::function<void()> rest) { columnEndsStep(window, rest); };
+                    const auto maximisedFirst = [window, ends](std::function<void()> rest) {
+                        if (gCase.scale == QLatin1String("1"))
+                            maximisedEntriesStep(window, [ends, rest] { ends(rest); });
+                        else
+                            ends(rest);
+                    };
+                    maximisedFirst([window] {
                         // The ends leave the basic page beside the narrowest sheet.
                         showAdvancedSettingsAllOpen(window);
                         whenColumnSettled(window, [window] {
