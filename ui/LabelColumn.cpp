@@ -1,5 +1,6 @@
 #include "ui/LabelColumn.h"
 
+#include "qrv_tools/widgets/GComboBox.h"
 #include "ui/SettingsBoxTools.h"
 
 #include <QBoxLayout>
@@ -17,20 +18,22 @@ int horizontalMargins(const QLayout *layout)
     return margins.left() + margins.right();
 }
 
-int itemMinimumWidth(QLayoutItem *item, const QList<QLabel *> &labels, int labelWidth)
+int itemMinimumWidth(QLayoutItem *item, const QList<QLabel *> &labels, int labelWidth, bool wholeEntries)
 {
     if (QWidget *widget = item->widget()) {
         if (widget->isHidden())
             return 0;
         if (auto *label = qobject_cast<QLabel *>(widget); label && labels.contains(label))
             return labelWidth;
+        if (auto *box = qobject_cast<GComboBox *>(widget); box && wholeEntries)
+            return qMax(item->minimumSize().width(), qMin(box->wholeEntriesWidth(), box->maximumWidth()));
     } else if (const QLayout *layout = item->layout()) {
-        return LabelColumn::minimumWidthAt(layout, labels, labelWidth);
+        return LabelColumn::minimumWidthAt(layout, labels, labelWidth, wholeEntries);
     }
     return item->minimumSize().width();
 }
 
-int gridMinimumWidth(const QGridLayout *grid, const QList<QLabel *> &labels, int labelWidth)
+int gridMinimumWidth(const QGridLayout *grid, const QList<QLabel *> &labels, int labelWidth, bool wholeEntries)
 {
     const int columns = grid->columnCount();
     QList<int> widths(columns, 0);
@@ -48,7 +51,7 @@ int gridMinimumWidth(const QGridLayout *grid, const QList<QLabel *> &labels, int
         grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
         if (item->isEmpty() && !item->spacerItem())
             continue;
-        const int width = itemMinimumWidth(item, labels, labelWidth);
+        const int width = itemMinimumWidth(item, labels, labelWidth, wholeEntries);
         columnSpan = qMin(columnSpan < 0 ? columns - column : columnSpan, columns - column);
         // Spacing goes only between columns that show something.
         if (!item->isEmpty())
@@ -81,14 +84,14 @@ int gridMinimumWidth(const QGridLayout *grid, const QList<QLabel *> &labels, int
     return horizontalMargins(grid) + across(0, columns);
 }
 
-int boxMinimumWidth(const QBoxLayout *box, const QList<QLabel *> &labels, int labelWidth)
+int boxMinimumWidth(const QBoxLayout *box, const QList<QLabel *> &labels, int labelWidth, bool wholeEntries)
 {
     const bool horizontal = box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft;
     int width = 0;
     int shown = 0;
     for (int i = 0; i < box->count(); ++i) {
         QLayoutItem *item = box->itemAt(i);
-        const int itemWidth = itemMinimumWidth(item, labels, labelWidth);
+        const int itemWidth = itemMinimumWidth(item, labels, labelWidth, wholeEntries);
         if (!item->isEmpty())
             ++shown;
         width = horizontal ? width + itemWidth : qMax(width, itemWidth);
@@ -105,12 +108,12 @@ LabelColumn::LabelColumn(QWidget *page, std::function<QList<QLabel *>()> labels)
 {
 }
 
-int LabelColumn::minimumWidthAt(const QLayout *layout, const QList<QLabel *> &labels, int labelWidth)
+int LabelColumn::minimumWidthAt(const QLayout *layout, const QList<QLabel *> &labels, int labelWidth, bool wholeEntries)
 {
     if (const auto *grid = qobject_cast<const QGridLayout *>(layout))
-        return gridMinimumWidth(grid, labels, labelWidth);
+        return gridMinimumWidth(grid, labels, labelWidth, wholeEntries);
     if (const auto *box = qobject_cast<const QBoxLayout *>(layout))
-        return boxMinimumWidth(box, labels, labelWidth);
+        return boxMinimumWidth(box, labels, labelWidth, wholeEntries);
     return layout->minimumSize().width();
 }
 
@@ -140,6 +143,7 @@ void LabelColumn::fit()
     int room = widest;
     int widestMinimum = 0;
     int narrowestMinimum = 0;
+    int wholeEntriesMinimum = 0;
     for (QWidget *form : std::as_const(forms)) {
         watch(form);
         const QMargins margins = form->contentsMargins();
@@ -156,6 +160,7 @@ void LabelColumn::fit()
         room = qMin(room, form->width() - (atWidest - widest));
         widestMinimum = qMax(widestMinimum, atWidest);
         narrowestMinimum = qMax(narrowestMinimum, atNarrowest);
+        wholeEntriesMinimum = qMax(wholeEntriesMinimum, minimumWidthAt(form->layout(), labels, widest, true) + extra);
     }
     const int width = uniformLabelWidth(labels, room);
     const bool changed = width != mWidth;
@@ -168,8 +173,10 @@ void LabelColumn::fit()
                 form->layout()->activate();
     }
     const int unwrappedExtra = qMax(widestMinimum - narrowestMinimum, 0);
-    if (unwrappedExtra != mUnwrappedExtra) {
+    const int wholeEntriesExtra = qMax(wholeEntriesMinimum - qMax(widestMinimum, narrowestMinimum), 0);
+    if (unwrappedExtra != mUnwrappedExtra || wholeEntriesExtra != mWholeEntriesExtra) {
         mUnwrappedExtra = unwrappedExtra;
+        mWholeEntriesExtra = wholeEntriesExtra;
         mPage->updateGeometry();
     }
     mFitting = false;

@@ -8,7 +8,9 @@
 //
 // The forms' widgets ask for no more than the narrowest column, so that the column can give way
 // on a small screen; the page that holds them adds unwrappedExtraWidth() to its size hint so that
-// a window with room gives the column the width where no label wraps. User-interface thread only.
+// a window with room gives the column the width where no label wraps. wholeEntriesExtraWidth()
+// tells what the drop-downs would take beyond that to show every entry whole, for a window with
+// room to spare. User-interface thread only.
 
 #include <QList>
 #include <QObject>
@@ -31,11 +33,14 @@ public:
     int width() const { return mWidth; }
     // How much wider than their minimum the shown forms must be for no label to wrap.
     int unwrappedExtraWidth() const { return mUnwrappedExtra; }
+    // How much wider still, beyond that, for every drop-down to show its entries whole.
+    int wholeEntriesExtraWidth() const { return mWholeEntriesExtra; }
 
     // The smallest width of layout with labels fixed to labelWidth pixels, as the layout works it
     // out: hidden items take none, grids and box layouts are followed down, any other item counts
-    // its own minimum.
-    static int minimumWidthAt(const QLayout *layout, const QList<QLabel *> &labels, int labelWidth);
+    // its own minimum; with wholeEntries, a drop-down the width that shows its entries whole.
+    static int minimumWidthAt(const QLayout *layout, const QList<QLabel *> &labels, int labelWidth,
+                              bool wholeEntries = false);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -48,5 +53,6 @@ private:
     QList<QPointer<QWidget>> mForms;
     int mWidth = 0;
     int mUnwrappedExtra = 0;
+    int mWholeEntriesExtra = 0;
     bool mFitting = false;
 };

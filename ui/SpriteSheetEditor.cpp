@@ -24,6 +24,7 @@
 #include "settings/SpriteSheetMap.h"
 #include "tracking/OnboardingTracker.h"
 #include "ui/DisplayOutlinesButton.h"
+#include "ui/LabelColumn.h"
 #include "ui/SimpleTextureSettings.h"
 #include "ui/SpriteSheetGraphicsView.h"
 #include "ui/SpriteSheetScene.h"
@@ -251,7 +252,8 @@ void SpriteSheetEditor::createLayout(QWidget *sheetPage, QWidget *rightSide)
     // past the screen; only the page shown asks for room.
     auto *settingsScroll = new GScrollingPage(mSettingsStack, rightSide);
     settingsScroll->setObjectName(QStringLiteral("settingsScrollArea"));
-    settingsScroll->setMinimumWidth(settingsMinimumWidth);
+    // The column's minimum is the shown page's own: a fixed minimum width would stand in for it.
+    settingsScroll->setNarrowestWidth(settingsMinimumWidth);
     // Where the window has room, the column takes the width at which no label wraps.
     settingsScroll->setWidthFromPageHint(true);
     const auto onlyShownPageCounts = [this] {
@@ -276,8 +278,14 @@ void SpriteSheetEditor::createLayout(QWidget *sheetPage, QWidget *rightSide)
     mSplitter->setStretchFactor(0, 1);
     mSplitter->setStretchFactor(1, 0);
 
-    // The column asks for the width of its shown page; the sheet gives way.
-    mColumnFitter = new SplitterPaneFitter(mSplitter, rightSide, [rightSide] { return rightSide->sizeHint().width(); });
+    // The column asks for the width of its shown page; the sheet gives way. Where the sheet has
+    // room to spare, the column also shows its drop-downs' entries whole.
+    const auto wanted = [rightSide] { return rightSide->sizeHint().width(); };
+    const auto wished = [this, rightSide] {
+        const LabelColumn *labels = isSimpleSettingsShown() ? mSimpleSettings->labelColumn() : mAdvancedSettings->labelColumn();
+        return rightSide->sizeHint().width() + (labels ? labels->wholeEntriesExtraWidth() : 0);
+    };
+    mColumnFitter = new SplitterPaneFitter(mSplitter, rightSide, wanted, wished);
     connect(mSettingsStack, &QStackedWidget::currentChanged, this, [this] { mColumnFitter->schedule(true); });
 }
 

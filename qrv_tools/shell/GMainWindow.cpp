@@ -480,6 +480,8 @@ void GMainWindow::restoreWindowSettings(const QString &key)
     }
     settings.endGroup();
     settings.endGroup();
+    // A second new window would open exactly over the first, from the same place or settings.
+    cascadeWindow(this);
 }
 
 void setCentralWidgetFramed(QMainWindow *window, QWidget *widget, int mode)

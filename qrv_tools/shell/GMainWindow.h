@@ -26,6 +26,8 @@ public:
     virtual void setCurrentFileName(const QString &fileName);
     virtual QString dataFormat() const { return QString(); }
     virtual void saveWindowSettings(const QString &key);
+    // Also moves the window on by a title bar's height from a shown window of its class at the
+    // same place.
     virtual void restoreWindowSettings(const QString &key);
     virtual bool readDocument(const QString &fileName) = 0;
     virtual bool writeDocument(const QString &fileName) = 0;

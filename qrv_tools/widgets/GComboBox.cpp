@@ -171,6 +171,23 @@ QString GComboBox::shownText() const
     return fontMetrics().elidedText(whole, Qt::ElideRight, qMax(room, 0));
 }
 
+int GComboBox::wholeEntriesWidth() const
+{
+    if (isEditable())
+        return minimumSizeHint().width();
+    // Around the text the field keeps the same room at any width: frame, arrow and the icon.
+    const int chrome = width() - textRoom();
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const int currentIconWidth = option.currentIcon.isNull() ? 0 : option.iconSize.width() + 4;
+    int widest = fontMetrics().horizontalAdvance(placeholderText());
+    for (int i = 0; i < count(); ++i) {
+        const int iconWidth = itemIcon(i).isNull() ? 0 : iconSize().width() + 4;
+        widest = qMax(widest, fontMetrics().horizontalAdvance(itemText(i)) + iconWidth - currentIconWidth);
+    }
+    return qMax(chrome + widest, minimumSizeHint().width());
+}
+
 bool GComboBox::isElided() const
 {
     return shownText() != paintedText();

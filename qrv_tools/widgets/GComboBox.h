@@ -40,6 +40,9 @@ public:
     bool isElided() const;
     // The tool tip the box shows: its own, with the whole entry in front while shortened.
     QString effectiveToolTip() const;
+    // The width at which the box shows every one of its entries whole; for a box with an edit
+    // field, which scrolls its text, its minimum.
+    int wholeEntriesWidth() const;
 
 signals:
     void valueChanged();

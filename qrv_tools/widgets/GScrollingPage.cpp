@@ -17,11 +17,20 @@ GScrollingPage::GScrollingPage(QWidget *page, QWidget *parent) : QScrollArea(par
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setWidget(page);
+    // The area's size hints follow the shown page; layouts cache them until told.
+    if (auto *stack = qobject_cast<QStackedWidget *>(page))
+        connect(stack, &QStackedWidget::currentChanged, this, [this] { updateGeometry(); });
 }
 
 void GScrollingPage::setWidthFromPageHint(bool fromHint)
 {
     mWidthFromPageHint = fromHint;
+    updateGeometry();
+}
+
+void GScrollingPage::setNarrowestWidth(int width)
+{
+    mNarrowestWidth = width;
     updateGeometry();
 }
 
@@ -47,6 +56,7 @@ QSize GScrollingPage::sizeHint() const
     QSize size = QScrollArea::sizeHint();
     if (const int width = widthFor(true); width >= 0)
         size.setWidth(width);
+    size.setWidth(qMax(size.width(), mNarrowestWidth));
     return size;
 }
 
@@ -55,7 +65,7 @@ QSize GScrollingPage::minimumSizeHint() const
     const int height = qMax(QScrollArea::minimumSizeHint().height(),
                             fontMetrics().lineSpacing() * minimumLines + 2 * frameWidth());
     const int width = widthFor(false);
-    return {width >= 0 ? width : sizeHint().width(), height};
+    return {qMax(width >= 0 ? width : sizeHint().width(), mNarrowestWidth), height};
 }
 
 QSize GScrollingPage::wholePageSize() const

@@ -14,6 +14,9 @@ public:
     // Sideways, ask for the shown page's size hint where it is wider than its minimum: for pages
     // whose hint says the width they read best at, and which give way down to their minimum.
     void setWidthFromPageHint(bool fromHint);
+    // Never narrower than this, whatever the page. Unlike QWidget::setMinimumWidth, which layouts
+    // and splitters take in place of minimumSizeHint(), the shown page's own minimum still counts.
+    void setNarrowestWidth(int width);
 
     QSize sizeHint() const override;
     // As wide as the shown page's minimum, as low as a few lines.
@@ -31,4 +34,5 @@ private:
     int widthFor(bool wished) const;
 
     bool mWidthFromPageHint = false;
+    int mNarrowestWidth = 0;
 };

@@ -5,8 +5,10 @@
 
 #include <utility>
 
-SplitterPaneFitter::SplitterPaneFitter(QSplitter *splitter, QWidget *pane, std::function<int()> wantedWidth)
-    : QObject(splitter), mSplitter(splitter), mPane(pane), mWantedWidth(std::move(wantedWidth))
+SplitterPaneFitter::SplitterPaneFitter(QSplitter *splitter, QWidget *pane, std::function<int()> wantedWidth,
+                                       std::function<int()> wishedWidth)
+    : QObject(splitter), mSplitter(splitter), mPane(pane), mWantedWidth(std::move(wantedWidth)),
+      mWishedWidth(std::move(wishedWidth))
 {
     pane->installEventFilter(this);
     connect(splitter, &QSplitter::splitterMoved, this, [this] {
@@ -42,14 +44,18 @@ void SplitterPaneFitter::fit(bool force)
     if (!mSplitter->isVisible() || sizes.size() != 2 || sizes.at(0) + sizes.at(1) <= 0)
         return;
     const int wanted = mWantedWidth();
-    if (!force && !mHeldBack && wanted == mFittedWidth)
+    const int wished = mWishedWidth ? qMax(mWishedWidth(), wanted) : wanted;
+    if (!force && !mHeldBack && wanted == mFittedWidth && wished == mFittedWish)
         return;
     mFittedWidth = wanted;
+    mFittedWish = wished;
     const int total = sizes.at(0) + sizes.at(1);
     const QWidget *other = mSplitter->widget(0);
     const int otherMinimum = qMax(other->minimumSizeHint().width(), other->minimumWidth());
-    const int width = qMax(qMin(wanted, total - otherMinimum), 0);
-    mHeldBack = width < wanted;
+    int width = qMax(qMin(wanted, total - otherMinimum), 0);
+    if (wished > width)
+        width += qMin(wished - width, qMax(total - otherMinimum - width, 0) / 2);
+    mHeldBack = width < wished;
     if (width > sizes.at(1))
         mSplitter->setSizes({total - width, width});
 }

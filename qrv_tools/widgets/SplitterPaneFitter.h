@@ -14,7 +14,11 @@ class QWidget;
 class SplitterPaneFitter : public QObject
 {
 public:
-    SplitterPaneFitter(QSplitter *splitter, QWidget *pane, std::function<int()> wantedWidth);
+    // wishedWidth, where given, is what the pane would take beyond its need (a drop-down's longest
+    // entry): it gets that only from the room the first pane has beyond its minimum, and no more
+    // than half of it, so that the first pane is never squeezed for it.
+    SplitterPaneFitter(QSplitter *splitter, QWidget *pane, std::function<int()> wantedWidth,
+                       std::function<int()> wishedWidth = {});
 
     // Fits once the layouts have taken in the change that asked; force fits also when the need
     // is the one last met (a splitter restored narrower).
@@ -33,7 +37,9 @@ private:
     QSplitter *mSplitter;
     QWidget *mPane;
     std::function<int()> mWantedWidth;
+    std::function<int()> mWishedWidth;
     int mFittedWidth = -1;
+    int mFittedWish = -1;
     bool mHeldBack = false;
     bool mPending = false;
     bool mForce = false;

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -67,6 +68,7 @@ public:
         watchHandle();
     }
     void setFit(std::function<void()> fit) { mFit = std::move(fit); }
+    const std::function<void()> &fit() const { return mFit; }
     bool hasFitted() const { return mFitted; }
 
 protected:
@@ -108,12 +110,41 @@ private:
     bool mFitted = false;
 };
 
+FrameWaiter *awaitedFit(QWidget *window)
+{
+    for (QObject *child : window->children())
+        if (auto *waiter = dynamic_cast<FrameWaiter *>(child); waiter && !waiter->hasFitted())
+            return waiter;
+    return nullptr;
+}
+
+void cascadeNow(QWidget *window)
+{
+    const QScreen *screen = screenOf(window);
+    if (!screen || leftAsItIs(window))
+        return;
+    QList<QPoint> taken;
+    for (const QWidget *other : QApplication::topLevelWidgets())
+        if (other != window && other->metaObject() == window->metaObject() && other->isVisible() && !other->isMinimized())
+            taken << other->frameGeometry().topLeft();
+    if (taken.isEmpty())
+        return;
+    const QMargins frame = windowFrameMargins(window);
+    // A title bar's height, as window managers cascade.
+    const int step = qMax(frame.top(), 20);
+    const QRect cascaded =
+        cascadedWindowGeometry(screen->availableGeometry(), window->geometry(), frame, window->minimumSize(), taken, step);
+    if (cascaded != window->geometry())
+        window->setGeometry(cascaded);
+}
+
 struct SavedGeometry
 {
     bool valid = false;
     bool maximized = false;
     bool fullScreen = false;
     QRect frame;
+    QRect normal;
     QRect client;
 };
 
@@ -130,12 +161,11 @@ SavedGeometry readSavedGeometry(const QByteArray &saved)
     stream >> magic >> major >> minor;
     if (magic != 0x1D9D0CB || major != 3)
         return result;
-    QRect normal;
     qint32 screenNumber = 0;
     quint8 maximized = 0;
     quint8 fullScreen = 0;
     qint32 screenWidth = 0;
-    stream >> result.frame >> normal >> screenNumber >> maximized >> fullScreen >> screenWidth >> result.client;
+    stream >> result.frame >> result.normal >> screenNumber >> maximized >> fullScreen >> screenWidth >> result.client;
     result.maximized = maximized != 0;
     result.fullScreen = fullScreen != 0;
     result.valid = stream.status() == QDataStream::Ok && result.client.isValid();
@@ -196,13 +226,13 @@ void placeWindowOnScreen(QWidget *window, const QSize &request)
     window->setGeometry(placedWindowGeometry(screen->availableGeometry(), request, windowFrameMargins(window)));
     if (hasOwnFrame(window))
         return;
-    refitWhenFramed(window, [window, request, placed = window->geometry()] {
+    // No user can have moved the window before it is framed, but the window manager may have:
+    // openbox pushes a title bar above the screen down, which leaves no room below.
+    refitWhenFramed(window, [window, request] {
         if (leftAsItIs(window))
             return;
-        if (window->geometry() == placed)
-            placeWindowOnScreen(window, request);
-        else
-            fitWindowIntoScreen(window);
+        placeWindowOnScreen(window, request);
+        fitWindowIntoScreen(window);
     });
 }
 
@@ -231,12 +261,16 @@ void fitWindowIntoScreen(QWidget *window)
 bool restoreWindowGeometry(QWidget *window, const QByteArray &saved)
 {
     const SavedGeometry geometry = readSavedGeometry(saved);
-    if (!geometry.valid || geometry.maximized || geometry.fullScreen) {
+    if (!geometry.valid) {
         if (!window->restoreGeometry(saved))
             return false;
     } else {
         window->setWindowState(window->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-        window->setGeometry(geometry.client);
+        // A maximised window keeps its normal place for when it is restored down. Qt's own
+        // restore refuses data from a screen much wider or narrower than this one, and would
+        // bring a window maximised on a large screen back unmaximised on a small one.
+        const bool maximised = geometry.maximized || geometry.fullScreen;
+        window->setGeometry(maximised && geometry.normal.isValid() ? geometry.normal : geometry.client);
     }
     // Until the window has a frame of its own, the one it had when saved is the best guess.
     const QMargins known = windowFrameMargins(window);
@@ -245,6 +279,10 @@ bool restoreWindowGeometry(QWidget *window, const QByteArray &saved)
     if (!geometry.valid || savedFrame.left() < 0 || savedFrame.top() < 0 || savedFrame.right() < 0 || savedFrame.bottom() < 0)
         savedFrame = QMargins();
     fitWindow(window, known.isNull() ? savedFrame : known);
+    if (geometry.valid && geometry.fullScreen)
+        window->setWindowState(window->windowState() | Qt::WindowFullScreen);
+    else if (geometry.valid && geometry.maximized)
+        window->setWindowState(window->windowState() | Qt::WindowMaximized);
     if (!hasOwnFrame(window))
         refitWhenFramed(window, [window] { fitWindowIntoScreen(window); });
     return true;
@@ -252,11 +290,49 @@ bool restoreWindowGeometry(QWidget *window, const QByteArray &saved)
 
 void refitWhenFramed(QWidget *window, std::function<void()> fit)
 {
-    for (QObject *child : window->children()) {
-        if (auto *waiter = dynamic_cast<FrameWaiter *>(child); waiter && !waiter->hasFitted()) {
-            waiter->setFit(std::move(fit));
-            return;
-        }
+    if (FrameWaiter *waiter = awaitedFit(window)) {
+        waiter->setFit(std::move(fit));
+        return;
     }
     new FrameWaiter(window, std::move(fit));
+}
+
+QRect cascadedWindowGeometry(const QRect &available, const QRect &geometry, const QMargins &frame, const QSize &minimum,
+                             const QList<QPoint> &taken, int step)
+{
+    const QRect room = available.adjusted(10, 10, -10, -10);
+    const QSize smallest = minimum.expandedTo(QSize(0, 0))
+                           + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const auto isTaken = [&taken, step](const QPoint &corner) {
+        return std::any_of(taken.cbegin(), taken.cend(), [&corner, step](const QPoint &other) {
+            return qAbs(other.x() - corner.x()) <= step / 2 && qAbs(other.y() - corner.y()) <= step / 2;
+        });
+    };
+    QRect framed = geometry.marginsAdded(frame);
+    for (qsizetype moves = 0; moves <= taken.size() && isTaken(framed.topLeft()); ++moves) {
+        framed.translate(step, step);
+        if (room.contains(framed))
+            continue;
+        const QSize fits(room.right() - framed.left() + 1, room.bottom() - framed.top() + 1);
+        if (fits.width() >= smallest.width() && fits.height() >= smallest.height())
+            framed.setSize(framed.size().boundedTo(fits));
+        else
+            framed.moveTopLeft(room.topLeft());
+    }
+    return framed.marginsRemoved(frame);
+}
+
+void cascadeWindow(QWidget *window)
+{
+    cascadeNow(window);
+    if (hasOwnFrame(window))
+        return;
+    // After the fit awaited, which may place the window anew.
+    FrameWaiter *waiter = awaitedFit(window);
+    std::function<void()> awaited = waiter ? waiter->fit() : std::function<void()>();
+    refitWhenFramed(window, [window, awaited] {
+        if (awaited)
+            awaited();
+        cascadeNow(window);
+    });
 }

@@ -4,6 +4,7 @@
 // that is fitted once more when its frame becomes known: once, so that the user's own moves
 // afterwards stand.
 
+#include <QList>
 #include <QMargins>
 #include <QRect>
 
@@ -25,6 +26,13 @@ QRect placedWindowGeometry(const QRect &available, const QSize &request, const Q
 // Unchanged when the frame already lies inside.
 QRect fittedWindowGeometry(const QRect &available, const QRect &geometry, const QMargins &frame, const QSize &minimum);
 
+// The client rectangle moved on by step, right and down, while its frame's top left corner lies
+// within step / 2 of one in taken, so that a new window leaves the one it opened over in sight.
+// Where a step would take the frame past the available area less 10 pixels, the window is made
+// smaller to stay inside (never below minimum), or else goes to that area's top left corner.
+QRect cascadedWindowGeometry(const QRect &available, const QRect &geometry, const QMargins &frame, const QSize &minimum,
+                             const QList<QPoint> &taken, int step);
+
 // Places the window as placedWindowGeometry does on its screen; placed again with the real frame
 // once framed, unless moved or resized meanwhile.
 void placeWindowOnScreen(QWidget *window, const QSize &request);
@@ -34,10 +42,15 @@ void placeWindowOnScreen(QWidget *window, const QSize &request);
 // it is.
 void fitWindowIntoScreen(QWidget *window);
 
+// Moves the window as cascadedWindowGeometry does, off the frames of the other shown windows of
+// its class, by a title bar's height; again once framed, after the fit awaited then.
+void cascadeWindow(QWidget *window);
+
 // Restores a geometry of QWidget::saveGeometry, then fits it into the screen the window is on
 // now, and again once framed. The client area goes where it was: Qt's own restore moves a
 // window saved near the screen's top by its guess of the title bar's height, and gives up on a
-// geometry from a much wider screen. False when the data holds no geometry.
+// geometry from a much wider screen. A window maximised or full screen comes back so, on any
+// screen, with its normal place fitted into this one. False when the data holds no geometry.
 bool restoreWindowGeometry(QWidget *window, const QByteArray &saved);
 
 // Calls fit, queued, at the first expose or move of the window that shows its frame; a later

@@ -22,7 +22,8 @@
 // the project window's frame, title bar included, on the screen at the first start and after a
 // restart, which brings it back where it was at quit (1366 x 768 and 1280 x 720 at 100 %,
 // 1366 x 768 at 200 %), and after the user moved it on 1920 x 1080 where 1366 x 768 has no room,
-// on that smaller screen.
+// on that smaller screen; a new window's frame 10 px inside the screen; maximised on 1920 x 1080,
+// maximised again on 1366 x 768; File > New project beside the window on 1366 x 768 opens off it.
 // The settings column alone runs under openbox too: at 100 % on both screens in English and
 // German, where no label of either page wraps and no drop-down shows its entry cut, for a new
 // project and with sprites, and the column dragged narrow wraps, dragged wide or maximised
@@ -32,7 +33,8 @@
 //        (screens, restarts or settings; without one, all), each in its own server)
 //        window_fit_run --case WIDTH HEIGHT SCALE SCREENSHOT_FOLDER SPRITES_FOLDER [LANGUAGE [--window-manager
 //                       [--settings-only]]]   (an empty argument stands for English or no window manager)
-//        window_fit_run --frame-start WIDTH HEIGHT SCALE SCREENSHOT_FOLDER SETTINGS_HOME NUMBER [--user-move]
+//        window_fit_run --frame-start WIDTH HEIGHT SCALE SCREENSHOT_FOLDER SETTINGS_HOME NUMBER
+//                       [--user-move|--maximise|--maximised]
 // Exit code 0 when every check of every case held.
 #include "GalleryPolling.h"
 #include "ScreenGrab.h"
@@ -45,6 +47,7 @@
 #include "qrv_tools/online/GHelpBox.h"
 #include "qrv_tools/widgets/GColorButton.h"
 #include "qrv_tools/widgets/GColorChooser.h"
+#include "qrv_tools/widgets/GComboBox.h"
 #include "qrv_tools/widgets/GElidingLabel.h"
 #include "qrv_tools/widgets/GElidingPushButton.h"
 #include "qrv_tools/widgets/GHelpZone.h"
@@ -137,6 +140,8 @@ struct FitCase
     QList<QSize> restartOn = {};
     // Only the settings column (with windowManager, under the window manager).
     bool settingsOnly = false;
+    // In a restart series: the user maximises the window at the first start.
+    bool maximise = false;
 };
 
 const QList<FitCase> allCases = {
@@ -145,11 +150,12 @@ const QList<FitCase> allCases = {
     {1920, 1080, "1"}, {1920, 1080, "1.25"}, {1920, 1080, "1.5"}, {1920, 1080, "2"},
     {1366, 768, "1", "", true, {{1366, 768}}}, {1280, 720, "1", "", true, {{1280, 720}}},
     {1366, 768, "2", "", true, {{1366, 768}}}, {1920, 1080, "1", "", true, {{1366, 768}}},
+    {1920, 1080, "1", "", true, {{1366, 768}}, false, true},
     // The settings column as a user sees it under openbox: at 100 % in English and German, and
-    // on the small screen at 200 % in the other offered languages.
+    // on the small screen at 200 % in German and the other offered languages.
     {1920, 1080, "1", "", true, {}, true}, {1920, 1080, "1", "de", true, {}, true},
     {1366, 768, "1", "", true, {}, true}, {1366, 768, "1", "de", true, {}, true},
-    {1366, 768, "2", "fr", true, {}, true}, {1366, 768, "2", "es", true, {}, true},
+    {1366, 768, "2", "de", true, {}, true}, {1366, 768, "2", "fr", true, {}, true}, {1366, 768, "2", "es", true, {}, true},
     {1366, 768, "2", "it", true, {}, true}, {1366, 768, "2", "pt_BR", true, {}, true},
     {1366, 768, "2", "pl", true, {}, true}, {1366, 768, "2", "nl", true, {}, true},
     {1366, 768, "2", "ja", true, {}, true}, {1366, 768, "2", "ko", true, {}, true},
@@ -172,6 +178,9 @@ int gFrameStart = 0;
 QString gFrameHome;
 // At this start the user moves the window where the next, smaller screen has no room for it.
 bool gUserMove = false;
+// At this start the user maximises the window; at the next it comes back maximised.
+bool gMaximise = false;
+bool gMaximised = false;
 QString gShots;
 QString gSprites;
 int gFailures = 0;
@@ -457,24 +466,52 @@ void spriteEditorStep(MainWindow *window, std::function<void()> next)
              });
 }
 
-// The advanced settings fit their column: nothing scrolls sideways, and every control of the side
-// bar lies whole within the column and the window.
+// The page the settings column shows now.
+QWidget *shownSettingsPage(MainWindow *window)
+{
+    SpriteSheetEditor *editor = window->sheetEditor();
+    if (editor->isSimpleSettingsShown())
+        return editor->simpleSettings();
+    return editor->advancedSettings();
+}
+
+// A scroll bar that shows lies whole within the window.
+void checkBarInWindow(MainWindow *window, const QScrollBar *bar, const QString &what)
+{
+    if (!bar->isVisible())
+        return;
+    const QRect windowRect(window->mapToGlobal(QPoint(0, 0)), window->size());
+    const QRect barRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    check(windowRect.contains(barRect), QStringLiteral("%1 at x %2..%3 lies within the window's x %4..%5")
+                                            .arg(what)
+                                            .arg(barRect.left())
+                                            .arg(barRect.right())
+                                            .arg(windowRect.left())
+                                            .arg(windowRect.right()));
+}
+
+// The shown settings page fits its column: nothing scrolls sideways, every control lies whole
+// within the column and the window, and so do the column's and the side bar's scroll bars.
 void checkSideBar(MainWindow *window, const QString &when)
 {
     auto *column = window->findChild<QScrollArea *>(QStringLiteral("settingsScrollArea"));
-    TextureSettings *advanced = window->sheetEditor()->advancedSettings();
-    auto *bar = advanced->findChild<GSideBar *>();
-    check(column && column->horizontalScrollBar()->maximum() == 0 && bar && bar->horizontalScrollBar()->maximum() == 0,
-          QStringLiteral("%1: the side bar fits its column, %2 px wider than it")
-              .arg(when)
-              .arg(column && bar ? qMax(column->horizontalScrollBar()->maximum(), bar->horizontalScrollBar()->maximum())
-                                 : -1));
-    if (!column || !bar)
+    QWidget *page = shownSettingsPage(window);
+    const bool advanced = page == window->sheetEditor()->advancedSettings();
+    auto *bar = advanced ? window->sheetEditor()->advancedSettings()->findChild<GSideBar *>() : nullptr;
+    const int sideways = column ? qMax(column->horizontalScrollBar()->maximum(), bar ? bar->horizontalScrollBar()->maximum() : 0)
+                                : -1;
+    check(column && sideways == 0, QStringLiteral("%1: the %2 page fits its column, %3 px wider than it")
+                                       .arg(when, advanced ? QStringLiteral("advanced") : QStringLiteral("basic"))
+                                       .arg(sideways));
+    if (!column)
         return;
+    checkBarInWindow(window, column->verticalScrollBar(), when + QStringLiteral(": the column's scroll bar"));
+    if (bar)
+        checkBarInWindow(window, bar->verticalScrollBar(), when + QStringLiteral(": the side bar's scroll bar"));
     const QRect windowRect(window->mapToGlobal(QPoint(0, 0)), window->size());
     const QRect columnRect(column->viewport()->mapToGlobal(QPoint(0, 0)), column->viewport()->size());
     QStringList outside;
-    for (QWidget *control : advanced->findChildren<QWidget *>()) {
+    for (QWidget *control : page->findChildren<QWidget *>()) {
         const bool input = qobject_cast<QAbstractButton *>(control) || qobject_cast<QLineEdit *>(control)
                            || control->inherits("QComboBox") || control->inherits("QAbstractSpinBox");
         if (!input || !control->isVisible() || clipped::isInnerPart(control))
@@ -487,14 +524,14 @@ void checkSideBar(MainWindow *window, const QString &when)
                            .arg(global.left() - columnRect.left())
                            .arg(global.right() - columnRect.left());
     }
-    check(outside.isEmpty(), QStringLiteral("%1: every control of the side bar lies within its column of %2 px ")
+    check(outside.isEmpty(), QStringLiteral("%1: every control of the page lies within its column of %2 px ")
                                  .arg(when)
                                  .arg(columnRect.width())
                                  + outside.join(QStringLiteral("; ")));
-    const QStringList cut = clipped::clippedWidgets(advanced, window);
-    check(cut.isEmpty(), when + QStringLiteral(": the side bar's texts show whole ") + cut.join(QStringLiteral("; ")));
-    const QStringList cutEntries = clipped::cutComboTexts(advanced);
-    check(cutEntries.isEmpty(), when + QStringLiteral(": the side bar's drop-downs show their entry whole or end it in \"…\" ")
+    const QStringList cut = clipped::clippedWidgets(page, window);
+    check(cut.isEmpty(), when + QStringLiteral(": the page's texts show whole ") + cut.join(QStringLiteral("; ")));
+    const QStringList cutEntries = clipped::cutComboTexts(page);
+    check(cutEntries.isEmpty(), when + QStringLiteral(": the page's drop-downs show their entry whole or end it in \"…\" ")
                                     + cutEntries.join(QStringLiteral("; ")));
 }
 
@@ -1205,6 +1242,47 @@ void wideColumnStep(MainWindow *window, std::function<void()> next)
     });
 }
 
+// With room to spare beside the sheet, every drop-down of the shown page is wide enough for its
+// longest entry.
+void checkEntriesWhole(MainWindow *window, const QString &when)
+{
+    QStringList shortened;
+    for (GComboBox *box : shownSettingsPage(window)->findChildren<GComboBox *>())
+        if (box->isVisible() && (box->isElided() || box->width() < box->wholeEntriesWidth()))
+            shortened << QStringLiteral("%1 (%2 of %3 px)").arg(box->currentText()).arg(box->width()).arg(box->wholeEntriesWidth());
+    check(shortened.isEmpty(), QStringLiteral("%1: beside a sheet of %2 px the drop-downs show their entries whole ")
+                                   .arg(when)
+                                   .arg(sheetEditorSplitter(window)->widget(0)->width())
+                                   + shortened.join(QStringLiteral("; ")));
+}
+
+// Maximised before any drag, the column takes what its drop-downs' entries need from the room
+// the sheet has to spare, on either page; then back to the window's normal size.
+void maximisedEntriesStep(MainWindow *window, std::function<void()> next)
+{
+    const int windowWidth = window->width();
+    showAdvancedSettingsAllOpen(window);
+    window->showMaximized();
+    whenTrue("the window is maximised", [=] { return window->isMaximized() && window->width() > windowWidth; }, [=] {
+        whenColumnSettled(window, [=] {
+            check(waitUntilPainted(), QStringLiteral("maximised, advanced page: painted"));
+            checkEntriesWhole(window, QStringLiteral("maximised, advanced page"));
+            checkSideBar(window, QStringLiteral("maximised, advanced page"));
+            shoot(QStringLiteral("advanced-maximised-undragged"));
+            window->sheetEditor()->showSimpleSettings();
+            whenColumnSettled(window, [=] {
+                check(waitUntilPainted(), QStringLiteral("maximised, basic page: painted"));
+                checkEntriesWhole(window, QStringLiteral("maximised, basic page"));
+                checkSideBar(window, QStringLiteral("maximised, basic page"));
+                shoot(QStringLiteral("basic-maximised-undragged"));
+                window->showNormal();
+                whenTrue("the window is normal again", [=] { return !window->isMaximized() && window->width() == windowWidth; },
+                         [=] { whenColumnSettled(window, next); });
+            });
+        });
+    });
+}
+
 // The maximised window keeps every label unwrapped.
 void maximisedStep(MainWindow *window, std::function<void()> next)
 {
@@ -1215,9 +1293,88 @@ void maximisedStep(MainWindow *window, std::function<void()> next)
             check(waitUntilPainted(), QStringLiteral("maximised: painted"));
             const QStringList wrapped = wrappedLabels(advancedLabels(window));
             check(wrapped.isEmpty(), QStringLiteral("maximised: no label wraps ") + wrapped.join(QStringLiteral("; ")));
+            checkEntriesWhole(window, QStringLiteral("maximised"));
             checkSideBar(window, QStringLiteral("maximised"));
             shoot(QStringLiteral("advanced-maximised"));
             next();
+        });
+    });
+}
+
+// Either page of the column scrolls sideways.
+bool columnScrollsSideways(MainWindow *window)
+{
+    auto *column = window->findChild<QScrollArea *>(QStringLiteral("settingsScrollArea"));
+    if (!column || column->horizontalScrollBar()->maximum() > 0)
+        return true;
+    return !window->sheetEditor()->isSimpleSettingsShown() && sideBarScrollsSideways(window);
+}
+
+// The handle dragged as far as it goes, once the layouts have taken the drag in: the shown page
+// fits its column and the window. At the right end the column is as narrow as its page allows.
+void columnEndStep(MainWindow *window, bool right, const QString &when, const QString &shot, std::function<void()> next)
+{
+    QSplitter *splitter = sheetEditorSplitter(window);
+    dragColumnHandle(window, right ? 20000 : -20000);
+    whenReady([window] { return !columnScrollsSideways(window); }, [=](bool) {
+        QTimer::singleShot(0, qApp, [=] {
+            check(waitUntilPainted(), when + QStringLiteral(": painted"));
+            QWidget *column = splitter->widget(1);
+            QWidget *sheet = splitter->widget(0);
+            const int columnMinimum = qMax(column->minimumSizeHint().width(), column->minimumWidth());
+            const int sheetMinimum = qMax(sheet->minimumSizeHint().width(), sheet->minimumWidth());
+            if (right)
+                check(column->width() == columnMinimum,
+                      QStringLiteral("%1: the column of %2 px is at its minimum of %3 px")
+                          .arg(when)
+                          .arg(column->width())
+                          .arg(columnMinimum));
+            else
+                check(sheet->width() == sheetMinimum, QStringLiteral("%1: the sheet of %2 px is at its minimum of %3 px")
+                                                          .arg(when)
+                                                          .arg(sheet->width())
+                                                          .arg(sheetMinimum));
+            checkFits(window, when);
+            checkSideBar(window, when);
+            shoot(shot);
+            next();
+        });
+    });
+}
+
+// Both ends of the handle on both pages, in every language: dragged right on the basic page,
+// then the advanced page takes the width it needs; dragged right and left there, then the basic
+// page beside the narrowest sheet. Each page switch has settled before the next drag, as it has
+// before a user's hand gets to the handle.
+void columnEndsStep(MainWindow *window, std::function<void()> next)
+{
+    const auto basicWidest = [=] {
+        window->sheetEditor()->showSimpleSettings();
+        whenColumnSettled(window, [=] {
+            columnEndStep(window, false, QStringLiteral("basic page, column dragged widest"),
+                          QStringLiteral("basic-dragged-widest"), next);
+        });
+    };
+    const auto advancedEnds = [=] {
+        columnEndStep(window, true, QStringLiteral("advanced page, column dragged narrowest"),
+                      QStringLiteral("advanced-dragged-narrowest"), [=] {
+            columnEndStep(window, false, QStringLiteral("advanced page, column dragged widest"),
+                          QStringLiteral("advanced-dragged-widest"), basicWidest);
+        });
+    };
+    window->sheetEditor()->showSimpleSettings();
+    whenColumnSettled(window, [=] {
+        columnEndStep(window, true, QStringLiteral("basic page, column dragged narrowest"),
+                      QStringLiteral("basic-dragged-narrowest"), [=] {
+            showAdvancedSettingsAllOpen(window);
+            whenColumnSettled(window, [=] {
+                const QString when = QStringLiteral("advanced page after the narrowest basic page");
+                check(waitUntilPainted(), when + QStringLiteral(": painted"));
+                checkFits(window, when);
+                checkSideBar(window, when);
+                shoot(QStringLiteral("advanced-after-basic-narrowest"));
+                advancedEnds();
+            });
         });
     });
 }
@@ -1250,12 +1407,25 @@ void driveSettings()
         settingsPagesStep(window, QStringLiteral("new project"), QStringLiteral("new"), [window] {
             addSpritesStep(window, [window] {
                 settingsPagesStep(window, QStringLiteral("with sprites"), QStringLiteral("sprites"), [window] {
-                    if (gCase.scale == QLatin1String("1"))
-                        narrowestColumnStep(window, [window] {
-                            wideColumnStep(window, [window] { maximisedStep(window, [window] { finish(window); }); });
+                    const auto ends = [window](std::function<void()> rest) { columnEndsStep(window, rest); };
+                    const auto maximisedFirst = [window, ends](std::function<void()> rest) {
+                        if (gCase.scale == QLatin1String("1"))
+                            maximisedEntriesStep(window, [ends, rest] { ends(rest); });
+                        else
+                            ends(rest);
+                    };
+                    maximisedFirst([window] {
+                        // The ends leave the basic page beside the narrowest sheet.
+                        showAdvancedSettingsAllOpen(window);
+                        whenColumnSettled(window, [window] {
+                            if (gCase.scale == QLatin1String("1"))
+                                narrowestColumnStep(window, [window] {
+                                    wideColumnStep(window, [window] { maximisedStep(window, [window] { finish(window); }); });
+                                });
+                            else
+                                sideBarWithHintStep(window, [window] { finish(window); });
                         });
-                    else
-                        sideBarWithHintStep(window, [window] { finish(window); });
+                    });
                 });
             });
         });
@@ -1435,19 +1605,91 @@ void userMoveStep(MainWindow *window, std::function<void()> next)
     });
 }
 
+// The user maximises the window, which then fills the screen.
+void maximiseStep(MainWindow *window, std::function<void()> next)
+{
+    window->showMaximized();
+    whenTrue("the window is maximised", [window] { return window->isMaximized() && projectWindowSettled(); }, [=] {
+        check(waitUntilPainted(), QStringLiteral("maximised: painted"));
+        checkFrameOnScreen(window, QStringLiteral("maximised"));
+        shoot(QStringLiteral("start-%1-maximised").arg(gFrameStart));
+        next();
+    });
+}
+
+// The other project window, shown and framed, once it has stayed in one place for three polls.
+MainWindow *settledSecondWindow(MainWindow *first)
+{
+    static QRect last;
+    static int same = 0;
+    MainWindow *second = nullptr;
+    for (GMainWindow *window : dynamic_cast<GApplication *>(QCoreApplication::instance())->windows())
+        if (auto *main = qobject_cast<MainWindow *>(window); main && main != first)
+            second = main;
+    if (!second || !readyToCheck(second) || !second->windowHandle() || !second->windowHandle()->isExposed()) {
+        same = 0;
+        return nullptr;
+    }
+    same = second->frameGeometry() == last ? same + 1 : 0;
+    last = second->frameGeometry();
+    return same >= 2 ? second : nullptr;
+}
+
+// File > New project beside the first window: the new one opens off it, a title bar lower and to
+// the right, its frame inside the screen; closed again before the quit, so that the first
+// window's place is the one kept.
+void newProjectWindowStep(MainWindow *window, std::function<void()> next)
+{
+    QMetaObject::invokeMethod(qApp, "newDocument");
+    whenTrue("a second project window opens", [window] { return settledSecondWindow(window) != nullptr; }, [=] {
+        MainWindow *second = settledSecondWindow(window);
+        if (!second)
+            second = projectWindow();
+        const QRect first = window->frameGeometry();
+        const QRect other = second->frameGeometry();
+        check(other.left() >= first.left() + 10 && other.top() >= first.top() + 10,
+              QStringLiteral("new project: the second window's frame %1 opens off the first's %2")
+                  .arg(frameText(other), frameText(first)));
+        const QRect inner = window->screen()->availableGeometry().adjusted(10, 10, -10, -10);
+        check(inner.contains(other), QStringLiteral("new project: the second window's frame %1 lies 10 px inside the screen")
+                                         .arg(frameText(other)));
+        check(waitUntilPainted(), QStringLiteral("new project: painted"));
+        shoot(QStringLiteral("start-%1-new-project").arg(gFrameStart));
+        second->close();
+        next();
+    });
+}
+
 void driveFrameStart()
 {
     whenTrue("the window manager frames the project window", projectWindowSettled, [] {
         MainWindow *window = projectWindow();
         check(waitUntilPainted(), frameStartName() + QStringLiteral(": the window is painted"));
         checkFrameOnScreen(window, frameStartName());
-        if (gFrameStart > 1)
+        if (gFrameStart == 1) {
+            // A new window: centred, its frame at least 10 px inside.
+            const QRect inner = window->screen()->availableGeometry().adjusted(10, 10, -10, -10);
+            check(inner.contains(window->frameGeometry()),
+                  QStringLiteral("first start: the window's frame %1 lies 10 px inside the screen")
+                      .arg(frameText(window->frameGeometry())));
+        }
+        if (gMaximised)
+            check(window->isMaximized(), frameStartName() + QStringLiteral(": the window comes back maximised"));
+        else if (gFrameStart > 1)
             checkNoDrift(window);
-        shoot(QStringLiteral("start-%1").arg(gFrameStart));
-        if (gUserMove)
-            userMoveStep(window, [window] { quitProgram(window); });
+        shoot(QStringLiteral("start-%1%2").arg(gFrameStart).arg(gMaximise || gMaximised ? "-maximise-series" : ""));
+        const auto leave = [window] {
+            if (gMaximise)
+                maximiseStep(window, [window] { quitProgram(window); });
+            else if (gUserMove)
+                userMoveStep(window, [window] { quitProgram(window); });
+            else
+                quitProgram(window);
+        };
+        if (gFrameStart == 1 && gCase.width == 1366 && gCase.scale == QLatin1String("1"))
+            newProjectWindowStep(window, leave);
         else
-            quitProgram(window);
+            leave();
     });
 }
 
@@ -1554,7 +1796,9 @@ bool runFrameSeries(const FitCase &c, const QString &xvfbRun, const QString &sho
                                                            || screens.at(i + 1).height() < screens.at(i).height());
         QStringList arguments{QStringLiteral("--frame-start"), QString::number(screens.at(i).width()),
                               QString::number(screens.at(i).height()), c.scale, shots, home.path(), QString::number(i + 1)};
-        if (smallerNext)
+        if (c.maximise)
+            arguments << (i == 0 ? QStringLiteral("--maximise") : QStringLiteral("--maximised"));
+        else if (smallerNext)
             arguments << QStringLiteral("--user-move");
         const bool passed = runInServer(xvfbRun, screens.at(i).width(), screens.at(i).height(), c.scale, arguments);
         std::fprintf(stderr, "%s on %dx%d at %s under a window manager: %s\n", i == 0 ? "first start" : "restart",
@@ -1573,6 +1817,8 @@ int main(int argc, char **argv)
         gFrameHome = QString::fromLocal8Bit(argv[6]);
         gFrameStart = QByteArray(argv[7]).toInt();
         gUserMove = argc >= 9 && QByteArray(argv[8]) == "--user-move";
+        gMaximise = argc >= 9 && QByteArray(argv[8]) == "--maximise";
+        gMaximised = argc >= 9 && QByteArray(argv[8]) == "--maximised";
         return runFrameStart(argv[0]);
     }
     if (argc >= 7 && QByteArray(argv[1]) == "--case") {

@@ -315,6 +315,27 @@ TEST_F(DocumentWindowTest, aShownWindowLargerThanTheScreenIsBroughtInside)
         << window->frameGeometry().width() << "x" << window->frameGeometry().height();
 }
 
+// File > New project beside an open window: the new window opens a title bar lower and to the
+// right of it, not exactly over it, and inside the screen.
+TEST_F(DocumentWindowTest, aNewProjectOpensOffTheWindowBeforeIt)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QRect available = window->screen()->availableGeometry();
+    const int before = MosaicryApplication::instance()->windows().size();
+    MosaicryApplication::instance()->newDocument();
+    ASSERT_EQ(MosaicryApplication::instance()->windows().size(), before + 1);
+    GMainWindow *second = MosaicryApplication::instance()->windows().constLast();
+    ASSERT_NE(second, window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(second));
+    uitest::settle();
+    const QPoint offset = second->frameGeometry().topLeft() - window->frameGeometry().topLeft();
+    EXPECT_GE(offset.x(), 10) << "first at " << window->frameGeometry().x() << ", second at " << second->frameGeometry().x();
+    EXPECT_GE(offset.y(), 10) << "first at " << window->frameGeometry().y() << ", second at " << second->frameGeometry().y();
+    EXPECT_TRUE(available.adjusted(10, 10, -10, -10).contains(second->frameGeometry()))
+        << second->frameGeometry().x() << "," << second->frameGeometry().y() << " " << second->frameGeometry().width() << "x"
+        << second->frameGeometry().height();
+}
+
 // Throws what it is given when its event arrives.
 class Thrower : public QObject
 {

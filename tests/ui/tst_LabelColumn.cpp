@@ -4,6 +4,7 @@
 // longer labels wrap; a wider page unwraps them again.
 #include "UiTestSupport.h"
 
+#include "qrv_tools/widgets/GComboBox.h"
 #include "ui/LabelColumn.h"
 #include "ui/SettingsBoxTools.h"
 
@@ -208,6 +209,39 @@ TEST(LabelColumn, minimumWidthFollowsTheLayoutsOwnSum)
     for (QWidget *form : page.forms)
         EXPECT_EQ(LabelColumn::minimumWidthAt(form->layout(), page.labels, column),
                   form->layout()->minimumSize().width());
+}
+
+} // namespace
+
+namespace {
+
+// A drop-down narrower than its longest entry tells the page how much more the forms would take
+// for it, beyond the unwrapped labels; one whose entries fit tells nothing.
+TEST(LabelColumn, tellsWhatTheDropDownsLongestEntryWouldTakeBeyondTheLabels)
+{
+    QWidget page;
+    auto *column = new QVBoxLayout(&page);
+    auto *form = new QWidget(&page);
+    auto *grid = new QGridLayout(form);
+    auto *label = new QLabel(QStringLiteral("Transparency handling"), form);
+    auto *box = new GEnumComboBox(form);
+    box->addItems({QStringLiteral("None"), QStringLiteral("Clear transparent pixels and keep their colour")});
+    grid->addWidget(label, 0, 0);
+    grid->addWidget(box, 0, 1);
+    column->addWidget(form);
+    letFieldsGiveWay(form);
+    LabelColumn labels(&page, [label] { return QList<QLabel *>{label}; });
+    page.resize(600, 100);
+    page.show();
+    uitest::settle();
+    labels.fit();
+    ASSERT_GT(box->wholeEntriesWidth(), box->minimumSizeHint().width());
+    EXPECT_EQ(labels.wholeEntriesExtraWidth(), box->wholeEntriesWidth() - box->minimumSizeHint().width());
+
+    box->clear();
+    box->addItems({QStringLiteral("A"), QStringLiteral("B")});
+    labels.fit();
+    EXPECT_EQ(labels.wholeEntriesExtraWidth(), 0);
 }
 
 } // namespace

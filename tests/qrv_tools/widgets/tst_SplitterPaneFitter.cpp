@@ -99,4 +99,32 @@ TEST_F(SplitterPaneFitterTest, aFitNeverNarrowsAndADraggedWidthStaysUntilTheNeed
     EXPECT_EQ(paneWidth(), 250);
 }
 
+// What the pane would take beyond its need comes only out of the first pane's room beyond its
+// minimum, half of it at most, and all of it once the window is wide enough.
+TEST_F(SplitterPaneFitterTest, aWishBeyondTheNeedTakesAtMostHalfTheRoomToSpare)
+{
+    delete fitter;
+    int wished = 400;
+    fitter = new SplitterPaneFitter(&splitter, pane, [this] { return wanted; }, [&wished] { return wished; });
+    fitter->schedule(false);
+    settle();
+    const int total = splitter.sizes().at(0) + paneWidth();
+    const int spare = total - 200 - wanted;
+    ASSERT_GT(spare, 0);
+    EXPECT_EQ(paneWidth(), wanted + spare / 2) << "of " << total << " px";
+
+    // Room for the whole wish: the pane takes it and no more.
+    splitter.resize(1200, 100);
+    fitter->scheduleIfHeldBack();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paneWidth() == 400; }, 5000)) << paneWidth();
+
+    // The need alone is met before the wish: held at the first pane's minimum.
+    splitter.resize(600, 100);
+    splitter.setSizes({500, 100});
+    wanted = 500;
+    fitter->schedule(true);
+    settle();
+    EXPECT_EQ(splitter.sizes().at(0), 200);
+}
+
 } // namespace

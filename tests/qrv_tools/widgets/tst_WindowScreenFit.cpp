@@ -91,6 +91,47 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenFitCase{"partly past the left edge: moved in", {-300, 100, 800, 600}, {}, {1, 100, 800, 600}}),
     [](const ::testing::TestParamInfo<ScreenFitCase> &info) { return "case" + std::to_string(info.index); });
 
+struct CascadeCase
+{
+    const char *name;
+    QRect available;
+    QRect geometry;
+    QSize minimum;
+    QList<QPoint> taken;
+    QRect client;
+};
+
+void PrintTo(const CascadeCase &c, std::ostream *os) { *os << c.name; }
+
+class CascadeTest : public ::testing::TestWithParam<CascadeCase>
+{
+};
+
+TEST_P(CascadeTest, aNewWindowLeavesTheOnesBeforeItInSightAndStaysInside)
+{
+    const CascadeCase &c = GetParam();
+    const QRect cascaded = cascadedWindowGeometry(c.available, c.geometry, openboxFrame, c.minimum, c.taken, 20);
+    EXPECT_EQ(rectText(cascaded), rectText(c.client));
+    EXPECT_TRUE(c.available.adjusted(10, 10, -10, -10).contains(cascaded.marginsAdded(openboxFrame)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowScreenFit, CascadeTest,
+    ::testing::Values(
+        CascadeCase{"no window at its place: left alone", {0, 0, 1920, 1080}, {310, 172, 1300, 750}, {}, {{700, 500}},
+                    {310, 172, 1300, 750}},
+        CascadeCase{"over the first: a title bar lower and to the right", {0, 0, 1920, 1080}, {310, 172, 1300, 750}, {},
+                    {{309, 152}}, {330, 192, 1300, 750}},
+        CascadeCase{"a few pixels off the first still counts as over it", {0, 0, 1920, 1080}, {310, 172, 1300, 750}, {},
+                    {{314, 149}}, {330, 192, 1300, 750}},
+        CascadeCase{"over the first and the second: past both", {0, 0, 1920, 1080}, {310, 172, 1300, 750}, {},
+                    {{329, 172}, {309, 152}}, {350, 212, 1300, 750}},
+        CascadeCase{"no room further down: smaller", {0, 0, 1280, 720}, {11, 30, 1258, 675}, {}, {{10, 10}},
+                    {31, 50, 1238, 655}},
+        CascadeCase{"too large to be smaller: from the top left corner", {0, 0, 1366, 768}, {340, 150, 1000, 600},
+                    {1000, 600}, {{339, 130}}, {11, 30, 1000, 600}}),
+    [](const ::testing::TestParamInfo<CascadeCase> &info) { return "case" + std::to_string(info.index); });
+
 void settleWindow()
 {
     for (int i = 0; i < 3; ++i)
@@ -115,6 +156,55 @@ TEST(WindowScreenFitTest, aWindowPlacedBeforeItIsFramedIsPlacedAgainWithItsFrame
     window.move(moved);
     settleWindow();
     EXPECT_EQ(window.frameGeometry().topLeft(), moved);
+}
+
+// A window manager may move a new window before it frames it (openbox pushes a title bar that
+// would lie above the screen down): the window is placed again all the same, 10 px inside.
+TEST(WindowScreenFitTest, aWindowMovedBeforeItIsFramedIsStillPlacedWithItsMargin)
+{
+    QWidget window;
+    placeWindowOnScreen(&window, QSize(5000, 5000));
+    window.move(window.pos() + QPoint(0, 15));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect wanted = window.screen()->availableGeometry().adjusted(10, 10, -10, -10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() == wanted; }, 2000))
+        << "frame " << rectText(window.frameGeometry()) << ", wanted " << rectText(wanted);
+}
+
+// QWidget::saveGeometry's data with the width of the screen it was saved on replaced.
+QByteArray savedOnScreenOfWidth(QByteArray saved, qint32 width)
+{
+    // Magic number, version, frame and normal geometry, screen number, two flags.
+    const int offset = 4 + 2 + 2 + 16 + 16 + 4 + 1 + 1;
+    for (int i = 0; i < 4; ++i)
+        saved[offset + i] = char((quint32(width) >> (8 * (3 - i))) & 0xff);
+    return saved;
+}
+
+// Maximised on a large screen, the window comes back maximised on a small one, and restored down
+// it lies on that screen.
+TEST(WindowScreenFitTest, aMaximisedWindowComesBackMaximisedFromAMuchWiderScreen)
+{
+    QWidget first;
+    first.resize(300, 200);
+    first.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&first));
+    const QRect available = first.screen()->availableGeometry();
+    first.setGeometry(available.translated(available.width() / 2, available.height() / 2));
+    first.showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.isMaximized(); }, 2000));
+    const QByteArray saved = savedOnScreenOfWidth(first.saveGeometry(), first.screen()->geometry().width() * 3 / 2);
+    first.hide();
+
+    QWidget second;
+    ASSERT_TRUE(restoreWindowGeometry(&second, saved));
+    second.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second.isMaximized(); }, 2000)) << "state " << int(second.windowState());
+    second.showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !second.isMaximized() && available.contains(second.frameGeometry()); }, 2000))
+        << "restored down to " << rectText(second.frameGeometry());
 }
 
 // A geometry saved at the screen's top comes back where it was, not lower by a guessed title bar.
