@@ -8,6 +8,7 @@
 #include "packer/PackerJobWriter.h"
 #include "packer/SpriteOptimizerFunctions.h"
 #include "exporters/DataExporterInfo.h"
+#include "qrv_tools/core/CheckedList.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/FileTools.h"
 #include "qrv_tools/core/ILogListener.h"
@@ -306,12 +307,12 @@ void PackerJob::runState(bool &requeue)
             writeOutput();
         } else if (!mResults.isEmpty() && mAbortCheck->abortState() == 0) {
             // An aborted preview has been replaced; its layout would only flicker past.
-            emit newResultAvailable(mResults.last());
+            emit newResultAvailable(mResults.constLast());
             // The other variants are packed too, after the shown one: their problems would
             // otherwise only surface when publishing. A shared layout has the same sprites.
             if (variantCount() > 1 && !mSettings->forceIdenticalLayout()) {
-                mVariantProblems = QStringList(variantCount(), QString());
-                const int nonFitting = int(mResults.last().nonFittingSprites().size());
+                mVariantProblems = sizedList<QString>(variantCount());
+                const int nonFitting = int(mResults.constLast().nonFittingSprites().size());
                 if (nonFitting > 0 && mVariantIndex >= 0 && mVariantIndex < variantCount())
                     mVariantProblems[mVariantIndex] = tr("%n not fitting sprites", nullptr, nonFitting);
                 mNextVariantToCheck = 0;

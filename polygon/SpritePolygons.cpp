@@ -1,6 +1,7 @@
 // List operations over the regions of one sprite.
 
 #include "polygon/SpritePolygons.h"
+#include "qrv_tools/core/CheckedList.h"
 
 #include <algorithm>
 
@@ -28,6 +29,7 @@ QRect SpritePolygons::boundingRect() const
 
 void SpritePolygons::canonicalize()
 {
+    detachList(mPolygons);
     for (PolygonWithHoles &p : mPolygons)
         p.canonicalize();
     std::sort(mPolygons.begin(), mPolygons.end(), polygonWithHolesLessThan);

@@ -61,7 +61,7 @@ void SpritePolygons::closeGaps(int distance)
     using namespace SpriteShapePipelineDetail;
     if (mPolygons.isEmpty())
         return;
-    const QSize size = mPolygons.first().size();
+    const QSize size = mPolygons.constFirst().size();
     const Paths64 before = allRings(mPolygons);
     Paths64 closed;
     closingOffset(before, closed, distance);
@@ -84,7 +84,8 @@ void SpritePolygons::optimizeEach(int tolerance)
         const QSize size = polygon.size();
         const QPolygon outline = optimizer.optimize(polygon.outline(), size, tolerance, pixelPass);
         QList<QPolygon> holes;
-        for (const QPolygon &hole : polygon.holes()) {
+        const QList<QPolygon> oldHoles = polygon.holes();
+        for (const QPolygon &hole : oldHoles) {
             const QPolygon h = optimizer.optimize(hole, size, tolerance, pixelPass);
             if (!h.isEmpty())
                 holes.append(h);
@@ -99,7 +100,7 @@ void SpritePolygons::normalize()
     using namespace SpriteShapePipelineDetail;
     if (mPolygons.isEmpty())
         return;
-    const QSize size = mPolygons.first().size();
+    const QSize size = mPolygons.constFirst().size();
     Paths64 flat;
     requireClipped(intersectPositive(allRings(mPolygons), Paths64{clipRectangle(mPolygons)}, flat));
     Paths64 rings;

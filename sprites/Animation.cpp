@@ -2,10 +2,13 @@
 
 #include "sprites/Animation.h"
 
+#include "qrv_tools/core/CheckedList.h"
+
 #include <algorithm>
 
 void Animation::sortFrames()
 {
+    detachList(mFrames);
     std::sort(mFrames.begin(), mFrames.end(),
               [](const AnimationFrame &a, const AnimationFrame &b) { return a.index() < b.index(); });
 }

@@ -97,6 +97,8 @@ struct Ranges
 // stack.
 Ranges gSparedCallers;
 Ranges gSparedScopes;
+// Allocations made by code in these ranges when what called that code lies outside the library.
+Ranges gSparedForeignCalls;
 
 bool spared(void *caller)
 {
@@ -165,6 +167,8 @@ int captureSite(void *caller, void **frames)
     for (int i = 0; i < n; ++i) {
         if (raw[i] != caller)
             continue;
+        if (gSparedForeignCalls.contain(caller) && !(i + 1 < n && inLibrary(raw[i + 1])))
+            return 0;
         for (int k = i + 1; k < n && depth < SiteDepth; ++k)
             if (inLibrary(raw[k]))
                 frames[depth++] = raw[k];
@@ -272,6 +276,13 @@ bool FailingAllocator::spareInside(const char *symbol)
     return range.end > range.begin;
 }
 
+bool FailingAllocator::spareUnlessCalledByLibrary(const char *symbol)
+{
+    const Range range = functionRange(symbol);
+    gSparedForeignCalls.add(range.begin, range.end);
+    return range.end > range.begin;
+}
+
 bool FailingAllocator::spareLibrary(const char *fileName)
 {
     return dl_iterate_phdr(spareLibraryText, const_cast<char *>(fileName)) != 0;
@@ -281,6 +292,7 @@ void FailingAllocator::spareNothing()
 {
     gSparedCallers.count.store(0);
     gSparedScopes.count.store(0);
+    gSparedForeignCalls.count.store(0);
 }
 
 void FailingAllocator::record()

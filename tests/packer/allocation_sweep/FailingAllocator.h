@@ -37,6 +37,9 @@ bool spareFunction(const char *symbol);
 bool spareLibrary(const char *fileName);
 // Allocations made while this function (by its symbol name) is anywhere on the stack.
 bool spareInside(const char *symbol);
+// Allocations made inside this function (by its symbol name) unless the library called it
+// directly: for a function of Qt's that the library's inlined code calls as well as Qt's own.
+bool spareUnlessCalledByLibrary(const char *symbol);
 void spareNothing();
 
 // Starts recording the site of every allocation, on every thread.

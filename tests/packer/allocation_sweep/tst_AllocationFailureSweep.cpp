@@ -17,8 +17,11 @@
 #include "polygon/PolygonWithHoles.h"
 #include "polygon/SpritePolygons.h"
 #include "polygon/TracerError.h"
+#include "settings/AlgorithmMaxRectsSettings.h"
+#include "settings/AlgorithmSettings.h"
 #include "settings/DataFile.h"
 #include "settings/Settings.h"
+#include "settings/SpriteSettings.h"
 #include "settings/SpriteSheet.h"
 #include "settings/SpriteSheetMap.h"
 
@@ -71,15 +74,25 @@ void spared(bool found, const char *what)
 }
 
 // Allocations that are not failed, and why.
-void spareWhatNoCallerCanMend()
+void spareWhatNoCallerCanMend(bool failLibraryLists)
 {
     FailingAllocator::spareNothing();
     // Qt 6.4 keeps list and string storage in blocks from QArrayData::allocate and checks a
     // block only when a list grows: a copy of a shared list made to change it (a detach), a
-    // reserve or a list made from a range write into a null block. That crash is Qt's own, on
-    // every path that changes a copied list.
-    spared(FailingAllocator::spareFunction("_ZN10QArrayData8allocateEPPS_xxxNS_16AllocationOptionE"),
-           "QArrayData::allocate");
+    // sized list, a fill, a reserve or a list made from a range write into a null block. Where
+    // Qt's own code does so the crash is Qt's; where the library's inlined list code does, it
+    // is the library's, and the sweep fails those blocks.
+    const char *const listBlocks = "_ZN10QArrayData8allocateEPPS_xxxNS_16AllocationOptionE";
+    if (failLibraryLists)
+        spared(FailingAllocator::spareUnlessCalledByLibrary(listBlocks), "QArrayData::allocate");
+    else
+        spared(FailingAllocator::spareFunction(listBlocks), "QArrayData::allocate");
+    // Qt's image plug-ins decode into blocks of their own and report any failure as an image
+    // they could not read: a decoder that ran out of memory reads as a broken file. And a
+    // folder Qt could not list for want of memory reads as empty.
+    spared(FailingAllocator::spareInside("_ZN6QImage12loadFromDataE14QByteArrayViewPKc"), "QImage::loadFromData");
+    spared(FailingAllocator::spareInside("_ZNK4QDir13entryInfoListE6QFlagsINS_6FilterEES0_INS_8SortFlagEE"),
+           "QDir::entryInfoList");
     // Qt adopts a thread it did not start (a worker pool's, the sheet writer's) when the first
     // object is made on it or it asks for its QThread; and QObject::connect links the two
     // objects. Neither survives its own allocation failing: a half-made thread object or
@@ -100,10 +113,16 @@ struct SweepCase
 {
     const char *name;
     int mode;
-    // The allocations swept: from the job's report that starts with armAt to the job's end.
+    // The allocations swept: from the job's report that starts with armAt to the one that
+    // starts with disarmAt, or to the job's end.
     const char *armAt;
+    const char *disarmAt;
     std::function<void(const QString &inDir)> writeSprites;
     std::function<void(SettingsBase &)> configure;
+    // Whether the list blocks that the library's inlined list code asks Qt for fail too.
+    bool failLibraryLists = true;
+    // Allocations made while this function (a symbol) runs are not failed.
+    const char *sparedInside = nullptr;
 };
 
 void PrintTo(const SweepCase &c, std::ostream *os)
@@ -176,10 +195,14 @@ public:
             PackerJob job(&abort, 0, mCase.mode, mSettings, true);
             QEventLoop loop;
             bool armed = false;
+            bool disarmed = false;
             QObject::connect(&job, &PackerJob::activity, [&](int, const QString &m) {
                 if (!armed && m.startsWith(QLatin1String(mCase.armAt))) {
                     armed = true;
                     arm();
+                } else if (armed && !disarmed && mCase.disarmAt && m.startsWith(QLatin1String(mCase.disarmAt))) {
+                    disarmed = true;
+                    outcome.tally = FailingAllocator::disarm();
                 }
             });
             QObject::connect(&job, &PackerJob::error, [&](const QString &m) { outcome.errors.append(m); });
@@ -188,7 +211,8 @@ public:
             QObject::connect(&job, &PackerJob::modelUpdated,
                              [&](SpriteFileTreeModel *, int) { job.continueAfterLoading(); });
             QObject::connect(&job, &PackerJob::done, [&]() {
-                outcome.tally = FailingAllocator::disarm();
+                if (!disarmed)
+                    outcome.tally = FailingAllocator::disarm();
                 ++outcome.doneCount;
                 QTimer::singleShot(0, &loop, &QEventLoop::quit);
             });
@@ -199,7 +223,7 @@ public:
                 outcome.escaped = true;
             }
             const FailingAllocator::Tally late = FailingAllocator::disarm();
-            if (outcome.doneCount == 0 && armed)
+            if (outcome.doneCount == 0 && armed && !disarmed)
                 outcome.tally = late;
             for (const PackedResult &result : job.results())
                 outcome.layout += layoutText(result);
@@ -311,7 +335,9 @@ private:
 void runChild(const SweepCase &c, std::uint64_t after)
 {
     const std::uint64_t only = qgetenv(OnlyVariable).toULongLong();
-    spareWhatNoCallerCanMend();
+    spareWhatNoCallerCanMend(c.failLibraryLists);
+    if (c.sparedInside)
+        spared(FailingAllocator::spareInside(c.sparedInside), c.sparedInside);
     Child child(c);
     // The first run loads what a process loads once (plug-ins, translations, registries).
     const RunOutcome warm = child.run([] {});
@@ -417,6 +443,13 @@ void writeFramedSprites(const QString &in)
     framedSprite(7, 13, 0xff0000ff).save(in + QStringLiteral("/c.png"));
 }
 
+// The same three and a copy of the first, which becomes its alias.
+void writeFramedSpritesWithAlias(const QString &in)
+{
+    writeFramedSprites(in);
+    framedSprite(10, 10, 0xffff0000).save(in + QStringLiteral("/d.png"));
+}
+
 void writeShapedSprites(const QString &in)
 {
     shapedSprite(24, 20, 0xffff0000, true).save(in + QStringLiteral("/a.png"));
@@ -432,6 +465,29 @@ void multipackSettings(SettingsBase &s)
     s.setMultiPackMode(SettingsBaseEnums::MultiPackAuto);
 }
 
+void anySizeSettings(SettingsBase &s)
+{
+    // The free-space trials and the sheet-shape search with its skyline packs, of rotated,
+    // extruded and scaled sprites. One heuristic: the other cases run every one.
+    s.algorithmSettings()->setSizeConstraints(AlgorithmSettingsEnums::AnySize);
+    s.algorithmSettings()->setFreeSizeMode(AlgorithmSettingsEnums::Good);
+    s.algorithmSettings()->maxRects()->setHeuristic(AlgorithmMaxRectsSettingsEnums::ShortSideFit);
+    s.setAllowRotation(true);
+    s.globalSpriteSettings()->setExtrude(1);
+    s.globalSpriteSettings()->setScale(0.5);
+}
+
+void basicSettings(SettingsBase &s)
+{
+    s.algorithmSettings()->setAlgorithm(AlgorithmSettingsEnums::Basic);
+}
+
+void gridSettings(SettingsBase &s)
+{
+    s.algorithmSettings()->setAlgorithm(AlgorithmSettingsEnums::Grid);
+    s.algorithmSettings()->setSizeConstraints(AlgorithmSettingsEnums::AnySize);
+}
+
 void polygonSettings(SettingsBase &s)
 {
     s.globalSpriteSettings()->setTrimMode(SpriteSettingsEnums::Polygon);
@@ -440,20 +496,35 @@ void polygonSettings(SettingsBase &s)
     s.setFixedTextureSize(QSize(64, 0));
 }
 
-// Preparing the sprites on the worker threads, collecting aliases, and the layout with every
-// trial of the size search, the free-space and sheet-shape searches (MaxRects) or the polygon
-// packer's trials.
+// Reading the sprite folders, the smart-update check, loading and digesting the images on the
+// worker threads, pairing normal maps and finding animations.
+const char *const FromReading = "Checking for modified files";
+// Preparing the sprites on the worker threads (trimming or tracing, scaling, extruding,
+// hashing), collecting aliases, and the layout with every trial of the size search, the
+// free-space and sheet-shape searches (MaxRects) or the polygon packer's trials.
 const char *const FromPreparing = "Synchronizing sprite data";
+// The layout alone, of sprites the other cases prepare.
+const char *const FromLayout = "Calculating layout";
 // Rendering and encoding the sheet, writing the data file and publishing both.
 const char *const FromWriting = "Resulting sprite sheet";
+const auto defaults = [](SettingsBase &) {};
 
 INSTANTIATE_TEST_SUITE_P(
     SmallPacks, AllocationFailureSweep,
     ::testing::Values(
-        SweepCase{"maxRects", PackerJob::Preview, FromPreparing, writeFramedSprites, [](SettingsBase &) {}},
-        SweepCase{"maxRectsMultipack", PackerJob::Preview, FromPreparing, writeFramedSprites, multipackSettings},
-        SweepCase{"polygon", PackerJob::Preview, FromPreparing, writeShapedSprites, polygonSettings},
-        SweepCase{"writing", PackerJob::ForcePublish, FromWriting, writeFramedSprites, [](SettingsBase &) {}}),
+        // The data writer's search for the files of a previous publish copies a shared list
+        // of file types; it is swept with the data writers.
+        SweepCase{"reading", PackerJob::SmartPublish, FromReading, FromPreparing, writeFramedSpritesWithAlias, defaults,
+                  true, "_ZNK12DataExporter21findExistingDataFilesERK14QSharedPointerI8SettingsEi"},
+        SweepCase{"maxRects", PackerJob::Preview, FromPreparing, nullptr, writeFramedSprites, defaults},
+        SweepCase{"maxRectsAnySize", PackerJob::Preview, FromPreparing, nullptr, writeFramedSpritesWithAlias,
+                  anySizeSettings},
+        SweepCase{"maxRectsMultipack", PackerJob::Preview, FromPreparing, nullptr, writeFramedSprites, multipackSettings},
+        SweepCase{"basic", PackerJob::Preview, FromLayout, nullptr, writeFramedSprites, basicSettings},
+        SweepCase{"grid", PackerJob::Preview, FromLayout, nullptr, writeFramedSprites, gridSettings},
+        SweepCase{"polygon", PackerJob::Preview, FromPreparing, nullptr, writeShapedSprites, polygonSettings},
+        // As above, the data writers' lists.
+        SweepCase{"writing", PackerJob::ForcePublish, FromWriting, nullptr, writeFramedSprites, defaults, false}),
     [](const ::testing::TestParamInfo<SweepCase> &info) { return std::string(info.param.name); });
 
 // The clipping library gives up on an operation whose allocation failed and returns nothing;
