@@ -294,6 +294,7 @@ PackedResult PackerCore::finalizeResult(const PackedResult &source, int rotation
 void PackerCore::resetNonFittingSprites(QList<PackedSprite> &sprites, int rotationDirection,
                                         const SpritesById &spritesById) const
 {
+    detachList(sprites);
     for (PackedSprite &sprite : sprites) {
         const QSharedPointer<SpriteSource> source = sprite.source();
         sprite.setSprite(source ? spriteWithId(spritesById, source->nodeId()) : QSharedPointer<Sprite>());

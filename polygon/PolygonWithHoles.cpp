@@ -152,9 +152,14 @@ QList<QPoint> PolygonWithHoles::uniqueVertices() const
 
 void PolygonWithHoles::translate(int dx, int dy)
 {
+    // Qt's translate changes a shared polygon by copying it unchecked.
+    detachList(mOutline);
     mOutline.translate(dx, dy);
-    for (QPolygon &hole : mHoles)
+    detachList(mHoles);
+    for (QPolygon &hole : mHoles) {
+        detachList(hole);
         hole.translate(dx, dy);
+    }
 }
 
 void PolygonWithHoles::canonicalize()

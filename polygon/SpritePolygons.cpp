@@ -15,6 +15,7 @@ int SpritePolygons::vertexCount(const QList<PolygonWithHoles> &polygons)
 
 void SpritePolygons::translate(int dx, int dy)
 {
+    detachList(mPolygons);
     for (PolygonWithHoles &p : mPolygons)
         p.translate(dx, dy);
 }

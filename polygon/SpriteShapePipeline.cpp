@@ -8,6 +8,7 @@
 #include "polygon/RingSplitter.h"
 #include "polygon/SpritePolygons.h"
 #include "polygon/TracerError.h"
+#include "qrv_tools/core/CheckedList.h"
 
 #include <cmath>
 
@@ -80,6 +81,7 @@ void SpritePolygons::optimizeEach(int tolerance)
 {
     PolygonOptimizer optimizer;
     const bool pixelPass = !mPixelPassDone;
+    detachList(mPolygons);
     for (PolygonWithHoles &polygon : mPolygons) {
         const QSize size = polygon.size();
         const QPolygon outline = optimizer.optimize(polygon.outline(), size, tolerance, pixelPass);

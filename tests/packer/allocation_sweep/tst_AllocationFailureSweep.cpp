@@ -17,6 +17,7 @@
 #include "polygon/PolygonWithHoles.h"
 #include "polygon/SpritePolygons.h"
 #include "polygon/TracerError.h"
+#include "qrv_tools/core/CheckedList.h"
 #include "settings/AlgorithmMaxRectsSettings.h"
 #include "settings/AlgorithmSettings.h"
 #include "settings/DataFile.h"
@@ -42,6 +43,7 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 using namespace jobtest;
 
@@ -562,6 +564,53 @@ TEST(PolygonClipping, anOperationTheLibraryGivesUpOnIsATracerErrorNotAnEmptyShap
     }
     FailingAllocator::spareNothing();
     EXPECT_GT(insideTheLibrary, 0);
+}
+
+// The list helpers of the packing workers with their first list block failed, each in turn:
+// each throws std::bad_alloc or builds the whole list, and leaves its argument as it was, where
+// Qt's sized constructor, mid() and the copy before a change write through the null block.
+TEST(CheckedList, aFailedListBlockThrowsOrTheListIsWhole)
+{
+    const QList<int> source{1, 2, 3, 4, 5};
+    struct Step
+    {
+        const char *name;
+        std::function<QList<int>()> run;
+        QList<int> expected;
+    };
+    const std::vector<Step> steps{
+        {"sizedList", [] { return sizedList(4, 7); }, {7, 7, 7, 7}},
+        {"listOf", [] { return listOf({1, 2, 3}); }, {1, 2, 3}},
+        {"subList", [&source] { return subList(source, 1, 3); }, {2, 3, 4}},
+        {"detachList",
+         [&source] {
+             QList<int> copy = source;
+             detachList(copy);
+             copy[0] = 9;
+             return copy;
+         },
+         {9, 2, 3, 4, 5}},
+    };
+    for (const Step &step : steps) {
+        FailingAllocator::spareNothing();
+        FailingAllocator::record();
+        const QList<int> unfailed = step.run();
+        const std::vector<FailingAllocator::Site> sites = FailingAllocator::recordedSites();
+        ASSERT_EQ(unfailed, step.expected) << step.name;
+        bool anyFailed = false;
+        for (const FailingAllocator::Site &site : sites) {
+            FailingAllocator::failAt(site);
+            try {
+                const QList<int> result = step.run();
+                anyFailed = FailingAllocator::disarm().failed || anyFailed;
+                EXPECT_EQ(result, step.expected) << step.name << " failing\n" << FailingAllocator::describe(site);
+            } catch (const std::bad_alloc &) {
+                anyFailed = FailingAllocator::disarm().failed || anyFailed;
+            }
+            EXPECT_EQ(source, QList<int>({1, 2, 3, 4, 5})) << step.name;
+        }
+        EXPECT_TRUE(anyFailed) << step.name << " allocated nothing that could fail";
+    }
 }
 
 } // namespace
