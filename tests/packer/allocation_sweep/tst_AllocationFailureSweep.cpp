@@ -20,6 +20,8 @@
 #include "qrv_tools/core/CheckedList.h"
 #include "settings/AlgorithmMaxRectsSettings.h"
 #include "settings/AlgorithmSettings.h"
+#include "settings/AutoSDSettings.h"
+#include "settings/AutoSDSettingsList.h"
 #include "settings/DataFile.h"
 #include "settings/Settings.h"
 #include "settings/SpriteSettings.h"
@@ -39,6 +41,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <ostream>
 #include <string>
@@ -118,13 +121,18 @@ struct SweepCase
     // The allocations swept: from the job's report that starts with armAt to the one that
     // starts with disarmAt, or to the job's end.
     const char *armAt;
-    const char *disarmAt;
+    const char *disarmAt = nullptr;
     std::function<void(const QString &inDir)> writeSprites;
     std::function<void(SettingsBase &)> configure;
     // Whether the list blocks that the library's inlined list code asks Qt for fail too.
     bool failLibraryLists = true;
     // Allocations made while this function (a symbol) runs are not failed.
     const char *sparedInside = nullptr;
+    // The scaling variant the job packs.
+    int variant = 0;
+    // Every run on the packer core of the runs before, as the editor packs again: the prepared
+    // sprites, shapes and layouts come from its caches.
+    bool warmCore = false;
 };
 
 void PrintTo(const SweepCase &c, std::ostream *os)
@@ -192,9 +200,12 @@ public:
         QDir(mOut).removeRecursively();
         RunOutcome outcome;
         {
-            PackerCore core;
+            PackerCore freshCore;
+            if (mCase.warmCore && !mWarmCore)
+                mWarmCore = std::make_unique<PackerCore>();
+            PackerCore &core = mCase.warmCore ? *mWarmCore : freshCore;
             AbortJob abort;
-            PackerJob job(&abort, 0, mCase.mode, mSettings, true);
+            PackerJob job(&abort, mCase.variant, mCase.mode, mSettings, true);
             QEventLoop loop;
             bool armed = false;
             bool disarmed = false;
@@ -247,6 +258,7 @@ private:
     QString mIn;
     QString mOut;
     QSharedPointer<SettingsBase> mSettings;
+    std::unique_ptr<PackerCore> mWarmCore;
 };
 
 // The plain lines a run that ran out of memory ends with: the job's, naming its step; the
@@ -490,6 +502,16 @@ void gridSettings(SettingsBase &s)
     s.algorithmSettings()->setSizeConstraints(AlgorithmSettingsEnums::AnySize);
 }
 
+void identicalLayoutSettings(SettingsBase &s)
+{
+    // The layout packed at 1x, then scaled to the half-size variant.
+    s.setForceIdenticalLayout(true);
+    auto half = QSharedPointer<AutoSDSettings>::create();
+    half->setScale(0.5);
+    half->setExtension(QStringLiteral("@half"));
+    s.autoSDSettings()->append(half);
+}
+
 void polygonSettings(SettingsBase &s)
 {
     s.globalSpriteSettings()->setTrimMode(SpriteSettingsEnums::Polygon);
@@ -516,17 +538,50 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The data writer's search for the files of a previous publish copies a shared list
         // of file types; it is swept with the data writers.
-        SweepCase{"reading", PackerJob::SmartPublish, FromReading, FromPreparing, writeFramedSpritesWithAlias, defaults,
-                  true, "_ZNK12DataExporter21findExistingDataFilesERK14QSharedPointerI8SettingsEi"},
-        SweepCase{"maxRects", PackerJob::Preview, FromPreparing, nullptr, writeFramedSprites, defaults},
-        SweepCase{"maxRectsAnySize", PackerJob::Preview, FromPreparing, nullptr, writeFramedSpritesWithAlias,
-                  anySizeSettings},
-        SweepCase{"maxRectsMultipack", PackerJob::Preview, FromPreparing, nullptr, writeFramedSprites, multipackSettings},
-        SweepCase{"basic", PackerJob::Preview, FromLayout, nullptr, writeFramedSprites, basicSettings},
-        SweepCase{"grid", PackerJob::Preview, FromLayout, nullptr, writeFramedSprites, gridSettings},
-        SweepCase{"polygon", PackerJob::Preview, FromPreparing, nullptr, writeShapedSprites, polygonSettings},
+        SweepCase{.name = "reading",
+                  .mode = PackerJob::SmartPublish,
+                  .armAt = FromReading,
+                  .disarmAt = FromPreparing,
+                  .writeSprites = writeFramedSpritesWithAlias,
+                  .configure = defaults,
+                  .sparedInside = "_ZNK12DataExporter21findExistingDataFilesERK14QSharedPointerI8SettingsEi"},
+        SweepCase{.name = "maxRects", .mode = PackerJob::Preview, .armAt = FromPreparing, .writeSprites = writeFramedSprites,
+                  .configure = defaults},
+        SweepCase{.name = "maxRectsAnySize",
+                  .mode = PackerJob::Preview,
+                  .armAt = FromPreparing,
+                  .writeSprites = writeFramedSpritesWithAlias,
+                  .configure = anySizeSettings},
+        SweepCase{.name = "maxRectsMultipack",
+                  .mode = PackerJob::Preview,
+                  .armAt = FromPreparing,
+                  .writeSprites = writeFramedSprites,
+                  .configure = multipackSettings},
+        SweepCase{.name = "basic", .mode = PackerJob::Preview, .armAt = FromLayout, .writeSprites = writeFramedSprites,
+                  .configure = basicSettings},
+        SweepCase{.name = "grid", .mode = PackerJob::Preview, .armAt = FromLayout, .writeSprites = writeFramedSprites,
+                  .configure = gridSettings},
+        SweepCase{.name = "identicalLayout",
+                  .mode = PackerJob::Preview,
+                  .armAt = FromPreparing,
+                  .writeSprites = writeFramedSpritesWithAlias,
+                  .configure = identicalLayoutSettings,
+                  .variant = 1},
+        SweepCase{.name = "packedAgain",
+                  .mode = PackerJob::Preview,
+                  .armAt = FromPreparing,
+                  .writeSprites = writeShapedSprites,
+                  .configure = polygonSettings,
+                  .warmCore = true},
+        SweepCase{.name = "polygon", .mode = PackerJob::Preview, .armAt = FromPreparing, .writeSprites = writeShapedSprites,
+                  .configure = polygonSettings},
         // As above, the data writers' lists.
-        SweepCase{"writing", PackerJob::ForcePublish, FromWriting, nullptr, writeFramedSprites, defaults, false}),
+        SweepCase{.name = "writing",
+                  .mode = PackerJob::ForcePublish,
+                  .armAt = FromWriting,
+                  .writeSprites = writeFramedSprites,
+                  .configure = defaults,
+                  .failLibraryLists = false}),
     [](const ::testing::TestParamInfo<SweepCase> &info) { return std::string(info.param.name); });
 
 // The clipping library gives up on an operation whose allocation failed and returns nothing;
