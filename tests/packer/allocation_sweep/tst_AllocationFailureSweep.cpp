@@ -464,6 +464,24 @@ void writeFramedSpritesWithAlias(const QString &in)
     framedSprite(10, 10, 0xffff0000).save(in + QStringLiteral("/d.png"));
 }
 
+// Sprites that need converting once loaded: a palette image and a nine-patch frame.
+void writeConvertedSprites(const QString &in)
+{
+    writeFramedSprites(in);
+    QImage palette(9, 6, QImage::Format_Indexed8);
+    palette.setColorTable({qRgba(0, 0, 0, 0), qRgba(200, 40, 40, 255)});
+    palette.fill(1);
+    palette.save(in + QStringLiteral("/p.png"));
+    QImage patch(8, 8, QImage::Format_ARGB32);
+    patch.fill(0xff3060c0);
+    for (int i = 0; i < 8; ++i) {
+        const QRgb mark = i >= 3 && i <= 4 ? 0xff000000 : 0;
+        for (const QPoint &p : {QPoint(i, 0), QPoint(i, 7), QPoint(0, i), QPoint(7, i)})
+            patch.setPixel(p, mark);
+    }
+    patch.save(in + QStringLiteral("/n.9.png"));
+}
+
 void writeShapedSprites(const QString &in)
 {
     shapedSprite(24, 20, 0xffff0000, true).save(in + QStringLiteral("/a.png"));
@@ -489,6 +507,12 @@ void anySizeSettings(SettingsBase &s)
     s.setAllowRotation(true);
     s.globalSpriteSettings()->setExtrude(1);
     s.globalSpriteSettings()->setScale(0.5);
+}
+
+void pixelScalingSettings(SettingsBase &s)
+{
+    s.globalSpriteSettings()->setScaleMode(Scale2x);
+    s.globalSpriteSettings()->setScale(2.0);
 }
 
 void basicSettings(SettingsBase &s)
@@ -545,6 +569,13 @@ INSTANTIATE_TEST_SUITE_P(
                   .writeSprites = writeFramedSpritesWithAlias,
                   .configure = defaults,
                   .sparedInside = "_ZNK12DataExporter21findExistingDataFilesERK14QSharedPointerI8SettingsEi"},
+        // Loading, converting and preparing the palette sprite, the nine-patch and sprites
+        // scaled by a pixel-art filter.
+        SweepCase{.name = "converted",
+                  .mode = PackerJob::Preview,
+                  .armAt = FromReading,
+                  .writeSprites = writeConvertedSprites,
+                  .configure = pixelScalingSettings},
         SweepCase{.name = "maxRects", .mode = PackerJob::Preview, .armAt = FromPreparing, .writeSprites = writeFramedSprites,
                   .configure = defaults},
         SweepCase{.name = "maxRectsAnySize",
