@@ -87,7 +87,7 @@ void FreeList::placeSprite(const PackableShape *shape, const QPoint &position, i
     detachList(mBlocks);
     mBlocks.removeAll(block);
     mBlocks.append(pieces);
-    std::sort(mBlocks.begin(), mBlocks.end(), &FreeList::blockLess);
+    sortList(mBlocks, &FreeList::blockLess);
     mCurrent = nullptr;
 }
 

@@ -112,8 +112,7 @@ void PolyPacker::pack(int width, int height)
 {
     reset(width, height);
     computeStartSize();
-    detachList(mToPack);
-    std::stable_sort(mToPack.begin(), mToPack.end(), [](const PackableShape *a, const PackableShape *b) {
+    stableSortList(mToPack, [](const PackableShape *a, const PackableShape *b) {
         return a->bounds().width() + a->bounds().height() < b->bounds().width() + b->bounds().height();
     });
     try {

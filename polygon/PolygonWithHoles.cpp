@@ -168,7 +168,7 @@ void PolygonWithHoles::canonicalize()
     detachList(mHoles);
     for (QPolygon &hole : mHoles)
         hole = rotatedToTopLeft(hole);
-    std::sort(mHoles.begin(), mHoles.end(), holeLessThan);
+    sortList(mHoles, holeLessThan);
 }
 
 quint32 PolygonWithHoles::hash(quint32 seed) const

@@ -33,5 +33,5 @@ void SpritePolygons::canonicalize()
     detachList(mPolygons);
     for (PolygonWithHoles &p : mPolygons)
         p.canonicalize();
-    std::sort(mPolygons.begin(), mPolygons.end(), polygonWithHolesLessThan);
+    sortList(mPolygons, polygonWithHolesLessThan);
 }

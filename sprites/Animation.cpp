@@ -8,7 +8,5 @@
 
 void Animation::sortFrames()
 {
-    detachList(mFrames);
-    std::sort(mFrames.begin(), mFrames.end(),
-              [](const AnimationFrame &a, const AnimationFrame &b) { return a.index() < b.index(); });
+    sortList(mFrames, [](const AnimationFrame &a, const AnimationFrame &b) { return a.index() < b.index(); });
 }

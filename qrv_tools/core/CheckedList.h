@@ -11,6 +11,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -60,4 +61,19 @@ void detachList(QList<T> &list)
     if (list.isDetached() || list.isEmpty())
         return;
     list = subList(std::as_const(list), 0);
+}
+
+// std::sort and std::stable_sort of a whole list, on a block of its own.
+template<typename T, typename Less>
+void sortList(QList<T> &list, Less less)
+{
+    detachList(list);
+    std::sort(list.begin(), list.end(), less);
+}
+
+template<typename T, typename Less>
+void stableSortList(QList<T> &list, Less less)
+{
+    detachList(list);
+    std::stable_sort(list.begin(), list.end(), less);
 }
