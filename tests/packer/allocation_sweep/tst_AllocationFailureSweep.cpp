@@ -2,8 +2,11 @@
 // without the failure (the same layout, the same sheet and data file) or reports one plain
 // out-of-memory line and publishes nothing it should not. Qt's hash containers allocate inside
 // functions declared noexcept, so a failed allocation there ended the whole program through
-// std::terminate instead of the run; such a site shows here as an aborted child process, and the
-// test names it by its frames.
+// std::terminate instead of the run; and Qt's list code, inlined into the library, writes
+// through a null block when a list made with a size or from braces, or the copy of a shared one,
+// cannot be allocated. Such a site shows here as a dead child process, and the test names it by
+// its frames. The cases cover every step a packing job runs: reading the folders, loading,
+// preparing (trimming, tracing, scaling, extruding), the layout searches, writing.
 //
 // The sweep runs in a child process of this program: it packs once unfailed to record the
 // allocation sites, then once per site, and prints each site before its run. When the child
@@ -560,8 +563,9 @@ const auto defaults = [](SettingsBase &) {};
 INSTANTIATE_TEST_SUITE_P(
     SmallPacks, AllocationFailureSweep,
     ::testing::Values(
-        // The data writer's search for the files of a previous publish copies a shared list
-        // of file types; it is swept with the data writers.
+        // The data writers copy a shared list of file types when they look for the files of a
+        // previous publish and when they write: those lists are the writers' to mend and are
+        // not failed here.
         SweepCase{.name = "reading",
                   .mode = PackerJob::SmartPublish,
                   .armAt = FromReading,
@@ -606,7 +610,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .warmCore = true},
         SweepCase{.name = "polygon", .mode = PackerJob::Preview, .armAt = FromPreparing, .writeSprites = writeShapedSprites,
                   .configure = polygonSettings},
-        // As above, the data writers' lists.
+        // As above, the data writers' lists are not failed.
         SweepCase{.name = "writing",
                   .mode = PackerJob::ForcePublish,
                   .armAt = FromWriting,
