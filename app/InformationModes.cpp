@@ -421,9 +421,9 @@ void anchorFileNames(Settings &settings, const QDir &base)
     settings.setTextureFileName(GFileName(anchored(settings.textureFileName())));
     settings.setNormalMapSheetFileName(GFileName(anchored(settings.normalMapSheetFileName())));
     settings.setDataFileName(GFileName(anchored(settings.dataFileName())));
-    for (const DataFilePtr &file : settings.dataFileNames()->entries())
+    for (const DataFilePtr &file : std::as_const(settings.dataFileNames()->entries()))
         file->setName(GFileName(anchored(file->name())));
-    for (const SpriteSheetPtr &sheet : settings.fileLists()->entries()) {
+    for (const SpriteSheetPtr &sheet : std::as_const(settings.fileLists()->entries())) {
         const FilenameListPtr &files = sheet->files();
         for (int i = 0; i < files->size(); ++i)
             files->replace(i, GFileName(anchored(files->at(i))));

@@ -3,6 +3,7 @@
 #include "packer/AlgorithmParameter.h"
 #include "packer/SpriteSizeWithPadding.h"
 #include "packer/SpriteSorting.h"
+#include "qrv_tools/core/CheckedList.h"
 #include "qrv_tools/core/NaturalCompare.h"
 #include "settings/AlgorithmSettings.h"
 #include "sprites/Sprite.h"
@@ -18,6 +19,7 @@ void sortForRows(QList<QSharedPointer<Sprite>> &sprites, int sortBy, int order)
 {
     if (sortBy < Basic::Name || sortBy > Basic::Circumference)
         return;
+    detachList(sprites);
     const bool descending = order == Basic::Descending;
     if (sortBy == Basic::Name) {
         std::stable_sort(sprites.begin(), sprites.end(),

@@ -3,6 +3,7 @@
 #include "packer/AlgorithmBasic.h"
 #include "packer/SpriteSizeWithPadding.h"
 #include "packer/TextureSizeConstraints.h"
+#include "qrv_tools/core/CheckedList.h"
 #include "qrv_tools/core/Error.h"
 #include "settings/SettingsEnums.h"
 #include "sprites/Sprite.h"
@@ -26,7 +27,8 @@ GridPacker maxSpriteCellSize(const AlgorithmParameter &parameter)
 {
     const SpriteSizeWithPadding padded(parameter.shapePadding());
     QSize cell(1, 1);
-    for (const QSharedPointer<Sprite> &sprite : parameter.sprites()) {
+    const QList<QSharedPointer<Sprite>> sprites = parameter.sprites();
+    for (const QSharedPointer<Sprite> &sprite : sprites) {
         if (!sprite->image().isNull())
             cell = cell.expandedTo(padded(sprite));
     }
@@ -55,7 +57,8 @@ PackedResult GridPacker::pack() const
     // Sprites without image take no cell; they are reported as not fitting.
     QList<QSharedPointer<Sprite>> sprites;
     QList<QSharedPointer<Sprite>> withoutImage;
-    for (const QSharedPointer<Sprite> &sprite : mParameter.sprites())
+    const QList<QSharedPointer<Sprite>> allSprites = mParameter.sprites();
+    for (const QSharedPointer<Sprite> &sprite : allSprites)
         (sprite->image().isNull() ? withoutImage : sprites).append(sprite);
 
     const int columns = qMax(0, (t.width() + s - 2 * b) / mCellSize.width());
@@ -69,11 +72,11 @@ PackedResult GridPacker::pack() const
             while (sprites.size() >= perSheet) {
                 PackedResult sub;
                 AlgorithmBasic::packFixedCells(sub, mParameter, sheetSizeFor(columns, rows),
-                                               sprites.mid(0, perSheet), mCellSize);
+                                               subList(sprites, 0, perSheet), mCellSize);
                 const QList<PackedTexture> subSheets = sub.textures();
                 for (const PackedTexture &texture : subSheets)
                     result.addTexture(texture);
-                sprites = sprites.mid(perSheet);
+                sprites = subList(sprites, perSheet);
             }
         }
         if (!sprites.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "packer/AbortJob.h"
 #include "packer/AlgorithmParameter.h"
+#include "qrv_tools/core/CheckedList.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/OrderedBlockingMap.h"
 #include "settings/AlgorithmSettings.h"
@@ -152,10 +153,10 @@ QList<int> AlgorithmMaxRects::heuristicsToTry(const AlgorithmParameter &paramete
 {
     const int heuristic = int(parameter.algoSettings()->maxRects()->heuristic());
     if (heuristic != AlgorithmMaxRectsSettingsEnums::Best)
-        return {heuristic};
-    return {AlgorithmMaxRectsSettingsEnums::ShortSideFit, AlgorithmMaxRectsSettingsEnums::LongSideFit,
-            AlgorithmMaxRectsSettingsEnums::AreaFit, AlgorithmMaxRectsSettingsEnums::BottomLeft,
-            AlgorithmMaxRectsSettingsEnums::ContactPoint};
+        return listOf({heuristic});
+    return listOf<int>({AlgorithmMaxRectsSettingsEnums::ShortSideFit, AlgorithmMaxRectsSettingsEnums::LongSideFit,
+                        AlgorithmMaxRectsSettingsEnums::AreaFit, AlgorithmMaxRectsSettingsEnums::BottomLeft,
+                        AlgorithmMaxRectsSettingsEnums::ContactPoint});
 }
 
 std::vector<BinRect> AlgorithmMaxRects::packWithHeuristic(int heuristic, const QList<QSharedPointer<Sprite>> &sprites,

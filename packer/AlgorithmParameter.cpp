@@ -151,7 +151,8 @@ GLogStream operator<<(GLogStream stream, const AlgorithmParameter &parameter)
     stream << "AlgorithmParameter = {";
     stream.addIndent(QStringLiteral("    "));
     stream.newLine();
-    for (const QSharedPointer<Sprite> &sprite : parameter.sprites())
+    const QList<QSharedPointer<Sprite>> sprites = parameter.sprites();
+    for (const QSharedPointer<Sprite> &sprite : sprites)
         stream << sprite->source()->fullName();
     stream.newLine() << "mAllowRotation=" << parameter.allowRotation();
     stream.newLine() << "mForceSquared=" << parameter.forceSquared();

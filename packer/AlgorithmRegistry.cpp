@@ -31,7 +31,8 @@ void AlgorithmRegistry::add(Algorithm *algorithm)
 
 const Algorithm *findAlgorithm(const AlgorithmRegistry &registry, int id)
 {
-    for (const Algorithm *algorithm : registry.algorithms()) {
+    const QList<Algorithm *> algorithms = registry.algorithms();
+    for (const Algorithm *algorithm : algorithms) {
         if (algorithm->id() == id)
             return algorithm;
     }
@@ -40,7 +41,8 @@ const Algorithm *findAlgorithm(const AlgorithmRegistry &registry, int id)
 
 const Algorithm *requireAlgorithm(const AlgorithmRegistry &registry, const QString &name)
 {
-    for (const Algorithm *algorithm : registry.algorithms()) {
+    const QList<Algorithm *> algorithms = registry.algorithms();
+    for (const Algorithm *algorithm : algorithms) {
         if (algorithm->name() == name)
             return algorithm;
     }

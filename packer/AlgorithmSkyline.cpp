@@ -81,7 +81,8 @@ std::vector<BinRect> AlgorithmSkyline::packBins(IAbortCheck *abortCheck, const A
         return {};
     const SpriteSizeWithPadding padded(parameter.shapePadding());
     std::vector<QSize> sizes;
-    for (const QSharedPointer<Sprite> &sprite : parameter.sprites()) {
+    const QList<QSharedPointer<Sprite>> sprites = parameter.sprites();
+    for (const QSharedPointer<Sprite> &sprite : sprites) {
         if (!sprite->image().isNull())
             sizes.push_back(padded(sprite));
     }

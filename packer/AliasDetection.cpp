@@ -84,7 +84,8 @@ SpriteList transferAliases(const SpriteList &masters1x, const SpriteList &scaled
     result.reserve(masters1x.size());
     for (const QSharedPointer<Sprite> &m : masters1x) {
         const QSharedPointer<Sprite> sm = spriteWithId(byId, m->sourceId());
-        for (const QSharedPointer<Sprite> &a : m->aliases())
+        const QList<QSharedPointer<Sprite>> aliases = m->aliases();
+        for (const QSharedPointer<Sprite> &a : aliases)
             sm->addAlias(spriteWithId(byId, a->sourceId()));
         result.append(sm);
     }

@@ -1,5 +1,6 @@
 #include "packer/InputFileWatchState.h"
 
+#include "qrv_tools/core/CheckedList.h"
 #include "qrv_tools/core/DirectoryScanner.h"
 #include "qrv_tools/core/WorkerPool.h"
 
@@ -18,9 +19,9 @@ void InputFileWatchState::updatePaths(const SheetPaths &sheetPaths)
     // A marker never equals a walked list (empty or starting with a heading), so the next
     // refresh reports the change.
     if (sheetPaths.keys() == mSheetPaths.keys())
-        mLines = QStringList{QStringLiteral("[[ file names changed ]]")};
+        mLines = listOf({QStringLiteral("[[ file names changed ]]")});
     else
-        mLines = QStringList{QStringLiteral("[[ sheets changed ]]")};
+        mLines = listOf({QStringLiteral("[[ sheets changed ]]")});
     mSheetPaths = sheetPaths;
 }
 

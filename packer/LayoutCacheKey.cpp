@@ -85,7 +85,8 @@ QList<QSize> collectUntrimmedSizes(const QList<QSharedPointer<Sprite>> &sprites)
     sizes.reserve(sprites.size());
     for (const QSharedPointer<Sprite> &sprite : sprites) {
         sizes.append(sprite->untrimmedSize());
-        for (const QSharedPointer<Sprite> &alias : sprite->aliases())
+        const QList<QSharedPointer<Sprite>> aliases = sprite->aliases();
+        for (const QSharedPointer<Sprite> &alias : aliases)
             sizes.append(alias->untrimmedSize());
     }
     return sizes;
@@ -116,7 +117,8 @@ LayoutCacheKeyPtr createLayoutCacheKey(int algorithmId, const AlgorithmParameter
         const QSize size = sprite->image().size();
         const QList<PolygonWithHoles> shapes = sprite->shapes();
         key->spriteFields.append(SpriteDataFields{size, false, sprite->sourceId(), shapes});
-        for (const QSharedPointer<Sprite> &alias : sprite->aliases())
+        const QList<QSharedPointer<Sprite>> aliases = sprite->aliases();
+        for (const QSharedPointer<Sprite> &alias : aliases)
             key->spriteFields.append(SpriteDataFields{size, true, alias->sourceId(), shapes});
     }
 

@@ -61,7 +61,8 @@ PackedSpritesById normalMapSpritesById(const PackedResult &result)
 {
     PackedSpritesById map;
     map.reserve(size_t(result.allSprites().size()));
-    for (const PackedSprite &p : result.sprites()) {
+    const QList<PackedSprite> sprites = result.sprites();
+    for (const PackedSprite &p : sprites) {
         const QSharedPointer<Sprite> sprite = p.sprite();
         if (!sprite || !sprite->normalMapSource())
             continue;
@@ -77,7 +78,8 @@ PackedSpritesById variantSpritesById(const SpritesById &spritesById, const Packe
     PackedSpritesById map;
     map.reserve(size_t(result1x.allSprites().size()));
     const double factor = scaleOf(variant) / scaleOf(result1x.variationParameters());
-    for (const PackedSprite &p : result1x.sprites()) {
+    const QList<PackedSprite> sprites = result1x.sprites();
+    for (const PackedSprite &p : sprites) {
         const int id = sourceIdOf(p);
         const QSharedPointer<Sprite> s = spriteWithId(spritesById, id);
         // A sprite missing from the variant is left out rather than drawn from nothing.
@@ -103,7 +105,8 @@ PackedResult transferLayout(const PackedResult &source, const PackedSpritesById 
         n.setShapePadding(parameters ? parameters->shapePadding() : 0);
         const QSize size = t.size();
         n.setSize(QSize(roundAwayFromZero(size.width() * factor), roundAwayFromZero(size.height() * factor)));
-        for (const PackedSprite &p : t.sprites()) {
+        const QList<PackedSprite> sprites = t.sprites();
+        for (const PackedSprite &p : sprites) {
             const auto it = replacements.find(sourceIdOf(p));
             if (it != replacements.end())
                 n.addSprite(it->second);

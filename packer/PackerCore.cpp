@@ -9,6 +9,7 @@
 #include "packer/SheetSizeCandidates.h"
 #include "packer/SpriteSorting.h"
 #include "packer/TextureSizeConstraints.h"
+#include "qrv_tools/core/CheckedList.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/FaultInjection.h"
 #include "qrv_tools/core/ILogListener.h"
@@ -49,7 +50,11 @@ QString variantExtension(const SettingsBase &settings, int variantIndex)
 
 QStringList toStringList(const StringList &list)
 {
-    return QStringList(list.begin(), list.end());
+    QStringList strings;
+    strings.reserve(qsizetype(list.size()));
+    for (const QString &string : list)
+        strings.append(string);
+    return strings;
 }
 
 float freeAreaTolerance(int freeSizeMode)
@@ -289,6 +294,7 @@ PackedResult PackerCore::finalizeResult(const PackedResult &source, int rotation
 void PackerCore::resetNonFittingSprites(QList<PackedSprite> &sprites, int rotationDirection,
                                         const SpritesById &spritesById) const
 {
+    detachList(sprites);
     for (PackedSprite &sprite : sprites) {
         const QSharedPointer<SpriteSource> source = sprite.source();
         sprite.setSprite(source ? spriteWithId(spritesById, source->nodeId()) : QSharedPointer<Sprite>());
@@ -369,6 +375,7 @@ PackedResult PackerCore::searchCandidateTable(IAbortCheck *abortCheck, ILogListe
         if (!best.isEmpty() && best.allSpritesFit())
             break;
         QList<QSize> sizes = found;
+        detachList(sizes);
         std::stable_sort(sizes.begin(), sizes.end(), compareCandidateSizes);
         if (parameter.sizeConstraints() != AlgorithmSettingsEnums::POT)
             prefetchTrials(abortCheck, algorithm, parameter, sizes);
@@ -407,7 +414,7 @@ PackedResult PackerCore::optimizeFreeSpace(IAbortCheck *abortCheck, ILogListener
     job.startResult = best;
     job.freeAreaTolerance = tolerance;
     job.core = this;
-    QList<PackJob> jobs{job, job};
+    QList<PackJob> jobs = listOf({job, job});
     jobs[1].shrinkHeightFirst = 1;
 
     // The two searches last as long as the whole search: the height-first one takes a thread of
@@ -493,7 +500,7 @@ PackedResult PackerCore::shrink(IAbortCheck *abortCheck, ILogListener *listener,
         // The next trial is one of few: after this one fails (lo = c) or succeeds (hi = c at
         // most), or the next step down. Packing them now keeps the idle cores busy; the loop
         // itself still tries exactly the sizes it would try alone.
-        QList<QSize> ahead{sizeOf(c)};
+        QList<QSize> ahead = listOf({sizeOf(c)});
         if (bisect) {
             for (const qint64 next : {shrinkHeight ? (hi + c + 1) / 2 : (c + hi) / 2,
                                       shrinkHeight ? (c + lo + 1) / 2 : (lo + c) / 2}) {
@@ -600,7 +607,8 @@ PackedResult PackerCore::packManualMultipack(IAbortCheck *abortCheck, ILogListen
 {
     QStringList sheetNames;
     std::unordered_map<QString, QList<QSharedPointer<Sprite>>> groups;
-    for (const QSharedPointer<Sprite> &sprite : parameter.sprites()) {
+    const QList<QSharedPointer<Sprite>> sprites = parameter.sprites();
+    for (const QSharedPointer<Sprite> &sprite : sprites) {
         const QString name = sprite->source()->sheetName();
         const auto [group, added] = groups.try_emplace(name);
         if (added)
@@ -683,7 +691,7 @@ PackedResult PackerCore::packAutoMultipack(IAbortCheck *abortCheck, ILogListener
         if (!search.result.nonFittingSprites().isEmpty())
             result.addTexture(search.texture.clone());
         else if (search.result.textures().size() == 1)
-            result.addTexture(search.result.textures().first());
+            result.addTexture(search.result.textures().constFirst());
     }
     result.setNonFittingSprites(first.nonFittingSprites());
     return result;

@@ -172,7 +172,8 @@ std::optional<PackerCore::SheetShape> PackerCore::bestSheetShape(IAbortCheck *ab
     const qint64 area = totalSpriteArea(parameter);
     const SpriteSizeWithPadding padded(parameter.shapePadding());
     qint64 widest = 1;
-    for (const QSharedPointer<Sprite> &sprite : parameter.sprites()) {
+    const QList<QSharedPointer<Sprite>> sprites = parameter.sprites();
+    for (const QSharedPointer<Sprite> &sprite : sprites) {
         const QSize size = padded(sprite);
         widest = qMax<qint64>(widest, parameter.allowRotation() ? qMin(size.width(), size.height()) : size.width());
     }
@@ -233,7 +234,7 @@ std::optional<PackerCore::SheetShape> PackerCore::bestSheetShape(IAbortCheck *ab
         const PackedResult &quickResult = trials[order[k]].result;
         if (!isComplete(quickResult))
             break;
-        const QSize found = quickResult.textures().first().size();
+        const QSize found = quickResult.textures().constFirst().size();
         QSize size;
         try {
             size = validateFixedTextureSize(squared ? QSize(found.width(), found.width()) : found, parameter);

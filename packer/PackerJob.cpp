@@ -8,6 +8,7 @@
 #include "packer/PackerJobWriter.h"
 #include "packer/SpriteOptimizerFunctions.h"
 #include "exporters/DataExporterInfo.h"
+#include "qrv_tools/core/CheckedList.h"
 #include "qrv_tools/core/DurableFile.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/FileTools.h"
@@ -312,12 +313,12 @@ void PackerJob::runState(bool &requeue)
             writeOutput();
         } else if (!mResults.isEmpty() && mAbortCheck->abortState() == 0) {
             // An aborted preview has been replaced; its layout would only flicker past.
-            emit newResultAvailable(mResults.last());
+            emit newResultAvailable(mResults.constLast());
             // The other variants are packed too, after the shown one: their problems would
             // otherwise only surface when publishing. A shared layout has the same sprites.
             if (variantCount() > 1 && !mSettings->forceIdenticalLayout()) {
-                mVariantProblems = QStringList(variantCount(), QString());
-                const int nonFitting = int(mResults.last().nonFittingSprites().size());
+                mVariantProblems = sizedList<QString>(variantCount());
+                const int nonFitting = int(mResults.constLast().nonFittingSprites().size());
                 if (nonFitting > 0 && mVariantIndex >= 0 && mVariantIndex < variantCount())
                     mVariantProblems[mVariantIndex] = tr("%n not fitting sprites", nullptr, nonFitting);
                 mNextVariantToCheck = 0;
@@ -641,7 +642,10 @@ void PackerJob::reportChangedFileNames(const QStringList &files)
                                        ? mExistingSingleSheetOutputs + mExistingLaterNumberedOutputs
                                        : mExistingNumberedOutputs;
     std::unordered_set<QString, QtKeyHash> known;
-    for (const QString &f : mExistingSheetFiles + mExistingDataFiles)
+    // Walked as a constant: a sum with one side empty shares the other, and walking it changeable
+    // would copy it unchecked.
+    const QStringList existing = mExistingSheetFiles + mExistingDataFiles;
+    for (const QString &f : existing)
         known.insert(QFileInfo(f).absoluteFilePath());
     QStringList stale;
     for (const QString &c : candidates) {

@@ -40,7 +40,6 @@ void PackerJobSprites::createSprites(SpriteFileTreeModel *model, const QSharedPo
     const auto &individualMap = settings->individualSpriteSettings();
     for (const QString &sheetName : model->sheetNames()) {
         const QList<SpriteImageNode *> nodes = model->sprites(sheetName);
-        mSources.reserve(mSources.size() + nodes.size());
         const SpriteSource::Individual defaults;
         for (SpriteImageNode *node : nodes) {
             if (node->isNormalMap())

@@ -43,7 +43,8 @@ quint64 largestFittingSpriteArea(const AlgorithmParameter &parameter, const QSiz
 {
     const SpriteSizeWithPadding padded(parameter.shapePadding());
     quint64 largest = 0;
-    for (const QSharedPointer<Sprite> &sprite : parameter.sprites()) {
+    const QList<QSharedPointer<Sprite>> sprites = parameter.sprites();
+    for (const QSharedPointer<Sprite> &sprite : sprites) {
         const QSize size = padded(sprite);
         if (size.width() < limit.width() && size.height() < limit.height())
             largest = qMax(largest, quint64(qint64(size.width()) * size.height()));
@@ -55,7 +56,8 @@ qint64 totalSpriteArea(const AlgorithmParameter &parameter)
 {
     const SpriteSizeWithPadding padded(parameter.shapePadding());
     qint64 total = 0;
-    for (const QSharedPointer<Sprite> &sprite : parameter.sprites()) {
+    const QList<QSharedPointer<Sprite>> sprites = parameter.sprites();
+    for (const QSharedPointer<Sprite> &sprite : sprites) {
         const QSize size = padded(sprite);
         total += qint64(size.width()) * size.height();
     }

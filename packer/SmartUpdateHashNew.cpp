@@ -5,6 +5,7 @@
 #include "packer/FileHashVisitor.h"
 #include "packer/JobSettings.h"
 #include "packer/SpriteSorting.h"
+#include "qrv_tools/core/CheckedList.h"
 #include "qrv_tools/core/FileStatus.h"
 #include "qrv_tools/core/OrderedBlockingMap.h"
 #include "qrv_tools/core/WorkerPool.h"
@@ -58,6 +59,8 @@ void SmartUpdateHashNew::collectFileData()
     mSpriteNames = visitor.names;
     sortNaturally(mSpriteNames);
     QStringList paths = visitor.filePaths;
+    // Qt's sort copies a shared list unchecked.
+    detachList(paths);
     paths.sort(Qt::CaseSensitive);
     // One status call per file, thousands of them: asked side by side, summed up in order.
     struct Entry

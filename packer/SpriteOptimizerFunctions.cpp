@@ -12,8 +12,10 @@
 #include "qrv_tools/core/GLogStream.h"
 #include "qrv_tools/core/MakeShared.h"
 #include "qrv_tools/lib_imageio/AlphaOperations.h"
+#include "qrv_tools/lib_imageio/ArgbPixels.h"
 #include "qrv_tools/lib_imageio/BackgroundMask.h"
 #include "qrv_tools/lib_imageio/ImageCopy.h"
+#include "qrv_tools/lib_imageio/ImageCreation.h"
 #include "qrv_tools/lib_imageio/ImageExtrude.h"
 #include "qrv_tools/lib_imageio/ImageTrim.h"
 #include "qrv_tools/lib_imageio/PixelFormatConversion.h"
@@ -42,9 +44,7 @@ int roundHalfUp(double v)
 
 QImage transparentBlock(int extrude)
 {
-    QImage image(2 * extrude + 1, 2 * extrude + 1, QImage::Format_ARGB32);
-    image.fill(0);
-    return image;
+    return newTransparentImage(2 * extrude + 1, 2 * extrude + 1);
 }
 
 } // namespace
@@ -239,7 +239,7 @@ void SpriteOptimizerFunctions::updateNormalMap(const QSharedPointer<Sprite> &spr
         QImage colour = src->image();
         if (g.heuristicMask())
             colour = applyHeuristicMaskFromBorder(colour);
-        normal = normal.convertToFormat(QImage::Format_ARGB32);
+        normal = convertedOrThrow(normal);
         transferTransparency(colour, normal);
     }
     if (mNormalMapsHaveAlpha && !outputFormatHasAlpha(mSettings->outputFormat()))

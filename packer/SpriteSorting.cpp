@@ -1,5 +1,6 @@
 #include "packer/SpriteSorting.h"
 
+#include "qrv_tools/core/CheckedList.h"
 #include "qrv_tools/core/NaturalCompare.h"
 #include "settings/SettingsEnums.h"
 #include "sprites/PackedSprite.h"
@@ -41,6 +42,7 @@ void sortSprites(QList<PackedSprite> &sprites, int sortBy, int order)
 {
     if (unsigned(sortBy) > unsigned(AlgorithmBasicSettingsEnums::Circumference))
         return;
+    detachList(sprites);
     const bool descending = order == AlgorithmBasicSettingsEnums::Descending;
     if (sortBy == AlgorithmBasicSettingsEnums::Best || sortBy == AlgorithmBasicSettingsEnums::Name) {
         std::stable_sort(sprites.begin(), sprites.end(), [descending](const PackedSprite &x, const PackedSprite &y) {
@@ -69,6 +71,7 @@ bool lessBySheetThenName(const PackedSprite &a, const PackedSprite &b)
 
 void sortBySheetThenName(QList<QSharedPointer<Sprite>> &sprites)
 {
+    detachList(sprites);
     std::stable_sort(sprites.begin(), sprites.end(),
                      [](const QSharedPointer<Sprite> &a, const QSharedPointer<Sprite> &b) {
                          return lessBySheetThenName(a, b);
@@ -77,12 +80,14 @@ void sortBySheetThenName(QList<QSharedPointer<Sprite>> &sprites)
 
 void sortBySheetThenName(QList<PackedSprite> &sprites)
 {
+    detachList(sprites);
     std::stable_sort(sprites.begin(), sprites.end(),
                      [](const PackedSprite &a, const PackedSprite &b) { return lessBySheetThenName(a, b); });
 }
 
 void sortNaturally(QStringList &names)
 {
+    detachList(names);
     std::sort(names.begin(), names.end(),
               [](const QString &a, const QString &b) { return naturalCompare(a, b) < 0; });
 }

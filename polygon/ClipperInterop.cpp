@@ -95,7 +95,8 @@ void polygonWithHolesToPaths(const PolygonWithHoles &polygon, Paths64 &outlines,
         polygonToPath(outline, path, kPathUnitsPerPixel);
         outlines.push_back(path);
     }
-    for (const QPolygon &hole : polygon.holes()) {
+    const QList<QPolygon> rings = polygon.holes();
+    for (const QPolygon &hole : rings) {
         if (hole.isEmpty())
             continue;
         polygonToPath(hole, path, kPathUnitsPerPixel);
@@ -105,7 +106,8 @@ void polygonWithHolesToPaths(const PolygonWithHoles &polygon, Paths64 &outlines,
 
 void spritePolygonsToPaths(const SpritePolygons &polygons, Paths64 &outlines, Paths64 &holes)
 {
-    for (const PolygonWithHoles &p : polygons.polygons())
+    const QList<PolygonWithHoles> list = polygons.polygons();
+    for (const PolygonWithHoles &p : list)
         polygonWithHolesToPaths(p, outlines, holes);
 }
 

@@ -3,6 +3,7 @@
 #include "polygon/PackableShape.h"
 #include "polygon/PolygonOptimizer.h"
 #include "polygon/TracerError.h"
+#include "qrv_tools/core/CheckedList.h"
 #include "qrv_tools/core/GLogStream.h"
 #include "qrv_tools/core/GLogServer.h"
 #include "qrv_tools/core/MakeShared.h"
@@ -83,9 +84,10 @@ void FreeList::placeSprite(const PackableShape *shape, const QPoint &position, i
     }
 
     const QList<QSharedPointer<FreeBlock>> pieces = splitBlock(*block, taken);
+    detachList(mBlocks);
     mBlocks.removeAll(block);
     mBlocks.append(pieces);
-    std::sort(mBlocks.begin(), mBlocks.end(), &FreeList::blockLess);
+    sortList(mBlocks, &FreeList::blockLess);
     mCurrent = nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "polygon/PolygonGeometry.h"
 #include "polygon/TracerError.h"
+#include "qrv_tools/core/CheckedList.h"
 
 #include <QLine>
 
@@ -48,10 +49,10 @@ QPolygon joinAtTouchingPoint(const QPolygon &a, const QPolygon &b)
                 continue;
             QPolygon result;
             result.reserve(m + n + 1);
-            result += a.mid(0, j);
-            result += b.mid(i);
-            result += b.mid(0, i + 1);
-            result += a.mid(j);
+            result += subList(a, 0, j);
+            result += subList(b, i);
+            result += subList(b, 0, i + 1);
+            result += subList(a, j);
             return result;
         }
     }
@@ -87,10 +88,10 @@ QPolygon bridgeHole(const QPolygon &a, const QPolygon &b, const QList<QPolygon> 
                 continue;
             QPolygon result;
             result.reserve(m + n + 2);
-            result += a.mid(0, i + 1);
-            result += b.mid(j);
-            result += b.mid(0, j + 1);
-            result += a.mid(i);
+            result += subList(a, 0, i + 1);
+            result += subList(b, j);
+            result += subList(b, 0, j + 1);
+            result += subList(a, i);
             return result;
         }
     }

@@ -39,7 +39,8 @@ void PackableShape::addCornerSquares(int e)
     bool bottomLeft = false;
     bool bottomRight = false;
     for (const PolygonWithHoles &polygon : polygons) {
-        for (const QPoint &p : polygon.outline()) {
+        const QPolygon outline = polygon.outline();
+        for (const QPoint &p : outline) {
             topLeft |= p == QPoint(0, 0);
             topRight |= p == QPoint(w, 0);
             bottomLeft |= p == QPoint(0, h);

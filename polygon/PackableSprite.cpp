@@ -1,6 +1,7 @@
 #include "polygon/PackableSprite.h"
 
 #include "polygon/PolygonWithHoles.h"
+#include "qrv_tools/core/CheckedList.h"
 #include "sprites/PolySprite.h"
 
 #include <algorithm>
@@ -95,7 +96,8 @@ PlacedRaster rasterizeShapes(const QList<PolygonWithHoles> &shapes)
     using namespace packable_sprite_detail;
     int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
     for (const PolygonWithHoles &shape : shapes) {
-        for (const QPoint &p : shape.outline()) {
+        const QPolygon outline = shape.outline();
+        for (const QPoint &p : outline) {
             minX = qMin(minX, p.x());
             minY = qMin(minY, p.y());
             maxX = qMax(maxX, p.x());
@@ -109,7 +111,7 @@ PlacedRaster rasterizeShapes(const QList<PolygonWithHoles> &shapes)
     result.raster = BitGrid(maxX - minX, maxY - minY);
     BitGrid &grid = result.raster;
     for (const PolygonWithHoles &shape : shapes) {
-        QList<QPolygon> rings{shape.outline()};
+        QList<QPolygon> rings = listOf({shape.outline()});
         rings += shape.holes();
         std::vector<double> crossings;
         for (int row = 0; row < grid.height(); ++row) {

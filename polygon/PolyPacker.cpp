@@ -2,6 +2,7 @@
 
 #include "packer/AbortJob.h"
 #include "polygon/PackableShape.h"
+#include "qrv_tools/core/CheckedList.h"
 #include "sprites/PolySprite.h"
 
 #include <algorithm>
@@ -111,7 +112,7 @@ void PolyPacker::pack(int width, int height)
 {
     reset(width, height);
     computeStartSize();
-    std::stable_sort(mToPack.begin(), mToPack.end(), [](const PackableShape *a, const PackableShape *b) {
+    stableSortList(mToPack, [](const PackableShape *a, const PackableShape *b) {
         return a->bounds().width() + a->bounds().height() < b->bounds().width() + b->bounds().height();
     });
     try {

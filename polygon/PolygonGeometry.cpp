@@ -5,6 +5,7 @@
 #include "polygon/PolygonGeometry.h"
 
 #include "polygon/PolygonWithHoles.h"
+#include "qrv_tools/core/CheckedList.h"
 
 namespace PolyGeom {
 
@@ -141,13 +142,13 @@ QList<QPolygon> splitAtDiagonal(const QPolygon &ring, int a, int b)
     const int hi = qMax(a, b);
     const int n = int(ring.size());
     if (hi - lo < 2 || lo < 0 || hi >= n)
-        return {ring};
-    QPolygon first = ring.mid(0, lo + 1);
-    first += ring.mid(hi);
-    const QPolygon second = ring.mid(lo, hi - lo + 1);
+        return listOf({ring});
+    QPolygon first = subList(ring, 0, lo + 1);
+    first += subList(ring, hi);
+    const QPolygon second = subList(ring, lo, hi - lo + 1);
     if (first.size() < 3 || second.size() < 3)
-        return {ring};
-    return {first, second};
+        return listOf({ring});
+    return listOf({first, second});
 }
 
 QList<QPolygon> slicePolygon(const QPolygon &ring)
@@ -162,5 +163,5 @@ QList<QPolygon> slicePolygon(const QPolygon &ring)
                 return pieces;
         }
     }
-    return {ring};
+    return listOf({ring});
 }

@@ -40,7 +40,8 @@ quint32 hashPolygonWithHoles(const PolygonWithHoles &polygon, quint32 seed)
             pointsHash = combine(pointsHash, pointHash(p));
     };
     fold(polygon.outline());
-    for (const QPolygon &hole : polygon.holes())
+    const QList<QPolygon> holes = polygon.holes();
+    for (const QPolygon &hole : holes)
         fold(hole);
     return quint32(sizeHash) ^ rotateLeft(quint32(pointsHash) ^ seed, 16);
 }

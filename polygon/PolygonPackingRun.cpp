@@ -28,7 +28,8 @@ QSharedPointer<Sprite> PolygonPackingRun::spriteHandle(const PolySprite *sprite)
 
 void PolygonPackingRun::prepareSprites()
 {
-    for (const QSharedPointer<Sprite> &sprite : mParameter.sprites()) {
+    const QList<QSharedPointer<Sprite>> sprites = mParameter.sprites();
+    for (const QSharedPointer<Sprite> &sprite : sprites) {
         if (sprite->shapes().isEmpty()) {
             //: %1 is a sprite name, %2 the support email address
             mListener->error(QObject::tr("Unable to pack '%1' (no shapes), please contact %2")
@@ -59,7 +60,8 @@ PackedResult PolygonPackingRun::run(PolygonSheetPacker &sheetPacker)
             break;
     }
     QList<PackedSprite> nonFitting;
-    for (const PolySprite *sprite : sheetPacker.unpackedSprites())
+    const QList<const PolySprite *> unpacked = sheetPacker.unpackedSprites();
+    for (const PolySprite *sprite : unpacked)
         nonFitting.append(PackedSprite(spriteHandle(sprite)));
     result.setNonFittingSprites(nonFitting);
     return result;

@@ -3,6 +3,7 @@
 #include "polygon/PolygonWithHoles.h"
 
 #include "polygon/PolygonHash.h"
+#include "qrv_tools/core/CheckedList.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -66,8 +67,8 @@ QPolygon rotatedToTopLeft(const QPolygon &ring)
         return ring;
     QPolygon result;
     result.reserve(n);
-    result += ring.mid(k);
-    result += ring.mid(0, k);
+    result += subList(ring, k);
+    result += subList(ring, 0, k);
     return result;
 }
 
@@ -151,17 +152,23 @@ QList<QPoint> PolygonWithHoles::uniqueVertices() const
 
 void PolygonWithHoles::translate(int dx, int dy)
 {
+    // Qt's translate changes a shared polygon by copying it unchecked.
+    detachList(mOutline);
     mOutline.translate(dx, dy);
-    for (QPolygon &hole : mHoles)
+    detachList(mHoles);
+    for (QPolygon &hole : mHoles) {
+        detachList(hole);
         hole.translate(dx, dy);
+    }
 }
 
 void PolygonWithHoles::canonicalize()
 {
     mOutline = rotatedToTopLeft(mOutline);
+    detachList(mHoles);
     for (QPolygon &hole : mHoles)
         hole = rotatedToTopLeft(hole);
-    std::sort(mHoles.begin(), mHoles.end(), holeLessThan);
+    sortList(mHoles, holeLessThan);
 }
 
 quint32 PolygonWithHoles::hash(quint32 seed) const

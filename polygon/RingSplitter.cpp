@@ -6,6 +6,7 @@
 #include "polygon/PolygonGeometry.h"
 #include "polygon/PolygonWithHoles.h"
 #include "polygon/TracerError.h"
+#include "qrv_tools/core/CheckedList.h"
 
 #include <QLine>
 
@@ -104,10 +105,10 @@ QList<RingSplitter::Node *> RingSplitter::nextCycle()
         // Splitting keeps every vertex balanced, so a node on a walk always has a way out.
         if (current->edges.isEmpty())
             throw TracerError(QStringLiteral("Ring splitter met an open path"));
-        current = current->edges.first();
+        current = current->edges.constFirst();
     }
     const int m = walk.last()->mark;
-    return walk.mid(m);
+    return subList(walk, m);
 }
 
 QPolygon RingSplitter::takeCycle(const QList<Node *> &cycle)

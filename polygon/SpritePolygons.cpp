@@ -1,6 +1,7 @@
 // List operations over the regions of one sprite.
 
 #include "polygon/SpritePolygons.h"
+#include "qrv_tools/core/CheckedList.h"
 
 #include <algorithm>
 
@@ -14,6 +15,7 @@ int SpritePolygons::vertexCount(const QList<PolygonWithHoles> &polygons)
 
 void SpritePolygons::translate(int dx, int dy)
 {
+    detachList(mPolygons);
     for (PolygonWithHoles &p : mPolygons)
         p.translate(dx, dy);
 }
@@ -28,7 +30,8 @@ QRect SpritePolygons::boundingRect() const
 
 void SpritePolygons::canonicalize()
 {
+    detachList(mPolygons);
     for (PolygonWithHoles &p : mPolygons)
         p.canonicalize();
-    std::sort(mPolygons.begin(), mPolygons.end(), polygonWithHolesLessThan);
+    sortList(mPolygons, polygonWithHolesLessThan);
 }

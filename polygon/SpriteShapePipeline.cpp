@@ -8,6 +8,7 @@
 #include "polygon/RingSplitter.h"
 #include "polygon/SpritePolygons.h"
 #include "polygon/TracerError.h"
+#include "qrv_tools/core/CheckedList.h"
 
 #include <cmath>
 
@@ -61,7 +62,7 @@ void SpritePolygons::closeGaps(int distance)
     using namespace SpriteShapePipelineDetail;
     if (mPolygons.isEmpty())
         return;
-    const QSize size = mPolygons.first().size();
+    const QSize size = mPolygons.constFirst().size();
     const Paths64 before = allRings(mPolygons);
     Paths64 closed;
     closingOffset(before, closed, distance);
@@ -80,11 +81,13 @@ void SpritePolygons::optimizeEach(int tolerance)
 {
     PolygonOptimizer optimizer;
     const bool pixelPass = !mPixelPassDone;
+    detachList(mPolygons);
     for (PolygonWithHoles &polygon : mPolygons) {
         const QSize size = polygon.size();
         const QPolygon outline = optimizer.optimize(polygon.outline(), size, tolerance, pixelPass);
         QList<QPolygon> holes;
-        for (const QPolygon &hole : polygon.holes()) {
+        const QList<QPolygon> oldHoles = polygon.holes();
+        for (const QPolygon &hole : oldHoles) {
             const QPolygon h = optimizer.optimize(hole, size, tolerance, pixelPass);
             if (!h.isEmpty())
                 holes.append(h);
@@ -99,7 +102,7 @@ void SpritePolygons::normalize()
     using namespace SpriteShapePipelineDetail;
     if (mPolygons.isEmpty())
         return;
-    const QSize size = mPolygons.first().size();
+    const QSize size = mPolygons.constFirst().size();
     Paths64 flat;
     requireClipped(intersectPositive(allRings(mPolygons), Paths64{clipRectangle(mPolygons)}, flat));
     Paths64 rings;

@@ -2,6 +2,7 @@
 
 #include "polygon/PolygonGeometry.h"
 #include "polygon/TracerError.h"
+#include "qrv_tools/core/CheckedList.h"
 
 #include <QMatrix4x4>
 
@@ -43,7 +44,7 @@ QLine TriangulationRefiner::normalizedEdge(const QPoint &a, const QPoint &b)
 TriangulationRefiner::TriangulationRefiner(const QList<Triangle> &triangles)
     : mTriangles(triangles)
 {
-    mTriangles.detach();
+    detachList(mTriangles);
     // The triangles of every edge in the order met.
     std::unordered_map<QLine, std::vector<Triangle *>, QtKeyHash> edges;
     edges.reserve(size_t(mTriangles.size()) * 3);

@@ -6,6 +6,7 @@
 #include "polygon/SpritePolygons.h"
 #include "polygon/TracerError.h"
 #include "polygon/TriangulationRefiner.h"
+#include "qrv_tools/core/CheckedList.h"
 
 #include <QLine>
 
@@ -45,6 +46,7 @@ Triangulation TriangulatorEC::triangulate(const PolygonWithHoles &polygon)
     TriangulationRefiner refiner(mTriangles);
     refiner.refineTriangulation();
     mTriangles = refiner.triangles();
+    detachList(mTriangles);
     for (Triangle &t : mTriangles)
         t.makePositive();
     return Triangulation(mTriangles);
@@ -64,8 +66,8 @@ void TriangulatorEC::buildNeighbours(const QPolygon &p)
 
 QPolygon TriangulatorEC::rotateStartBy3(const QPolygon &polygon)
 {
-    QPolygon result = polygon.mid(3);
-    result += polygon.mid(0, 3);
+    QPolygon result = subList(polygon, 3);
+    result += subList(polygon, 0, 3);
     return result;
 }
 

@@ -136,7 +136,7 @@ void Settings::removeFiles(const QString &sheetName, const QStringList &paths)
 QStringList Settings::inputFiles() const
 {
     QStringList result;
-    for (const SpriteSheetPtr &sheet : fileLists()->entries())
+    for (const SpriteSheetPtr &sheet : std::as_const(fileLists()->entries()))
         result += sheet->files()->values();
     return result;
 }

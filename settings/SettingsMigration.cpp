@@ -184,7 +184,7 @@ void SettingsReaderWriter::migratePixiJs(Settings &settings)
     if (!resetPivots)
         return;
     settings.globalSpriteSettings()->setDefaultPivotPoint(QPointF(0, 0));
-    for (const IndividualSpriteSettingsPtr &sprite : settings.individualSpriteSettings()->entries())
+    for (const IndividualSpriteSettingsPtr &sprite : std::as_const(settings.individualSpriteSettings()->entries()))
         sprite->setPivotPoint(QPointF(0, 0));
 }
 
@@ -259,6 +259,6 @@ void SettingsReaderWriter::replaceInFileNames(Settings &settings, const QString 
     if (oldText.isEmpty())
         return;
     settings.setTextureFileName(GFileName(replaceInPath(settings.textureFileName().path(), oldText, newText)));
-    for (const DataFilePtr &file : settings.dataFileNames()->entries())
+    for (const DataFilePtr &file : std::as_const(settings.dataFileNames()->entries()))
         file->setName(GFileName(replaceInPath(file->name().path(), oldText, newText)));
 }

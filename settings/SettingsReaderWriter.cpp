@@ -104,7 +104,7 @@ void SettingsReaderWriter::readSettings(const XmlDataReader &root, Settings &set
 void SettingsReaderWriter::replaceEmptyFileNames(Settings &settings, const QDir &projectDir)
 {
     const QString folder = projectDir.absolutePath();
-    for (const SpriteSheetPtr &sheet : settings.fileLists()->entries()) {
+    for (const SpriteSheetPtr &sheet : std::as_const(settings.fileLists()->entries())) {
         const FilenameListPtr &files = sheet->files();
         for (int i = 0; i < files->size(); ++i) {
             if (files->at(i).isEmpty())

@@ -1,5 +1,7 @@
 #include "settings/VariantMaths.h"
 
+#include "qrv_tools/core/CheckedList.h"
+
 #include <cmath>
 
 double clampedSpriteScale(double scale)
@@ -15,7 +17,7 @@ double clampedSpriteScale(double scale)
 unsigned int variantBaseFactor(int commonDivisorX, int commonDivisorY, const QList<VariantScale> &variants,
                                double clampedScale)
 {
-    QList<double> divisors{double(commonDivisorX), double(commonDivisorY)};
+    QList<double> divisors = listOf({double(commonDivisorX), double(commonDivisorY)});
     for (const VariantScale &v : variants) {
         if (!v.acceptFractionalValues)
             divisors.append(1.0 / (v.scale * clampedScale));

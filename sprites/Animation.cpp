@@ -2,10 +2,11 @@
 
 #include "sprites/Animation.h"
 
+#include "qrv_tools/core/CheckedList.h"
+
 #include <algorithm>
 
 void Animation::sortFrames()
 {
-    std::sort(mFrames.begin(), mFrames.end(),
-              [](const AnimationFrame &a, const AnimationFrame &b) { return a.index() < b.index(); });
+    sortList(mFrames, [](const AnimationFrame &a, const AnimationFrame &b) { return a.index() < b.index(); });
 }

@@ -2,6 +2,8 @@
 
 #include "sprites/NinePatch.h"
 
+#include "qrv_tools/lib_imageio/ArgbPixels.h"
+#include "qrv_tools/lib_imageio/ImageCopy.h"
 #include "sprites/ImageFileSuffix.h"
 
 namespace {
@@ -17,7 +19,7 @@ QImage asArgb32(const QImage &image)
     case QImage::Format_RGB32:
         return image;
     default:
-        return image.convertToFormat(QImage::Format_ARGB32);
+        return convertedOrThrow(image);
     }
 }
 
@@ -91,7 +93,7 @@ NinePatch decodeNinePatch(const QImage &source)
     if (source.width() <= 2 || source.height() <= 2)
         return result;
     const QImage image = asArgb32(source);
-    result.image = image.copy(image.rect().adjusted(1, 1, -1, -1));
+    result.image = copyImageArea(image, image.rect().adjusted(1, 1, -1, -1));
     const Run sx = findBlackRunInRow(image, 0);
     const Run sy = findBlackRunInColumn(image, 0);
     result.stretchRect = QRect(sx.start, sy.start, sx.end - sx.start, sy.end - sy.start);

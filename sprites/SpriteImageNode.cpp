@@ -2,6 +2,7 @@
 
 #include "sprites/SpriteImageNode.h"
 
+#include "qrv_tools/lib_imageio/ArgbPixels.h"
 #include "sprites/NinePatch.h"
 
 #include <QCryptographicHash>
@@ -25,7 +26,7 @@ void SpriteImageNode::setImage(const QImage &image)
 {
     const QImage argb = (image.isNull() || image.format() == QImage::Format_ARGB32)
                             ? image
-                            : image.convertToFormat(QImage::Format_ARGB32);
+                            : convertedOrThrow(image);
     mIsNinePatch = ::isNinePatch(name(), argb);
     if (mIsNinePatch) {
         const NinePatch patch = decodeNinePatch(argb);

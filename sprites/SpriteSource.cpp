@@ -3,6 +3,7 @@
 #include "sprites/SpriteSource.h"
 
 #include "qrv_tools/lib_imageio/AlphaOperations.h"
+#include "qrv_tools/lib_imageio/ImageCopy.h"
 #include "settings/IndividualSpriteSettings.h"
 #include "sprites/SpriteImageNode.h"
 
@@ -23,7 +24,7 @@ SpriteSource::SpriteSource(const SpriteImageNode &node, const Individual &settin
         mScale9Paddings = settings.scale9Paddings;
         mScale9FromFile = settings.scale9FromFile;
         if (mScale9FromFile)
-            mImage = mImage.copy(mImage.rect().adjusted(1, 1, -1, -1));
+            mImage = copyImageArea(mImage, mImage.rect().adjusted(1, 1, -1, -1));
     }
     mSize = mImage.size();
     mIsSolid = isImageSolid(mImage);

@@ -141,7 +141,7 @@ void AnimationPreviewScene::rebuildFrames(const QList<TreeItem *> &selected)
     }
     qDeleteAll(previous);
     if (!mFrames.isEmpty())
-        mFrames.first()->show();
+        mFrames.constFirst()->show();
     mTimer.stop();
     mTimer.start();
     emit animationPlaying(true);

@@ -205,7 +205,7 @@ void ScalingVariantsDialog::selectMatchingPreset()
     const AutoSDSettingsListPtr &variants = mSettings->autoSDSettings();
     int match = int(mPresets.size()) - 1;
     for (int i = 0; i < mPresets.size(); ++i) {
-        const VariantPreset &preset = mPresets[i];
+        const VariantPreset &preset = mPresets.at(i);
         if (preset.variants.size() != variants->size()
             || preset.forceIdenticalLayout != mSettings->forceIdenticalLayout())
             continue;
@@ -297,7 +297,7 @@ void ScalingVariantsDialog::applyButtonClicked()
     const int index = mPresetComboBox->currentData().toInt(&ok);
     if (!ok || index < 0 || index >= mPresets.size())
         return;
-    const VariantPreset preset = mPresets[index];
+    const VariantPreset preset = mPresets.at(index);
     if (preset.variants.isEmpty())
         return;
     // A format's preset may name a variant the project refuses; nothing is replaced then.

@@ -107,7 +107,7 @@ void ScalingVariantsList::rebuild()
     mFooter->show();
     mRowLayout->addStretch();
     if (!mRows.isEmpty())
-        setTabOrder(mRows.last()->deleteButton(), mAddButton);
+        setTabOrder(mRows.constLast()->deleteButton(), mAddButton);
 
     const bool identical = mSettings->forceIdenticalLayout();
     for (ScalingVariantWidget *row : std::as_const(mRows))
@@ -130,7 +130,7 @@ void ScalingVariantsList::addItem()
     mSettings->autoSDSettings()->append(variant);
     rebuild();
     if (!mRows.isEmpty())
-        mRows.last()->setFocus();
+        mRows.constLast()->setFocus();
 }
 
 void ScalingVariantsList::deleteVariant(int index)

@@ -285,7 +285,7 @@ void SpriteSettingsPropertyAdapter::setPivotFromNormalized(const QPointF &pivot)
 {
     const double rx = roundTo(pivot.x(), 8);
     const double ry = roundTo(pivot.y(), 8);
-    PropertyEnumElement element = adapterDescriptions().preset->elements().first();
+    PropertyEnumElement element = adapterDescriptions().preset->elements().constFirst();
     for (const PivotPresetPosition &p : pivotPresetPositions) {
         if (p.position.x() == rx && p.position.y() == ry) {
             element = adapterDescriptions().preset->element(QString::fromLatin1(p.name));

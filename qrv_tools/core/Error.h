@@ -57,6 +57,7 @@ class OutOfMemoryError : public Error
 {
 public:
     OutOfMemoryError() : Error(QStringLiteral("Out of memory")) {}
+    explicit OutOfMemoryError(const QString &message) : Error(message) {}
 };
 
 class Warning : public Error

@@ -1,5 +1,6 @@
 #include "qrv_tools/core/FileTools.h"
 
+#include "qrv_tools/core/CheckedList.h"
 #include "qrv_tools/core/DirectoryScanner.h"
 #include "qrv_tools/core/DurableFile.h"
 #include "qrv_tools/core/Error.h"
@@ -165,7 +166,7 @@ QStringList FileTools::expandFileList(const QStringList &paths, const QStringLis
 {
     QStringList work = paths;
     // Beside each entry, the canonical folders the walk went through to reach it.
-    QList<QStringList> walkChains(work.size());
+    QList<QStringList> walkChains = sizedList<QStringList>(work.size());
     QStringList result;
     for (qsizetype i = 0; i < work.size(); ++i) {
         const QString entry = work.at(i);

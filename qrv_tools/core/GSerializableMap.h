@@ -3,6 +3,7 @@
 // Keys whose values render identically share one value element, which keeps project files
 // short when many sprites carry the same settings; reading gives every key its own object.
 
+#include "qrv_tools/core/CheckedList.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/SerializableItemTraits.h"
 #include "qrv_tools/core/StdHash.h"
@@ -65,7 +66,7 @@ public:
             const QString text = it.value()->serializeToXmlString(writer.baseDirectory());
             const auto [found, added] = groupOfText.try_emplace(text, groups.size());
             if (added)
-                groups.append({it.key()});
+                groups.append(listOf({it.key()}));
             else
                 groups[found->second].append(it.key());
         }

@@ -140,7 +140,8 @@ void applyJournal(const QByteArray &content)
                 staged.append({temporary, final});
         } else if (record.value(QLatin1String("commit")).toBool()) {
             committed = true;
-            for (const QJsonValue &v : record.value(QLatin1String("obsolete")).toArray())
+            const QJsonArray names = record.value(QLatin1String("obsolete")).toArray();
+            for (const QJsonValue &v : names)
                 obsolete.append(v.toString());
         }
     }

@@ -88,7 +88,7 @@ bool isImageSolid(const QImage &image)
 {
     if (!image.hasAlphaChannel())
         return true;
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const QImage argb = convertedOrThrow(image);
     for (int y = 0; y < argb.height(); ++y) {
         const quint32 *line = reinterpret_cast<const quint32 *>(argb.constScanLine(y));
         for (int x = 0; x < argb.width(); ++x)

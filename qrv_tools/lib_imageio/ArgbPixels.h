@@ -8,6 +8,19 @@
 
 #include <algorithm>
 
+// image in format: image itself when it is in that format or null. Throws OutOfMemoryError when
+// the conversion cannot be allocated: Qt then hands back a null image, whose rows a loop reads
+// as none, or crashes on.
+inline QImage convertedOrThrow(const QImage &image, QImage::Format format = QImage::Format_ARGB32)
+{
+    if (image.isNull() || image.format() == format)
+        return image;
+    QImage converted = image.convertToFormat(format);
+    if (converted.isNull())
+        throw OutOfMemoryError();
+    return converted;
+}
+
 // Converts image to Format_ARGB32 in place and replaces every pixel word p by f(p). Throws
 // OutOfMemoryError when the image has rows but its pixel memory cannot be obtained.
 template<typename F>
@@ -30,7 +43,9 @@ template<typename F>
 void rewriteAgainstReference(QImage &target, const QImage &reference, F f)
 {
     target.convertTo(QImage::Format_ARGB32);
-    const QImage ref = reference.convertToFormat(QImage::Format_ARGB32);
+    if (target.height() > 0 && !target.bits())
+        throw OutOfMemoryError();
+    const QImage ref = convertedOrThrow(reference);
     // Clipped to both: a smaller reference must not be read past its end.
     const int w = std::min(ref.width(), target.width());
     const int h = std::min(ref.height(), target.height());

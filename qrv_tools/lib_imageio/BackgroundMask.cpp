@@ -1,5 +1,7 @@
 #include "qrv_tools/lib_imageio/BackgroundMask.h"
 
+#include "qrv_tools/lib_imageio/ArgbPixels.h"
+
 #include <vector>
 
 namespace {
@@ -86,7 +88,7 @@ bool hasUniformBackground(const QImage &image)
 {
     if (image.width() == 0 || image.height() == 0)
         return false;
-    return detectBackgroundColor(image.convertToFormat(QImage::Format_ARGB32)).unambiguous;
+    return detectBackgroundColor(convertedOrThrow(image)).unambiguous;
 }
 
 QImage applyHeuristicMask(QImage image, bool wholeImage)

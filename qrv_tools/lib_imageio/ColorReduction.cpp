@@ -1,5 +1,6 @@
 #include "qrv_tools/lib_imageio/ColorReduction.h"
 
+#include "qrv_tools/core/CheckedList.h"
 #include "qrv_tools/core/Error.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ QImage reduceImageColors(const QImage &image)
         throw OutOfMemoryError();
     indexed.setDotsPerMeterX(image.dotsPerMeterX());
     indexed.setDotsPerMeterY(image.dotsPerMeterY());
-    QList<QRgb> table(qsizetype(map.size()));
+    QList<QRgb> table = sizedList<QRgb>(qsizetype(map.size()));
     for (const auto &[colour, index] : map)
         table[index] = colour;
     indexed.setColorTable(table);

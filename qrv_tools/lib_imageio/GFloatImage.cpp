@@ -1,11 +1,13 @@
 #include "qrv_tools/lib_imageio/GFloatImage.h"
 
+#include "qrv_tools/lib_imageio/ArgbPixels.h"
+
 GFloatImage::GFloatImage(const QImage &image, bool premultiplied)
     : mWidth(image.width())
     , mHeight(image.height())
     , mPixels(std::make_unique<float[]>(size_t(4) * size_t(image.width()) * size_t(image.height())))
 {
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const QImage argb = convertedOrThrow(image);
     for (int y = 0; y < mHeight; ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
         float *out = pixelData(0, y);

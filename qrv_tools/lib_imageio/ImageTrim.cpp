@@ -1,5 +1,6 @@
 #include "qrv_tools/lib_imageio/ImageTrim.h"
 
+#include "qrv_tools/lib_imageio/ArgbPixels.h"
 #include "qrv_tools/lib_imageio/ImageCopy.h"
 #include "qrv_tools/lib_imageio/ImageCreation.h"
 
@@ -126,5 +127,5 @@ QImage padToDivisors(QImage image, int divisorX, int divisorY, int anchor)
 
 QRect opaqueBoundingRect(const QImage &image, int threshold)
 {
-    return keptBounds(image.convertToFormat(QImage::Format_ARGB32), threshold + 1);
+    return keptBounds(convertedOrThrow(image), threshold + 1);
 }

@@ -1,5 +1,7 @@
 #include "qrv_tools/lib_imageio/NormalMapDetection.h"
 
+#include "qrv_tools/lib_imageio/ArgbPixels.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -20,7 +22,7 @@ bool isNormalMap(const QImage &image)
     // Palette and grey images would otherwise be read as raw bytes and misjudged.
     const QImage argb = image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGB32
         ? image
-        : image.convertToFormat(QImage::Format_ARGB32);
+        : convertedOrThrow(image);
     qint64 signedCount = 0;
     qint64 unsignedCount = 0;
     for (int y = 0; y < argb.height(); ++y) {

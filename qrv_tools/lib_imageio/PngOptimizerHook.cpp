@@ -1,6 +1,7 @@
 #include "qrv_tools/lib_imageio/PngOptimizerHook.h"
 
 #include "qrv_tools/core/AbortCheck.h"
+#include "qrv_tools/core/CheckedList.h"
 #include "qrv_tools/lib_imageio/PngEncoder.h"
 
 #include <QMutex>
@@ -45,7 +46,7 @@ PngOptimizerSettings pngOptimizerSettingsForLevel(int level, bool indexed,
         s.iterationsLarge = step;
     }
     s.keepColorType = indexed;
-    s.keepChunks = {QStringLiteral("pHYs")};
+    s.keepChunks = listOf({QStringLiteral("pHYs")});
     s.threadPool = pngThreadPool();
     if (abortCheck)
         s.cancel = [abortCheck] { return abortCheck->abortState() != 0; };

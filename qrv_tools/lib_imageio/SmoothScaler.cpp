@@ -127,7 +127,7 @@ QImage SmoothScaler::scaleImageSmooth(QImage source, int dw, int dh)
     const QImage src = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage target(dw, dh, QImage::Format_ARGB32_Premultiplied);
     if (src.isNull() || target.isNull())
-        throw Error(QStringLiteral("Not enough memory to scale image."));
+        throw OutOfMemoryError(QStringLiteral("Not enough memory to scale image."));
 
     const qsizetype srcStride = src.bytesPerLine() / 4;
     const quint32 *srcBits = reinterpret_cast<const quint32 *>(src.constBits());

@@ -1,6 +1,7 @@
 #include "qrv_tools/lib_imageio/SpriteScaling.h"
 
 #include "qrv_tools/core/Error.h"
+#include "qrv_tools/lib_imageio/ArgbPixels.h"
 #include "qrv_tools/lib_imageio/Hq2xFilter.h"
 #include "qrv_tools/lib_imageio/ImageCreation.h"
 #include "qrv_tools/lib_imageio/ImageTrim.h"
@@ -32,12 +33,15 @@ template<int Factor, typename Emit>
 QImage magnify(const QImage &source, Emit writeBlock)
 {
     // Palette or grey sprites would otherwise be compared and copied as raw bytes.
-    const QImage src = source.convertToFormat(QImage::Format_ARGB32);
+    const QImage src = convertedOrThrow(source);
     const int w = src.width();
     const int h = src.height();
     QImage out(w * Factor, h * Factor, QImage::Format_ARGB32);
-    if (out.isNull())
+    if (out.isNull()) {
+        if (w > 0 && h > 0)
+            throw OutOfMemoryError();
         return out;
+    }
     for (int y = 0; y < h; ++y) {
         const quint32 *rows[3] = {line(src, std::max(y - 1, 0)), line(src, y), line(src, std::min(y + 1, h - 1))};
         quint32 *outRows[Factor];
@@ -119,7 +123,7 @@ QImage scaleEagle2x(const QImage &image)
 
 QImage scaleHq2x(const QImage &image)
 {
-    const QImage src = image.convertToFormat(QImage::Format_ARGB32);
+    const QImage src = convertedOrThrow(image);
     const int w = src.width();
     const int h = src.height();
     QImage out = newTransparentImage(2 * w, 2 * h);
@@ -182,6 +186,8 @@ QImage scaleSprite(QImage image, double factor, int scaleMode, QSize maxSize)
         break;
     case Fast:
         result = image.scaled(targetWidth, targetHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        if (result.isNull() && !image.isNull())
+            throw OutOfMemoryError();
         break;
     case Scale2x:
         result = scale2x(image);
@@ -201,5 +207,5 @@ QImage scaleSprite(QImage image, double factor, int scaleMode, QSize maxSize)
     default:
         break;
     }
-    return result.convertToFormat(QImage::Format_ARGB32);
+    return convertedOrThrow(result);
 }

@@ -59,10 +59,10 @@ GIntEditRange::GIntEditRange(int minimum, int maximum, int firstRate, int second
     for (int i = 0; i < size1; ++i)
         mValues.append(editRangeEntry(minimum + i * rise1 / size1, minimum, maximum));
     // An empty first segment starts the second at the minimum.
-    const qint64 start2 = size1 > 0 ? qint64(secondRate) + mValues.last() : qint64(minimum);
+    const qint64 start2 = size1 > 0 ? qint64(secondRate) + mValues.constLast() : qint64(minimum);
     for (int j = 0; j < size2; ++j)
         mValues.append(editRangeEntry(start2 + j * rise2 / size2, minimum, maximum));
-    const qint64 last = mValues.isEmpty() ? qint64(minimum) : qint64(mValues.last());
+    const qint64 last = mValues.isEmpty() ? qint64(minimum) : qint64(mValues.constLast());
     const qint64 span = qint64(maximum) - last;
     if (size3 == 1) {
         mValues.append(maximum);
@@ -141,10 +141,10 @@ GDoubleEditRange::GDoubleEditRange(double minimum, double maximum, double firstR
     mValues.reserve(mCount);
     for (int i = 0; i < size1; ++i)
         mValues.append(minimum + i * rise1 / size1);
-    const double start2 = size1 > 0 ? secondRate + mValues.last() : minimum;
+    const double start2 = size1 > 0 ? secondRate + mValues.constLast() : minimum;
     for (int j = 0; j < size2; ++j)
         mValues.append(start2 + j * rise2 / size2);
-    const double last = mValues.isEmpty() ? minimum : mValues.last();
+    const double last = mValues.isEmpty() ? minimum : mValues.constLast();
     const double span = maximum - last;
     if (size3 == 1) {
         mValues.append(maximum);

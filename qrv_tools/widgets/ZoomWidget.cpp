@@ -56,7 +56,7 @@ ZoomWidget::ZoomWidget(QWidget *parent, bool extendedRange) : QWidget(parent)
     // The segmented slider spends its first quarter below 110 %, where most zooming happens.
     const GIntEditRange range = extendedRange
         ? GIntEditRange(10, 5000, 4, 20, 25, 50, 100)
-        : GIntEditRange(int(mZoomSteps.first() * 100), 100, int(mZoomSteps.last() * 100));
+        : GIntEditRange(int(mZoomSteps.constFirst() * 100), 100, int(mZoomSteps.constLast() * 100));
     mZoomEdit->setRange(range);
     mZoomEdit->setMaximumWidth(300);
     mZoomEdit->setValue(100);
@@ -192,7 +192,7 @@ void ZoomWidget::zoomOut()
 {
     const double shown = mZoomEdit->value() / 100.0;
     uncheckAutoZoom();
-    double target = mZoomSteps.first();
+    double target = mZoomSteps.constFirst();
     for (double step : std::as_const(mZoomSteps)) {
         if (step < shown)
             target = step;
@@ -215,7 +215,7 @@ void ZoomWidget::mouseZoom(int delta)
 {
     uncheckAutoZoom();
     double f = delta > 0 ? mZoom * (1.0 + delta / 800.0) : mZoom / (1.0 - delta / 800.0);
-    f = qMax(qMin(f, mZoomSteps.last()), mZoomSteps.first());
+    f = qMax(qMin(f, mZoomSteps.constLast()), mZoomSteps.constFirst());
     // A continuous zoom that crosses 1:1 lands there first.
     if ((mZoom < 1.0 && f > 1.0) || (mZoom > 1.0 && f < 1.0))
         f = 1.0;

@@ -81,7 +81,7 @@ void PropertyPointFEdit::updateDisplay()
 void PropertyPointFEdit::showAxis(QDoubleSpinBox *spinBox, Qt::Orientation axis)
 {
     using PointFEditParts::coordinateOf;
-    const double first = coordinateOf(static_cast<PropertyPointF *>(mProperties.first())->value(), axis);
+    const double first = coordinateOf(static_cast<PropertyPointF *>(mProperties.constFirst())->value(), axis);
     bool same = true;
     for (Property *property : std::as_const(mProperties))
         if (!(coordinateOf(static_cast<PropertyPointF *>(property)->value(), axis) == first))

@@ -98,10 +98,6 @@ void spareWhatNoCallerCanMend()
     FailingAllocator::spareNothing();
     spared(FailingAllocator::spareFunctionUnlessCalledFromLibrary("_ZN10QArrayData8allocateEPPS_xxxNS_16AllocationOptionE"),
            "QArrayData::allocate");
-    // The packing job's warning about renamed outputs loops over a list it shares (the sum of
-    // two lists, one of them empty); the packing job's own lists are the packer sweep's part.
-    spared(FailingAllocator::spareInside("_ZN9PackerJob22reportChangedFileNamesERK5QListI7QStringE"),
-           "PackerJob::reportChangedFileNames");
     for (const char *symbol : {"_ZN7QObjectC2EPS_", "_ZN7QObjectC2ER14QObjectPrivatePS_", "_ZN9QIODeviceC2EP7QObject",
                                "_ZN9QIODeviceC2ER16QIODevicePrivateP7QObject", "_ZN7QThread13currentThreadEv",
                                "_ZN7QObject7connectEPKS_PKcS1_S3_N2Qt14ConnectionTypeE",

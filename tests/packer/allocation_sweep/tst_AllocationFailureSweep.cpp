@@ -2,8 +2,11 @@
 // without the failure (the same layout, the same sheet and data file) or reports one plain
 // out-of-memory line and publishes nothing it should not. Qt's hash containers allocate inside
 // functions declared noexcept, so a failed allocation there ended the whole program through
-// std::terminate instead of the run; such a site shows here as an aborted child process, and the
-// test names it by its frames.
+// std::terminate instead of the run; and Qt's list code, inlined into the library, writes
+// through a null block when a list made with a size or from braces, or the copy of a shared one,
+// cannot be allocated. Such a site shows here as a dead child process, and the test names it by
+// its frames. The cases cover every step a packing job runs: reading the folders, loading,
+// preparing (trimming, tracing, scaling, extruding), the layout searches, writing.
 //
 // The sweep runs in a child process of this program: it packs once unfailed to record the
 // allocation sites, then once per site, and prints each site before its run. When the child
@@ -17,8 +20,14 @@
 #include "polygon/PolygonWithHoles.h"
 #include "polygon/SpritePolygons.h"
 #include "polygon/TracerError.h"
+#include "qrv_tools/core/CheckedList.h"
+#include "settings/AlgorithmMaxRectsSettings.h"
+#include "settings/AlgorithmSettings.h"
+#include "settings/AutoSDSettings.h"
+#include "settings/AutoSDSettingsList.h"
 #include "settings/DataFile.h"
 #include "settings/Settings.h"
+#include "settings/SpriteSettings.h"
 #include "settings/SpriteSheet.h"
 #include "settings/SpriteSheetMap.h"
 
@@ -35,10 +44,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <ostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 using namespace jobtest;
 
@@ -71,15 +82,25 @@ void spared(bool found, const char *what)
 }
 
 // Allocations that are not failed, and why.
-void spareWhatNoCallerCanMend()
+void spareWhatNoCallerCanMend(bool failLibraryLists)
 {
     FailingAllocator::spareNothing();
     // Qt 6.4 keeps list and string storage in blocks from QArrayData::allocate and checks a
     // block only when a list grows: a copy of a shared list made to change it (a detach), a
-    // reserve or a list made from a range write into a null block. That crash is Qt's own, on
-    // every path that changes a copied list.
-    spared(FailingAllocator::spareFunction("_ZN10QArrayData8allocateEPPS_xxxNS_16AllocationOptionE"),
-           "QArrayData::allocate");
+    // sized list, a fill, a reserve or a list made from a range write into a null block. Where
+    // Qt's own code does so the crash is Qt's; where the library's inlined list code does, it
+    // is the library's, and the sweep fails those blocks.
+    const char *const listBlocks = "_ZN10QArrayData8allocateEPPS_xxxNS_16AllocationOptionE";
+    if (failLibraryLists)
+        spared(FailingAllocator::spareUnlessCalledByLibrary(listBlocks), "QArrayData::allocate");
+    else
+        spared(FailingAllocator::spareFunction(listBlocks), "QArrayData::allocate");
+    // Qt's image plug-ins decode into blocks of their own and report any failure as an image
+    // they could not read: a decoder that ran out of memory reads as a broken file. And a
+    // folder Qt could not list for want of memory reads as empty.
+    spared(FailingAllocator::spareInside("_ZN6QImage12loadFromDataE14QByteArrayViewPKc"), "QImage::loadFromData");
+    spared(FailingAllocator::spareInside("_ZNK4QDir13entryInfoListE6QFlagsINS_6FilterEES0_INS_8SortFlagEE"),
+           "QDir::entryInfoList");
     // Qt adopts a thread it did not start (a worker pool's, the sheet writer's) when the first
     // object is made on it or it asks for its QThread; and QObject::connect links the two
     // objects. Neither survives its own allocation failing: a half-made thread object or
@@ -100,10 +121,21 @@ struct SweepCase
 {
     const char *name;
     int mode;
-    // The allocations swept: from the job's report that starts with armAt to the job's end.
+    // The allocations swept: from the job's report that starts with armAt to the one that
+    // starts with disarmAt, or to the job's end.
     const char *armAt;
+    const char *disarmAt = nullptr;
     std::function<void(const QString &inDir)> writeSprites;
     std::function<void(SettingsBase &)> configure;
+    // Whether the list blocks that the library's inlined list code asks Qt for fail too.
+    bool failLibraryLists = true;
+    // Allocations made while this function (a symbol) runs are not failed.
+    const char *sparedInside = nullptr;
+    // The scaling variant the job packs.
+    int variant = 0;
+    // Every run on the packer core of the runs before, as the editor packs again: the prepared
+    // sprites, shapes and layouts come from its caches.
+    bool warmCore = false;
 };
 
 void PrintTo(const SweepCase &c, std::ostream *os)
@@ -171,15 +203,22 @@ public:
         QDir(mOut).removeRecursively();
         RunOutcome outcome;
         {
-            PackerCore core;
+            PackerCore freshCore;
+            if (mCase.warmCore && !mWarmCore)
+                mWarmCore = std::make_unique<PackerCore>();
+            PackerCore &core = mCase.warmCore ? *mWarmCore : freshCore;
             AbortJob abort;
-            PackerJob job(&abort, 0, mCase.mode, mSettings, true);
+            PackerJob job(&abort, mCase.variant, mCase.mode, mSettings, true);
             QEventLoop loop;
             bool armed = false;
+            bool disarmed = false;
             QObject::connect(&job, &PackerJob::activity, [&](int, const QString &m) {
                 if (!armed && m.startsWith(QLatin1String(mCase.armAt))) {
                     armed = true;
                     arm();
+                } else if (armed && !disarmed && mCase.disarmAt && m.startsWith(QLatin1String(mCase.disarmAt))) {
+                    disarmed = true;
+                    outcome.tally = FailingAllocator::disarm();
                 }
             });
             QObject::connect(&job, &PackerJob::error, [&](const QString &m) { outcome.errors.append(m); });
@@ -188,7 +227,8 @@ public:
             QObject::connect(&job, &PackerJob::modelUpdated,
                              [&](SpriteFileTreeModel *, int) { job.continueAfterLoading(); });
             QObject::connect(&job, &PackerJob::done, [&]() {
-                outcome.tally = FailingAllocator::disarm();
+                if (!disarmed)
+                    outcome.tally = FailingAllocator::disarm();
                 ++outcome.doneCount;
                 QTimer::singleShot(0, &loop, &QEventLoop::quit);
             });
@@ -199,7 +239,7 @@ public:
                 outcome.escaped = true;
             }
             const FailingAllocator::Tally late = FailingAllocator::disarm();
-            if (outcome.doneCount == 0 && armed)
+            if (outcome.doneCount == 0 && armed && !disarmed)
                 outcome.tally = late;
             for (const PackedResult &result : job.results())
                 outcome.layout += layoutText(result);
@@ -221,6 +261,7 @@ private:
     QString mIn;
     QString mOut;
     QSharedPointer<SettingsBase> mSettings;
+    std::unique_ptr<PackerCore> mWarmCore;
 };
 
 // The plain lines a run that ran out of memory ends with: the job's, naming its step; the
@@ -311,7 +352,9 @@ private:
 void runChild(const SweepCase &c, std::uint64_t after)
 {
     const std::uint64_t only = qgetenv(OnlyVariable).toULongLong();
-    spareWhatNoCallerCanMend();
+    spareWhatNoCallerCanMend(c.failLibraryLists);
+    if (c.sparedInside)
+        spared(FailingAllocator::spareInside(c.sparedInside), c.sparedInside);
     Child child(c);
     // The first run loads what a process loads once (plug-ins, translations, registries).
     const RunOutcome warm = child.run([] {});
@@ -417,6 +460,31 @@ void writeFramedSprites(const QString &in)
     framedSprite(7, 13, 0xff0000ff).save(in + QStringLiteral("/c.png"));
 }
 
+// The same three and a copy of the first, which becomes its alias.
+void writeFramedSpritesWithAlias(const QString &in)
+{
+    writeFramedSprites(in);
+    framedSprite(10, 10, 0xffff0000).save(in + QStringLiteral("/d.png"));
+}
+
+// Sprites that need converting once loaded: a palette image and a nine-patch frame.
+void writeConvertedSprites(const QString &in)
+{
+    writeFramedSprites(in);
+    QImage palette(9, 6, QImage::Format_Indexed8);
+    palette.setColorTable({qRgba(0, 0, 0, 0), qRgba(200, 40, 40, 255)});
+    palette.fill(1);
+    palette.save(in + QStringLiteral("/p.png"));
+    QImage patch(8, 8, QImage::Format_ARGB32);
+    patch.fill(0xff3060c0);
+    for (int i = 0; i < 8; ++i) {
+        const QRgb mark = i >= 3 && i <= 4 ? 0xff000000 : 0;
+        for (const QPoint &p : {QPoint(i, 0), QPoint(i, 7), QPoint(0, i), QPoint(7, i)})
+            patch.setPixel(p, mark);
+    }
+    patch.save(in + QStringLiteral("/n.9.png"));
+}
+
 void writeShapedSprites(const QString &in)
 {
     shapedSprite(24, 20, 0xffff0000, true).save(in + QStringLiteral("/a.png"));
@@ -432,6 +500,45 @@ void multipackSettings(SettingsBase &s)
     s.setMultiPackMode(SettingsBaseEnums::MultiPackAuto);
 }
 
+void anySizeSettings(SettingsBase &s)
+{
+    // The free-space trials and the sheet-shape search with its skyline packs, of rotated,
+    // extruded and scaled sprites. One heuristic: the other cases run every one.
+    s.algorithmSettings()->setSizeConstraints(AlgorithmSettingsEnums::AnySize);
+    s.algorithmSettings()->setFreeSizeMode(AlgorithmSettingsEnums::Good);
+    s.algorithmSettings()->maxRects()->setHeuristic(AlgorithmMaxRectsSettingsEnums::ShortSideFit);
+    s.setAllowRotation(true);
+    s.globalSpriteSettings()->setExtrude(1);
+    s.globalSpriteSettings()->setScale(0.5);
+}
+
+void pixelScalingSettings(SettingsBase &s)
+{
+    s.globalSpriteSettings()->setScaleMode(Scale2x);
+    s.globalSpriteSettings()->setScale(2.0);
+}
+
+void basicSettings(SettingsBase &s)
+{
+    s.algorithmSettings()->setAlgorithm(AlgorithmSettingsEnums::Basic);
+}
+
+void gridSettings(SettingsBase &s)
+{
+    s.algorithmSettings()->setAlgorithm(AlgorithmSettingsEnums::Grid);
+    s.algorithmSettings()->setSizeConstraints(AlgorithmSettingsEnums::AnySize);
+}
+
+void identicalLayoutSettings(SettingsBase &s)
+{
+    // The layout packed at 1x, then scaled to the half-size variant.
+    s.setForceIdenticalLayout(true);
+    auto half = QSharedPointer<AutoSDSettings>::create();
+    half->setScale(0.5);
+    half->setExtension(QStringLiteral("@half"));
+    s.autoSDSettings()->append(half);
+}
+
 void polygonSettings(SettingsBase &s)
 {
     s.globalSpriteSettings()->setTrimMode(SpriteSettingsEnums::Polygon);
@@ -440,20 +547,70 @@ void polygonSettings(SettingsBase &s)
     s.setFixedTextureSize(QSize(64, 0));
 }
 
-// Preparing the sprites on the worker threads, collecting aliases, and the layout with every
-// trial of the size search, the free-space and sheet-shape searches (MaxRects) or the polygon
-// packer's trials.
+// Reading the sprite folders, the smart-update check, loading and digesting the images on the
+// worker threads, pairing normal maps and finding animations.
+const char *const FromReading = "Checking for modified files";
+// Preparing the sprites on the worker threads (trimming or tracing, scaling, extruding,
+// hashing), collecting aliases, and the layout with every trial of the size search, the
+// free-space and sheet-shape searches (MaxRects) or the polygon packer's trials.
 const char *const FromPreparing = "Synchronizing sprite data";
+// The layout alone, of sprites the other cases prepare.
+const char *const FromLayout = "Calculating layout";
 // Rendering and encoding the sheet, writing the data file and publishing both.
 const char *const FromWriting = "Resulting sprite sheet";
+const auto defaults = [](SettingsBase &) {};
 
 INSTANTIATE_TEST_SUITE_P(
     SmallPacks, AllocationFailureSweep,
     ::testing::Values(
-        SweepCase{"maxRects", PackerJob::Preview, FromPreparing, writeFramedSprites, [](SettingsBase &) {}},
-        SweepCase{"maxRectsMultipack", PackerJob::Preview, FromPreparing, writeFramedSprites, multipackSettings},
-        SweepCase{"polygon", PackerJob::Preview, FromPreparing, writeShapedSprites, polygonSettings},
-        SweepCase{"writing", PackerJob::ForcePublish, FromWriting, writeFramedSprites, [](SettingsBase &) {}}),
+        SweepCase{.name = "reading",
+                  .mode = PackerJob::SmartPublish,
+                  .armAt = FromReading,
+                  .disarmAt = FromPreparing,
+                  .writeSprites = writeFramedSpritesWithAlias,
+                  .configure = defaults},
+        // Loading, converting and preparing the palette sprite, the nine-patch and sprites
+        // scaled by a pixel-art filter.
+        SweepCase{.name = "converted",
+                  .mode = PackerJob::Preview,
+                  .armAt = FromReading,
+                  .writeSprites = writeConvertedSprites,
+                  .configure = pixelScalingSettings},
+        SweepCase{.name = "maxRects", .mode = PackerJob::Preview, .armAt = FromPreparing, .writeSprites = writeFramedSprites,
+                  .configure = defaults},
+        SweepCase{.name = "maxRectsAnySize",
+                  .mode = PackerJob::Preview,
+                  .armAt = FromPreparing,
+                  .writeSprites = writeFramedSpritesWithAlias,
+                  .configure = anySizeSettings},
+        SweepCase{.name = "maxRectsMultipack",
+                  .mode = PackerJob::Preview,
+                  .armAt = FromPreparing,
+                  .writeSprites = writeFramedSprites,
+                  .configure = multipackSettings},
+        SweepCase{.name = "basic", .mode = PackerJob::Preview, .armAt = FromLayout, .writeSprites = writeFramedSprites,
+                  .configure = basicSettings},
+        SweepCase{.name = "grid", .mode = PackerJob::Preview, .armAt = FromLayout, .writeSprites = writeFramedSprites,
+                  .configure = gridSettings},
+        SweepCase{.name = "identicalLayout",
+                  .mode = PackerJob::Preview,
+                  .armAt = FromPreparing,
+                  .writeSprites = writeFramedSpritesWithAlias,
+                  .configure = identicalLayoutSettings,
+                  .variant = 1},
+        SweepCase{.name = "packedAgain",
+                  .mode = PackerJob::Preview,
+                  .armAt = FromPreparing,
+                  .writeSprites = writeShapedSprites,
+                  .configure = polygonSettings,
+                  .warmCore = true},
+        SweepCase{.name = "polygon", .mode = PackerJob::Preview, .armAt = FromPreparing, .writeSprites = writeShapedSprites,
+                  .configure = polygonSettings},
+        SweepCase{.name = "writing",
+                  .mode = PackerJob::ForcePublish,
+                  .armAt = FromWriting,
+                  .writeSprites = writeFramedSprites,
+                  .configure = defaults}),
     [](const ::testing::TestParamInfo<SweepCase> &info) { return std::string(info.param.name); });
 
 // The clipping library gives up on an operation whose allocation failed and returns nothing;
@@ -491,6 +648,53 @@ TEST(PolygonClipping, anOperationTheLibraryGivesUpOnIsATracerErrorNotAnEmptyShap
     }
     FailingAllocator::spareNothing();
     EXPECT_GT(insideTheLibrary, 0);
+}
+
+// The list helpers of the packing workers with their first list block failed, each in turn:
+// each throws std::bad_alloc or builds the whole list, and leaves its argument as it was, where
+// Qt's sized constructor, mid() and the copy before a change write through the null block.
+TEST(CheckedList, aFailedListBlockThrowsOrTheListIsWhole)
+{
+    const QList<int> source{1, 2, 3, 4, 5};
+    struct Step
+    {
+        const char *name;
+        std::function<QList<int>()> run;
+        QList<int> expected;
+    };
+    const std::vector<Step> steps{
+        {"sizedList", [] { return sizedList(4, 7); }, {7, 7, 7, 7}},
+        {"listOf", [] { return listOf({1, 2, 3}); }, {1, 2, 3}},
+        {"subList", [&source] { return subList(source, 1, 3); }, {2, 3, 4}},
+        {"detachList",
+         [&source] {
+             QList<int> copy = source;
+             detachList(copy);
+             copy[0] = 9;
+             return copy;
+         },
+         {9, 2, 3, 4, 5}},
+    };
+    for (const Step &step : steps) {
+        FailingAllocator::spareNothing();
+        FailingAllocator::record();
+        const QList<int> unfailed = step.run();
+        const std::vector<FailingAllocator::Site> sites = FailingAllocator::recordedSites();
+        ASSERT_EQ(unfailed, step.expected) << step.name;
+        bool anyFailed = false;
+        for (const FailingAllocator::Site &site : sites) {
+            FailingAllocator::failAt(site);
+            try {
+                const QList<int> result = step.run();
+                anyFailed = FailingAllocator::disarm().failed || anyFailed;
+                EXPECT_EQ(result, step.expected) << step.name << " failing\n" << FailingAllocator::describe(site);
+            } catch (const std::bad_alloc &) {
+                anyFailed = FailingAllocator::disarm().failed || anyFailed;
+            }
+            EXPECT_EQ(source, QList<int>({1, 2, 3, 4, 5})) << step.name;
+        }
+        EXPECT_TRUE(anyFailed) << step.name << " allocated nothing that could fail";
+    }
 }
 
 } // namespace

@@ -220,7 +220,7 @@ QImage GPvrTexture::toImage()
     QImage image(width, height, QImage::Format_ARGB32);
     if (image.isNull())
         throw Error(prefixed(tr("Out of memory.")));
-    const uchar *s = reinterpret_cast<const uchar *>(mTexture.levels.first().constData());
+    const uchar *s = reinterpret_cast<const uchar *>(mTexture.levels.constFirst().constData());
     for (int y = 0; y < height; ++y) {
         const int row = mTexture.yUp ? height - 1 - y : y;
         QRgb *d = reinterpret_cast<QRgb *>(image.scanLine(row));
