@@ -14,6 +14,7 @@
 // case. MOSAICRY_ALLOCATION_SWEEP_ONLY=<site> runs one site alone.
 
 #include "FailingAllocator.h"
+#include "SweepSupport.h"
 #include "JobTestSupport.h"
 
 #include "packer/PackerCore.h"
@@ -36,50 +37,23 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 
-#include <unistd.h>
-
-#include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
+#include <optional>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 using namespace jobtest;
+using namespace sweep;
 
 namespace {
 
-const char *const ResumeVariable = "MOSAICRY_ALLOCATION_SWEEP_AFTER";
-const char *const OnlyVariable = "MOSAICRY_ALLOCATION_SWEEP_ONLY";
 // A child that dies this often for one case stops the case: on code with such a site on its
 // path, every run of the loop dies there, and a handful of them make the point.
 constexpr int MaxDeaths = 5;
-
-void writeRaw(const std::string &text)
-{
-    // Straight to the descriptor: nothing buffered is lost when the process dies next.
-    const char *p = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        const ssize_t n = ::write(STDOUT_FILENO, p, left);
-        if (n <= 0)
-            return;
-        p += size_t(n);
-        left -= size_t(n);
-    }
-}
-
-void spared(bool found, const char *what)
-{
-    if (!found)
-        writeRaw(std::string("bad no ") + what + " to spare in this process\n");
-}
 
 // Allocations that are not failed, and why.
 void spareWhatNoCallerCanMend(bool failLibraryLists)
@@ -105,12 +79,7 @@ void spareWhatNoCallerCanMend(bool failLibraryLists)
     // object is made on it or it asks for its QThread; and QObject::connect links the two
     // objects. Neither survives its own allocation failing: a half-made thread object or
     // connection list crashes, or a lock stays held and the run hangs.
-    for (const char *symbol : {"_ZN7QObjectC2EPS_", "_ZN7QObjectC2ER14QObjectPrivatePS_", "_ZN9QIODeviceC2EP7QObject",
-                               "_ZN9QIODeviceC2ER16QIODevicePrivateP7QObject", "_ZN7QThread13currentThreadEv",
-                               "_ZN7QObject7connectEPKS_PKcS1_S3_N2Qt14ConnectionTypeE",
-                               "_ZN7QObject7connectEPKS_RK11QMetaMethodS1_S4_N2Qt14ConnectionTypeE",
-                               "_ZN7QObject11connectImplEPKS_PPvS1_S3_PN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPKiPK11QMetaObject"})
-        spared(FailingAllocator::spareInside(symbol), symbol);
+    spareQtObjectMachinery();
     // The clipping library catches every exception inside its Boolean operations and offsets
     // and leaves their results empty: a failed allocation there reads as a shape it cannot clip.
     // The tracer then keeps the sprite's rectangle (PolygonClipping below), a different layout.
@@ -299,59 +268,9 @@ QString problemOf(const RunOutcome &o, const RunOutcome &reference)
     return QString();
 }
 
-// Ends the child when one run takes far longer than any run should: a hang is reported as such
-// rather than as the parent's timeout.
-class RunWatchdog
-{
-public:
-    RunWatchdog()
-        : mThread([this] {
-            std::unique_lock<std::mutex> lock(mMutex);
-            while (!mStop) {
-                const std::uint64_t run = mRun;
-                if (!mWake.wait_for(lock, std::chrono::seconds(60), [&] { return mStop || mRun != run; })
-                    && mRunning) {
-                    writeRaw("hung\n");
-                    ::_exit(3);
-                }
-            }
-        })
-    {
-    }
-    ~RunWatchdog()
-    {
-        {
-            const std::lock_guard<std::mutex> lock(mMutex);
-            mStop = true;
-        }
-        mWake.notify_all();
-        mThread.join();
-    }
-    void started() { set(true); }
-    void ended() { set(false); }
-
-private:
-    void set(bool running)
-    {
-        const std::lock_guard<std::mutex> lock(mMutex);
-        ++mRun;
-        mRunning = running;
-        mWake.notify_all();
-    }
-
-    std::mutex mMutex;
-    std::condition_variable mWake;
-    std::uint64_t mRun = 0;
-    bool mRunning = false;
-    bool mStop = false;
-    std::thread mThread;
-};
-
-// Prints "sites <count>" first, "site <key>" and the site's frames before each run,
-// "bad <problem>" after a run that went wrong, and "end" after the last.
+// The child's side of one case (SweepSupport.h says what it prints).
 void runChild(const SweepCase &c, std::uint64_t after)
 {
-    const std::uint64_t only = qgetenv(OnlyVariable).toULongLong();
     spareWhatNoCallerCanMend(c.failLibraryLists);
     if (c.sparedInside)
         spared(FailingAllocator::spareInside(c.sparedInside), c.sparedInside);
@@ -365,24 +284,14 @@ void runChild(const SweepCase &c, std::uint64_t after)
                  + warm.errors.join(QLatin1String(" | ")).toStdString() + "\nend\n");
         return;
     }
-    writeRaw("sites " + std::to_string(sites.size()) + "\n");
-    RunWatchdog watchdog;
-    for (const FailingAllocator::Site &site : sites) {
-        if (site.key <= after || (only != 0 && site.key != only))
-            continue;
-        writeRaw("site " + std::to_string(site.key) + "\n" + FailingAllocator::describe(site));
-        watchdog.started();
+    sweepSites(sites, after, [&](const FailingAllocator::Site &site) -> std::optional<QString> {
         const RunOutcome o = child.run([&site] { FailingAllocator::failAt(site); });
-        watchdog.ended();
         // A site on a path that this run took otherwise (another thread was first) fails
         // nothing.
         if (!o.tally.failed)
-            continue;
-        const QString problem = problemOf(o, reference);
-        if (!problem.isEmpty())
-            writeRaw("bad " + problem.toStdString() + "\n");
-    }
-    writeRaw("end\n");
+            return std::nullopt;
+        return problemOf(o, reference);
+    });
 }
 
 class AllocationFailureSweep : public ::testing::TestWithParam<SweepCase>
@@ -397,46 +306,7 @@ TEST_P(AllocationFailureSweep, everyFailedAllocationEndsTheRunPlainly)
         runChild(c, resume.toULongLong());
         return;
     }
-    const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const QString self = QString::fromLatin1(info->test_suite_name()) + QLatin1Char('.') + QString::fromLatin1(info->name());
-    std::uint64_t resumeAfter = 0;
-    for (int deaths = 0; deaths < MaxDeaths;) {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(ResumeVariable), QString::number(resumeAfter));
-        process.setProcessEnvironment(environment);
-        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + self});
-        ASSERT_TRUE(process.waitForFinished(600000)) << "the sweep did not end";
-        std::uint64_t lastSite = 0;
-        QByteArray lastFrames;
-        bool ended = false;
-        for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
-            if (line.startsWith("sites ")) {
-                // A run that allocates nothing here would pass without a test.
-                EXPECT_GT(line.mid(6).toInt(), 20) << "too few allocation sites to sweep";
-            } else if (line.startsWith("site ")) {
-                lastSite = line.mid(5).toULongLong();
-                lastFrames = "  site " + line.mid(5) + ":\n";
-            } else if (line.startsWith("    ")) {
-                lastFrames += line + '\n';
-            } else if (line.startsWith("bad ")) {
-                ADD_FAILURE() << "failing the allocation at\n" << lastFrames.constData() << line.mid(4).constData();
-            } else if (line == "hung") {
-                ADD_FAILURE() << "the run did not end after failing the allocation at\n" << lastFrames.constData();
-            } else if (line == "end") {
-                ended = true;
-            }
-        }
-        if (ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
-            return;
-        ADD_FAILURE() << "the program died after failing the allocation at\n"
-                      << lastFrames.constData() << process.readAllStandardError().right(300).constData();
-        if (lastSite == 0)
-            return;
-        resumeAfter = lastSite;
-        ++deaths;
-    }
-    ADD_FAILURE() << "stopped after " << MaxDeaths << " deaths";
+    runSweepInChildren(MaxDeaths);
 }
 
 QImage shapedSprite(int w, int h, QRgb colour, bool ellipse)

@@ -1,0 +1,139 @@
+#include "SweepSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <unistd.h>
+
+#include <chrono>
+
+namespace sweep {
+
+void writeRaw(const std::string &text)
+{
+    const char *p = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        const ssize_t n = ::write(STDOUT_FILENO, p, left);
+        if (n <= 0)
+            return;
+        p += size_t(n);
+        left -= size_t(n);
+    }
+}
+
+void spared(bool found, const char *what)
+{
+    if (!found)
+        writeRaw(std::string("bad no ") + what + " to spare in this process\n");
+}
+
+void spareQtObjectMachinery()
+{
+    for (const char *symbol : {"_ZN7QObjectC2EPS_", "_ZN7QObjectC2ER14QObjectPrivatePS_", "_ZN9QIODeviceC2EP7QObject",
+                               "_ZN9QIODeviceC2ER16QIODevicePrivateP7QObject", "_ZN7QThread13currentThreadEv",
+                               "_ZN7QObject7connectEPKS_PKcS1_S3_N2Qt14ConnectionTypeE",
+                               "_ZN7QObject7connectEPKS_RK11QMetaMethodS1_S4_N2Qt14ConnectionTypeE",
+                               "_ZN7QObject11connectImplEPKS_PPvS1_S3_PN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPKiPK11QMetaObject"})
+        spared(FailingAllocator::spareInside(symbol), symbol);
+}
+
+RunWatchdog::RunWatchdog()
+    : mThread([this] {
+        std::unique_lock<std::mutex> lock(mMutex);
+        while (!mStop) {
+            const std::uint64_t run = mRun;
+            if (!mWake.wait_for(lock, std::chrono::seconds(60), [&] { return mStop || mRun != run; }) && mRunning) {
+                writeRaw("hung\n");
+                ::_exit(3);
+            }
+        }
+    })
+{
+}
+
+RunWatchdog::~RunWatchdog()
+{
+    {
+        const std::lock_guard<std::mutex> lock(mMutex);
+        mStop = true;
+    }
+    mWake.notify_all();
+    mThread.join();
+}
+
+void RunWatchdog::set(bool running)
+{
+    const std::lock_guard<std::mutex> lock(mMutex);
+    ++mRun;
+    mRunning = running;
+    mWake.notify_all();
+}
+
+void sweepSites(const std::vector<FailingAllocator::Site> &sites, std::uint64_t after,
+                const std::function<std::optional<QString>(const FailingAllocator::Site &)> &runFailing)
+{
+    const std::uint64_t only = qgetenv(OnlyVariable).toULongLong();
+    writeRaw("sites " + std::to_string(sites.size()) + "\n");
+    RunWatchdog watchdog;
+    for (const FailingAllocator::Site &site : sites) {
+        if (site.key <= after || (only != 0 && site.key != only))
+            continue;
+        writeRaw("site " + std::to_string(site.key) + "\n" + FailingAllocator::describe(site));
+        watchdog.started();
+        const std::optional<QString> problem = runFailing(site);
+        watchdog.ended();
+        if (problem && !problem->isEmpty())
+            writeRaw("bad " + problem->toStdString() + "\n");
+    }
+    writeRaw("end\n");
+}
+
+void runSweepInChildren(int maxDeaths)
+{
+    const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString self = QString::fromLatin1(info->test_suite_name()) + QLatin1Char('.') + QString::fromLatin1(info->name());
+    std::uint64_t resumeAfter = 0;
+    for (int deaths = 0; deaths < maxDeaths;) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(ResumeVariable), QString::number(resumeAfter));
+        process.setProcessEnvironment(environment);
+        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + self});
+        ASSERT_TRUE(process.waitForFinished(600000)) << "the sweep did not end";
+        std::uint64_t lastSite = 0;
+        QByteArray lastFrames;
+        bool ended = false;
+        for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+            if (line.startsWith("sites ")) {
+                // A run that allocates nothing here would pass without a test.
+                EXPECT_GT(line.mid(6).toInt(), 20) << "too few allocation sites to sweep";
+            } else if (line.startsWith("site ")) {
+                lastSite = line.mid(5).toULongLong();
+                lastFrames = "  site " + line.mid(5) + ":\n";
+            } else if (line.startsWith("    ")) {
+                lastFrames += line + '\n';
+            } else if (line.startsWith("bad ")) {
+                ADD_FAILURE() << "failing the allocation at\n" << lastFrames.constData() << line.mid(4).constData();
+            } else if (line == "hung") {
+                ADD_FAILURE() << "the run did not end after failing the allocation at\n" << lastFrames.constData();
+            } else if (line == "end") {
+                ended = true;
+            }
+        }
+        if (ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+            return;
+        ADD_FAILURE() << "the program died after failing the allocation at\n"
+                      << lastFrames.constData() << process.readAllStandardError().right(300).constData();
+        if (lastSite == 0)
+            return;
+        resumeAfter = lastSite;
+        ++deaths;
+    }
+    ADD_FAILURE() << "stopped after " << maxDeaths << " deaths";
+}
+
+} // namespace sweep

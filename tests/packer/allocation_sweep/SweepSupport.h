@@ -1,0 +1,73 @@
+#pragma once
+// What the allocation-failure sweeps share: the child process that fails one recorded site per
+// run and says how each run went, line by line on its standard output, and the parent that
+// reads those lines, reports every site that went wrong and starts a new child after a site
+// that killed the last one.
+//
+// The child prints "sites <count>" first, "site <key>" and the site's frames before each run,
+// "bad <problem>" after a run that went wrong, "hung" before it ends a run that never ended,
+// and "end" after the last.
+
+#include "FailingAllocator.h"
+
+#include <QString>
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace sweep {
+
+// The environment variables that tell a child where to resume and a developer which site alone
+// to run.
+inline const char *const ResumeVariable = "MOSAICRY_ALLOCATION_SWEEP_AFTER";
+inline const char *const OnlyVariable = "MOSAICRY_ALLOCATION_SWEEP_ONLY";
+
+// Straight to the descriptor: nothing buffered is lost when the process dies next.
+void writeRaw(const std::string &text);
+// Reports a spare that found nothing to spare, so a renamed symbol does not pass unseen.
+void spared(bool found, const char *what);
+// Qt adopts a thread it did not start when the first object is made on it or it asks for its
+// QThread, and QObject::connect links two objects: neither survives its own allocation failing.
+void spareQtObjectMachinery();
+
+// Ends the child when one run takes far longer than any run should: a hang is reported as such
+// rather than as the parent's timeout.
+class RunWatchdog
+{
+public:
+    RunWatchdog();
+    ~RunWatchdog();
+    RunWatchdog(const RunWatchdog &) = delete;
+    RunWatchdog &operator=(const RunWatchdog &) = delete;
+    void started() { set(true); }
+    void ended() { set(false); }
+
+private:
+    void set(bool running);
+
+    std::mutex mMutex;
+    std::condition_variable mWake;
+    std::uint64_t mRun = 0;
+    bool mRunning = false;
+    bool mStop = false;
+    std::thread mThread;
+};
+
+// The child's loop over the recorded sites after the one it resumes after: runFailing(site) runs
+// once with that site armed and returns the run's problem (empty when it went well), or nothing
+// when the run took another path and failed no allocation.
+void sweepSites(const std::vector<FailingAllocator::Site> &sites, std::uint64_t after,
+                const std::function<std::optional<QString>(const FailingAllocator::Site &)> &runFailing);
+
+// The parent's side, for the running test: starts this program as a child with the test's
+// filter until a child ends its sweep or maxDeaths children died, and adds a failure for every
+// site that went wrong.
+void runSweepInChildren(int maxDeaths);
+
+} // namespace sweep
