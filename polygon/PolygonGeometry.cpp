@@ -97,16 +97,17 @@ bool segmentsIntersect(const QLine &a, const QLine &b, bool inclusive)
     return t > 0 && t < den && u > 0 && u < den;
 }
 
-bool segmentCrossesPolygon(const QLine &s, QPolygon polygon, bool testAdjacentEdges)
+bool segmentCrossesPolygon(const QLine &s, const QPolygon &polygon, bool testAdjacentEdges)
 {
-    if (polygon.isEmpty())
+    const qsizetype n = polygon.size();
+    if (n == 0)
         return false;
-    polygon.append(polygon.first());
     const QPoint a = s.p1();
     const QPoint b = s.p2();
-    for (qsizetype i = 0; i + 1 < polygon.size(); ++i) {
-        const QPoint &p = polygon.at(i);
-        const QPoint &q = polygon.at(i + 1);
+    const QPoint *points = polygon.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPoint &p = points[i];
+        const QPoint &q = points[i + 1 < n ? i + 1 : 0];
         if (!testAdjacentEdges && (p == a || p == b || q == a || q == b))
             continue;
         if (segmentsIntersect(QLine(p, q), s, true))

@@ -20,7 +20,7 @@ bool pointOnSegment(const QLine &s, const QPoint &q);
 bool segmentsIntersect(const QLine &a, const QLine &b, bool inclusive);
 // Whether s meets an edge of the closed ring. Without testAdjacentEdges, edges that share an
 // end point with s are passed over, which asks whether a diagonal touches the ring elsewhere.
-bool segmentCrossesPolygon(const QLine &s, QPolygon polygon, bool testAdjacentEdges);
+bool segmentCrossesPolygon(const QLine &s, const QPolygon &polygon, bool testAdjacentEdges);
 // Drops the vertices that continue the previous edge straight on; spikes and repeated points
 // stay. The result starts with the former last vertex; fewer than 3 points give an empty ring.
 QPolygon removeCollinearPoints(const QPolygon &polygon);

@@ -4,6 +4,8 @@
 // tolerance, so an outline only grows and a hole only shrinks. The tolerance is an area in
 // square units of the ring's coordinates.
 
+#include "qrv_tools/core/CheckedList.h"
+
 #include <QLine>
 #include <QPointF>
 #include <QPolygon>
@@ -22,10 +24,19 @@ public:
 
     int count() const { return int(mPoints.size()); }
     QPoint at(int i) const { return mPoints.at(wrap(i)); }
-    void removeAt(int i) { mPoints.removeAt(wrap(i)); }
-    void replace(int i, const QPoint &p) { mPoints[wrap(i)] = p; }
+    // The ring shares its points with the polygon it was made from until the first change.
+    void removeAt(int i)
+    {
+        detachList(mPoints);
+        mPoints.removeAt(wrap(i));
+    }
+    void replace(int i, const QPoint &p)
+    {
+        detachList(mPoints);
+        mPoints[wrap(i)] = p;
+    }
     void clear() { mPoints.clear(); }
-    QPolygon polygon() const { return mPoints; }
+    const QPolygon &polygon() const { return mPoints; }
     void setPolygon(const QPolygon &polygon) { mPoints = polygon; }
     bool hasPositiveArea() const;
     float area() const;

@@ -33,8 +33,7 @@ Triangulation TriangulatorEC::triangulate(const PolygonWithHoles &polygon)
     const qsizetype sliceLimit = merged.size() * 2 + 16;
     qsizetype slices = 0;
     while (!mPending.isEmpty()) {
-        const QPolygon q = mPending.takeFirst();
-        const QPolygon rest = clipEars(q);
+        const QPolygon rest = clipEars(mPending.takeFirst());
         if (rest.isEmpty())
             continue;
         const QList<QPolygon> pieces = slicePolygon(rest);
@@ -73,6 +72,8 @@ QPolygon TriangulatorEC::rotateStartBy3(const QPolygon &polygon)
 
 QPolygon TriangulatorEC::clipEars(QPolygon q)
 {
+    // Ears are cut out in place.
+    detachList(q);
     bool stalled = false;
     while (q.size() > 3) {
         Triangle ear;

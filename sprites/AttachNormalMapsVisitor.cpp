@@ -2,6 +2,7 @@
 
 #include "sprites/AttachNormalMapsVisitor.h"
 
+#include "qrv_tools/core/CheckedList.h"
 #include "qrv_tools/lib_imageio/NormalMapDetection.h"
 #include "settings/SettingsBase.h"
 #include "sprites/SpriteImageNode.h"
@@ -219,7 +220,7 @@ SpriteImageNode *AttachNormalMapsVisitor::findBestNormalMap(const SpriteImageNod
                 return candidate;
             continue;
         }
-        const QStringList pair{folder, candidateFolder};
+        const QStringList pair = listOf({folder, candidateFolder});
         const qsizetype score = commonPrefix(pair).size() + commonSuffix(pair).size();
         if (score > bestScore) {
             bestScore = score;

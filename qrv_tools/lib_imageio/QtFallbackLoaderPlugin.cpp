@@ -94,7 +94,8 @@ QMap<QString, QString> QtFallbackLoaderPlugin::formats() const
 {
     const QMap<QString, QString> &table = descriptionTable();
     QMap<QString, QString> described;
-    for (const QString &suffix : suffixes()) {
+    const QStringList own = suffixes();
+    for (const QString &suffix : own) {
         const auto it = table.constFind(suffix);
         if (it != table.cend())
             described.insert(suffix, it.value());

@@ -70,6 +70,8 @@ TEST(PolygonGeometry, segmentCrossesPolygonPassesOverAdjacentEdges)
     EXPECT_FALSE(segmentCrossesPolygon(QLine(0, 0, 10, 10), square, false));
     EXPECT_TRUE(segmentCrossesPolygon(QLine(0, 0, 10, 10), square, true));
     EXPECT_TRUE(segmentCrossesPolygon(QLine(5, -5, 5, 5), square, false));
+    // Only the closing edge, from the last point back to the first, is crossed.
+    EXPECT_TRUE(segmentCrossesPolygon(QLine(-5, 5, 5, 5), square, false));
 }
 
 TEST(PolygonGeometry, removeCollinearPointsStartsWithTheLastVertex)

@@ -99,8 +99,6 @@ Ranges gSparedCallers;
 Ranges gSparedScopes;
 // Allocations made by code in these ranges when the library did not call it directly.
 Ranges gSparedUnlessLibrary;
-// Allocations made by code in these ranges when what called that code lies outside the library.
-Ranges gSparedForeignCalls;
 
 bool spared(void *caller)
 {
@@ -182,8 +180,6 @@ int captureSite(void *caller, void **frames)
     for (int i = 0; i < n; ++i) {
         if (raw[i] != caller)
             continue;
-        if (gSparedForeignCalls.contain(caller) && !(i + 1 < n && inLibrary(raw[i + 1])))
-            return 0;
         for (int k = i + 1; k < n && depth < SiteDepth; ++k)
             if (inLibrary(raw[k]))
                 frames[depth++] = raw[k];
@@ -331,13 +327,6 @@ bool FailingAllocator::spareLibrary(const char *fileName)
     return dl_iterate_phdr(spareLibraryText, const_cast<char *>(fileName)) != 0;
 }
 
-bool FailingAllocator::spareUnlessCalledByLibrary(const char *symbol)
-{
-    const Range range = functionRange(symbol);
-    gSparedForeignCalls.add(range.begin, range.end);
-    return range.end > range.begin;
-}
-
 bool FailingAllocator::spareFunctionUnlessCalledFromLibrary(const char *symbol)
 {
     const Range range = functionRange(symbol);
@@ -350,7 +339,6 @@ void FailingAllocator::spareNothing()
     gSparedCallers.count.store(0);
     gSparedScopes.count.store(0);
     gSparedUnlessLibrary.count.store(0);
-    gSparedForeignCalls.count.store(0);
 }
 
 void FailingAllocator::record()

@@ -42,9 +42,6 @@ bool spareInside(const char *symbol);
 // count, also where they run the copy of a list template that Qt or the test program holds.
 // False when there is no such one.
 bool spareFunctionUnlessCalledFromLibrary(const char *symbol);
-// Allocations made inside this function (by its symbol name) unless the library called it
-// directly: for a function of Qt's that the library's inlined code calls as well as Qt's own.
-bool spareUnlessCalledByLibrary(const char *symbol);
 void spareNothing();
 
 // Starts recording the site of every allocation, on every thread.

@@ -66,7 +66,7 @@ void spareWhatNoCallerCanMend(bool failLibraryLists)
     // is the library's, and the sweep fails those blocks.
     const char *const listBlocks = "_ZN10QArrayData8allocateEPPS_xxxNS_16AllocationOptionE";
     if (failLibraryLists)
-        spared(FailingAllocator::spareUnlessCalledByLibrary(listBlocks), "QArrayData::allocate");
+        spared(FailingAllocator::spareFunctionUnlessCalledFromLibrary(listBlocks), "QArrayData::allocate");
     else
         spared(FailingAllocator::spareFunction(listBlocks), "QArrayData::allocate");
     // Qt's image plug-ins decode into blocks of their own and report any failure as an image
@@ -355,6 +355,17 @@ void writeConvertedSprites(const QString &in)
     patch.save(in + QStringLiteral("/n.9.png"));
 }
 
+// Textures with their normal maps: one pair in the same folder, one across two folders.
+void writeSpritesWithNormalMaps(const QString &in)
+{
+    for (const char *folder : {"/x", "/y"})
+        QDir().mkpath(in + QLatin1String(folder));
+    framedSprite(10, 10, 0xffff0000).save(in + QStringLiteral("/x/a.png"));
+    framedSprite(10, 10, 0xff8080ff).save(in + QStringLiteral("/x/a_n.png"));
+    framedSprite(20, 5, 0xff00ff00).save(in + QStringLiteral("/x/b.png"));
+    framedSprite(20, 5, 0xff8080fe).save(in + QStringLiteral("/y/b_n.png"));
+}
+
 void writeShapedSprites(const QString &in)
 {
     shapedSprite(24, 20, 0xffff0000, true).save(in + QStringLiteral("/a.png"));
@@ -386,6 +397,13 @@ void pixelScalingSettings(SettingsBase &s)
 {
     s.globalSpriteSettings()->setScaleMode(Scale2x);
     s.globalSpriteSettings()->setScale(2.0);
+}
+
+void normalMapSettings(SettingsBase &s)
+{
+    s.setPackNormalMaps(true);
+    s.setAutodetectNormalMaps(false);
+    s.setNormalMapSuffix(QStringLiteral("_n"));
 }
 
 void basicSettings(SettingsBase &s)
@@ -446,6 +464,12 @@ INSTANTIATE_TEST_SUITE_P(
                   .armAt = FromReading,
                   .writeSprites = writeConvertedSprites,
                   .configure = pixelScalingSettings},
+        SweepCase{.name = "normalMaps",
+                  .mode = PackerJob::Preview,
+                  .armAt = FromReading,
+                  .disarmAt = FromPreparing,
+                  .writeSprites = writeSpritesWithNormalMaps,
+                  .configure = normalMapSettings},
         SweepCase{.name = "maxRects", .mode = PackerJob::Preview, .armAt = FromPreparing, .writeSprites = writeFramedSprites,
                   .configure = defaults},
         SweepCase{.name = "maxRectsAnySize",
