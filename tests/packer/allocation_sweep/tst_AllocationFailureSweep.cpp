@@ -56,7 +56,7 @@ namespace {
 constexpr int MaxDeaths = 5;
 
 // Allocations that are not failed, and why.
-void spareWhatNoCallerCanMend(bool failLibraryLists)
+void spareWhatNoCallerCanMend()
 {
     FailingAllocator::spareNothing();
     // Qt 6.4 keeps list and string storage in blocks from QArrayData::allocate and checks a
@@ -64,11 +64,8 @@ void spareWhatNoCallerCanMend(bool failLibraryLists)
     // sized list, a fill, a reserve or a list made from a range write into a null block. Where
     // Qt's own code does so the crash is Qt's; where the library's inlined list code does, it
     // is the library's, and the sweep fails those blocks.
-    const char *const listBlocks = "_ZN10QArrayData8allocateEPPS_xxxNS_16AllocationOptionE";
-    if (failLibraryLists)
-        spared(FailingAllocator::spareFunctionUnlessCalledFromLibrary(listBlocks), "QArrayData::allocate");
-    else
-        spared(FailingAllocator::spareFunction(listBlocks), "QArrayData::allocate");
+    spared(FailingAllocator::spareFunctionUnlessCalledFromLibrary("_ZN10QArrayData8allocateEPPS_xxxNS_16AllocationOptionE"),
+           "QArrayData::allocate");
     // Qt's image plug-ins decode into blocks of their own and report any failure as an image
     // they could not read: a decoder that ran out of memory reads as a broken file. And a
     // folder Qt could not list for want of memory reads as empty.
@@ -96,10 +93,6 @@ struct SweepCase
     const char *disarmAt = nullptr;
     std::function<void(const QString &inDir)> writeSprites;
     std::function<void(SettingsBase &)> configure;
-    // Whether the list blocks that the library's inlined list code asks Qt for fail too.
-    bool failLibraryLists = true;
-    // Allocations made while this function (a symbol) runs are not failed.
-    const char *sparedInside = nullptr;
     // The scaling variant the job packs.
     int variant = 0;
     // Every run on the packer core of the runs before, as the editor packs again: the prepared
@@ -271,9 +264,7 @@ QString problemOf(const RunOutcome &o, const RunOutcome &reference)
 // The child's side of one case (SweepSupport.h says what it prints).
 void runChild(const SweepCase &c, std::uint64_t after)
 {
-    spareWhatNoCallerCanMend(c.failLibraryLists);
-    if (c.sparedInside)
-        spared(FailingAllocator::spareInside(c.sparedInside), c.sparedInside);
+    spareWhatNoCallerCanMend();
     Child child(c);
     // The first run loads what a process loads once (plug-ins, translations, registries).
     const RunOutcome warm = child.run([] {});
