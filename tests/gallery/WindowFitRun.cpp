@@ -1605,13 +1605,25 @@ void userMoveStep(MainWindow *window, std::function<void()> next)
     });
 }
 
+// A maximised window's place is the window manager's: its client area fills the screen, while
+// the frame Qt reports for it may keep the normal window's margins and reach past the screen.
+void checkMaximisedOnScreen(MainWindow *window, const QString &when)
+{
+    const QRect available = window->screen()->availableGeometry();
+    check(window->isMaximized() && available.contains(window->geometry()),
+          QStringLiteral("%1: the window is maximised, its client area %2 inside the screen's %3x%4")
+              .arg(when, frameText(window->geometry()))
+              .arg(available.width())
+              .arg(available.height()));
+}
+
 // The user maximises the window, which then fills the screen.
 void maximiseStep(MainWindow *window, std::function<void()> next)
 {
     window->showMaximized();
     whenTrue("the window is maximised", [window] { return window->isMaximized() && projectWindowSettled(); }, [=] {
         check(waitUntilPainted(), QStringLiteral("maximised: painted"));
-        checkFrameOnScreen(window, QStringLiteral("maximised"));
+        checkMaximisedOnScreen(window, QStringLiteral("maximised"));
         shoot(QStringLiteral("start-%1-maximised").arg(gFrameStart));
         next();
     });
@@ -1665,7 +1677,10 @@ void driveFrameStart()
     whenTrue("the window manager frames the project window", projectWindowSettled, [] {
         MainWindow *window = projectWindow();
         check(waitUntilPainted(), frameStartName() + QStringLiteral(": the window is painted"));
-        checkFrameOnScreen(window, frameStartName());
+        if (gMaximised)
+            checkMaximisedOnScreen(window, frameStartName());
+        else
+            checkFrameOnScreen(window, frameStartName());
         if (gFrameStart == 1) {
             // A new window: centred, its frame at least 10 px inside.
             const QRect inner = window->screen()->availableGeometry().adjusted(10, 10, -10, -10);
@@ -1673,9 +1688,7 @@ void driveFrameStart()
                   QStringLiteral("first start: the window's frame %1 lies 10 px inside the screen")
                       .arg(frameText(window->frameGeometry())));
         }
-        if (gMaximised)
-            check(window->isMaximized(), frameStartName() + QStringLiteral(": the window comes back maximised"));
-        else if (gFrameStart > 1)
+        if (!gMaximised && gFrameStart > 1)
             checkNoDrift(window);
         shoot(QStringLiteral("start-%1%2").arg(gFrameStart).arg(gMaximise || gMaximised ? "-maximise-series" : ""));
         const auto leave = [window] {
