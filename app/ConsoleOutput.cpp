@@ -53,7 +53,8 @@ public:
         for (; *text; ++text)
             put(*text);
     }
-    // One UTF-16 text as UTF-8, a lone surrogate as U+FFFD, as QString::toUtf8 writes it.
+    // One UTF-16 text as UTF-8, a lone surrogate as U+FFFD, as the console's text stream writes
+    // it (QString::toUtf8 would write '?').
     void appendUtf8(const QChar *begin, const QChar *end, const char *prefix) noexcept
     {
         for (const QChar *p = begin; p != end; ++p) {
