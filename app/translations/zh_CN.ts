@@ -4017,15 +4017,15 @@ Available formats: %2</source>
     </message>
     <message>
         <source>Fixed size conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>固定尺寸与&lt;i&gt;2 的幂&lt;/i&gt;尺寸约束冲突</translation>
+        <translation>固定尺寸与 &lt;i&gt;2 的幂&lt;/i&gt;尺寸约束冲突</translation>
     </message>
     <message>
         <source>Fixed width conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>固定宽度与&lt;i&gt;2 的幂&lt;/i&gt;尺寸约束冲突</translation>
+        <translation>固定宽度与 &lt;i&gt;2 的幂&lt;/i&gt;尺寸约束冲突</translation>
     </message>
     <message>
         <source>Fixed height conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>固定高度与&lt;i&gt;2 的幂&lt;/i&gt;尺寸约束冲突</translation>
+        <translation>固定高度与 &lt;i&gt;2 的幂&lt;/i&gt;尺寸约束冲突</translation>
     </message>
     <message>
         <source>Disable &apos;multiple of 4&apos; constraint</source>
@@ -4066,15 +4066,15 @@ Available formats: %2</source>
     </message>
     <message>
         <source>Maximum texture size conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>最大纹理尺寸与&lt;i&gt;2 的幂&lt;/i&gt;尺寸约束冲突</translation>
+        <translation>最大纹理尺寸与 &lt;i&gt;2 的幂&lt;/i&gt;尺寸约束冲突</translation>
     </message>
     <message>
         <source>Maximum texture width conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>最大纹理宽度与&lt;i&gt;2 的幂&lt;/i&gt;尺寸约束冲突</translation>
+        <translation>最大纹理宽度与 &lt;i&gt;2 的幂&lt;/i&gt;尺寸约束冲突</translation>
     </message>
     <message>
         <source>Maximum texture height conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>最大纹理高度与&lt;i&gt;2 的幂&lt;/i&gt;尺寸约束冲突</translation>
+        <translation>最大纹理高度与 &lt;i&gt;2 的幂&lt;/i&gt;尺寸约束冲突</translation>
     </message>
     <message>
         <source>&quot; or &quot;.</source>
@@ -4439,8 +4439,8 @@ Available formats: %2</source>
         <translation>裁剪模式</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Trim / Crop&lt;/h2&gt;&lt;p&gt;Removes transparent pixels around the sprites.&lt;/p&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;None&lt;/b&gt;&lt;/td&gt;&lt;td&gt;keeps the sprites as they are&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Trim&lt;/b&gt;&lt;/td&gt;&lt;td&gt;removes the border; sprites keep their original size when used&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Crop, keep Pos&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sprites get smaller, their position is stored&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Crop, flush Pos&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sprites get smaller, their position is 0/0&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Polygon outline&lt;/b&gt;&lt;/td&gt;&lt;td&gt;traces the outline of each sprite; used by the polygon packer&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;Not every framework supports all modes.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;裁剪 / 裁切&lt;/h2&gt;&lt;p&gt;移除精灵周围的透明像素。&lt;/p&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;无&lt;/b&gt;&lt;/td&gt;&lt;td&gt;保持精灵原样&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Trim&lt;/b&gt;&lt;/td&gt;&lt;td&gt;移除边框；使用时精灵保持原始尺寸&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;裁切，保留位置&lt;/b&gt;&lt;/td&gt;&lt;td&gt;精灵变小，存储其位置&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;裁切，位置归零&lt;/b&gt;&lt;/td&gt;&lt;td&gt;精灵变小，位置为 0/0&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;多边形轮廓&lt;/b&gt;&lt;/td&gt;&lt;td&gt;描出每个精灵的轮廓；供多边形打包器使用&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;并非所有框架都支持所有模式。&lt;/p&gt;</translation>
+        <source>&lt;h2&gt;Trim / Crop&lt;/h2&gt;&lt;p&gt;Removes transparent pixels around the sprites.&lt;/p&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;None&lt;/b&gt;&lt;/td&gt;&lt;td&gt;keeps the sprites as they are&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Trim&lt;/b&gt;&lt;/td&gt;&lt;td&gt;removes the border; sprites keep their original size when used&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Crop, keep position&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sprites get smaller, their position is stored&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Crop, flush position&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sprites get smaller, their position is 0/0&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Polygon outline&lt;/b&gt;&lt;/td&gt;&lt;td&gt;traces the outline of each sprite; used by the polygon packer&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;Not every framework supports all modes.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;裁剪 / 裁切&lt;/h2&gt;&lt;p&gt;移除精灵周围的透明像素。&lt;/p&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;无&lt;/b&gt;&lt;/td&gt;&lt;td&gt;保持精灵原样&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;裁剪&lt;/b&gt;&lt;/td&gt;&lt;td&gt;移除边框；使用时精灵保持原始尺寸&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;裁切，保留位置&lt;/b&gt;&lt;/td&gt;&lt;td&gt;精灵变小，存储其位置&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;裁切，位置归零&lt;/b&gt;&lt;/td&gt;&lt;td&gt;精灵变小，位置为 0/0&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;多边形轮廓&lt;/b&gt;&lt;/td&gt;&lt;td&gt;描出每个精灵的轮廓；供多边形打包器使用&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;并非所有框架都支持所有模式。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Trim margin</source>
