@@ -411,6 +411,11 @@
         <extracomment>A background of the animation preview</extracomment>
         <translation>pink</translation>
     </message>
+    <message>
+        <source>Fit</source>
+        <extracomment>Zoom of the animation preview: the animation shrunk to fit the window, never enlarged</extracomment>
+        <translation>Einpassen</translation>
+    </message>
 </context>
 <context>
     <name>AttachNormalMapsVisitor</name>
@@ -4374,6 +4379,33 @@ Verfügbare Formate: %2</translation>
     <message>
         <source>Back to sheet</source>
         <translation>Zurück zum Sheet</translation>
+    </message>
+</context>
+<context>
+    <name>SpriteEditorGraphicsView</name>
+    <message>
+        <source>Select sprites</source>
+        <extracomment>Caption of the picture shown while no sprite is selected in the sprite editor</extracomment>
+        <translation>Sprites auswählen</translation>
+    </message>
+    <message>
+        <source>Pivot points</source>
+        <extracomment>Heading in the sprite editor&apos;s picture on editing pivot points</extracomment>
+        <translation>Pivotpunkte</translation>
+    </message>
+    <message>
+        <source>Drag the marker or use the arrow keys (Shift: 10 px).</source>
+        <translation>Ziehen Sie die Markierung oder verwenden Sie die Pfeiltasten (Umschalt: 10 px).</translation>
+    </message>
+    <message>
+        <source>9-patch borders</source>
+        <extracomment>Heading in the sprite editor&apos;s picture on editing 9-patch borders</extracomment>
+        <translation>9-Patch-Ränder</translation>
+    </message>
+    <message>
+        <source>Drag the green lines.</source>
+        <extracomment>The 9-patch borders are drawn as green lines over the sprite</extracomment>
+        <translation>Ziehen Sie die grünen Linien.</translation>
     </message>
 </context>
 <context>

@@ -410,6 +410,11 @@
         <extracomment>A background of the animation preview</extracomment>
         <translation>분홍</translation>
     </message>
+    <message>
+        <source>Fit</source>
+        <extracomment>Zoom of the animation preview: the animation shrunk to fit the window, never enlarged</extracomment>
+        <translation>맞춤</translation>
+    </message>
 </context>
 <context>
     <name>AttachNormalMapsVisitor</name>
@@ -4360,6 +4365,33 @@ Available formats: %2</source>
     <message>
         <source>Back to sheet</source>
         <translation>시트로 돌아가기</translation>
+    </message>
+</context>
+<context>
+    <name>SpriteEditorGraphicsView</name>
+    <message>
+        <source>Select sprites</source>
+        <extracomment>Caption of the picture shown while no sprite is selected in the sprite editor</extracomment>
+        <translation>스프라이트 선택</translation>
+    </message>
+    <message>
+        <source>Pivot points</source>
+        <extracomment>Heading in the sprite editor&apos;s picture on editing pivot points</extracomment>
+        <translation>피벗 포인트</translation>
+    </message>
+    <message>
+        <source>Drag the marker or use the arrow keys (Shift: 10 px).</source>
+        <translation>마커를 드래그하거나 화살표 키를 사용하십시오(Shift: 10 px).</translation>
+    </message>
+    <message>
+        <source>9-patch borders</source>
+        <extracomment>Heading in the sprite editor&apos;s picture on editing 9-patch borders</extracomment>
+        <translation>9패치 테두리</translation>
+    </message>
+    <message>
+        <source>Drag the green lines.</source>
+        <extracomment>The 9-patch borders are drawn as green lines over the sprite</extracomment>
+        <translation>녹색 선을 드래그하십시오.</translation>
     </message>
 </context>
 <context>

@@ -412,6 +412,11 @@
         <extracomment>A background of the animation preview</extracomment>
         <translation>różowy</translation>
     </message>
+    <message>
+        <source>Fit</source>
+        <extracomment>Zoom of the animation preview: the animation shrunk to fit the window, never enlarged</extracomment>
+        <translation>Dopasuj</translation>
+    </message>
 </context>
 <context>
     <name>AttachNormalMapsVisitor</name>
@@ -4388,6 +4393,33 @@ Dostępne formaty: %2</translation>
     <message>
         <source>Back to sheet</source>
         <translation>Wróć do arkusza</translation>
+    </message>
+</context>
+<context>
+    <name>SpriteEditorGraphicsView</name>
+    <message>
+        <source>Select sprites</source>
+        <extracomment>Caption of the picture shown while no sprite is selected in the sprite editor</extracomment>
+        <translation>Zaznacz sprite&apos;y</translation>
+    </message>
+    <message>
+        <source>Pivot points</source>
+        <extracomment>Heading in the sprite editor&apos;s picture on editing pivot points</extracomment>
+        <translation>Punkty obrotu</translation>
+    </message>
+    <message>
+        <source>Drag the marker or use the arrow keys (Shift: 10 px).</source>
+        <translation>Przeciągnij znacznik lub użyj klawiszy strzałek (Shift: 10 px).</translation>
+    </message>
+    <message>
+        <source>9-patch borders</source>
+        <extracomment>Heading in the sprite editor&apos;s picture on editing 9-patch borders</extracomment>
+        <translation>Krawędzie 9-patch</translation>
+    </message>
+    <message>
+        <source>Drag the green lines.</source>
+        <extracomment>The 9-patch borders are drawn as green lines over the sprite</extracomment>
+        <translation>Przeciągnij zielone linie.</translation>
     </message>
 </context>
 <context>

@@ -411,6 +411,11 @@
         <extracomment>A background of the animation preview</extracomment>
         <translation>rosa</translation>
     </message>
+    <message>
+        <source>Fit</source>
+        <extracomment>Zoom of the animation preview: the animation shrunk to fit the window, never enlarged</extracomment>
+        <translation>Ajustar</translation>
+    </message>
 </context>
 <context>
     <name>AttachNormalMapsVisitor</name>
@@ -4374,6 +4379,33 @@ Formatos disponíveis: %2</translation>
     <message>
         <source>Back to sheet</source>
         <translation>Voltar para a folha</translation>
+    </message>
+</context>
+<context>
+    <name>SpriteEditorGraphicsView</name>
+    <message>
+        <source>Select sprites</source>
+        <extracomment>Caption of the picture shown while no sprite is selected in the sprite editor</extracomment>
+        <translation>Selecione sprites</translation>
+    </message>
+    <message>
+        <source>Pivot points</source>
+        <extracomment>Heading in the sprite editor&apos;s picture on editing pivot points</extracomment>
+        <translation>Pontos de pivô</translation>
+    </message>
+    <message>
+        <source>Drag the marker or use the arrow keys (Shift: 10 px).</source>
+        <translation>Arraste o marcador ou use as teclas de seta (Shift: 10 px).</translation>
+    </message>
+    <message>
+        <source>9-patch borders</source>
+        <extracomment>Heading in the sprite editor&apos;s picture on editing 9-patch borders</extracomment>
+        <translation>Bordas 9-patch</translation>
+    </message>
+    <message>
+        <source>Drag the green lines.</source>
+        <extracomment>The 9-patch borders are drawn as green lines over the sprite</extracomment>
+        <translation>Arraste as linhas verdes.</translation>
     </message>
 </context>
 <context>

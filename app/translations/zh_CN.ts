@@ -410,6 +410,11 @@
         <extracomment>A background of the animation preview</extracomment>
         <translation>粉色</translation>
     </message>
+    <message>
+        <source>Fit</source>
+        <extracomment>Zoom of the animation preview: the animation shrunk to fit the window, never enlarged</extracomment>
+        <translation>适应</translation>
+    </message>
 </context>
 <context>
     <name>AttachNormalMapsVisitor</name>
@@ -4360,6 +4365,33 @@ Available formats: %2</source>
     <message>
         <source>Back to sheet</source>
         <translation>返回图集</translation>
+    </message>
+</context>
+<context>
+    <name>SpriteEditorGraphicsView</name>
+    <message>
+        <source>Select sprites</source>
+        <extracomment>Caption of the picture shown while no sprite is selected in the sprite editor</extracomment>
+        <translation>选择精灵</translation>
+    </message>
+    <message>
+        <source>Pivot points</source>
+        <extracomment>Heading in the sprite editor&apos;s picture on editing pivot points</extracomment>
+        <translation>轴心点</translation>
+    </message>
+    <message>
+        <source>Drag the marker or use the arrow keys (Shift: 10 px).</source>
+        <translation>拖动标记，或使用方向键（Shift：10 px）。</translation>
+    </message>
+    <message>
+        <source>9-patch borders</source>
+        <extracomment>Heading in the sprite editor&apos;s picture on editing 9-patch borders</extracomment>
+        <translation>九宫格边框</translation>
+    </message>
+    <message>
+        <source>Drag the green lines.</source>
+        <extracomment>The 9-patch borders are drawn as green lines over the sprite</extracomment>
+        <translation>拖动绿色线条。</translation>
     </message>
 </context>
 <context>
