@@ -39,6 +39,8 @@ AnimationPreviewer::AnimationPreviewer(QWidget *parent, PresentationModel *prese
     mSpeedSlider->setObjectName(QStringLiteral("speedSlider"));
     mSpeedSlider->setRange(1, 60);
     mSpeedSlider->setValue(5);
+    // Long translations of the labels and buttons beside it must not squeeze it away.
+    mSpeedSlider->setMinimumWidth(60);
     controls->addWidget(mSpeedSlider);
     //: Animation speed: %n frames per second
     mFpsLabel = new QLabel(tr("%n FPS", nullptr, mSpeedSlider->value()), this);

@@ -46,6 +46,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QGraphicsScene>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -766,6 +767,8 @@ TEST_P(WindowTextsTranslated, animationPreviewAndSpriteEditorPicturesShowOnlyTra
     if (!qEnvironmentVariableIsEmpty("MOSAICRY_TEXT_SHOTS")) {
         window->projectController()->setDataFormat(QStringLiteral("cocos2d-x"), false);
         SpriteEditorGraphicsView view(nullptr, window->projectController()->settings());
+        QGraphicsScene empty;
+        view.QGraphicsView::setScene(&empty);
         view.resize(900, 480);
         view.show();
         keepPicture(&view, QStringLiteral("sprite-editor-hints"));
