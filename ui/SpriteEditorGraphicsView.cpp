@@ -15,6 +15,25 @@
 
 #include <algorithm>
 
+namespace {
+
+// Where the pictures leave room for their words, in picture units, and the words' colour.
+constexpr QPointF kSelectCaptionBaseline(4, 60);
+constexpr double kPivotTextLeft = 360;
+constexpr double kPivotTextTop = 75;
+constexpr double kPivotTextWidth = 205;
+const QColor kHintTextColor(0xe0, 0xe0, 0xe0);
+
+QFont hintFont(const QFont &base, int pixelSize, bool bold)
+{
+    QFont font(base);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
 SpriteEditorGraphicsView::SpriteEditorGraphicsView(QWidget *parent, QSharedPointer<Settings> settings)
     : EditorGraphicsView(parent, false), mSettings(std::move(settings))
 {
@@ -33,6 +52,19 @@ SpriteEditorGraphicsView::SpriteEditorGraphicsView(QWidget *parent, QSharedPoint
 }
 
 SpriteEditorGraphicsView::~SpriteEditorGraphicsView() = default;
+
+QStringList SpriteEditorGraphicsView::hintTexts()
+{
+    return {//: Caption of the picture shown while no sprite is selected in the sprite editor
+            tr("Select sprites"),
+            //: Heading in the sprite editor's picture on editing pivot points
+            tr("Pivot points"),
+            tr("Drag the marker or use the arrow keys (Shift: 10 px)."),
+            //: Heading in the sprite editor's picture on editing 9-patch borders
+            tr("9-patch borders"),
+            //: The 9-patch borders are drawn as green lines over the sprite
+            tr("Drag the green lines.")};
+}
 
 void SpriteEditorGraphicsView::onZoomChanged(double)
 {
@@ -61,7 +93,13 @@ void SpriteEditorGraphicsView::drawBackground(QPainter *painter, const QRectF &r
         return;
     painter->save();
     painter->resetTransform();
-    mSelectHint->render(painter, QRectF(mSelectHint->viewBoxF()).translated(20, 20));
+    // The pictures hold no words, so the words follow the interface's language.
+    const QStringList texts = hintTexts();
+    const QRectF selectBox = QRectF(mSelectHint->viewBoxF()).translated(20, 20);
+    mSelectHint->render(painter, selectBox);
+    painter->setPen(kHintTextColor);
+    painter->setFont(hintFont(font(), 11, false));
+    painter->drawText(selectBox.topLeft() + kSelectCaptionBaseline, texts.at(0));
     if (mSettings && mSettings->pivotPointsEnabled()) {
         const QSize hint = mPivotHint->defaultSize();
         const double x = std::max((viewport()->width() - hint.width()) * 0.5, 40.0);
@@ -69,6 +107,16 @@ void SpriteEditorGraphicsView::drawBackground(QPainter *painter, const QRectF &r
         QRectF box = mPivotHint->viewBoxF();
         box.moveTo(x, y);
         mPivotHint->render(painter, box);
+        // Heading, instruction, heading, instruction, each wrapped to the room beside the picture.
+        double top = y + kPivotTextTop;
+        for (int i = 1; i < texts.size(); ++i) {
+            const bool heading = i % 2 == 1;
+            painter->setFont(hintFont(font(), heading ? 20 : 15, heading));
+            QRectF used;
+            painter->drawText(QRectF(x + kPivotTextLeft, top, kPivotTextWidth, 1000),
+                              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texts.at(i), &used);
+            top = used.bottom() + (heading ? 11 : 19);
+        }
     }
     painter->restore();
 }

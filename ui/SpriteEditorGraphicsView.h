@@ -18,6 +18,11 @@ public:
     SpriteEditorGraphicsView(QWidget *parent, QSharedPointer<Settings> settings);
     ~SpriteEditorGraphicsView() override;
 
+    // The words painted over the hint pictures, in the interface's language: the caption of the
+    // select-sprites picture, then the pivot picture's two headings, each followed by its
+    // instruction.
+    static QStringList hintTexts();
+
 signals:
     void widthChanged(int w);
     void requestContentForAspectRatio(double ratio);

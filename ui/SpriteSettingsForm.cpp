@@ -146,8 +146,8 @@ void SpriteSettings::retranslateUi(QWidget *form)
         "<h2>Trim / Crop</h2><p>Removes transparent pixels around the sprites.</p>"
         "<table><tr><td><b>None</b></td><td>keeps the sprites as they are</td></tr>"
         "<tr><td><b>Trim</b></td><td>removes the border; sprites keep their original size when used</td></tr>"
-        "<tr><td><b>Crop, keep Pos</b></td><td>sprites get smaller, their position is stored</td></tr>"
-        "<tr><td><b>Crop, flush Pos</b></td><td>sprites get smaller, their position is 0/0</td></tr>"
+        "<tr><td><b>Crop, keep position</b></td><td>sprites get smaller, their position is stored</td></tr>"
+        "<tr><td><b>Crop, flush position</b></td><td>sprites get smaller, their position is 0/0</td></tr>"
         "<tr><td><b>Polygon outline</b></td><td>traces the outline of each sprite; used by the polygon "
         "packer</td></tr></table>"
         "<p>Not every framework supports all modes.</p>")));

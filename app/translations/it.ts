@@ -411,6 +411,11 @@
         <extracomment>A background of the animation preview</extracomment>
         <translation>rosa</translation>
     </message>
+    <message>
+        <source>Fit</source>
+        <extracomment>Zoom of the animation preview: the animation shrunk to fit the window, never enlarged</extracomment>
+        <translation>Adatta</translation>
+    </message>
 </context>
 <context>
     <name>AttachNormalMapsVisitor</name>
@@ -3947,7 +3952,7 @@ Formati disponibili: %2</translation>
     <message>
         <source>The %1 name must contain the following placeholder to work with &lt;i&gt;Scaling variants&lt;/i&gt;.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{v}&lt;/tt&gt; - replaced with the variant name</source>
         <extracomment>%1 is the kind of file as it follows &quot;the name of&quot; in your language (see FileKindPhrase), e.g. &quot;der Datendatei&quot; or &quot;pliku tekstury&quot;</extracomment>
-        <translation>Il nome %1 deve contenere il seguente segnaposto per funzionare con le &lt;i&gt;Varianti di scala&lt;/i&gt;.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{v}&lt;/tt&gt; - sostituito con il nome della variante</translation>
+        <translation>Il nome %1 deve contenere il seguente segnaposto per funzionare con le &lt;i&gt;varianti di scala&lt;/i&gt;.&lt;br/&gt;&lt;br/&gt;&lt;tt&gt;{v}&lt;/tt&gt; - sostituito con il nome della variante</translation>
     </message>
     <message>
         <source>Append {v}</source>
@@ -4377,6 +4382,33 @@ Formati disponibili: %2</translation>
     </message>
 </context>
 <context>
+    <name>SpriteEditorGraphicsView</name>
+    <message>
+        <source>Select sprites</source>
+        <extracomment>Caption of the picture shown while no sprite is selected in the sprite editor</extracomment>
+        <translation>Seleziona gli sprite</translation>
+    </message>
+    <message>
+        <source>Pivot points</source>
+        <extracomment>Heading in the sprite editor&apos;s picture on editing pivot points</extracomment>
+        <translation>Punti di pivot</translation>
+    </message>
+    <message>
+        <source>Drag the marker or use the arrow keys (Shift: 10 px).</source>
+        <translation>Trascinare l&apos;indicatore o usare i tasti freccia (Maiusc: 10 px).</translation>
+    </message>
+    <message>
+        <source>9-patch borders</source>
+        <extracomment>Heading in the sprite editor&apos;s picture on editing 9-patch borders</extracomment>
+        <translation>Bordi 9-patch</translation>
+    </message>
+    <message>
+        <source>Drag the green lines.</source>
+        <extracomment>The 9-patch borders are drawn as green lines over the sprite</extracomment>
+        <translation>Trascinare le linee verdi.</translation>
+    </message>
+</context>
+<context>
     <name>SpriteEditorSideBar</name>
     <message>
         <source>Settings</source>
@@ -4453,8 +4485,8 @@ Formati disponibili: %2</translation>
         <translation>Modalità di ritaglio</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Trim / Crop&lt;/h2&gt;&lt;p&gt;Removes transparent pixels around the sprites.&lt;/p&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;None&lt;/b&gt;&lt;/td&gt;&lt;td&gt;keeps the sprites as they are&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Trim&lt;/b&gt;&lt;/td&gt;&lt;td&gt;removes the border; sprites keep their original size when used&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Crop, keep Pos&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sprites get smaller, their position is stored&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Crop, flush Pos&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sprites get smaller, their position is 0/0&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Polygon outline&lt;/b&gt;&lt;/td&gt;&lt;td&gt;traces the outline of each sprite; used by the polygon packer&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;Not every framework supports all modes.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Trim / Crop&lt;/h2&gt;&lt;p&gt;Rimuove i pixel trasparenti attorno agli sprite.&lt;/p&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Nessuno&lt;/b&gt;&lt;/td&gt;&lt;td&gt;mantiene gli sprite così come sono&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Trim&lt;/b&gt;&lt;/td&gt;&lt;td&gt;rimuove il bordo; gli sprite mantengono la dimensione originale quando vengono usati&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Crop, mantieni pos.&lt;/b&gt;&lt;/td&gt;&lt;td&gt;gli sprite diventano più piccoli, la loro posizione viene salvata&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Crop, pos. a 0&lt;/b&gt;&lt;/td&gt;&lt;td&gt;gli sprite diventano più piccoli, la loro posizione è 0/0&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Contorno poligonale&lt;/b&gt;&lt;/td&gt;&lt;td&gt;traccia il contorno di ogni sprite; usato dal packer Polygon&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;Non tutti i framework supportano tutte le modalità.&lt;/p&gt;</translation>
+        <source>&lt;h2&gt;Trim / Crop&lt;/h2&gt;&lt;p&gt;Removes transparent pixels around the sprites.&lt;/p&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;None&lt;/b&gt;&lt;/td&gt;&lt;td&gt;keeps the sprites as they are&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Trim&lt;/b&gt;&lt;/td&gt;&lt;td&gt;removes the border; sprites keep their original size when used&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Crop, keep position&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sprites get smaller, their position is stored&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Crop, flush position&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sprites get smaller, their position is 0/0&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Polygon outline&lt;/b&gt;&lt;/td&gt;&lt;td&gt;traces the outline of each sprite; used by the polygon packer&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;Not every framework supports all modes.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Trim / Crop&lt;/h2&gt;&lt;p&gt;Rimuove i pixel trasparenti attorno agli sprite.&lt;/p&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Nessuno&lt;/b&gt;&lt;/td&gt;&lt;td&gt;mantiene gli sprite così come sono&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Trim&lt;/b&gt;&lt;/td&gt;&lt;td&gt;rimuove il bordo; gli sprite mantengono la dimensione originale quando vengono usati&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Crop, mantieni posizione&lt;/b&gt;&lt;/td&gt;&lt;td&gt;gli sprite diventano più piccoli, la loro posizione viene salvata&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Crop, posizione a 0&lt;/b&gt;&lt;/td&gt;&lt;td&gt;gli sprite diventano più piccoli, la loro posizione è 0/0&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Contorno poligonale&lt;/b&gt;&lt;/td&gt;&lt;td&gt;traccia il contorno di ogni sprite; usato dal packer Polygon&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;Non tutti i framework supportano tutte le modalità.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Trim margin</source>

@@ -410,6 +410,11 @@
         <extracomment>A background of the animation preview</extracomment>
         <translation>ピンク</translation>
     </message>
+    <message>
+        <source>Fit</source>
+        <extracomment>Zoom of the animation preview: the animation shrunk to fit the window, never enlarged</extracomment>
+        <translation>全体表示</translation>
+    </message>
 </context>
 <context>
     <name>AttachNormalMapsVisitor</name>
@@ -4017,15 +4022,15 @@ Available formats: %2</source>
     </message>
     <message>
         <source>Fixed size conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>固定サイズが&lt;i&gt;2 のべき乗&lt;/i&gt;のサイズ制約と矛盾しています</translation>
+        <translation>固定サイズが &lt;i&gt;2 のべき乗&lt;/i&gt;のサイズ制約と矛盾しています</translation>
     </message>
     <message>
         <source>Fixed width conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>固定幅が&lt;i&gt;2 のべき乗&lt;/i&gt;のサイズ制約と矛盾しています</translation>
+        <translation>固定幅が &lt;i&gt;2 のべき乗&lt;/i&gt;のサイズ制約と矛盾しています</translation>
     </message>
     <message>
         <source>Fixed height conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>固定高さが&lt;i&gt;2 のべき乗&lt;/i&gt;のサイズ制約と矛盾しています</translation>
+        <translation>固定高さが &lt;i&gt;2 のべき乗&lt;/i&gt;のサイズ制約と矛盾しています</translation>
     </message>
     <message>
         <source>Disable &apos;multiple of 4&apos; constraint</source>
@@ -4066,15 +4071,15 @@ Available formats: %2</source>
     </message>
     <message>
         <source>Maximum texture size conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>最大テクスチャサイズが&lt;i&gt;2 のべき乗&lt;/i&gt;のサイズ制約と矛盾しています</translation>
+        <translation>最大テクスチャサイズが &lt;i&gt;2 のべき乗&lt;/i&gt;のサイズ制約と矛盾しています</translation>
     </message>
     <message>
         <source>Maximum texture width conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>最大テクスチャ幅が&lt;i&gt;2 のべき乗&lt;/i&gt;のサイズ制約と矛盾しています</translation>
+        <translation>最大テクスチャ幅が &lt;i&gt;2 のべき乗&lt;/i&gt;のサイズ制約と矛盾しています</translation>
     </message>
     <message>
         <source>Maximum texture height conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>最大テクスチャ高さが&lt;i&gt;2 のべき乗&lt;/i&gt;のサイズ制約と矛盾しています</translation>
+        <translation>最大テクスチャ高さが &lt;i&gt;2 のべき乗&lt;/i&gt;のサイズ制約と矛盾しています</translation>
     </message>
     <message>
         <source>&quot; or &quot;.</source>
@@ -4363,6 +4368,33 @@ Available formats: %2</source>
     </message>
 </context>
 <context>
+    <name>SpriteEditorGraphicsView</name>
+    <message>
+        <source>Select sprites</source>
+        <extracomment>Caption of the picture shown while no sprite is selected in the sprite editor</extracomment>
+        <translation>スプライトを選択</translation>
+    </message>
+    <message>
+        <source>Pivot points</source>
+        <extracomment>Heading in the sprite editor&apos;s picture on editing pivot points</extracomment>
+        <translation>ピボットポイント</translation>
+    </message>
+    <message>
+        <source>Drag the marker or use the arrow keys (Shift: 10 px).</source>
+        <translation>マーカーをドラッグするか、矢印キーを使用します（Shift: 10 px）。</translation>
+    </message>
+    <message>
+        <source>9-patch borders</source>
+        <extracomment>Heading in the sprite editor&apos;s picture on editing 9-patch borders</extracomment>
+        <translation>9 パッチの境界</translation>
+    </message>
+    <message>
+        <source>Drag the green lines.</source>
+        <extracomment>The 9-patch borders are drawn as green lines over the sprite</extracomment>
+        <translation>緑の線をドラッグします。</translation>
+    </message>
+</context>
+<context>
     <name>SpriteEditorSideBar</name>
     <message>
         <source>Settings</source>
@@ -4439,7 +4471,7 @@ Available formats: %2</source>
         <translation>トリムモード</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Trim / Crop&lt;/h2&gt;&lt;p&gt;Removes transparent pixels around the sprites.&lt;/p&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;None&lt;/b&gt;&lt;/td&gt;&lt;td&gt;keeps the sprites as they are&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Trim&lt;/b&gt;&lt;/td&gt;&lt;td&gt;removes the border; sprites keep their original size when used&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Crop, keep Pos&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sprites get smaller, their position is stored&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Crop, flush Pos&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sprites get smaller, their position is 0/0&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Polygon outline&lt;/b&gt;&lt;/td&gt;&lt;td&gt;traces the outline of each sprite; used by the polygon packer&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;Not every framework supports all modes.&lt;/p&gt;</source>
+        <source>&lt;h2&gt;Trim / Crop&lt;/h2&gt;&lt;p&gt;Removes transparent pixels around the sprites.&lt;/p&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;None&lt;/b&gt;&lt;/td&gt;&lt;td&gt;keeps the sprites as they are&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Trim&lt;/b&gt;&lt;/td&gt;&lt;td&gt;removes the border; sprites keep their original size when used&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Crop, keep position&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sprites get smaller, their position is stored&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Crop, flush position&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sprites get smaller, their position is 0/0&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Polygon outline&lt;/b&gt;&lt;/td&gt;&lt;td&gt;traces the outline of each sprite; used by the polygon packer&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;Not every framework supports all modes.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;トリム / クロップ&lt;/h2&gt;&lt;p&gt;スプライトの周囲の透明ピクセルを削除します。&lt;/p&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;なし&lt;/b&gt;&lt;/td&gt;&lt;td&gt;スプライトをそのまま保持します&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;トリム&lt;/b&gt;&lt;/td&gt;&lt;td&gt;周囲を削除します。使用時のスプライトは元のサイズのままです&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;クロップ、位置を保持&lt;/b&gt;&lt;/td&gt;&lt;td&gt;スプライトは小さくなり、位置が保存されます&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;クロップ、位置をリセット&lt;/b&gt;&lt;/td&gt;&lt;td&gt;スプライトは小さくなり、位置は 0/0 になります&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;ポリゴンアウトライン&lt;/b&gt;&lt;/td&gt;&lt;td&gt;各スプライトのアウトラインをトレースします。ポリゴンパッカーで使用されます&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;すべてのフレームワークがすべてのモードをサポートしているわけではありません。&lt;/p&gt;</translation>
     </message>
     <message>

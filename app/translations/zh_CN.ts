@@ -410,6 +410,11 @@
         <extracomment>A background of the animation preview</extracomment>
         <translation>粉色</translation>
     </message>
+    <message>
+        <source>Fit</source>
+        <extracomment>Zoom of the animation preview: the animation shrunk to fit the window, never enlarged</extracomment>
+        <translation>适应</translation>
+    </message>
 </context>
 <context>
     <name>AttachNormalMapsVisitor</name>
@@ -4017,15 +4022,15 @@ Available formats: %2</source>
     </message>
     <message>
         <source>Fixed size conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>固定尺寸与&lt;i&gt;2 的幂&lt;/i&gt;尺寸约束冲突</translation>
+        <translation>固定尺寸与 &lt;i&gt;2 的幂&lt;/i&gt;尺寸约束冲突</translation>
     </message>
     <message>
         <source>Fixed width conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>固定宽度与&lt;i&gt;2 的幂&lt;/i&gt;尺寸约束冲突</translation>
+        <translation>固定宽度与 &lt;i&gt;2 的幂&lt;/i&gt;尺寸约束冲突</translation>
     </message>
     <message>
         <source>Fixed height conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>固定高度与&lt;i&gt;2 的幂&lt;/i&gt;尺寸约束冲突</translation>
+        <translation>固定高度与 &lt;i&gt;2 的幂&lt;/i&gt;尺寸约束冲突</translation>
     </message>
     <message>
         <source>Disable &apos;multiple of 4&apos; constraint</source>
@@ -4066,15 +4071,15 @@ Available formats: %2</source>
     </message>
     <message>
         <source>Maximum texture size conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>最大纹理尺寸与&lt;i&gt;2 的幂&lt;/i&gt;尺寸约束冲突</translation>
+        <translation>最大纹理尺寸与 &lt;i&gt;2 的幂&lt;/i&gt;尺寸约束冲突</translation>
     </message>
     <message>
         <source>Maximum texture width conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>最大纹理宽度与&lt;i&gt;2 的幂&lt;/i&gt;尺寸约束冲突</translation>
+        <translation>最大纹理宽度与 &lt;i&gt;2 的幂&lt;/i&gt;尺寸约束冲突</translation>
     </message>
     <message>
         <source>Maximum texture height conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>最大纹理高度与&lt;i&gt;2 的幂&lt;/i&gt;尺寸约束冲突</translation>
+        <translation>最大纹理高度与 &lt;i&gt;2 的幂&lt;/i&gt;尺寸约束冲突</translation>
     </message>
     <message>
         <source>&quot; or &quot;.</source>
@@ -4363,6 +4368,33 @@ Available formats: %2</source>
     </message>
 </context>
 <context>
+    <name>SpriteEditorGraphicsView</name>
+    <message>
+        <source>Select sprites</source>
+        <extracomment>Caption of the picture shown while no sprite is selected in the sprite editor</extracomment>
+        <translation>选择精灵</translation>
+    </message>
+    <message>
+        <source>Pivot points</source>
+        <extracomment>Heading in the sprite editor&apos;s picture on editing pivot points</extracomment>
+        <translation>轴心点</translation>
+    </message>
+    <message>
+        <source>Drag the marker or use the arrow keys (Shift: 10 px).</source>
+        <translation>拖动标记，或使用方向键（Shift：10 px）。</translation>
+    </message>
+    <message>
+        <source>9-patch borders</source>
+        <extracomment>Heading in the sprite editor&apos;s picture on editing 9-patch borders</extracomment>
+        <translation>九宫格边框</translation>
+    </message>
+    <message>
+        <source>Drag the green lines.</source>
+        <extracomment>The 9-patch borders are drawn as green lines over the sprite</extracomment>
+        <translation>拖动绿色线条。</translation>
+    </message>
+</context>
+<context>
     <name>SpriteEditorSideBar</name>
     <message>
         <source>Settings</source>
@@ -4439,8 +4471,8 @@ Available formats: %2</source>
         <translation>裁剪模式</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Trim / Crop&lt;/h2&gt;&lt;p&gt;Removes transparent pixels around the sprites.&lt;/p&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;None&lt;/b&gt;&lt;/td&gt;&lt;td&gt;keeps the sprites as they are&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Trim&lt;/b&gt;&lt;/td&gt;&lt;td&gt;removes the border; sprites keep their original size when used&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Crop, keep Pos&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sprites get smaller, their position is stored&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Crop, flush Pos&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sprites get smaller, their position is 0/0&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Polygon outline&lt;/b&gt;&lt;/td&gt;&lt;td&gt;traces the outline of each sprite; used by the polygon packer&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;Not every framework supports all modes.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;裁剪 / 裁切&lt;/h2&gt;&lt;p&gt;移除精灵周围的透明像素。&lt;/p&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;无&lt;/b&gt;&lt;/td&gt;&lt;td&gt;保持精灵原样&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Trim&lt;/b&gt;&lt;/td&gt;&lt;td&gt;移除边框；使用时精灵保持原始尺寸&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;裁切，保留位置&lt;/b&gt;&lt;/td&gt;&lt;td&gt;精灵变小，存储其位置&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;裁切，位置归零&lt;/b&gt;&lt;/td&gt;&lt;td&gt;精灵变小，位置为 0/0&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;多边形轮廓&lt;/b&gt;&lt;/td&gt;&lt;td&gt;描出每个精灵的轮廓；供多边形打包器使用&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;并非所有框架都支持所有模式。&lt;/p&gt;</translation>
+        <source>&lt;h2&gt;Trim / Crop&lt;/h2&gt;&lt;p&gt;Removes transparent pixels around the sprites.&lt;/p&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;None&lt;/b&gt;&lt;/td&gt;&lt;td&gt;keeps the sprites as they are&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Trim&lt;/b&gt;&lt;/td&gt;&lt;td&gt;removes the border; sprites keep their original size when used&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Crop, keep position&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sprites get smaller, their position is stored&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Crop, flush position&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sprites get smaller, their position is 0/0&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Polygon outline&lt;/b&gt;&lt;/td&gt;&lt;td&gt;traces the outline of each sprite; used by the polygon packer&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;Not every framework supports all modes.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;裁剪 / 裁切&lt;/h2&gt;&lt;p&gt;移除精灵周围的透明像素。&lt;/p&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;无&lt;/b&gt;&lt;/td&gt;&lt;td&gt;保持精灵原样&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;裁剪&lt;/b&gt;&lt;/td&gt;&lt;td&gt;移除边框；使用时精灵保持原始尺寸&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;裁切，保留位置&lt;/b&gt;&lt;/td&gt;&lt;td&gt;精灵变小，存储其位置&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;裁切，位置归零&lt;/b&gt;&lt;/td&gt;&lt;td&gt;精灵变小，位置为 0/0&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;多边形轮廓&lt;/b&gt;&lt;/td&gt;&lt;td&gt;描出每个精灵的轮廓；供多边形打包器使用&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;并非所有框架都支持所有模式。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Trim margin</source>

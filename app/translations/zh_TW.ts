@@ -410,6 +410,11 @@
         <extracomment>A background of the animation preview</extracomment>
         <translation>粉紅色</translation>
     </message>
+    <message>
+        <source>Fit</source>
+        <extracomment>Zoom of the animation preview: the animation shrunk to fit the window, never enlarged</extracomment>
+        <translation>符合</translation>
+    </message>
 </context>
 <context>
     <name>AttachNormalMapsVisitor</name>
@@ -4017,15 +4022,15 @@ Available formats: %2</source>
     </message>
     <message>
         <source>Fixed size conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>固定尺寸與&lt;i&gt;2 的次方&lt;/i&gt;尺寸限制衝突</translation>
+        <translation>固定尺寸與 &lt;i&gt;2 的次方&lt;/i&gt;尺寸限制衝突</translation>
     </message>
     <message>
         <source>Fixed width conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>固定寬度與&lt;i&gt;2 的次方&lt;/i&gt;尺寸限制衝突</translation>
+        <translation>固定寬度與 &lt;i&gt;2 的次方&lt;/i&gt;尺寸限制衝突</translation>
     </message>
     <message>
         <source>Fixed height conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>固定高度與&lt;i&gt;2 的次方&lt;/i&gt;尺寸限制衝突</translation>
+        <translation>固定高度與 &lt;i&gt;2 的次方&lt;/i&gt;尺寸限制衝突</translation>
     </message>
     <message>
         <source>Disable &apos;multiple of 4&apos; constraint</source>
@@ -4066,15 +4071,15 @@ Available formats: %2</source>
     </message>
     <message>
         <source>Maximum texture size conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>紋理最大尺寸與&lt;i&gt;2 的次方&lt;/i&gt;尺寸限制衝突</translation>
+        <translation>紋理最大尺寸與 &lt;i&gt;2 的次方&lt;/i&gt;尺寸限制衝突</translation>
     </message>
     <message>
         <source>Maximum texture width conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>紋理最大寬度與&lt;i&gt;2 的次方&lt;/i&gt;尺寸限制衝突</translation>
+        <translation>紋理最大寬度與 &lt;i&gt;2 的次方&lt;/i&gt;尺寸限制衝突</translation>
     </message>
     <message>
         <source>Maximum texture height conflicts with &lt;i&gt;power-of-two&lt;/i&gt; size constraint</source>
-        <translation>紋理最大高度與&lt;i&gt;2 的次方&lt;/i&gt;尺寸限制衝突</translation>
+        <translation>紋理最大高度與 &lt;i&gt;2 的次方&lt;/i&gt;尺寸限制衝突</translation>
     </message>
     <message>
         <source>&quot; or &quot;.</source>
@@ -4363,6 +4368,33 @@ Available formats: %2</source>
     </message>
 </context>
 <context>
+    <name>SpriteEditorGraphicsView</name>
+    <message>
+        <source>Select sprites</source>
+        <extracomment>Caption of the picture shown while no sprite is selected in the sprite editor</extracomment>
+        <translation>選取 Sprite</translation>
+    </message>
+    <message>
+        <source>Pivot points</source>
+        <extracomment>Heading in the sprite editor&apos;s picture on editing pivot points</extracomment>
+        <translation>軸心點</translation>
+    </message>
+    <message>
+        <source>Drag the marker or use the arrow keys (Shift: 10 px).</source>
+        <translation>拖曳標記，或使用方向鍵（Shift：10 px）。</translation>
+    </message>
+    <message>
+        <source>9-patch borders</source>
+        <extracomment>Heading in the sprite editor&apos;s picture on editing 9-patch borders</extracomment>
+        <translation>九宮格邊框</translation>
+    </message>
+    <message>
+        <source>Drag the green lines.</source>
+        <extracomment>The 9-patch borders are drawn as green lines over the sprite</extracomment>
+        <translation>拖曳綠色線條。</translation>
+    </message>
+</context>
+<context>
     <name>SpriteEditorSideBar</name>
     <message>
         <source>Settings</source>
@@ -4439,7 +4471,7 @@ Available formats: %2</source>
         <translation>修剪模式</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Trim / Crop&lt;/h2&gt;&lt;p&gt;Removes transparent pixels around the sprites.&lt;/p&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;None&lt;/b&gt;&lt;/td&gt;&lt;td&gt;keeps the sprites as they are&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Trim&lt;/b&gt;&lt;/td&gt;&lt;td&gt;removes the border; sprites keep their original size when used&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Crop, keep Pos&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sprites get smaller, their position is stored&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Crop, flush Pos&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sprites get smaller, their position is 0/0&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Polygon outline&lt;/b&gt;&lt;/td&gt;&lt;td&gt;traces the outline of each sprite; used by the polygon packer&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;Not every framework supports all modes.&lt;/p&gt;</source>
+        <source>&lt;h2&gt;Trim / Crop&lt;/h2&gt;&lt;p&gt;Removes transparent pixels around the sprites.&lt;/p&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;None&lt;/b&gt;&lt;/td&gt;&lt;td&gt;keeps the sprites as they are&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Trim&lt;/b&gt;&lt;/td&gt;&lt;td&gt;removes the border; sprites keep their original size when used&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Crop, keep position&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sprites get smaller, their position is stored&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Crop, flush position&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sprites get smaller, their position is 0/0&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Polygon outline&lt;/b&gt;&lt;/td&gt;&lt;td&gt;traces the outline of each sprite; used by the polygon packer&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;Not every framework supports all modes.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;修剪 / 裁切&lt;/h2&gt;&lt;p&gt;移除 Sprite 周圍的透明像素。&lt;/p&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;無&lt;/b&gt;&lt;/td&gt;&lt;td&gt;保持 Sprite 原狀&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;修剪&lt;/b&gt;&lt;/td&gt;&lt;td&gt;移除邊緣；使用時 Sprite 保有原始尺寸&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;裁切，保留位置&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Sprite 變小，並儲存其位置&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;裁切，位置歸零&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Sprite 變小，其位置為 0/0&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;多邊形外框&lt;/b&gt;&lt;/td&gt;&lt;td&gt;描出每個 Sprite 的外框；供多邊形打包器使用&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;並非所有框架都支援全部模式。&lt;/p&gt;</translation>
     </message>
     <message>

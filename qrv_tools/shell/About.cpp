@@ -5,6 +5,7 @@
 #include "qrv_tools/widgets/WidgetUtils.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
@@ -25,7 +26,33 @@ QByteArray aboutText()
     return FileTools::readFile(path, false); // throws the error that names the file
 }
 
+// Where the picture leaves room for its words, in dialog pixels, and their colour.
+constexpr QPointF kTaglineBaseline(117, 107);
+constexpr int kTaglineRoom = 250;
+constexpr QPointF kVersionWordBaseline(380, 80);
+const QColor kPictureTextColor(0x33, 0x4a, 0x5a);
+
+// The font of the given pixel size, smaller where a long translation would run past its room.
+QFont fittedFont(const QFont &base, int pixelSize, const QString &text, int room)
+{
+    QFont font(base);
+    for (int size = pixelSize; size >= 10; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= room)
+            break;
+    }
+    return font;
+}
+
 } // namespace
+
+QStringList About::paintedTexts()
+{
+    return {//: Shown under the program's name in the About picture
+            tr("Sprite sheet packer"),
+            //: Shown in the About picture before the version number
+            tr("Version")};
+}
 
 int About::versionLabelX(const QString &applicationName)
 {
@@ -90,6 +117,14 @@ void About::paintEvent(QPaintEvent *event)
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(rect(), mPicture);
+        // The picture holds no words, so they follow the interface's language.
+        const QStringList words = paintedTexts();
+        painter.setPen(kPictureTextColor);
+        painter.setFont(fittedFont(font(), 16, words.at(0), kTaglineRoom));
+        painter.drawText(kTaglineBaseline, words.at(0));
+        const int versionRoom = mForm->label->x() - int(kVersionWordBaseline.x()) - 6;
+        painter.setFont(fittedFont(font(), 14, words.at(1), versionRoom));
+        painter.drawText(kVersionWordBaseline, words.at(1));
     }
     QDialog::paintEvent(event);
 }

@@ -19,6 +19,9 @@ public:
 
     // x of the version label for an application name (470 when the name is unknown).
     static int versionLabelX(const QString &applicationName);
+    // The words painted onto the picture, in the interface's language: the tagline under the
+    // program's name and the word before the version number.
+    static QStringList paintedTexts();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

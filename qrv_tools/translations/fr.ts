@@ -8,6 +8,16 @@
         <extracomment>Window title of the About box</extracomment>
         <translation>À propos</translation>
     </message>
+    <message>
+        <source>Sprite sheet packer</source>
+        <extracomment>Shown under the program&apos;s name in the About picture</extracomment>
+        <translation>Empaqueteur de sprite sheets</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <extracomment>Shown in the About picture before the version number</extracomment>
+        <translation>Version</translation>
+    </message>
 </context>
 <context>
     <name>AstcCpuSupport</name>

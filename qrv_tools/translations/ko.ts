@@ -8,6 +8,16 @@
         <extracomment>Window title of the About box</extracomment>
         <translation>정보</translation>
     </message>
+    <message>
+        <source>Sprite sheet packer</source>
+        <extracomment>Shown under the program&apos;s name in the About picture</extracomment>
+        <translation>스프라이트 시트 패커</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <extracomment>Shown in the About picture before the version number</extracomment>
+        <translation>버전</translation>
+    </message>
 </context>
 <context>
     <name>AstcCpuSupport</name>

@@ -1,15 +1,22 @@
 // The hints that name a kind of file read as sentences of their language: each catalogue names
 // the kind the way its grammar wants after "the name of", so no label stands in a sentence as it
 // stands above its field (capitalised, without article or case), and Chinese and Japanese put
-// no blank between the kind and the words around it.
+// no blank between the kind and the words around it. Mid-sentence, a setting is named in lower
+// case where the language writes common nouns so; Chinese and Japanese set a number off from the
+// words around it by a blank on both sides or on neither. The catalogues' tool tips name each option
+// of a drop-down by the words the drop-down shows.
 #include "HintsTestSupport.h"
 
 #include "hints/FileKindPhrase.h"
 #include "hints/SettingsValidator.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
 #include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <map>
 
 #include <set>
 
@@ -31,6 +38,70 @@ bool labelMustNotStandInSentence(const QString &language)
 bool writesWithoutBlanks(const QString &language)
 {
     return language == QLatin1String("ja") || language.startsWith(QLatin1String("zh"));
+}
+
+// The labels of settings that hints may name, in the label's own context.
+const char *const kSettingLabels[][2] = {
+    {"LayoutSettings", "Max size"},         {"LayoutSettings", "Fixed size"},
+    {"LayoutSettings", "Size constraints"}, {"LayoutSettings", "Force squared"},
+    {"LayoutSettings", "Scaling variants"}, {"LayoutSettings", "Scale mode"},
+    {"LayoutSettings", "Sort by"},          {"LayoutSettings", "Align to grid"},
+    {"LayoutSettings", "Allow rotation"},   {"LayoutSettings", "Detect identical sprites"},
+    {"SpriteSettings", "Trim mode"},        {"SpriteSettings", "Trim margin"},
+    {"SpriteSettings", "Border padding"},   {"SpriteSettings", "Shape padding"},
+    {"SpriteSettings", "Common divisor"},   {"AdvancedSettings", "Texture format"},
+    {"AdvancedSettings", "Pixel format"},   {"AdvancedSettings", "Content protection"},
+    {"AdvancedSettings", "Transparency handling"}};
+
+// A number between two words of Chinese or Japanese with a blank on one side only.
+const QRegularExpression &unevenlySpacedNumber()
+{
+    // Letters only: the script classes take in the ideographic comma and full stop too.
+    static const QString cjk = QStringLiteral("(?=\\p{L})[\\p{Han}\\p{Hiragana}\\p{Katakana}]");
+    static const QString number = QStringLiteral("(?:\\d+(?:[.,]\\d+)*|%L?\\d+|%n)");
+    static const QRegularExpression pattern(
+        QStringLiteral("%1(?: %2(?=%1)|%2 (?=%1))").arg(cjk, number));
+    return pattern;
+}
+
+struct CatalogueMessage
+{
+    QString context;
+    QString source;
+    QString translation;
+};
+
+// The finished messages of one of the program's catalogues ("app" or "qrv_tools").
+QList<CatalogueMessage> catalogueMessages(const char *folder, const QString &language)
+{
+    QList<CatalogueMessage> messages;
+    QFile file(QStringLiteral(MOSAICRY_TEST_DATA_DIR "/../%1/translations/%2.ts").arg(QLatin1String(folder), language));
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << file.fileName().toStdString();
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    CatalogueMessage message;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            message.context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            message.source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation")
+                 && xml.attributes().value(QLatin1String("type")) != QLatin1String("unfinished")) {
+            message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!message.translation.isEmpty())
+                messages << message;
+        }
+    }
+    return messages;
+}
+
+QString plain(const QString &html)
+{
+    return QTextDocumentFragment::fromHtml(html).toPlainText();
 }
 
 // A format of the user's own whose kind of file no catalogue knows.
@@ -120,7 +191,41 @@ protected:
                 found << QStringLiteral("the English \"%1\"").arg(label);
         if (text.contains(QLatin1String("%1")) || text.contains(QLatin1String("%2")))
             found << QStringLiteral("a placeholder left");
+        if (writesWithoutBlanks(language()) && text.contains(unevenlySpacedNumber()))
+            found << QStringLiteral("a blank on one side of a number: ") + unevenlySpacedNumber().match(text).captured();
+        if (labelMustNotStandInSentence(language()))
+            for (const auto &label : kSettingLabels) {
+                const QString shown = QCoreApplication::translate(label[0], label[1]);
+                for (qsizetype at = text.indexOf(shown); at > 0; at = text.indexOf(shown, at + 1)) {
+                    const QString before = text.left(at).trimmed();
+                    // A quoted label names the control; after a full stop a sentence begins.
+                    static const QRegularExpression opensSentenceOrQuote(QStringLiteral("[.!?:\\n\"„“«'‘]$"));
+                    if (!before.isEmpty() && !before.contains(opensSentenceOrQuote))
+                        found << QStringLiteral("the setting \"%1\" capitalised mid-sentence").arg(shown);
+                }
+            }
         return found;
+    }
+
+    // The size hints of a power-of-two project whose fixed and maximum sizes are none, with and
+    // without square sheets.
+    QList<GHelpItem> sizeHints()
+    {
+        QList<GHelpItem> hints;
+        for (const bool square : {false, true}) {
+            auto settings = projectWithFormat(QStringLiteral("json"));
+            settings->algorithmSettings()->setSizeConstraints(AlgorithmSettings::POT);
+            settings->algorithmSettings()->setForceSquared(square);
+            settings->setMaxTextureSize(QSize(3000, 1000));
+            settings->setFixedTextureSize(QSize(300, 200));
+            SettingsValidator validator(settings);
+            PublishedLists published(&validator);
+            QMetaObject::invokeMethod(&validator, "validate");
+            for (const GHelpItem &item : published.last())
+                if (item.id().contains(QLatin1String("-pot")))
+                    hints << item;
+        }
+        return hints;
     }
 
     QTranslator mCatalogue;
@@ -154,6 +259,65 @@ TEST_P(HintSentences, fileNameHintsNameTheKindAsTheirLanguageDoes)
                                          << hint.text().toStdString();
         }
     }
+}
+
+TEST_P(HintSentences, sizeHintsSpaceNumbersAsTheirLanguageDoes)
+{
+    const QList<GHelpItem> hints = sizeHints();
+    // The fixed and the maximum width and height, the fixed and the maximum square.
+    ASSERT_GE(hints.size(), 6);
+    for (const GHelpItem &hint : hints) {
+        const QStringList found = faults(hint.text(), {});
+        EXPECT_TRUE(found.isEmpty()) << hint.id().toStdString() << ": " << found.join(QStringLiteral("; ")).toStdString()
+                                     << "\n  in " << hint.text().toStdString();
+    }
+}
+
+// Beyond the hints: every text of the program's and the shared tools' catalogues.
+TEST_P(HintSentences, cataloguesSpaceNumbersEvenly)
+{
+    if (!writesWithoutBlanks(language()))
+        GTEST_SKIP() << "the language sets words apart by blanks";
+    for (const char *folder : {"app", "qrv_tools"})
+        for (const CatalogueMessage &message : catalogueMessages(folder, language())) {
+            const QString text = plain(message.translation);
+            EXPECT_FALSE(text.contains(unevenlySpacedNumber()))
+                << message.context.toStdString() << ": " << unevenlySpacedNumber().match(text).captured().toStdString()
+                << "\n  in " << text.toStdString();
+        }
+}
+
+// A tool tip's table of options names each as the drop-down shows it (the option's own
+// translation, in whatever context the drop-down takes it from).
+TEST_P(HintSentences, toolTipsNameOptionsAsTheDropDownsShowThem)
+{
+    const QList<CatalogueMessage> messages = catalogueMessages("app", language());
+    std::map<QString, std::set<QString>> translations;
+    for (const CatalogueMessage &message : messages)
+        translations[message.source].insert(message.translation);
+    static const QRegularExpression optionCell(QStringLiteral("<td><b>(.*?)</b></td>"));
+    int tables = 0;
+    for (const CatalogueMessage &message : messages) {
+        QStringList english;
+        for (const auto &match : optionCell.globalMatch(message.source))
+            english << match.captured(1);
+        if (english.isEmpty())
+            continue;
+        ++tables;
+        QStringList shown;
+        for (const auto &match : optionCell.globalMatch(message.translation))
+            shown << match.captured(1);
+        ASSERT_EQ(shown.size(), english.size()) << message.translation.toStdString();
+        for (qsizetype i = 0; i < english.size(); ++i) {
+            const auto known = translations.find(english.at(i));
+            const std::set<QString> expected =
+                known == translations.end() ? std::set<QString>{english.at(i)} : known->second;
+            EXPECT_TRUE(expected.count(shown.at(i)))
+                << message.context.toStdString() << ": \"" << english.at(i).toStdString() << "\" shows as \""
+                << shown.at(i).toStdString() << "\", the drop-down as \"" << expected.begin()->toStdString() << "\"";
+        }
+    }
+    EXPECT_GE(tables, 4);
 }
 
 // A kind only the user's exporter knows is quoted, not dropped into the sentence bare.

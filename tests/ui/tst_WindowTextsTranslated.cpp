@@ -28,7 +28,9 @@
 #include "settings/SettingsReaderWriter.h"
 #include "settings/TextureFormatQueries.h"
 #include "splitter/TextureSplitterWindow.h"
+#include "ui/AnimationPreviewer.h"
 #include "ui/Preferences.h"
+#include "ui/SpriteEditorGraphicsView.h"
 #include "ui/SpriteSheetEditor.h"
 #include "ui/StartupWidget.h"
 #include "ui/TextureSettings.h"
@@ -40,9 +42,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QGraphicsScene>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -51,6 +55,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QResource>
@@ -178,6 +183,9 @@ void addWidgetTexts(QList<ShownText> &texts, const QWidget *widget)
         addText(texts, where, label->text(), widget);
     } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
         addText(texts, where, button->text(), widget);
+        // A drop-down button's entries show as soon as it is pressed.
+        if (const auto *push = qobject_cast<const QPushButton *>(button); push && push->menu())
+            addMenuTexts(texts, push->menu()->actions());
     } else if (const auto *group = qobject_cast<const QGroupBox *>(widget)) {
         addText(texts, where, group->title(), widget);
     } else if (const auto *line = qobject_cast<const QLineEdit *>(widget)) {
@@ -363,7 +371,7 @@ bool keptAsItIs(const ShownText &shown, const QString &part)
         "|[\\w\\-{}]+(\\.[A-Za-z0-9{}]+)+"                     // a file name
         "|\\*\\.[\\w.]+|(?<!\\w)\\.[A-Za-z][A-Za-z0-9]*"       // a file type's pattern, an extension
         "|\\{\\w+\\}"                                          // a placeholder
-        "|\\d+(?:[.,]\\d+)?(?:x\\d+| ?(?:px|kB|KB|MB|GB|%))?"  // a number with its unit
+        "|\\d+(?:[.,]\\d+)?(?:x\\d+|x(?!\\w)| ?(?:px|kB|KB|MB|GB|%))?"  // a number with its unit, a zoom factor
         "|^[xy]:$|\\b(?:Ctrl|Alt)\\b"));                       // coordinate and key names
     QString rest = part;
     for (const QString &name : names)
@@ -507,6 +515,26 @@ protected:
                     findings.insert(QStringLiteral("%1: the hint %2 has %3: \"%4\"")
                                         .arg(state, box->item().id(), fault, withoutMarks(box->item().text())));
         }
+    }
+    // With MOSAICRY_TEXT_SHOTS naming a folder, a picture of the widget as shown, to look at.
+    static void keepPicture(QWidget *widget, const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("MOSAICRY_TEXT_SHOTS");
+        if (folder.isEmpty())
+            return;
+        uitest::settle();
+        QDir().mkpath(folder);
+        widget->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, name, language()));
+    }
+
+    // Words a widget paints itself, which no widget property shows.
+    void collectPainted(const QString &state, const QString &where, const QStringList &painted)
+    {
+        for (const QString &text : painted)
+            for (const QString &part : unmarkedParts(text))
+                if (!keptAsItIs({where, text}, part) && !lookedUpEarlier.count(part))
+                    findings.insert(
+                        QStringLiteral("%1: %2 paints \"%3\" in \"%4\"").arg(state, where, part, withoutMarks(text)));
     }
     std::string report() const
     {
@@ -713,6 +741,38 @@ TEST_P(WindowTextsTranslated, aboutBoxShowsOnlyTranslatedTexts)
     About about(nullptr);
     about.show();
     collect(QStringLiteral("about"), &about);
+    collectPainted(QStringLiteral("about"), QStringLiteral("the About picture"), About::paintedTexts());
+    keepPicture(&about, QStringLiteral("about"));
+    EXPECT_TRUE(findings.empty()) << report();
+}
+
+// Preview Anims with its zoom and background menus, and the words the sprite editor paints over its
+// pictures while no sprite is selected.
+TEST_P(WindowTextsTranslated, animationPreviewAndSpriteEditorPicturesShowOnlyTranslatedTexts)
+{
+    auto *previewer = window->findChild<AnimationPreviewer *>();
+    ASSERT_NE(previewer, nullptr);
+    previewer->show();
+    collect(QStringLiteral("animation preview"), previewer);
+    auto *zoom = previewer->findChild<QPushButton *>(QStringLiteral("zoomButton"));
+    ASSERT_NE(zoom, nullptr);
+    for (const QAction *entry : zoom->menu()->actions())
+        EXPECT_LE(zoom->fontMetrics().horizontalAdvance(entry->text()) + AnimationPreviewer::roomBesideZoomText(zoom),
+                  zoom->width())
+            << "the zoom button cuts " << entry->text().toStdString();
+    keepPicture(previewer, QStringLiteral("animation-preview"));
+    previewer->hide();
+    collectPainted(QStringLiteral("sprite editor"), QStringLiteral("the sprite editor's pictures"),
+                   SpriteEditorGraphicsView::hintTexts());
+    if (!qEnvironmentVariableIsEmpty("MOSAICRY_TEXT_SHOTS")) {
+        window->projectController()->setDataFormat(QStringLiteral("cocos2d-x"), false);
+        SpriteEditorGraphicsView view(nullptr, window->projectController()->settings());
+        QGraphicsScene empty;
+        view.QGraphicsView::setScene(&empty);
+        view.resize(900, 480);
+        view.show();
+        keepPicture(&view, QStringLiteral("sprite-editor-hints"));
+    }
     EXPECT_TRUE(findings.empty()) << report();
 }
 
