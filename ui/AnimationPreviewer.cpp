@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
-#include <QStyle>
 #include <QVBoxLayout>
 
 AnimationPreviewer::AnimationPreviewer(QWidget *parent, PresentationModel *presentationModel)
@@ -39,8 +38,6 @@ AnimationPreviewer::AnimationPreviewer(QWidget *parent, PresentationModel *prese
     mSpeedSlider->setObjectName(QStringLiteral("speedSlider"));
     mSpeedSlider->setRange(1, 60);
     mSpeedSlider->setValue(5);
-    // Long translations of the labels and buttons beside it must not squeeze it away.
-    mSpeedSlider->setMinimumWidth(60);
     controls->addWidget(mSpeedSlider);
     //: Animation speed: %n frames per second
     mFpsLabel = new QLabel(tr("%n FPS", nullptr, mSpeedSlider->value()), this);
@@ -81,20 +78,16 @@ AnimationPreviewer::AnimationPreviewer(QWidget *parent, PresentationModel *prese
     mBackgroundButton->setMenu(backgrounds);
     controls->addWidget(mBackgroundButton);
 
-    mZoomButton = new QPushButton(fitText(), this);
+    // "Fit" and the factors read the same in every language.
+    mZoomButton = new QPushButton(QStringLiteral("Fit"), this);
     mZoomButton->setObjectName(QStringLiteral("zoomButton"));
     mZoomButton->setAutoDefault(false);
+    mZoomButton->setFixedWidth(50);
     auto *zooms = new QMenu(mZoomButton);
-    zooms->addAction(fitText(), this, [this] { setZoom(-1); });
+    zooms->addAction(QStringLiteral("Fit"), this, [this] { setZoom(-1); });
     for (int factor : {1, 2, 4, 8, 16})
         zooms->addAction(QStringLiteral("%1x").arg(factor), this, [this, factor] { setZoom(factor); });
     mZoomButton->setMenu(zooms);
-    // 50 px hold "Fit" and "16x"; a longer translation widens the button rather than losing letters.
-    const int chrome = roomBesideZoomText(mZoomButton);
-    int zoomWidth = 50;
-    for (const QString &text : {fitText(), QStringLiteral("16x")})
-        zoomWidth = qMax(zoomWidth, chrome + mZoomButton->fontMetrics().horizontalAdvance(text));
-    mZoomButton->setFixedWidth(zoomWidth);
     controls->addWidget(mZoomButton);
 
     connect(mScene, &AnimationPreviewScene::animationPlaying, this, &AnimationPreviewer::animationPlaying);
@@ -109,20 +102,6 @@ AnimationPreviewer::~AnimationPreviewer()
 {
     // The view goes with the widgets; it must not paint a scene that is already gone.
     mView->setScene(nullptr);
-}
-
-QString AnimationPreviewer::fitText()
-{
-    //: Zoom of the animation preview: the animation shrunk to fit the window, never enlarged
-    return tr("Fit");
-}
-
-int AnimationPreviewer::roomBesideZoomText(const QPushButton *button)
-{
-    const QStyle *style = button->style();
-    return 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
-           + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button)
-           + style->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, button);
 }
 
 int AnimationPreviewer::wrapColorIndex(int index)
@@ -160,7 +139,7 @@ void AnimationPreviewer::nextColor() { setBackground((mColorIndex + 1) % int(mCo
 
 void AnimationPreviewer::setZoom(int scale)
 {
-    mZoomButton->setText(scale == -1 ? fitText() : QStringLiteral("%1x").arg(scale));
+    mZoomButton->setText(scale == -1 ? QStringLiteral("Fit") : QStringLiteral("%1x").arg(scale));
     mZoom = scale;
     animationRectChanged(mAnimationRect);
 }

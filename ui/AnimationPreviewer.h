@@ -27,10 +27,6 @@ public:
     int colorIndex() const { return mColorIndex; }
     // A stored index of any value, negative ones included, as one of the four backgrounds.
     static int wrapColorIndex(int index);
-    // The zoom button's text while the animation is fitted into the window.
-    static QString fitText();
-    // What a zoom button's frame, margins and menu arrow take of its width.
-    static int roomBesideZoomText(const QPushButton *button);
 
 public slots:
     void animationRectChanged(QRectF animationRect);

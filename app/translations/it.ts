@@ -411,11 +411,6 @@
         <extracomment>A background of the animation preview</extracomment>
         <translation>rosa</translation>
     </message>
-    <message>
-        <source>Fit</source>
-        <extracomment>Zoom of the animation preview: the animation shrunk to fit the window, never enlarged</extracomment>
-        <translation>Adatta</translation>
-    </message>
 </context>
 <context>
     <name>AttachNormalMapsVisitor</name>

@@ -412,11 +412,6 @@
         <extracomment>A background of the animation preview</extracomment>
         <translation>różowy</translation>
     </message>
-    <message>
-        <source>Fit</source>
-        <extracomment>Zoom of the animation preview: the animation shrunk to fit the window, never enlarged</extracomment>
-        <translation>Dopasuj</translation>
-    </message>
 </context>
 <context>
     <name>AttachNormalMapsVisitor</name>

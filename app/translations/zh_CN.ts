@@ -410,11 +410,6 @@
         <extracomment>A background of the animation preview</extracomment>
         <translation>粉色</translation>
     </message>
-    <message>
-        <source>Fit</source>
-        <extracomment>Zoom of the animation preview: the animation shrunk to fit the window, never enlarged</extracomment>
-        <translation>适应</translation>
-    </message>
 </context>
 <context>
     <name>AttachNormalMapsVisitor</name>
