@@ -149,11 +149,8 @@ QString namesOf(const Files &files)
 
 struct RunOutcome
 {
-    QStringList errors;
-    int doneCount = 0;
+    ArmedRun job;
     Files outputs;
-    bool escaped = false;
-    FailingAllocator::Tally tally;
 };
 
 // One project of three sprites (two frames of an animation and one more) in a temporary folder,
@@ -200,35 +197,13 @@ public:
         RunOutcome outcome;
         {
             PackerCore core;
-            AbortJob abort;
-            PackerJob job(&abort, 0, PackerJob::ForcePublish, mSettings, true);
-            QEventLoop loop;
-            bool armed = false;
             // The report of the last variant's layout comes right before the publishing step.
             int layoutsLeft = VariantCount;
-            QObject::connect(&job, &PackerJob::activity, [&](int, const QString &m) {
-                if (!armed && m.startsWith(QLatin1String("Resulting sprite sheet")) && --layoutsLeft == 0) {
-                    armed = true;
-                    arm();
-                }
-            });
-            QObject::connect(&job, &PackerJob::error, [&](const QString &m) { outcome.errors.append(m); });
-            QObject::connect(&job, &PackerJob::modelUpdated,
-                             [&](SpriteFileTreeModel *, int) { job.continueAfterLoading(); });
-            QObject::connect(&job, &PackerJob::done, [&]() {
-                outcome.tally = FailingAllocator::disarm();
-                ++outcome.doneCount;
-                QTimer::singleShot(0, &loop, &QEventLoop::quit);
-            });
-            try {
-                job.start(&core);
-                loop.exec();
-            } catch (...) {
-                outcome.escaped = true;
-            }
-            const FailingAllocator::Tally late = FailingAllocator::disarm();
-            if (outcome.doneCount == 0 && armed)
-                outcome.tally = late;
+            JobWindow window;
+            window.armsAt = [&layoutsLeft](const QString &m) {
+                return m.startsWith(QLatin1String("Resulting sprite sheet")) && --layoutsLeft == 0;
+            };
+            outcome.job = runArmedJob(core, 0, PackerJob::ForcePublish, mSettings, window, arm);
         }
         outcome.outputs = filesIn(mOut);
         return outcome;
@@ -241,25 +216,16 @@ private:
     QSharedPointer<SettingsBase> mSettings;
 };
 
-bool isOutOfMemoryLine(const QString &line)
-{
-    return !line.contains(QLatin1Char('\n')) && line.startsWith(QLatin1String("Out of memory while "))
-           && line.endsWith(QLatin1Char('.'));
-}
-
 QString problemOf(const RunOutcome &o, const RunOutcome &reference)
 {
-    if (o.escaped)
-        return QStringLiteral("an exception left the job");
-    if (o.doneCount != 1)
-        return QStringLiteral("the job ended %1 times").arg(o.doneCount);
-    if (o.errors.isEmpty()) {
+    const QString ending = jobEndProblem(o.job, isJobOutOfMemoryLine);
+    if (!ending.isEmpty())
+        return ending;
+    if (o.job.errors.isEmpty()) {
         if (o.outputs != reference.outputs)
             return QStringLiteral("the run reported no error but wrote other outputs: ") + namesOf(o.outputs);
         return QString();
     }
-    if (o.errors.size() != 1 || !isOutOfMemoryLine(o.errors.first()))
-        return QStringLiteral("errors: ") + o.errors.join(QLatin1String(" | ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
     // The previous publish wrote the same files: whatever the failed one left, each of them is
     // there, whole.
     for (const auto &[name, bytes] : reference.outputs) {
@@ -285,9 +251,9 @@ void runChild(const QString &format, std::uint64_t after)
     const RunOutcome first = child.run({}, [] {});
     const RunOutcome reference = child.run(first.outputs, [] { FailingAllocator::record(); });
     const std::vector<FailingAllocator::Site> sites = FailingAllocator::recordedSites();
-    if (!first.errors.isEmpty() || !problemOf(reference, first).isEmpty() || first.outputs.empty()) {
+    if (!first.job.errors.isEmpty() || !problemOf(reference, first).isEmpty() || first.outputs.empty()) {
         writeRaw("bad the run without a failure went wrong: " + problemOf(reference, first).toStdString()
-                 + first.errors.join(QLatin1String(" | ")).toStdString() + " " + namesOf(first.outputs).toStdString()
+                 + first.job.errors.join(QLatin1String(" | ")).toStdString() + " " + namesOf(first.outputs).toStdString()
                  + "\nend\n");
         return;
     }
@@ -295,7 +261,7 @@ void runChild(const QString &format, std::uint64_t after)
     sweepSites(sites, after, [&](const FailingAllocator::Site &site) -> std::optional<QString> {
         const RunOutcome o = child.run(reference.outputs, [&site] { FailingAllocator::failAt(site); });
         // A site on a path that this run took otherwise fails nothing.
-        if (!o.tally.failed)
+        if (!o.job.tally.failed)
             return std::nullopt;
         return problemOf(o, reference);
     });
