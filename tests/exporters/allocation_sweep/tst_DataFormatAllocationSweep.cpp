@@ -306,9 +306,10 @@ TEST(DataFormatAllocationSweepCases, nameEveryBuiltInFormat)
         swept.append(QString::fromLatin1(format));
     EXPECT_EQ(swept.join(QLatin1Char(' ')).toStdString(), builtIn.join(QLatin1Char(' ')).toStdString());
     loadTemplateExporters();
-    for (const char *format : TemplateFormats)
-        EXPECT_TRUE(dynamic_cast<const DataExporterInfoGeneric *>(DataExporterRegistry::instance()->find(QString::fromLatin1(format))))
-            << format;
+    for (const char *format : TemplateFormats) {
+        const DataExporterInfo *info = DataExporterRegistry::instance()->find(QString::fromLatin1(format));
+        EXPECT_TRUE(dynamic_cast<const DataExporterInfoGeneric *>(info)) << format;
+    }
 }
 
 // The every-tag template names every tag and filter of the engine: one added to the engine

@@ -82,8 +82,8 @@ void RunWatchdog::set(bool running)
 }
 
 ArmedRun runArmedJob(PackerCore &core, int variant, int mode, const QSharedPointer<SettingsBase> &settings,
-              const JobWindow &window, const std::function<void()> &arm,
-              const std::function<void(const PackedResult &)> &onResult)
+                     const JobWindow &window, const std::function<void()> &arm,
+                     const std::function<void(const PackedResult &)> &onResult)
 {
     ArmedRun outcome;
     AbortJob abort;

@@ -88,8 +88,8 @@ struct ArmedRun
 // its end on this thread's event loop: arm is called at the window's start. Every result goes to
 // onResult, as the job reports it and once more from those it holds at its end.
 ArmedRun runArmedJob(PackerCore &core, int variant, int mode, const QSharedPointer<SettingsBase> &settings,
-              const JobWindow &window, const std::function<void()> &arm,
-              const std::function<void(const PackedResult &)> &onResult = {});
+                     const JobWindow &window, const std::function<void()> &arm,
+                     const std::function<void(const PackedResult &)> &onResult = {});
 
 // The plain line a job that ran out of memory ends with, naming its step.
 bool isJobOutOfMemoryLine(const QString &line);

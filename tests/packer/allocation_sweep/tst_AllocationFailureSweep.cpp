@@ -169,8 +169,9 @@ public:
             window.armsAt = [this](const QString &m) { return m.startsWith(QLatin1String(mCase.armAt)); };
             if (mCase.disarmAt)
                 window.disarmsAt = [this](const QString &m) { return m.startsWith(QLatin1String(mCase.disarmAt)); };
-            outcome.job = runArmedJob(mCase.warmCore ? *mWarmCore : freshCore, mCase.variant, mCase.mode, mSettings, window,
-                                 arm, [&outcome](const PackedResult &result) { outcome.layout += layoutText(result); });
+            outcome.job = runArmedJob(mCase.warmCore ? *mWarmCore : freshCore, mCase.variant, mCase.mode, mSettings,
+                                      window, arm,
+                                      [&outcome](const PackedResult &result) { outcome.layout += layoutText(result); });
         }
         outcome.data = contents(mOut + QStringLiteral("/sheet.json"));
         outcome.sheet = contents(mOut + QStringLiteral("/sheet.png"));
