@@ -5,6 +5,7 @@
 // not stop a whole export.
 
 #include "exporters/template_engine/TemplateNodes.h"
+#include "qrv_tools/core/CheckedList.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -151,7 +152,7 @@ QVariant sliceOf(const QVariant &input, const QString &rangeText)
     const qsizetype start = bound(parts.at(0), 0);
     const qsizetype end = std::max(start, bound(parts.at(1), size));
     if (list)
-        return items.mid(start, end - start);
+        return subList(items, start, end - start);
     return text.mid(start, end - start);
 }
 
@@ -283,8 +284,9 @@ QVariant joinOf(const QVariant &input, const QVariant &arg, bool autoescape)
     };
     // The joiner is escaped unless it is safe, whatever the auto-escape state.
     const QString joiner = escapedOnOutput(arg, true) ? escapeHtml(filterText(arg)) : toText(arg);
+    const QVariantList items = toList(input);
     QStringList parts;
-    for (const QVariant &item : toList(input))
+    for (const QVariant &item : items)
         parts.append(itemText(item));
     return markSafe(parts.join(joiner));
 }
@@ -305,8 +307,9 @@ QVariant makeList(const QVariant &input)
 QVariant yesNo(const QVariant &input, const QVariant &arg)
 {
     const QString words = filterText(arg);
-    const QStringList choices = words.isEmpty() ? QStringList{QStringLiteral("yes"), QStringLiteral("no"), QStringLiteral("maybe")}
-                                                : words.split(QLatin1Char(','));
+    const QStringList choices = words.isEmpty()
+                                    ? listOf({QStringLiteral("yes"), QStringLiteral("no"), QStringLiteral("maybe")})
+                                    : words.split(QLatin1Char(','));
     if (choices.size() < 2 || choices.size() > 3)
         return input;
     if (!input.isValid())

@@ -213,6 +213,10 @@ bool isText(const QVariant &value);
 QVariant keepingMarks(const QVariant &in, const QVariant &out, bool filterIsSafe);
 // A whole number, a boolean (0 or 1) or a text that reads as a whole number.
 bool toInteger(const QVariant &value, qlonglong *out);
+// Of a list value, the list itself: its block is most often shared with a list the context
+// holds. Read it through a const list; a change to it, or a range-for over the returned
+// temporary (which asks for writable iterators), copies the block, and Qt 6.4 does not check
+// that copy.
 QVariantList toList(const QVariant &value);
 QString toText(const QVariant &value);
 // The text a filter works on and a tag prints as it stands: as toText, but a list or a map

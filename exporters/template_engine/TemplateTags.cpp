@@ -84,13 +84,13 @@ public:
 
     void render(QString &out, Context &context) const override
     {
-        QVariantList items = toList(sequence.resolve(context));
+        // Read only: the list is most often one the context holds, and changing it (reversing
+        // it in place) would copy it unchecked. A reversed loop walks it from the end.
+        const QVariantList items = toList(sequence.resolve(context));
         if (items.isEmpty()) {
             renderNodes(empty, out, context);
             return;
         }
-        if (reversed)
-            std::reverse(items.begin(), items.end());
         const QVariant parentLoop = context.lookup(QStringLiteral("forloop"));
         context.push();
         const int count = int(items.size());
@@ -106,7 +106,7 @@ public:
             if (parentLoop.isValid())
                 loop.insert(QStringLiteral("parentloop"), parentLoop);
             context.insert(QStringLiteral("forloop"), loop);
-            const QVariant &item = items.at(i);
+            const QVariant &item = items.at(reversed ? count - 1 - i : i);
             if (loopVars.size() == 1) {
                 context.insert(loopVars.first(), item);
             } else if (isList(item)) {
@@ -232,7 +232,8 @@ public:
             else if (b.metaType().id() == QMetaType::QVariantHash)
                 found = b.toHash().contains(toText(a));
             else {
-                for (const QVariant &item : toList(b)) {
+                const QVariantList items = toList(b);
+                for (const QVariant &item : items) {
                     if (variantsEqual(item, a)) {
                         found = true;
                         break;
@@ -752,7 +753,8 @@ public:
         QVariantMap current;
         QVariantList members;
         bool started = false;
-        for (const QVariant &item : toList(list.resolve(context))) {
+        const QVariantList items = toList(list.resolve(context));
+        for (const QVariant &item : items) {
             // Items group by the text of their value, as it would print.
             QVariant value = item;
             for (const QString &part : attribute.split(QLatin1Char('.')))

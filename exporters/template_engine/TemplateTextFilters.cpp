@@ -4,6 +4,7 @@
 // unchanged or empty, as the language does it.
 
 #include "exporters/template_engine/TemplateNodes.h"
+#include "qrv_tools/core/CheckedList.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -242,8 +243,9 @@ QVariant dictSort(const QVariant &input, const QVariant &arg)
     if (!isList(input))
         return QString();
     const QStringList path = toText(arg).split(QLatin1Char('.'), Qt::SkipEmptyParts);
+    const QVariantList items = toList(input);
     std::vector<std::pair<QVariant, QVariant>> keyed;
-    for (const QVariant &item : toList(input)) {
+    for (const QVariant &item : items) {
         QVariant key = item;
         for (const QString &part : path)
             key = lookupAttribute(key, part);
@@ -335,7 +337,7 @@ QVariant truncateWords(const QVariant &input, const QVariant &arg)
         return input;
     QStringList words = filterText(input).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.size() > count) {
-        words = words.mid(0, std::max<qlonglong>(count, 0));
+        words = subList(words, 0, std::max<qlonglong>(count, 0));
         if (words.isEmpty() || !words.last().endsWith(QLatin1String("...")))
             words.append(QStringLiteral("..."));
     }
@@ -386,8 +388,9 @@ FilterTable textListAndTimeFilters()
         {"safeseq", F{[](const QVariant &in, const QVariant &, bool, Context &) {
              if (!isList(in))
                  return in;
+             const QVariantList items = toList(in);
              QVariantList out;
-             for (const QVariant &item : toList(in))
+             for (const QVariant &item : items)
                  out.append(markedText(filterText(item), true, needsEscape(item)));
              return QVariant(out);
          }, true}},

@@ -4,6 +4,7 @@
 // may lack a field, and the language treats that as empty, not as an error.
 
 #include "exporters/template_engine/TemplateNodes.h"
+#include "qrv_tools/core/CheckedList.h"
 
 #include <QDateTime>
 #include <QMetaProperty>
@@ -130,7 +131,8 @@ QVariantList toList(const QVariant &value)
         return value.toList();
     if (id == QMetaType::QStringList) {
         QVariantList out;
-        for (const QString &s : value.toStringList())
+        const QStringList texts = value.toStringList();
+        for (const QString &s : texts)
             out.append(s);
         return out;
     }
@@ -222,7 +224,8 @@ QString toText(const QVariant &value)
                 parts.append(QStringLiteral("'%1': %2").arg(it.key(), toText(it.value())));
             return QLatin1Char('{') + parts.join(QLatin1String(", ")) + QLatin1Char('}');
         }
-        for (const QVariant &v : toList(value)) {
+        const QVariantList items = toList(value);
+        for (const QVariant &v : items) {
             const bool quoted = isText(v);
             parts.append(quoted ? QStringLiteral("'%1'").arg(toText(v)) : toText(v));
         }
@@ -292,7 +295,7 @@ QVariant lookupInMap(const QVariantMap &map, const QString &name)
     if (name == QLatin1String("items")) {
         QVariantList items;
         for (auto i = map.cbegin(); i != map.cend(); ++i)
-            items.append(QVariant(QVariantList{i.key(), i.value()}));
+            items.append(QVariant(listOf({QVariant(i.key()), i.value()})));
         return items;
     }
     if (name == QLatin1String("size") || name == QLatin1String("count"))

@@ -1,10 +1,18 @@
 #include "SweepSupport.h"
 
+#include "packer/AbortJob.h"
+#include "packer/PackerCore.h"
+#include "packer/PackerJob.h"
+#include "settings/SettingsBase.h"
+#include "sprites/PackedResult.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -71,6 +79,69 @@ void RunWatchdog::set(bool running)
     ++mRun;
     mRunning = running;
     mWake.notify_all();
+}
+
+ArmedRun runArmedJob(PackerCore &core, int variant, int mode, const QSharedPointer<SettingsBase> &settings,
+                     const JobWindow &window, const std::function<void()> &arm,
+                     const std::function<void(const PackedResult &)> &onResult)
+{
+    ArmedRun outcome;
+    AbortJob abort;
+    PackerJob job(&abort, variant, mode, settings, true);
+    QEventLoop loop;
+    bool armed = false;
+    bool disarmed = false;
+    QObject::connect(&job, &PackerJob::activity, [&](int, const QString &m) {
+        if (!armed && window.armsAt(m)) {
+            armed = true;
+            arm();
+        } else if (armed && !disarmed && window.disarmsAt && window.disarmsAt(m)) {
+            disarmed = true;
+            outcome.tally = FailingAllocator::disarm();
+        }
+    });
+    QObject::connect(&job, &PackerJob::error, [&](const QString &m) { outcome.errors.append(m); });
+    if (onResult)
+        QObject::connect(&job, &PackerJob::newResultAvailable, [&](const PackedResult &result) { onResult(result); });
+    QObject::connect(&job, &PackerJob::modelUpdated, [&](SpriteFileTreeModel *, int) { job.continueAfterLoading(); });
+    QObject::connect(&job, &PackerJob::done, [&]() {
+        if (!disarmed)
+            outcome.tally = FailingAllocator::disarm();
+        ++outcome.doneCount;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    });
+    try {
+        job.start(&core);
+        loop.exec();
+    } catch (...) {
+        outcome.escaped = true;
+    }
+    // A job that never reported its end leaves the allocation functions armed.
+    const FailingAllocator::Tally late = FailingAllocator::disarm();
+    if (outcome.doneCount == 0 && armed && !disarmed)
+        outcome.tally = late;
+    if (onResult) {
+        for (const PackedResult &result : job.results())
+            onResult(result);
+    }
+    return outcome;
+}
+
+bool isJobOutOfMemoryLine(const QString &line)
+{
+    return !line.contains(QLatin1Char('\n')) && line.startsWith(QLatin1String("Out of memory while "))
+           && line.endsWith(QLatin1Char('.'));
+}
+
+QString jobEndProblem(const ArmedRun &run, const std::function<bool(const QString &)> &isOutOfMemoryLine)
+{
+    if (run.escaped)
+        return QStringLiteral("an exception left the job");
+    if (run.doneCount != 1)
+        return QStringLiteral("the job ended %1 times").arg(run.doneCount);
+    if (!run.errors.isEmpty() && (run.errors.size() != 1 || !isOutOfMemoryLine(run.errors.first())))
+        return QStringLiteral("errors: ") + run.errors.join(QLatin1String(" | ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return QString();
 }
 
 void sweepSites(const std::vector<FailingAllocator::Site> &sites, std::uint64_t after,

@@ -1,8 +1,9 @@
 #pragma once
-// What the allocation-failure sweeps share: the child process that fails one recorded site per
-// run and says how each run went, line by line on its standard output, and the parent that
-// reads those lines, reports every site that went wrong and starts a new child after a site
-// that killed the last one.
+// What the allocation-failure sweeps share: the packing job run with the allocation functions
+// armed between two of its reports, the child process that fails one recorded site per run and
+// says how each run went, line by line on its standard output, and the parent that reads those
+// lines, reports every site that went wrong and starts a new child after a site that killed the
+// last one.
 //
 // The child prints "sites <count>" first, "site <key>" and the site's frames before each run,
 // "bad <problem>" after a run that went wrong, "hung" before it ends a run that never ended,
@@ -10,7 +11,9 @@
 
 #include "FailingAllocator.h"
 
+#include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 
 #include <condition_variable>
 #include <cstdint>
@@ -20,6 +23,10 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+class PackedResult;
+class PackerCore;
+class SettingsBase;
 
 namespace sweep {
 
@@ -58,6 +65,38 @@ private:
     bool mStop = false;
     std::thread mThread;
 };
+
+// Where in a packing job the allocation functions are armed: from the first report that armsAt
+// accepts to the first that disarmsAt accepts after it, or without disarmsAt to the job's end.
+struct JobWindow
+{
+    std::function<bool(const QString &activity)> armsAt;
+    std::function<bool(const QString &activity)> disarmsAt;
+};
+
+struct ArmedRun
+{
+    QStringList errors;
+    int doneCount = 0;
+    // An exception left the job's event loop.
+    bool escaped = false;
+    // What the armed allocation functions saw.
+    FailingAllocator::Tally tally;
+};
+
+// One packing job of settings for the variant, in the mode (PackerJob::Mode), on core, run to
+// its end on this thread's event loop: arm is called at the window's start. Every result goes to
+// onResult, as the job reports it and once more from those it holds at its end.
+ArmedRun runArmedJob(PackerCore &core, int variant, int mode, const QSharedPointer<SettingsBase> &settings,
+                     const JobWindow &window, const std::function<void()> &arm,
+                     const std::function<void(const PackedResult &)> &onResult = {});
+
+// The plain line a job that ran out of memory ends with, naming its step.
+bool isJobOutOfMemoryLine(const QString &line);
+// What went wrong with the way the job ended, whatever it wrote: an exception that left it, an
+// end reported other than once, or errors other than one line that isOutOfMemoryLine accepts.
+// Empty when it ended once, without an error or with one such line.
+QString jobEndProblem(const ArmedRun &run, const std::function<bool(const QString &)> &isOutOfMemoryLine);
 
 // The child's loop over the recorded sites after the one it resumes after: runFailing(site) runs
 // once with that site armed and returns the run's problem (empty when it went well), or nothing

@@ -125,13 +125,10 @@ QString layoutText(const PackedResult &result)
 
 struct RunOutcome
 {
+    ArmedRun job;
     QString layout;
-    QStringList errors;
-    int doneCount = 0;
     QByteArray data;
     QByteArray sheet;
-    bool escaped = false;
-    FailingAllocator::Tally tally;
 };
 
 // One project in a temporary folder, packed by a fresh packer core on each run, so that every
@@ -168,43 +165,13 @@ public:
             PackerCore freshCore;
             if (mCase.warmCore && !mWarmCore)
                 mWarmCore = std::make_unique<PackerCore>();
-            PackerCore &core = mCase.warmCore ? *mWarmCore : freshCore;
-            AbortJob abort;
-            PackerJob job(&abort, mCase.variant, mCase.mode, mSettings, true);
-            QEventLoop loop;
-            bool armed = false;
-            bool disarmed = false;
-            QObject::connect(&job, &PackerJob::activity, [&](int, const QString &m) {
-                if (!armed && m.startsWith(QLatin1String(mCase.armAt))) {
-                    armed = true;
-                    arm();
-                } else if (armed && !disarmed && mCase.disarmAt && m.startsWith(QLatin1String(mCase.disarmAt))) {
-                    disarmed = true;
-                    outcome.tally = FailingAllocator::disarm();
-                }
-            });
-            QObject::connect(&job, &PackerJob::error, [&](const QString &m) { outcome.errors.append(m); });
-            QObject::connect(&job, &PackerJob::newResultAvailable,
-                             [&](const PackedResult &result) { outcome.layout += layoutText(result); });
-            QObject::connect(&job, &PackerJob::modelUpdated,
-                             [&](SpriteFileTreeModel *, int) { job.continueAfterLoading(); });
-            QObject::connect(&job, &PackerJob::done, [&]() {
-                if (!disarmed)
-                    outcome.tally = FailingAllocator::disarm();
-                ++outcome.doneCount;
-                QTimer::singleShot(0, &loop, &QEventLoop::quit);
-            });
-            try {
-                job.start(&core);
-                loop.exec();
-            } catch (...) {
-                outcome.escaped = true;
-            }
-            const FailingAllocator::Tally late = FailingAllocator::disarm();
-            if (outcome.doneCount == 0 && armed && !disarmed)
-                outcome.tally = late;
-            for (const PackedResult &result : job.results())
-                outcome.layout += layoutText(result);
+            JobWindow window;
+            window.armsAt = [this](const QString &m) { return m.startsWith(QLatin1String(mCase.armAt)); };
+            if (mCase.disarmAt)
+                window.disarmsAt = [this](const QString &m) { return m.startsWith(QLatin1String(mCase.disarmAt)); };
+            outcome.job = runArmedJob(mCase.warmCore ? *mWarmCore : freshCore, mCase.variant, mCase.mode, mSettings,
+                                      window, arm,
+                                      [&outcome](const PackedResult &result) { outcome.layout += layoutText(result); });
         }
         outcome.data = contents(mOut + QStringLiteral("/sheet.json"));
         outcome.sheet = contents(mOut + QStringLiteral("/sheet.png"));
@@ -231,20 +198,17 @@ private:
 // no more than that).
 bool isOutOfMemoryLine(const QString &line)
 {
-    if (line.contains(QLatin1Char('\n')))
-        return false;
-    return (line.startsWith(QLatin1String("Out of memory while ")) && line.endsWith(QLatin1Char('.')))
+    return isJobOutOfMemoryLine(line)
            || line == QLatin1String("Packing ran out of memory. Reduce the maximum texture size or the shape padding.")
-           || line.startsWith(QLatin1String("Could not start a worker thread: "));
+           || (!line.contains(QLatin1Char('\n')) && line.startsWith(QLatin1String("Could not start a worker thread: ")));
 }
 
 QString problemOf(const RunOutcome &o, const RunOutcome &reference)
 {
-    if (o.escaped)
-        return QStringLiteral("an exception left the job");
-    if (o.doneCount != 1)
-        return QStringLiteral("the job ended %1 times").arg(o.doneCount);
-    if (o.errors.isEmpty()) {
+    const QString ending = jobEndProblem(o.job, isOutOfMemoryLine);
+    if (!ending.isEmpty())
+        return ending;
+    if (o.job.errors.isEmpty()) {
         if (o.layout != reference.layout)
             return QStringLiteral("the run reported no error but laid out the sprites otherwise: ")
                    + QString(o.layout).replace(QLatin1Char('\n'), QLatin1String(" | "));
@@ -252,8 +216,6 @@ QString problemOf(const RunOutcome &o, const RunOutcome &reference)
             return QStringLiteral("the run reported no error but wrote other outputs");
         return QString();
     }
-    if (o.errors.size() != 1 || !isOutOfMemoryLine(o.errors.first()))
-        return QStringLiteral("errors: ") + o.errors.join(QLatin1String(" | ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
     // Once the publish has decided on the new set, it is finished by the next run; until then
     // each output is the old one (here none) or the new one, never a mix inside one file.
     if ((!o.data.isEmpty() && o.data != reference.data) || (!o.sheet.isEmpty() && o.sheet != reference.sheet))
@@ -270,16 +232,16 @@ void runChild(const SweepCase &c, std::uint64_t after)
     const RunOutcome warm = child.run([] {});
     const RunOutcome reference = child.run([] { FailingAllocator::record(); });
     const std::vector<FailingAllocator::Site> sites = FailingAllocator::recordedSites();
-    if (!warm.errors.isEmpty() || !problemOf(reference, warm).isEmpty() || reference.layout.isEmpty()) {
+    if (!warm.job.errors.isEmpty() || !problemOf(reference, warm).isEmpty() || reference.layout.isEmpty()) {
         writeRaw("bad the run without a failure went wrong: " + problemOf(reference, warm).toStdString()
-                 + warm.errors.join(QLatin1String(" | ")).toStdString() + "\nend\n");
+                 + warm.job.errors.join(QLatin1String(" | ")).toStdString() + "\nend\n");
         return;
     }
     sweepSites(sites, after, [&](const FailingAllocator::Site &site) -> std::optional<QString> {
         const RunOutcome o = child.run([&site] { FailingAllocator::failAt(site); });
         // A site on a path that this run took otherwise (another thread was first) fails
         // nothing.
-        if (!o.tally.failed)
+        if (!o.job.tally.failed)
             return std::nullopt;
         return problemOf(o, reference);
     });
