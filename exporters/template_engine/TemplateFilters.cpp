@@ -64,7 +64,6 @@ bool isSequence(const QVariant &value)
     return isList(value) || isText(value) || isMap(value);
 }
 
-
 // Two whole numbers add up, two texts or two lists join; anything else comes back unchanged.
 QVariant addValues(const QVariant &input, const QVariant &arg, bool autoescape)
 {

@@ -86,18 +86,20 @@ public:
     void render(QString &out, Context &context) const override
     {
         QString countText;
+        QVariant countValue;
         QString form = singular;
-        // The form, then the count, then the arguments.
-        std::vector<QVariant> parts{QVariant()};
         if (isPlural) {
             const QVariant n = count.resolve(context);
             const double number = isList(n) ? double(toList(n).size()) : toText(n).toDouble();
             countText = isList(n) ? QString::number(toList(n).size()) : toText(n);
-            parts.push_back(withMarksOf(n, countText));
+            countValue = withMarksOf(n, countText);
             if (number != 1.0)
                 form = plural;
         }
-        parts.front() = form;
+        // The form, then the count, then the arguments.
+        std::vector<QVariant> parts{QVariant(form)};
+        if (isPlural)
+            parts.push_back(countValue);
         for (const FilterExpression &argument : arguments)
             parts.push_back(argument.resolve(context));
         const QVariant result = textOfParts(parts, context.autoescape(), [&](const QStringList &texts) {
