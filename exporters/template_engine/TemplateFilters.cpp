@@ -65,24 +65,13 @@ bool isSequence(const QVariant &value)
     return isList(value) || isText(value) || isMap(value);
 }
 
-// The text keeps the input's marks: safe in, safe out; escaped in, escaped out.
-QVariant sameMark(const QVariant &input, const QString &text)
-{
-    return withMarksOf(input, text);
-}
-
-
 // Two whole numbers add up, two texts or two lists join; anything else comes back unchanged.
-QVariant addValues(const QVariant &input, const QVariant &arg)
+QVariant addValues(const QVariant &input, const QVariant &arg, bool autoescape)
 {
     if (isText(input)) {
         if (!isText(arg))
             return input;
-        const QString joined = toText(input) + toText(arg);
-        if (!isSafe(input) || !isSafe(arg))
-            return joined;
-        // Safe text that escape marked stays marked once joined, or it would print raw.
-        return markedText(joined, true, needsEscape(input) || needsEscape(arg));
+        return textOfParts({input, arg}, autoescape, [](const QStringList &texts) { return texts.at(0) + texts.at(1); });
     }
     if (isList(input))
         return isList(arg) ? QVariant(toList(input) + toList(arg)) : input;
@@ -99,13 +88,14 @@ QVariant addValues(const QVariant &input, const QVariant &arg)
 }
 
 // Qt's placeholders: the value takes the place of the lowest-numbered %1 ... %99.
-QVariant stringFormat(const QVariant &input, const QVariant &arg)
+QVariant stringFormat(const QVariant &input, const QVariant &arg, bool autoescape)
 {
-    const QString format = filterText(arg);
-    const QString value = input.isValid() && !isMap(input) ? toText(input) : QString();
-    static const QRegularExpression placeholder(QStringLiteral("%L?[0-9]"));
-    const QString out = format.contains(placeholder) ? format.arg(value) : format;
-    return sameMark(input, out);
+    const QVariant value = withMarksOf(input, input.isValid() && !isMap(input) ? toText(input) : QString());
+    return textOfParts({value, arg}, autoescape, [](const QStringList &texts) {
+        static const QRegularExpression placeholder(QStringLiteral("%L?[0-9]"));
+        const QString &format = texts.at(1);
+        return format.contains(placeholder) ? format.arg(texts.at(0)) : format;
+    });
 }
 
 QVariant floatFormat(const QVariant &input, const QVariant &arg)
@@ -233,7 +223,8 @@ QVariant dateOf(const QVariant &input, const QVariant &arg)
     if (!when.isValid())
         return QString();
     const QString format = filterText(arg);
-    return when.toString(format.isEmpty() ? QStringLiteral("MMM. d, yyyy") : format);
+    // The format's quoted text is copied out: a format that escape marked marks the result.
+    return markedText(when.toString(format.isEmpty() ? QStringLiteral("MMM. d, yyyy") : format), false, needsEscape(arg));
 }
 
 QVariant defaultOf(const QVariant &input, const QVariant &arg, bool onlyMissing)
@@ -293,9 +284,9 @@ QVariant joinOf(const QVariant &input, const QVariant &arg, bool autoescape)
 
 QVariant makeList(const QVariant &input)
 {
-    if (isList(input))
+    if (isList(input) || isText(input))
         return toList(input);
-    if (!isText(input) && !isWholeNumber(input))
+    if (!isWholeNumber(input))
         return QVariant();
     QVariantList out;
     const QString text = toText(input);
@@ -312,9 +303,9 @@ QVariant yesNo(const QVariant &input, const QVariant &arg)
                                     : words.split(QLatin1Char(','));
     if (choices.size() < 2 || choices.size() > 3)
         return input;
-    if (!input.isValid())
-        return choices.value(2, choices.at(1));
-    return isTrue(input) ? choices.at(0) : choices.at(1);
+    // A choice is text of the argument: it keeps the escape filter's mark.
+    const QString choice = !input.isValid() ? choices.value(2, choices.at(1)) : choices.at(isTrue(input) ? 0 : 1);
+    return markedText(choice, false, needsEscape(arg));
 }
 
 } // namespace filters
@@ -345,7 +336,7 @@ const FilterTable &builtinFilters()
          }, true}},
         {"force_escape",
          F{[](const QVariant &in, const QVariant &, bool, Context &) { return markSafe(escapeHtml(filterText(in))); }, true}},
-        {"add", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return addValues(in, arg); }, false}},
+        {"add", F{[](const QVariant &in, const QVariant &arg, bool autoescape, Context &) { return addValues(in, arg, autoescape); }, false}},
         {"cut", F{[](const QVariant &in, const QVariant &arg, bool, Context &) {
              const QString cut = filterText(arg);
              const QString out = filterText(in).remove(cut);
@@ -367,7 +358,8 @@ const FilterTable &builtinFilters()
              return l.isEmpty() ? QVariant(QString()) : l.last();
          }, false}},
         {"slice", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return sliceOf(in, filterText(arg)); }, true}},
-        {"stringformat", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return stringFormat(in, arg); }, true}},
+        // Not safe by the input alone: the format has its say (see textOfParts).
+        {"stringformat", F{[](const QVariant &in, const QVariant &arg, bool autoescape, Context &) { return stringFormat(in, arg, autoescape); }, false}},
         {"yesno", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return yesNo(in, arg); }, false}},
         {"divisibleby", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return divisibleBy(in, arg); }, false}},
         {"linebreaks", F{[](const QVariant &in, const QVariant &, bool autoescape, Context &) {

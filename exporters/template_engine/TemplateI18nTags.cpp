@@ -5,7 +5,8 @@
 // arguments, the plural tags pick their English form by the count, which is %n of the text or
 // else its first argument (one text may serve both forms), and numbers are written as in the C
 // locale. The whole text is what the tag makes, and it is escaped as one, as a variable holding
-// it would be.
+// it would be; an argument that escape marked is escaped where it stands, even with automatic
+// escaping off.
 
 #include "exporters/template_engine/TemplateNodes.h"
 
@@ -84,22 +85,33 @@ public:
 
     void render(QString &out, Context &context) const override
     {
-        QStringList texts;
         QString countText;
+        QVariant countValue;
         QString form = singular;
         if (isPlural) {
             const QVariant n = count.resolve(context);
             const double number = isList(n) ? double(toList(n).size()) : toText(n).toDouble();
             countText = isList(n) ? QString::number(toList(n).size()) : toText(n);
-            // A text that names the count as %n leaves %1 ... to the arguments.
-            if (!singular.contains(QLatin1String("%n")))
-                texts.append(countText);
+            countValue = withMarksOf(n, countText);
             if (number != 1.0)
                 form = plural;
         }
+        // The form, then the count, then the arguments.
+        std::vector<QVariant> parts{QVariant(form)};
+        if (isPlural)
+            parts.push_back(countValue);
         for (const FilterExpression &argument : arguments)
-            texts.append(filterText(argument.resolve(context)));
-        const QString result = substituteArguments(form, texts, countText);
+            parts.push_back(argument.resolve(context));
+        const QVariant result = textOfParts(parts, context.autoescape(), [&](const QStringList &texts) {
+            const qsizetype firstArgument = isPlural ? 2 : 1;
+            QStringList values;
+            // A text that names the count as %n leaves %1 ... to the arguments.
+            if (isPlural && !singular.contains(QLatin1String("%n")))
+                values.append(countText.isNull() ? countText : texts.at(1));
+            for (qsizetype i = firstArgument; i < texts.size(); ++i)
+                values.append(texts.at(i));
+            return substituteArguments(texts.at(0), values, countText.isNull() ? countText : texts.value(1));
+        });
         if (asName.isEmpty())
             out += outputText(result, context.autoescape());
         else

@@ -234,6 +234,13 @@ bool variantsEqual(const QVariant &a, const QVariant &b);
 int compareVariants(const QVariant &a, const QVariant &b, bool *ok);
 // The text of a value as a variable node prints it, escaped when needed.
 QString outputText(const QVariant &value, bool autoescape);
+// Text that make builds from the texts of parts, for every filter and tag that joins texts.
+// Where a part needs escaping, it is escaped where the parts meet and the whole is safe;
+// otherwise the whole is safe only when every part was.
+QVariant textOfParts(const std::vector<QVariant> &parts, bool autoescape,
+                     const std::function<QString(const QStringList &)> &make);
+// A value as firstof, cycle and the filter tag print it: as it stands, unless escape marked it.
+QString asItStands(const QVariant &value);
 QVariant markSafe(const QString &text);
 
 // Held by values that needsEscape() reports.

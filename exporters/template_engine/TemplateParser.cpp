@@ -326,9 +326,10 @@ QVariant Variable::resolve(const Context &context) const
         for (qsizetype i = 1; i < mPath.size() && value.isValid(); ++i)
             value = lookupAttribute(value, mPath.at(i));
     }
-    // A translation is text like any other, escaped when printed, even of a literal.
+    // A translation is text like any other, escaped when printed, even of a literal; text the
+    // escape filter marked stays marked.
     if (mTranslated && isText(value))
-        return toText(value);
+        return markedText(toText(value), false, needsEscape(value));
     return value;
 }
 

@@ -586,7 +586,7 @@ public:
         position = (position + 1) % int(owner->values.size());
         if (!owner->asName.isEmpty())
             context.insert(owner->asName, markedText(value, false, needsEscape(resolved)));
-        out += needsEscape(resolved) ? escapeHtml(value) : value;
+        out += asItStands(resolved);
     }
 };
 
@@ -639,7 +639,7 @@ public:
             // Printed as it stands, also with automatic escaping on: an argument that must be
             // escaped says so with a filter.
             if (isTrue(v)) {
-                out += needsEscape(v) ? escapeHtml(filterText(v)) : filterText(v);
+                out += asItStands(v);
                 return;
             }
         }
@@ -760,7 +760,7 @@ public:
             for (const QString &part : attribute.split(QLatin1Char('.')))
                 value = lookupAttribute(value, part);
             const QString key = filterText(value);
-            if (started && current.value(QStringLiteral("grouper")).toString() == key) {
+            if (started && toText(current.value(QStringLiteral("grouper"))) == key) {
                 members.append(item);
                 continue;
             }
@@ -769,7 +769,8 @@ public:
                 groups.append(current);
             }
             started = true;
-            current = QVariantMap{{QStringLiteral("grouper"), key}};
+            // The grouper is text made from the value: it keeps the escape filter's mark.
+            current = QVariantMap{{QStringLiteral("grouper"), markedText(key, false, needsEscape(value))}};
             members = QVariantList();
             members.append(item);
         }

@@ -170,12 +170,9 @@ QDateTime toDateTime(const QVariant &value)
 QVariant timeOf(const QVariant &input, const QVariant &arg)
 {
     const QString format = arg.isValid() && !toText(arg).isEmpty() ? toText(arg) : QStringLiteral("HH:mm");
-    if (input.metaType().id() == QMetaType::QTime) {
-        const QTime time = input.toTime();
-        return time.isValid() ? time.toString(format) : QString();
-    }
-    const QDateTime when = toDateTime(input);
-    return when.isValid() ? when.time().toString(format) : QString();
+    const QTime time = input.metaType().id() == QMetaType::QTime ? input.toTime() : toDateTime(input).time();
+    // As the date filter: the format's quoted text is copied out, with the escape filter's mark.
+    return time.isValid() ? markedText(time.toString(format), false, needsEscape(arg)) : QVariant(QString());
 }
 
 // The span from early to late in the largest unit and, when not zero, the next smaller one:

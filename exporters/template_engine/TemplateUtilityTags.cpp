@@ -179,14 +179,15 @@ public:
     void render(QString &out, Context &context) const override
     {
         // The filters get the rendered body as plain text, so one that escapes escapes it once
-        // more; what they return is printed as it stands, as the body was escaped already.
+        // more; what they return is printed as it stands, as the body was escaped already, but
+        // text an argument marked for escaping brought in is escaped.
         QString content;
         renderNodes(body, content, context);
         context.push();
         context.insert(QStringLiteral("var"), content);
         const QVariant result = expression.resolve(context);
         context.pop();
-        out += filterText(result);
+        out += asItStands(result);
     }
     void collectBlocks(std::vector<const Node *> &out) const override { collectBlocksOf(body, out); }
 };
@@ -261,7 +262,8 @@ public:
             if (mEngine->findFile(text, templateName(), line()).isEmpty())
                 continue;
             const QString folder = QUrl::fromLocalFile(mEngine->templateDir() + QLatin1Char('/')).toString();
-            out += outputText(folder + QDir::cleanPath(text), context.autoescape());
+            out += outputText(markedText(folder + QDir::cleanPath(text), false, needsEscape(name)),
+                              context.autoescape());
             return;
         }
     }

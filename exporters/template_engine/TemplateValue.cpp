@@ -12,6 +12,8 @@
 #include <QSequentialIterable>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace tmpl {
 
 QObject *asObject(const QVariant &value)
@@ -151,10 +153,12 @@ QVariantList toList(const QVariant &value)
         return out;
     }
     if (isText(value)) {
+        // Each character is text made from the text, so it keeps the escape filter's mark.
         QVariantList out;
         const QString text = toText(value);
+        const bool escape = needsEscape(value);
         for (const QChar c : text)
-            out.append(QString(c));
+            out.append(escape ? markForEscaping(QString(c)) : QVariant(QString(c)));
         return out;
     }
     if (isList(value)) {
@@ -251,6 +255,36 @@ QString escapeHtml(const QString &text)
     return out;
 }
 
+QVariant textOfParts(const std::vector<QVariant> &parts, bool autoescape,
+                     const std::function<QString(const QStringList &)> &make)
+{
+    bool marked = false;
+    bool restSafe = true;
+    for (const QVariant &part : parts) {
+        if (needsEscape(part))
+            marked = true;
+        else if (!isSafe(part))
+            restSafe = false;
+    }
+    // The parts that escape did not mark go in as the whole would print without the marked
+    // ones, so a safe part's markup stays markup and plain text is escaped as before.
+    const bool escapeRest = marked && autoescape && !restSafe;
+    QStringList texts;
+    for (const QVariant &part : parts) {
+        const QString text = filterText(part);
+        texts.append(needsEscape(part) || escapeRest ? escapeHtml(text) : text);
+    }
+    if (marked)
+        return markSafe(make(texts));
+    return markedText(make(texts), restSafe, false);
+}
+
+QString asItStands(const QVariant &value)
+{
+    const QString text = filterText(value);
+    return needsEscape(value) ? escapeHtml(text) : text;
+}
+
 QString outputText(const QVariant &value, bool autoescape)
 {
     if (needsEscape(value))
@@ -303,6 +337,90 @@ QVariant lookupInMap(const QVariantMap &map, const QString &name)
     return QVariant();
 }
 
+bool isWordCharacter(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+bool startsWord(const QString &text, qsizetype i)
+{
+    return isWordCharacter(text.at(i)) && (i == 0 || !isWordCharacter(text.at(i - 1)));
+}
+
+// The string methods the reference engine reads on text. A text they make keeps the escape
+// filter's mark, and the safe mark where the change cannot break an entity of escaped text, as
+// the filters of the same name do; the tests answer true or false, so that an if can ask them.
+QVariant lookupInText(const QVariant &value, const QString &name)
+{
+    const QString text = toText(value);
+    const auto made = [&value](const QString &out, bool keepsSafe = true) {
+        return markedText(out, keepsSafe && isSafe(value), needsEscape(value));
+    };
+    bool isIndex = false;
+    const int index = name.toInt(&isIndex);
+    if (isIndex)
+        return index >= 0 && index < text.size() ? made(QString(text.at(index)), false) : QVariant();
+    if (name == QLatin1String("size") || name == QLatin1String("count") || name == QLatin1String("length"))
+        return int(text.size());
+    if (name == QLatin1String("upper"))
+        return made(text.toUpper(), false);
+    if (name == QLatin1String("lower"))
+        return made(text.toLower());
+    if (name == QLatin1String("capitalize")) {
+        QString out = text;
+        if (!out.isEmpty())
+            out[0] = out.at(0).toUpper();
+        return made(out);
+    }
+    if (name == QLatin1String("title")) {
+        // Only the first character of each word changes; text before the first word stays.
+        QString out = text;
+        for (qsizetype i = 0; i < out.size(); ++i) {
+            if (startsWord(text, i))
+                out[i] = out.at(i).toUpper();
+        }
+        return made(out, false);
+    }
+    if (name == QLatin1String("swapcase")) {
+        QString out = text;
+        for (QChar &c : out)
+            c = c.isUpper() ? c.toLower() : (c.isLower() ? c.toUpper() : c);
+        return made(out, false);
+    }
+    if (name == QLatin1String("strip"))
+        return made(text.trimmed());
+    if (name == QLatin1String("splitlines")) {
+        QVariantList lines;
+        const QStringList parts = text.split(QLatin1Char('\n'));
+        for (const QString &line : parts)
+            lines.append(made(line));
+        return lines;
+    }
+    const auto all = [&text](bool (QChar::*test)() const) {
+        return std::all_of(text.cbegin(), text.cend(), [test](QChar c) { return (c.*test)(); });
+    };
+    if (name == QLatin1String("isalnum"))
+        return all(&QChar::isLetterOrNumber);
+    if (name == QLatin1String("isalpha"))
+        return !text.isEmpty() && all(&QChar::isLetter);
+    if (name == QLatin1String("isdigit"))
+        return all(&QChar::isNumber);
+    if (name == QLatin1String("islower"))
+        return text.toLower() == text;
+    if (name == QLatin1String("isupper"))
+        return text.toUpper() == text;
+    if (name == QLatin1String("isspace"))
+        return text.trimmed().isEmpty();
+    if (name == QLatin1String("istitle")) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i).isLower() && startsWord(text, i))
+                return false;
+        }
+        return true;
+    }
+    return QVariant();
+}
+
 } // namespace
 
 QVariant lookupAttribute(const QVariant &value, const QString &name)
@@ -331,16 +449,8 @@ QVariant lookupAttribute(const QVariant &value, const QString &name)
             map.insert(it.key(), it.value());
         return lookupInMap(map, name);
     }
-    if (isText(value)) {
-        bool isIndex = false;
-        const int index = name.toInt(&isIndex);
-        const QString text = toText(value);
-        if (isIndex)
-            return index >= 0 && index < text.size() ? QVariant(QString(text.at(index))) : QVariant();
-        if (name == QLatin1String("size") || name == QLatin1String("count") || name == QLatin1String("length"))
-            return int(text.size());
-        return QVariant();
-    }
+    if (isText(value))
+        return lookupInText(value, name);
     if (isList(value))
         return lookupInList(toList(value), name);
     return QVariant();

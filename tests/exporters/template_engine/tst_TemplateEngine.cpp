@@ -218,6 +218,10 @@ Library.addFactory("DeepFactory", "deep");
         mContext.insert("multiline", QStringLiteral("a<b>\r\nc\rd\ne"));
         mContext.insert("tenlines", QStringLiteral("l1\nl2\nl3\nl4\nl5\nl6\nl7\nl8\nl9\n<x>"));
         mContext.insert("unicode", QStringLiteral("Crème Brûlée, s'il vous plaît!"));
+        // Arguments from data: a format, choices, a date format that copies out a quoted "<".
+        mContext.insert("format", QStringLiteral("<%1>"));
+        mContext.insert("choices", QStringLiteral("<y>,<n>"));
+        mContext.insert("quotedLt", QStringLiteral("'<'"));
         mContext.insert("scores", QVariantList{QVariantMap{{"n", "b"}, {"v", 10}}, QVariantMap{{"n", "a"}, {"v", 9}},
                                                QVariantMap{{"n", "c"}, {"v", "x"}}, QVariantMap{{"n", "d"}}});
         mContext.insert("states", QVariantList{QStringLiteral("States"),
@@ -453,7 +457,7 @@ const EngineCase kEngineCases[] = {
     {"filterEscapeMarksTextForOutput",
      R"T({% autoescape off %}{{ n|escape|upper }}|{{ n|escape|add:"<" }}|{{ n|escape|safe }}|{{ n|upper }}|)T"
      R"T({{ n|escape|length }}{% endautoescape %}|{{ n|escape|upper }})T",
-     "A&amp;B&#39;C|a&amp;b&#39;c&lt;|a&amp;b&#39;c|A&B'C|5|A&amp;B&#39;C", nullptr, 0},
+     "A&amp;B&#39;C|a&amp;b&#39;c<|a&amp;b&#39;c|A&B'C|5|A&amp;B&#39;C", nullptr, 0},
     {"filterEscapedTextReachesScriptFilterAsText", "{% load lib %}{{ n|escape|shout }}", "A&amp;B&#39;C!", nullptr, 0},
     {"filterEscapeMarkOutlivesAScriptFilter",
      "{% load lib %}{% autoescape off %}{{ n|escape|shout }}|{{ n|shout }}{% endautoescape %}", "A&amp;B&#39;C!|A&B'C!",
@@ -832,16 +836,17 @@ const EngineCase kEngineCases[] = {
      "{% load lib %}{{ n|escape|safe|selfescape }}|{{ n|escape|trust|selfescape }}|{% autoescape off %}"
      "{{ n|escape|safe|selfescape }}|{{ n|escape|trust|selfescape }}|{{ n|selfescape }}{% endautoescape %}",
      "a&amp;b&#39;c|a&amp;b&#39;c|a&amp;b&#39;c|a&amp;b&#39;c|a&amp;b&#39;c", nullptr, 0},
-    // Filters that build new text from escaped safe text keep both marks: still escaped, still safe.
+    // Filters that build new text from escaped safe text keep both marks: still escaped, still
+    // safe. What add joins to it stays as it was: the literal "<" is the template's markup.
     {"escapedThenSafeTextThroughFiltersThatBuildText",
      "{% load lib %}{% with m2=n|escape|safe %}{% autoescape off %}"
      "{{ n|escape|safe|lower }}|{{ n|escape|safe|title }}|{{ n|escape|safe|add:\"<\" }}|"
      "{{ n|escape|safe|stringformat:\"[%1]\" }}|{{ n|escape|safe|cut:\"b\" }}|{{ n|escape|safe|removetags:\"b\" }}|"
      "{{ \"<\"|add:m2 }}|{{ n|escape|safe|lower|raw }}|{{ n|escape|safe|add:\"x\"|raw }}{% endautoescape %}|"
      "{{ n|escape|safe|lower }}|{{ n|escape|safe|title }}|{{ n|escape|safe|add:\"<\" }}{% endwith %}",
-     "a&amp;b&#39;c|A&amp;b&#39;c|a&amp;b&#39;c&lt;|[a&amp;b&#39;c]|a&amp;&#39;c|a&amp;b&#39;c|"
-     "&lt;a&amp;b&#39;c|a&amp;b&#39;c:true|a&amp;b&#39;cx:true|"
-     "a&amp;b&#39;c|A&amp;b&#39;c|a&amp;b&#39;c&lt;", nullptr, 0},
+     "a&amp;b&#39;c|A&amp;b&#39;c|a&amp;b&#39;c<|[a&amp;b&#39;c]|a&amp;&#39;c|a&amp;b&#39;c|"
+     "<a&amp;b&#39;c|a&amp;b&#39;c:true|a&amp;b&#39;cx:true|"
+     "a&amp;b&#39;c|A&amp;b&#39;c|a&amp;b&#39;c<", nullptr, 0},
     // firstof and cycle print their value as it stands, but not what escape marked.
     {"escapedTextStaysEscapedInFirstofAndCycle",
      "{% firstof nothing n|escape %}|{% firstof n|escape|safe %}|{% firstof n %}|{% cycle n|escape \"b\" as x %}|{{ x }}|"
@@ -852,6 +857,71 @@ const EngineCase kEngineCases[] = {
     {"escapedTextIsTextForIn",
      "{% with m=n|escape m2=n|escape|safe %}{% if \"&b\" in m %}1{% endif %}{% if \"&b\" in m2 %}2{% endif %}{% endwith %}",
      "12", nullptr, 0},
+    // One rule for every filter and tag that builds text from text: what escape marked stays
+    // marked in the text made from it, or is escaped where the parts meet; the rest prints as
+    // it would have. Each row runs with auto-escaping off and on.
+    {"makeListCharactersKeepTheEscapeMark",
+     "{% autoescape off %}{% for c in n|escape|make_list %}{{ c }}{% endfor %}|"
+     "{% for c in n|escape|make_list|safeseq %}{{ c }}{% endfor %}|{% for c in n|escape %}{{ c }}{% endfor %}"
+     "{% endautoescape %}|{% for c in n|escape|make_list %}{{ c }}{% endfor %}|"
+     "{% for c in n|escape|make_list|safeseq %}{{ c }}{% endfor %}|{% for c in n|escape %}{{ c }}{% endfor %}",
+     "a&amp;b&#39;c|a&amp;b&#39;c|a&amp;b&#39;c|a&amp;b&#39;c|a&amp;b&#39;c|a&amp;b&#39;c", nullptr, 0},
+    {"makeListCharactersThroughJoinSliceAndLists",
+     R"T({% autoescape off %}{{ n|escape|make_list|join:"" }}|{% for c in n|escape|make_list|slice:"1:4" %}{{ c }}{% endfor %}|)T"
+     R"T({{ n|escape|make_list|slice:"1"|upper }}|{{ n|escape|make_list|slice:"1:2"|unordered_list }}|)T"
+     R"T({% with m=n|escape %}{{ m.1 }}{% endwith %})T"
+     R"T({% endautoescape %}|{{ n|escape|make_list|join:"" }}|{{ n|escape|make_list|slice:"1:2"|unordered_list }}|)T"
+     R"T({{ n|make_list|slice:"1:2"|unordered_list }})T",
+     "a&amp;b&#39;c|&amp;b&#39;|&amp;|\t<li>&amp;</li>|&amp;|a&amp;b&#39;c|\t<li>&amp;</li>|\t<li>&amp;</li>", nullptr, 0},
+    {"joinOverEscapedTextEscapesEachCharacter",
+     R"T({% autoescape off %}{{ n|escape|join:"-" }}|{{ n|join:"-" }}{% endautoescape %}|{{ n|escape|join:"-" }}|{{ n|join:"-" }})T",
+     "a-&amp;-b-&#39;-c|a-&-b-'-c|a-&amp;-b-&#39;-c|a-&amp;-b-&#39;-c", nullptr, 0},
+    // The marked side is escaped where the two meet; a safe side keeps its markup; plain text
+    // follows auto-escaping; with no marked side the whole is safe only when both sides were.
+    {"addEscapesTheMarkedSideOnly",
+     R"T({% with m=n|escape m2=n|escape|safe %}{% autoescape off %}{{ "<b>"|add:m }}|{{ "<b>"|add:m2 }}|)T"
+     R"T({{ m|add:"<b>" }}|{{ name|add:m }}|{{ "<b>"|add:n }}{% endautoescape %}|{{ "<b>"|add:m }}|{{ "<b>"|add:m2 }}|)T"
+     R"T({{ html|add:m }}|{{ "<b>"|add:n }}|{{ "<b>"|add:"<i>" }}{% endwith %})T",
+     "<b>a&amp;b&#39;c|<b>a&amp;b&#39;c|a&amp;b&#39;c<b>|worlda&amp;b&#39;c|<b>a&b'c|<b>a&amp;b&#39;c|<b>a&amp;b&#39;c|"
+     "&lt;b&gt;&quot;x&quot; &amp; &#39;y&#39;&lt;/b&gt;a&amp;b&#39;c|&lt;b&gt;a&amp;b&#39;c|<b><i>", nullptr, 0},
+    {"stringformatEscapesAMarkedFormatOrValue",
+     R"T({% with m=n|escape %}{% autoescape off %}{{ m|stringformat:"<%1>" }}|{{ "x"|stringformat:m }}|)T"
+     R"T({{ n|safe|stringformat:format }}{% endautoescape %}|{{ m|stringformat:"<%1>" }}|{{ "x"|stringformat:m }}|)T"
+     R"T({{ n|safe|stringformat:format }}|{{ n|safe|stringformat:"<%1>" }}{% endwith %})T",
+     "<a&amp;b&#39;c>|a&amp;b&#39;c|<a&b'c>|<a&amp;b&#39;c>|a&amp;b&#39;c|&lt;a&amp;b&#39;c&gt;|<a&b'c>", nullptr, 0},
+    {"choiceAndFormatArgumentsKeepTheEscapeMark",
+     R"T({% with y=choices|escape f=quotedLt|escape %}{% autoescape off %}{{ flag|yesno:y }}|{{ when|date:f }}|)T"
+     R"T({{ when|time:f }}|{{ flag|yesno:choices }}{% endautoescape %}|{{ flag|yesno:y }}|{{ when|date:f }}{% endwith %})T",
+     "&lt;y&gt;|&lt;|&lt;|<y>|&lt;y&gt;|&lt;", nullptr, 0},
+    {"tagsKeepTheEscapeMarkOfTheirArguments",
+     R"T({% load grantlee_i18ntags %}{% with m=n|escape %}{% autoescape off %}{% i18n "<%1> %2" m name %}|)T"
+     R"T({% i18n_var "<%1>" m as v %}{{ v }}|{{ _(m) }}|{% filter add:m %}<i>{% endfilter %}|{% i18n "<%1>" n %})T"
+     R"T({% endautoescape %}|{% i18n "<%1> %2" m name %}|{{ _(m) }}|{% filter add:m %}<i>{% endfilter %}{% endwith %})T",
+     "<a&amp;b&#39;c> world|<a&amp;b&#39;c>|a&amp;b&#39;c|<i>a&amp;b&#39;c|<a&b'c>|&lt;a&amp;b&#39;c&gt; world|"
+     "a&amp;b&#39;c|&lt;i&gt;a&amp;b&#39;c", nullptr, 0},
+    // The reference engine reads string methods of text; what they make is escaped as the text
+    // they were read from would be.
+    {"stringMethodsOfText",
+     R"T({% with m=n|escape s=n|force_escape %}{{ n.upper }}|{{ n.lower }}|{{ n.capitalize }}|{{ s.lower }}|{{ s.upper }}|)T"
+     R"T({% autoescape off %}{{ n.upper }}|{{ m.upper }}|{{ m.capitalize }}|{{ m.swapcase }}|{{ m.title }}|{{ m.strip }})T"
+     R"T({% endautoescape %}{% endwith %})T",
+     "A&amp;B&#39;C|a&amp;b&#39;c|A&amp;b&#39;c|a&amp;b&#39;c|A&amp;AMP;B&amp;#39;C|"
+     "A&B'C|A&amp;B&#39;C|A&amp;b&#39;c|A&amp;B&#39;C|A&amp;B&#39;C|a&amp;b&#39;c", nullptr, 0},
+    // Sound: the tests answer true or false, not two texts that are both true; title keeps what
+    // comes before the first word, and capitalize of empty text is empty.
+    {"stringMethodsOfTextSound",
+     R"T({% with a="Ab Cd" b="ab1" c=" " d="12" e="Ab" t=" a-b c" z="" %}{{ a.istitle }} {{ b.istitle }}|)T"
+     R"T({{ b.isalnum }} {{ a.isalnum }}|{{ e.isalpha }} {{ b.isalpha }}|{{ d.isdigit }} {{ b.isdigit }}|)T"
+     R"T({{ b.islower }} {{ a.islower }}|{{ d.isupper }} {{ a.isupper }}|{{ c.isspace }} {{ a.isspace }}|)T"
+     R"T({% if a.isdigit %}wrong{% else %}ok{% endif %}|[{{ t.title }}]|[{{ t.strip }}]|[{{ z.capitalize }}]|)T"
+     R"T({{ paragraphs.splitlines|join:"," }}|{{ unicode.title }}{% endwith %})T",
+     "true false|true false|true false|true false|true false|true false|true false|ok|[ A-B C]|[a-b c]|[]|a,b,,c|"
+     "Crème Brûlée, S&#39;Il Vous Plaît!", nullptr, 0},
+    {"regroupByAStringMethod",
+     R"T({% regroup tags by upper as g %}{% for x in g %}[{{ x.grouper }}:{{ x.list|join:"," }}]{% endfor %}|)T"
+     R"T({% autoescape off %}{% regroup tags by upper as g %}{% for x in g %}[{{ x.grouper }}]{% endfor %}|)T"
+     R"T({% regroup n|escape|make_list by upper as g %}{% for x in g %}{{ x.grouper }}{% endfor %}{% endautoescape %})T",
+     "[&lt;A&gt;:&lt;a&gt;][B:b]|[<A>][B]|A&amp;B&#39;C", nullptr, 0},
     // Sound: a negative number is true, as every number but zero.
     {"negativeNumberIsTrueSound", "{% if -1 %}t{% endif %}{% if -0.5 %}u{% endif %}{{ -1|yesno:\"y,n\" }}", "tuy", nullptr, 0},
 };
@@ -889,6 +959,10 @@ TEST_F(TemplateEngineCases, mediaFinderNamesFilesOfTheFolderOnly)
     writeFile("case.txt", "{% media_finder \"none.png\" logo %}");
     const QString folder = QUrl::fromLocalFile(QDir(mDir.path()).absolutePath() + "/").toString();
     EXPECT_EQ(engine.loadByName("case.txt")->render(mContext), (folder + "media/logo &amp; co.png"));
+    // A name that escape marked is escaped also with auto-escaping off.
+    writeFile("marked.txt", "{% autoescape off %}{% media_finder logo|escape %}|{% media_finder logo %}{% endautoescape %}");
+    EXPECT_EQ(engine.loadByName("marked.txt")->render(mContext),
+              (folder + "media/logo &amp; co.png|" + folder + "media/logo & co.png"));
 
     writeFile("link.txt", "\n{% media_finder \"media/link.png\" %}");
     try {
