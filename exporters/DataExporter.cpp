@@ -426,13 +426,8 @@ QString DataExporter::sheetName(const ExportSettingsPtr &settings, bool normalMa
                          : settings->defaultTextureFileName();
     if (name.isEmpty())
         return name;
-    if (!name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-        && settings->hasMainDataFile()) {
-        const QString main = settings->mainDataFile()->name().path();
-        const qsizetype slash = qMax(main.lastIndexOf(QLatin1Char('/')), main.lastIndexOf(QLatin1Char('\\')));
-        if (slash >= 0)
-            name = main.left(slash) + QLatin1Char('/') + name;
-    }
+    if (settings->hasMainDataFile())
+        name = sheetNameBesideDataFile(name, settings->mainDataFile()->name().path());
     return expandName(settings, name, textureIndex, textureCount,
                       settings->variantExtension(variantIndex), textureName);
 }

@@ -4,6 +4,9 @@
 #include "exporters/DataExporterRegistry.h"
 #include "qrv_tools/core/MakeShared.h"
 #include "settings/AutoSDSettingsList.h"
+#include "settings/DataFile.h"
+#include "settings/GFileNameMap.h"
+#include "settings/OutputFileNames.h"
 #include "settings/Settings.h"
 #include "settings/SettingsBase.h"
 #include "sprites/VariationParameters.h"
@@ -76,16 +79,39 @@ DataExporterInfo *JobSettings::dataExporterInfo(const SettingsBase &settings)
     return DataExporterRegistry::instance()->find(settings.dataFormat());
 }
 
+QString JobSettings::mainDataFileName(const SettingsBase &settings)
+{
+    if (const auto *project = qobject_cast<const Settings *>(&settings); project && project->hasMainDataFile())
+        return project->mainDataFile()->name().path();
+    return settings.dataFileName();
+}
+
 QString JobSettings::textureFileNameTemplate(const SettingsBase &settings)
 {
-    const QString name = settings.textureFileName();
-    if (!name.isEmpty())
-        return name;
-    if (const auto *project = qobject_cast<const Settings *>(&settings))
-        return project->defaultTextureFileName();
-    const QString data = settings.dataFileName();
-    if (data.isEmpty())
-        return QString();
-    const QFileInfo info(data);
-    return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".png");
+    QString name = settings.textureFileName();
+    if (name.isEmpty()) {
+        if (const auto *project = qobject_cast<const Settings *>(&settings)) {
+            name = project->defaultTextureFileName();
+        } else if (const QString data = outsideDeviceFolder(settings.dataFileName()); !data.isEmpty()) {
+            name = data.left(fileNamePartStart(data)) + QFileInfo(data).completeBaseName() + QStringLiteral(".png");
+        }
+    }
+    return sheetNameBesideDataFile(name, mainDataFileName(settings));
+}
+
+QStringList JobSettings::outputFileNameTemplates(const SettingsBase &settings)
+{
+    const QString mainData = mainDataFileName(settings);
+    QStringList names{textureFileNameTemplate(settings), mainData};
+    if (settings.packNormalMaps()) {
+        QString normalMaps = settings.normalMapSheetFileName();
+        if (const auto *project = qobject_cast<const Settings *>(&settings); project && normalMaps.isEmpty())
+            normalMaps = project->defaultNormalMapFileName();
+        names.append(sheetNameBesideDataFile(normalMaps, mainData));
+    }
+    const auto &dataFiles = settings.dataFileNames()->entries();
+    for (auto it = dataFiles.constBegin(); it != dataFiles.constEnd(); ++it)
+        if (it.value() && it.value()->name().path() != mainData)
+            names.append(it.value()->name().path());
+    return names;
 }

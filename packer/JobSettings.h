@@ -6,6 +6,7 @@
 
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 
 class DataExporterInfo;
 class SettingsBase;
@@ -27,7 +28,14 @@ bool hasScalingVariants(const SettingsBase &settings);
 bool isPvrTextureFormat(const SettingsBase &settings);
 // Null for a data format the registry does not know.
 DataExporterInfo *dataExporterInfo(const SettingsBase &settings);
-// The sheet name template: the texture file name, else the data file name with ".png".
+// The project's data file of its format's main kind, else the settings' data file name.
+QString mainDataFileName(const SettingsBase &settings);
+// The sheet name template: the texture file name, else the data file name with ".png"; a name
+// without a folder lies beside the main data file, as the writers place it.
 QString textureFileNameTemplate(const SettingsBase &settings);
+// Every output name template, in the order a publish looks for a file to keep its journal
+// beside: the sheet, the main data file, the normal-map sheet when normal maps are packed,
+// then the other data files. A name may be empty.
+QStringList outputFileNameTemplates(const SettingsBase &settings);
 
 } // namespace JobSettings

@@ -578,12 +578,7 @@ void PackerJob::writeOutput()
     settleLegacyBackups(absoluteWithoutDoubles(files + mExistingSheetFiles + mExistingDataFiles));
     // Every write of the exporter is staged; the old outputs stay complete at their names until
     // all new ones are on disk, and a failure or abort drops the staged files.
-    QString journal = publishJournalPath(*mSettings);
-    for (qsizetype i = 0; journal.isEmpty() && i < files.size(); ++i) {
-        if (!isDeviceOrPipe(files.at(i)))
-            journal = files.at(i) + PublishTransaction::journalSuffix();
-    }
-    PublishTransaction transaction(journal);
+    PublishTransaction transaction(publishJournalPath(*mSettings));
     transaction.open(files);
     mExporter->setSmartUpdateKey(mSmartUpdate.markerTextFor(files));
     mExporter->exportResult(mSettings, mResults, mAbortCheck);
@@ -595,11 +590,16 @@ void PackerJob::writeOutput()
 QString PackerJob::publishJournalPath(const SettingsBase &settings)
 {
     // A device or pipe is written into, never renamed, and its folder (/dev) may not be ours to
-    // write: the journal goes beside the data file then, or nowhere.
-    QString name = JobSettings::textureFileNameTemplate(settings);
-    if (name.isEmpty() || isDeviceOrPipe(name))
-        name = settings.dataFileName();
-    if (name.isEmpty() || isDeviceOrPipe(name))
+    // write: the journal goes beside the first output that is a file, or nowhere. Taken from the
+    // settings alone, so the next run finds it before it knows what it will write.
+    QString name;
+    for (const QString &candidate : JobSettings::outputFileNameTemplates(settings)) {
+        if (!candidate.isEmpty() && !isDeviceOrPipe(candidate)) {
+            name = candidate;
+            break;
+        }
+    }
+    if (name.isEmpty())
         return QString();
     const QString absolute = QDir::cleanPath(QFileInfo(name).absoluteFilePath());
     const qsizetype nameStart = absolute.lastIndexOf(QLatin1Char('/')) + 1;

@@ -67,8 +67,9 @@ public:
 
     static QString supportContact();
     // Where a publish of these settings keeps its journal: beside the first sheet's name, in the
-    // first folder of it that holds no placeholder, or beside the data file when the sheet is a
-    // device or pipe. Empty when the settings name no output that is a file.
+    // first folder of it that holds no placeholder; when the sheet is a device or pipe, beside
+    // the data file, else beside the first other output that is a file. Empty when every
+    // output is a device or pipe.
     static QString publishJournalPath(const SettingsBase &settings);
 
 signals:

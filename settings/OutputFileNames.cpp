@@ -2,6 +2,10 @@
 
 #include "settings/OutputFileNames.h"
 
+#include "qrv_tools/core/DurableFile.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -51,4 +55,33 @@ QString insertIntoFileName(const QString &fileName, const QString &text)
 QString replaceFileExtension(const QString &fileName, const QString &extension)
 {
     return fileName.left(fileExtensionStart(fileName)) + QLatin1Char('.') + extension;
+}
+
+bool isInDeviceFolder(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return false;
+    const QString resolved = DurableFile::resolveLinks(fileName);
+    if (DurableFile::isSpecialNode(resolved))
+        return true;
+    // A name in /dev that is not there yet would be made as a regular file among the devices.
+    const QString folder = QFileInfo(resolved).absolutePath();
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return QDir::cleanPath(canonical.isEmpty() ? folder : canonical) == QLatin1String("/dev");
+}
+
+QString sheetNameBesideDataFile(const QString &sheetName, const QString &dataFileName)
+{
+    const QLatin1Char backslash('\\');
+    if (sheetName.contains(QLatin1Char('/')) || sheetName.contains(backslash))
+        return sheetName;
+    const qsizetype slash = qMax(dataFileName.lastIndexOf(QLatin1Char('/')), dataFileName.lastIndexOf(backslash));
+    if (sheetName.isEmpty() || slash < 0 || isInDeviceFolder(dataFileName))
+        return sheetName;
+    return dataFileName.left(slash) + QLatin1Char('/') + sheetName;
+}
+
+QString outsideDeviceFolder(const QString &fileName)
+{
+    return isInDeviceFolder(fileName) ? fileName.mid(fileNamePartStart(fileName)) : fileName;
 }

@@ -15,3 +15,12 @@ qsizetype fileNamePartStart(const QString &fileName);
 // Position of the extension's dot in the file-name part, two-part extensions included; the
 // length of fileName when the file-name part has no dot.
 qsizetype fileExtensionStart(const QString &fileName);
+
+// Whether fileName's folder is no place to make files in: fileName is a device or a pipe, or
+// lies in /dev. A name derived from it takes the working folder instead.
+bool isInDeviceFolder(const QString &fileName);
+// Where a sheet name without a folder lies: beside dataFileName, or as given (in the working
+// folder) when that is in a device's folder. Other names come back as given.
+QString sheetNameBesideDataFile(const QString &sheetName, const QString &dataFileName);
+// fileName, or only its file-name part when it is in a device's folder.
+QString outsideDeviceFolder(const QString &fileName);

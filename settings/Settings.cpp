@@ -333,6 +333,8 @@ QString Settings::defaultTextureFileName() const
     QString name = dataFileNameOfType(info->mainFileTypeName());
     if (info->mainFileTypeName().isEmpty() || name.isEmpty())
         return QString();
+    // "--data /dev/null" makes no sheet among the devices.
+    name = outsideDeviceFolder(name);
     if (info->usesSeparateTextureBaseName())
         name = insertIntoFileName(name, QStringLiteral("-texture"));
     name.chop(QFileInfo(name).suffix().size());
@@ -353,6 +355,7 @@ QString Settings::defaultNormalMapFileName() const
         name = defaultTextureFileName();
     if (name.isEmpty())
         return name;
+    name = outsideDeviceFolder(name);
     // In front of the whole extension of the file-name part: "sheet_n.pvr.ccz", and a dot
     // in a folder name is no extension.
     name.insert(fileExtensionStart(name), QLatin1String("_n"));

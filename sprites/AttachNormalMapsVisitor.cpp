@@ -40,6 +40,15 @@ QString commonAffix(const QStringList &strings, bool atStart)
     return affix(n - 1);
 }
 
+// How often each key occurs.
+std::unordered_map<QString, int, QtKeyHash> keyCounts(const QStringList &keys)
+{
+    std::unordered_map<QString, int, QtKeyHash> counts;
+    for (const QString &key : keys)
+        ++counts[key];
+    return counts;
+}
+
 QString folderOf(const SpriteImageNode *node)
 {
     return QFileInfo(node->path()).path();
@@ -77,6 +86,7 @@ void AttachNormalMapsVisitor::attach(SpriteTreeNode *sheet)
 {
     mNormalMaps.clear();
     mTextureKeys.clear();
+    mPartnerKeys.clear();
     mPass = Reset;
     sheet->accept(*this);
     if (!mOptions.packNormalMaps)
@@ -84,7 +94,9 @@ void AttachNormalMapsVisitor::attach(SpriteTreeNode *sheet)
     mPass = Classify;
     sheet->accept(*this);
     if (mOptions.autodetectNormalMaps) {
-        mSuffix = detectSuffix();
+        const std::vector<QString> suffixes = detectSuffixes();
+        mSuffix = suffixes.front();
+        assignPartners(suffixes);
     } else {
         mSuffix = mOptions.normalMapSuffix;
     }
@@ -144,14 +156,12 @@ void AttachNormalMapsVisitor::classify(SpriteImageNode *node)
     }
 }
 
-QString AttachNormalMapsVisitor::detectSuffix() const
+std::vector<QString> AttachNormalMapsVisitor::detectSuffixes() const
 {
     // Every split of a normal map's key into a texture's key and a rest is a vote for that rest,
     // one per texture of that key. Counting all splits, not only the common suffix of every
     // key, lets one odd name (a map called "_n" alone) leave the others' pairs standing.
-    std::unordered_map<QString, int, QtKeyHash> textures;
-    for (const QString &key : mTextureKeys)
-        ++textures[key];
+    const auto textures = keyCounts(mTextureKeys);
     std::unordered_map<QString, int, QtKeyHash> votes;
     votes[QString()] = 0;
     for (const auto &entry : mNormalMaps) {
@@ -162,22 +172,56 @@ QString AttachNormalMapsVisitor::detectSuffix() const
             if (const auto texture = textures.find(key.left(split)); texture != textures.end())
                 votes[key.mid(split)] += texture->second;
     }
-    // Most pairs, then the longest, then the first in sort order: a total order, so the hash's
-    // order of the keys cannot change the choice. The empty suffix (same names, other folders)
-    // wins only with strictly more pairs, and also when nothing pairs at all.
-    QString best;
     int bestVotes = 0;
-    for (const auto &[candidate, count] : votes) {
-        const bool better = count > bestVotes
-                            || (count == bestVotes && count > 0
-                                && (candidate.size() > best.size()
-                                    || (candidate.size() == best.size() && candidate < best)));
-        if (better) {
-            best = candidate;
-            bestVotes = count;
-        }
-    }
+    for (const auto &entry : votes)
+        bestVotes = std::max(bestVotes, entry.second);
+    if (bestVotes == 0)
+        return {QString()};
+    std::vector<QString> best;
+    for (const auto &[candidate, count] : votes)
+        if (count == bestVotes)
+            best.push_back(candidate);
+    // The empty suffix (same names, other folders) wins only with strictly more pairs.
+    if (best.size() > 1)
+        best.erase(std::remove(best.begin(), best.end(), QString()), best.end());
+    // A total order, so the hash's order of the keys cannot change the outcome.
+    std::sort(best.begin(), best.end(), [](const QString &a, const QString &b) {
+        return a.size() != b.size() ? a.size() > b.size() : a < b;
+    });
     return best;
+}
+
+void AttachNormalMapsVisitor::assignPartners(const std::vector<QString> &suffixes)
+{
+    // Tied suffixes such as "_open_n" and "_n" both split "door_open_n" (after "door" and after
+    // "door_open"); the longer texture name is the one the map was named after.
+    const auto textures = keyCounts(mTextureKeys);
+    std::unordered_map<QString, std::pair<std::size_t, QString>, QtKeyHash> claims;
+    for (const auto &entry : mNormalMaps) {
+        const QString &key = entry.first;
+        QString owner;
+        std::size_t ownerRank = suffixes.size();
+        for (std::size_t rank = 0; rank < suffixes.size(); ++rank) {
+            const QString &suffix = suffixes[rank];
+            if (!key.endsWith(suffix) || (!suffix.isEmpty() && suffix.size() >= key.size()))
+                continue;
+            QString texture = key.chopped(suffix.size());
+            if (textures.count(texture) == 0)
+                continue;
+            if (ownerRank == suffixes.size() || texture.size() > owner.size()) {
+                owner = std::move(texture);
+                ownerRank = rank;
+            }
+        }
+        if (ownerRank == suffixes.size())
+            continue;
+        const auto [claim, added] = claims.try_emplace(owner, ownerRank, key);
+        if (!added && ownerRank < claim->second.first)
+            claim->second = {ownerRank, key};
+    }
+    mPartnerKeys.clear();
+    for (auto &[texture, claim] : claims)
+        mPartnerKeys.emplace(texture, std::move(claim.second));
 }
 
 void AttachNormalMapsVisitor::pairTexture(SpriteImageNode *texture, bool sameFolderOnly)
@@ -186,7 +230,15 @@ void AttachNormalMapsVisitor::pairTexture(SpriteImageNode *texture, bool sameFol
     // elsewhere must not take its place.
     if (!sameFolderOnly && texture->normalMap())
         return;
-    const QString key = normalMapKey(texture) + mSuffix;
+    QString key = normalMapKey(texture);
+    if (mOptions.autodetectNormalMaps) {
+        const auto partner = mPartnerKeys.find(key);
+        if (partner == mPartnerKeys.end())
+            return;
+        key = partner->second;
+    } else {
+        key += mSuffix;
+    }
     const auto found = mNormalMaps.find(key);
     if (found == mNormalMaps.end())
         return;

@@ -39,6 +39,7 @@ public:
     void attach(SpriteTreeNode *sheet);
     void visitImage(SpriteImageNode *node) override;
 
+    // The suffix that pairs the most textures; on a tie between several, the longest of them.
     QString suffix() const { return mSuffix; }
 
     // Longest common suffix (prefix), never longer than one character less than the first
@@ -49,9 +50,13 @@ public:
 private:
     static QString normalMapKey(const SpriteImageNode *node);
     void classify(SpriteImageNode *node);
-    // The text after a texture's key that pairs the most textures with normal maps by name;
-    // among equal counts the longest, then the first in sort order; empty when none pairs.
-    QString detectSuffix() const;
+    // The texts after a texture's key that pair the most textures with normal maps by name, all
+    // of them when several pair as many: longest first, then in sort order. Only the empty text
+    // when none pairs.
+    std::vector<QString> detectSuffixes() const;
+    // Gives each detected normal-map key to the longest texture key it extends by one of
+    // suffixes; a texture key claimed by several keeps the one of the earliest suffix.
+    void assignPartners(const std::vector<QString> &suffixes);
     void pairTexture(SpriteImageNode *texture, bool sameFolderOnly);
     SpriteImageNode *findBestNormalMap(const SpriteImageNode *texture,
                                        const std::vector<SpriteImageNode *> &candidates, bool sameFolderOnly) const;
@@ -63,4 +68,6 @@ private:
     std::unordered_map<QString, std::vector<SpriteImageNode *>, QtKeyHash> mNormalMaps;
     QStringList mTextureKeys;
     QString mSuffix;
+    // With automatic detection: the normal-map key each texture key pairs with.
+    std::unordered_map<QString, QString, QtKeyHash> mPartnerKeys;
 };

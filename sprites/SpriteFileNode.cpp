@@ -9,6 +9,7 @@
 #include "sprites/SpriteTreeVisitor.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <exception>
 #include <new>
@@ -34,6 +35,15 @@ void SpriteFileNode::load()
     }
     const QString file = filePath();
     QImage image;
+    // A listed path that is gone, or never was: a folder is not known by its name, so the
+    // image readers would call it a file of an unknown type.
+    if (!QFileInfo::exists(file)) {
+        //: %1 is the path of a sprite file or folder
+        setError(FileError, QCoreApplication::translate("SpriteFileNode", "%1: No such file or folder").arg(file));
+        setImage(image);
+        setSeen(true);
+        return;
+    }
     try {
         FaultInjection::reach("load");
         image = QtUniversalImageLoader::ImageLoader::instance()->read(file, QString(), nullptr);

@@ -4362,6 +4362,14 @@ Available formats: %2</source>
     </message>
 </context>
 <context>
+    <name>SpriteFileNode</name>
+    <message>
+        <source>%1: No such file or folder</source>
+        <extracomment>%1 is the path of a sprite file or folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SpriteFileTreeModel</name>
     <message>
         <source>Format for replacement: &lt;regexp&gt;=&lt;string&gt;</source>

@@ -4427,6 +4427,14 @@ Available formats: %2</source>
     </message>
 </context>
 <context>
+    <name>SpriteFileNode</name>
+    <message>
+        <source>%1: No such file or folder</source>
+        <extracomment>%1 is the path of a sprite file or folder</extracomment>
+        <translation>%1: ファイルまたはフォルダーが存在しません</translation>
+    </message>
+</context>
+<context>
     <name>SpriteFileTreeModel</name>
     <message>
         <source>Format for replacement: &lt;regexp&gt;=&lt;string&gt;</source>

@@ -4441,6 +4441,14 @@ Beschikbare formaten: %2</translation>
     </message>
 </context>
 <context>
+    <name>SpriteFileNode</name>
+    <message>
+        <source>%1: No such file or folder</source>
+        <extracomment>%1 is the path of a sprite file or folder</extracomment>
+        <translation>%1: bestand of map bestaat niet</translation>
+    </message>
+</context>
+<context>
     <name>SpriteFileTreeModel</name>
     <message>
         <source>Format for replacement: &lt;regexp&gt;=&lt;string&gt;</source>

@@ -280,6 +280,102 @@ TEST_F(ConsoleRun, devNullAsAnOutputIsWrittenOnEveryPublishWithNothingBesideIt)
     EXPECT_TRUE(created.isEmpty()) << created.join(' ').toStdString();
 }
 
+// A relative sheet name lies beside the data file, unless that is a device or pipe: its folder
+// is no place to write, and the working folder takes the sheet. Nothing is made in /dev.
+TEST_F(ConsoleRun, aRelativeSheetBesideAPipeAsTheDataFileGoesToTheWorkingFolder)
+{
+    const FolderWatch dev(QStringLiteral("/dev"));
+    ASSERT_TRUE(QDir(mDir.path()).mkpath("out"));
+    const QString pipe = path("out/a.json");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QByteArray received;
+    std::thread reader([&] {
+        QFile fifo(pipe);
+        if (fifo.open(QIODevice::ReadOnly))
+            received = fifo.readAll();
+    });
+    const auto r = testutils::runProgram(testutils::binPath("Mosaicry"),
+                                         {"sprites", "--format", "json", "--data", "out/a.json", "--sheet", "sheet.png"},
+                                         {"HOME=" + mDir.path(), "XDG_CONFIG_HOME=" + path("config")}, mDir.path(),
+                                         60000);
+    if (const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK); writer >= 0)
+        ::close(writer);
+    reader.join();
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_FALSE(QImage(path("sheet.png")).isNull());
+    EXPECT_FALSE(QFileInfo::exists(path("out/sheet.png")));
+    EXPECT_TRUE(QJsonDocument::fromJson(received).object().value("frames").toObject().contains("hero_1.png"))
+        << received.toStdString();
+    const QStringList created = dev.created();
+    EXPECT_TRUE(created.filter("sheet").isEmpty() && created.filter("mosaicry", Qt::CaseInsensitive).isEmpty())
+        << created.join(' ').toStdString();
+}
+
+// A path that is not there is named as missing, whatever it was meant to be: a folder of
+// sprites, an image or anything else; a project file says it cannot be opened. Nothing is written.
+TEST_F(ConsoleRun, aMissingInputIsNamedAsMissing)
+{
+    for (const QString input : {"no_such_folder", "gone.png", "gone.xyz"}) {
+        const auto r = run({input, "--data", "o/a.json", "--sheet", "o/a.png"});
+        EXPECT_EQ(r.exitCode, 10) << input.toStdString();
+        EXPECT_EQ(r.err, "Mosaicry:: error: " + path(input).toUtf8() + ": No such file or folder\n")
+            << input.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path("o"))) << input.toStdString();
+    }
+    const auto project = run({"gone.mws", "--data", "o/a.json"});
+    EXPECT_EQ(project.exitCode, 10);
+    EXPECT_TRUE(project.err.contains("gone.mws")) << project.err.toStdString();
+    EXPECT_FALSE(project.err.contains("Unknown file type")) << project.err.toStdString();
+}
+
+// Detected normal maps whose names split two ways as often ("door_open_n" after "door" and
+// after "door_open") go to the longest texture name they extend: the normal-map sheet holds
+// each map where that texture lies on the sprite sheet, and nothing where the shorter one lies.
+TEST_F(ConsoleRun, aNormalMapGoesToTheLongestTextureNameItExtends)
+{
+    const struct
+    {
+        const char *name;
+        QStringList textures;
+        QStringList maps;
+        QStringList paired;
+    } sets[] = {
+        {"doors", {"door", "door_open", "chest", "chest_open"}, {"door_open_n", "chest_open_n"}, {"door_open", "chest_open"}},
+        {"hero", {"hero", "hero_nose"}, {"hero_nose_n"}, {"hero_nose"}},
+        {"n", {"n", "nose"}, {"nose_n"}, {"nose"}},
+    };
+    for (const auto &set : sets) {
+        SCOPED_TRACE(set.name);
+        const QString folder = QStringLiteral("maps_%1").arg(set.name);
+        ASSERT_TRUE(QDir(mDir.path()).mkpath(folder));
+        int shade = 0;
+        for (const QString &texture : set.textures) {
+            QImage image(8, 8, QImage::Format_ARGB32);
+            image.fill(qRgb(200, 40 * ++shade, 10));
+            ASSERT_TRUE(image.save(path(folder + '/' + texture + ".png")));
+        }
+        for (const QString &map : set.maps) {
+            QImage image(8, 8, QImage::Format_ARGB32);
+            image.fill(0xff8080ffu); // the flat normal
+            ASSERT_TRUE(image.save(path(folder + '/' + map + ".png")));
+        }
+        const QString out = QStringLiteral("out/%1").arg(set.name);
+        const auto r = run({folder, "--format", "json", "--data", out + ".json", "--sheet", out + ".png",
+                            "--pack-normalmaps", "--normalmap-sheet", out + "_normals.png"});
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        const QImage normals(path(out + "_normals.png"));
+        ASSERT_FALSE(normals.isNull());
+        const QJsonObject frames = readJson(out + ".json").value("frames").toObject();
+        EXPECT_EQ(frames.size(), set.textures.size()) << QJsonDocument(frames).toJson().toStdString();
+        for (const QString &texture : set.textures) {
+            const QJsonObject frame = frames.value(texture + ".png").toObject().value("frame").toObject();
+            const QRgb centre = normals.pixel(frame.value("x").toInt() + 4, frame.value("y").toInt() + 4);
+            EXPECT_EQ(centre == 0xff8080ffu, set.paired.contains(texture))
+                << texture.toStdString() << ": " << std::hex << centre;
+        }
+    }
+}
+
 TEST_F(ConsoleRun, aSpriteWhoseFileNameHoldsALineBreakIsPackedFromItsFolder)
 {
     QImage image(10, 10, QImage::Format_ARGB32);

@@ -268,6 +268,74 @@ TEST_F(PackerJobPublish, NextJobRollsBackAPublishKilledWhileStaging)
               QStringList({QStringLiteral("out.png"), QStringLiteral("out.txt")}));
 }
 
+// The journal's place comes from the settings alone, so the job after a killed publish finds it
+// before it knows what it would write. With the sheet and the data file pipes it lies beside the
+// normal-map sheet, the one output that is a file.
+TEST_F(PackerJobPublish, aPublishKilledWithOnlyTheNormalMapSheetAFileIsRolledBackByTheNextJob)
+{
+    const QString pipes = mDir.filePath(QStringLiteral("pipes"));
+    ASSERT_TRUE(QDir(pipes).mkpath(QStringLiteral(".")));
+    for (const QString &name : {QStringLiteral("out.png"), QStringLiteral("out.txt")})
+        ASSERT_EQ(::mkfifo(QFile::encodeName(pipes + QLatin1Char('/') + name).constData(), 0600), 0);
+    mSettings->setTextureFileName(pipes + QStringLiteral("/out.png"));
+    mSettings->setDataFileName(pipes + QStringLiteral("/out.txt"));
+    mSettings->setPackNormalMaps(true);
+    const QString normals = outPath() + QStringLiteral("/normals.png");
+    mSettings->setNormalMapSheetFileName(normals);
+
+    const QString journal = normals + QStringLiteral(".mosaicry-journal");
+    EXPECT_EQ(PackerJob::publishJournalPath(*mSettings), journal);
+    testutils::writeFile(normals, "previous normal maps");
+    const QString staged = normals + QStringLiteral(".mosaicry-new-abc123");
+    testutils::writeFile(staged, "half a sheet");
+    testutils::writeFile(journal, "{\"journal\":\"Mosaicry publish\",\"version\":1}\n{\"staged\":\"" + staged.toUtf8()
+                                      + "\",\"final\":\"" + normals.toUtf8() + "\"}\n");
+
+    const JobRun run = runJob(mCore, mSettings, PackerJob::Preview);
+    EXPECT_TRUE(run.hasActivity(QStringLiteral("Recovered the outputs of an interrupted publish")))
+        << run.activities.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(testutils::readFile(normals), "previous normal maps");
+    EXPECT_EQ(QDir(outPath()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("normals.png")}));
+}
+
+// A sheet name without a folder lies beside the data file, as the writers put it, but never in
+// a device's folder: there it is taken from the working folder. Only names are worked out here.
+TEST(PublishJournalPlace, followsTheSheetNameBesideTheDataFileButNeverIntoADevicesFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pipe = dir.filePath(QStringLiteral("data.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString cwd = QDir::currentPath();
+    const struct
+    {
+        const char *name;
+        QString data;
+        QString sheet;
+        QString expectedSheet;
+        QString expectedJournal;
+    } cases[] = {
+        {"besideTheDataFile", dir.filePath(QStringLiteral("out/a.txt")), QStringLiteral("s.png"),
+         dir.filePath(QStringLiteral("out/s.png")), dir.filePath(QStringLiteral("out/s.png.mosaicry-journal"))},
+        {"withAFolderAsGiven", dir.filePath(QStringLiteral("out/a.txt")), QStringLiteral("sub/s.png"),
+         QStringLiteral("sub/s.png"), cwd + QStringLiteral("/sub/s.png.mosaicry-journal")},
+        {"devNullData", QStringLiteral("/dev/null"), QStringLiteral("s.png"), QStringLiteral("s.png"),
+         cwd + QStringLiteral("/s.png.mosaicry-journal")},
+        {"dataNamedInDev", QStringLiteral("/dev/mosaicry-none.txt"), QStringLiteral("s.png"), QStringLiteral("s.png"),
+         cwd + QStringLiteral("/s.png.mosaicry-journal")},
+        {"pipeData", pipe, QStringLiteral("s.png"), QStringLiteral("s.png"), cwd + QStringLiteral("/s.png.mosaicry-journal")},
+        {"sheetDerivedFromDevNull", QStringLiteral("/dev/null"), QString(), QStringLiteral("null.png"),
+         cwd + QStringLiteral("/null.png.mosaicry-journal")},
+    };
+    for (const auto &c : cases) {
+        SettingsBase settings;
+        settings.setDataFileName(c.data);
+        settings.setTextureFileName(c.sheet);
+        EXPECT_EQ(JobSettings::textureFileNameTemplate(settings), c.expectedSheet) << c.name;
+        EXPECT_EQ(PackerJob::publishJournalPath(settings), c.expectedJournal) << c.name;
+    }
+}
+
 // Earlier versions kept the previous outputs under ".mosaicry-previous" while publishing; a run
 // killed then left the data file only under that name, and a stale copy beside the sheet.
 TEST_F(PackerJobPublish, OutputsKeptAsideByEarlierVersionsAreSettled)

@@ -185,7 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
         DefaultNameCase{"separateBase", "test-separate", "out/sheet.json", 1, SettingsBase::MultiPackOff, "out/sheet-texture.png"},
         DefaultNameCase{"variantPresent", "test-plist", "out/sheet{v}.plist", 2, SettingsBase::MultiPackOff, "out/sheet{v}.png"},
         DefaultNameCase{"sheetPresent", "test-plist", "out/sheet{n1}.plist", 1, SettingsBase::MultiPackManual, "out/sheet{n1}.png"},
-        DefaultNameCase{"empty", "test-plist", "", 2, SettingsBase::MultiPackManual, ""}),
+        DefaultNameCase{"empty", "test-plist", "", 2, SettingsBase::MultiPackManual, ""},
+        // No sheet is made among the devices: a name from a device takes the working folder.
+        DefaultNameCase{"deviceData", "test-plist", "/dev/null", 1, SettingsBase::MultiPackOff, "null.png"},
+        DefaultNameCase{"dataInDev", "test-plist", "/dev/mosaicry-none.plist", 1, SettingsBase::MultiPackOff,
+                        "mosaicry-none.png"}),
     [](const testing::TestParamInfo<DefaultNameCase> &info) { return std::string(info.param.name); });
 
 TEST(DefaultNormalMapFileName, goesInFrontOfTheWholeExtensionOfTheFileName)

@@ -207,7 +207,19 @@ INSTANTIATE_TEST_SUITE_P(
         SuffixCase{"sameNamesInAnotherFolder",
                    {"art/hero.png", "art/tree.png", "art/h.png", "maps/hero.png*", "maps/tree.png*"},
                    {"art/hero.png=maps/hero.png", "art/tree.png=maps/tree.png"}, {}},
-        SuffixCase{"nothingPairs", {"hero.png", "tree_n.png*"}, {}, {"tree_n.png"}}));
+        SuffixCase{"nothingPairs", {"hero.png", "tree_n.png*"}, {}, {"tree_n.png"}},
+        // "_open_n" and "_n" pair as many textures: each map goes to the longest name it extends.
+        SuffixCase{"tieBetweenARestAndItsEnd",
+                   {"door.png", "door_open.png", "door_open_n.png*", "chest.png", "chest_open.png",
+                    "chest_open_n.png*"},
+                   {"chest_open.png=chest_open_n.png", "door_open.png=door_open_n.png"}, {}},
+        SuffixCase{"tieWithOneMap",
+                   {"hero.png", "hero_nose.png", "hero_nose_n.png*"}, {"hero_nose.png=hero_nose_n.png"}, {}},
+        SuffixCase{"tieWithAOneLetterTexture", {"n.png", "nose.png", "nose_n.png*"}, {"nose.png=nose_n.png"}, {}},
+        SuffixCase{"tieBetweenUnrelatedSuffixes",
+                   {"hero.png", "hero_n.png*", "tree.png", "tree_x.png*"},
+                   {"hero.png=hero_n.png", "tree.png=tree_x.png"}, {}},
+        SuffixCase{"tieForOneTexture", {"a.png", "a_n.png*", "a_x.png*"}, {"a.png=a_n.png"}, {"a_x.png"}}));
 
 TEST(CommonAffixes, neverLongerThanFirstStringMinusOne)
 {
