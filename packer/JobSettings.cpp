@@ -2,6 +2,7 @@
 
 #include "exporters/DataExporterInfo.h"
 #include "exporters/DataExporterRegistry.h"
+#include "qrv_tools/core/CheckedList.h"
 #include "qrv_tools/core/MakeShared.h"
 #include "settings/AutoSDSettingsList.h"
 #include "settings/DataFile.h"
@@ -102,7 +103,7 @@ QString JobSettings::textureFileNameTemplate(const SettingsBase &settings)
 QStringList JobSettings::outputFileNameTemplates(const SettingsBase &settings)
 {
     const QString mainData = mainDataFileName(settings);
-    QStringList names{textureFileNameTemplate(settings), mainData};
+    QStringList names = listOf({textureFileNameTemplate(settings), mainData});
     if (settings.packNormalMaps()) {
         QString normalMaps = settings.normalMapSheetFileName();
         if (const auto *project = qobject_cast<const Settings *>(&settings); project && normalMaps.isEmpty())
