@@ -4390,7 +4390,7 @@ Verfügbare Formate: %2</translation>
     </message>
     <message>
         <source>Drag the marker or use the arrow keys (Shift: 10 px).</source>
-        <translation>Ziehen Sie die Markierung oder verwenden Sie die Pfeiltasten (Umschalt: 10 px).</translation>
+        <translation>Ziehen Sie die Markierung oder verwenden Sie die Pfeiltasten (Umschalt: 10 px).</translation>
     </message>
     <message>
         <source>9-patch borders</source>

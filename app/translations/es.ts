@@ -4390,7 +4390,7 @@ Formatos disponibles: %2</translation>
     </message>
     <message>
         <source>Drag the marker or use the arrow keys (Shift: 10 px).</source>
-        <translation>Arrastre el marcador o use las teclas de flecha (Mayús: 10 px).</translation>
+        <translation>Arrastre el marcador o use las teclas de flecha (Mayús: 10 px).</translation>
     </message>
     <message>
         <source>9-patch borders</source>

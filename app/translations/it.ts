@@ -4390,7 +4390,7 @@ Formati disponibili: %2</translation>
     </message>
     <message>
         <source>Drag the marker or use the arrow keys (Shift: 10 px).</source>
-        <translation>Trascinare l&apos;indicatore o usare i tasti freccia (Maiusc: 10 px).</translation>
+        <translation>Trascinare l&apos;indicatore o usare i tasti freccia (Maiusc: 10 px).</translation>
     </message>
     <message>
         <source>9-patch borders</source>

@@ -4376,7 +4376,7 @@ Available formats: %2</source>
     </message>
     <message>
         <source>Drag the marker or use the arrow keys (Shift: 10 px).</source>
-        <translation>마커를 드래그하거나 화살표 키를 사용하십시오(Shift: 10 px).</translation>
+        <translation>마커를 드래그하거나 화살표 키를 사용하십시오(Shift: 10 px).</translation>
     </message>
     <message>
         <source>9-patch borders</source>

@@ -4390,7 +4390,7 @@ Beschikbare formaten: %2</translation>
     </message>
     <message>
         <source>Drag the marker or use the arrow keys (Shift: 10 px).</source>
-        <translation>Sleep de markering of gebruik de pijltoetsen (Shift: 10 px).</translation>
+        <translation>Sleep de markering of gebruik de pijltoetsen (Shift: 10 px).</translation>
     </message>
     <message>
         <source>9-patch borders</source>

@@ -4404,7 +4404,7 @@ Dostępne formaty: %2</translation>
     </message>
     <message>
         <source>Drag the marker or use the arrow keys (Shift: 10 px).</source>
-        <translation>Przeciągnij znacznik lub użyj klawiszy strzałek (Shift: 10 px).</translation>
+        <translation>Przeciągnij znacznik lub użyj klawiszy strzałek (Shift: 10 px).</translation>
     </message>
     <message>
         <source>9-patch borders</source>

@@ -4390,7 +4390,7 @@ Formatos disponíveis: %2</translation>
     </message>
     <message>
         <source>Drag the marker or use the arrow keys (Shift: 10 px).</source>
-        <translation>Arraste o marcador ou use as teclas de seta (Shift: 10 px).</translation>
+        <translation>Arraste o marcador ou use as teclas de seta (Shift: 10 px).</translation>
     </message>
     <message>
         <source>9-patch borders</source>

@@ -4376,7 +4376,7 @@ Available formats: %2</source>
     </message>
     <message>
         <source>Drag the marker or use the arrow keys (Shift: 10 px).</source>
-        <translation>拖曳標記，或使用方向鍵（Shift：10 px）。</translation>
+        <translation>拖曳標記，或使用方向鍵（Shift：10 px）。</translation>
     </message>
     <message>
         <source>9-patch borders</source>
