@@ -29,12 +29,16 @@
 // project and with sprites, and the column dragged narrow wraps, dragged wide or maximised
 // unwraps; and on the small screen at 200 % in the ten further languages, where the side bar
 // fits its column, alone, with sprites and beside a hint.
+// A first start on the small screen at 200 % in German and Dutch, under openbox, on either page
+// of the split test "ui mode" (the group stored in the fresh profile) with a project whose hints
+// are open: the frame 10 px inside the screen, and a new window's too; then, packed, beside the
+// narrowest column and a hint, the status bar shows its auto-zoom check box whole.
 // Usage: window_fit_run SCREENSHOT_FOLDER SPRITES_FOLDER XVFB_RUN [GROUP]   (every case of the group
-//        (screens, restarts or settings; without one, all), each in its own server)
+//        (screens, restarts, settings or firststarts; without one, all), each in its own server)
 //        window_fit_run --case WIDTH HEIGHT SCALE SCREENSHOT_FOLDER SPRITES_FOLDER [LANGUAGE [--window-manager
 //                       [--settings-only]]]   (an empty argument stands for English or no window manager)
 //        window_fit_run --frame-start WIDTH HEIGHT SCALE SCREENSHOT_FOLDER SETTINGS_HOME NUMBER
-//                       [--user-move|--maximise|--maximised]
+//                       [--user-move|--maximise|--maximised] [--first-page=GROUP --language=LANGUAGE]
 // Exit code 0 when every check of every case held.
 #include "GalleryPolling.h"
 #include "ScreenGrab.h"
@@ -1972,7 +1976,7 @@ int main(int argc, char **argv)
         return runCase(argv[0]);
     }
     if (argc < 4) {
-        std::fprintf(stderr, "usage: window_fit_run SCREENSHOT_FOLDER SPRITES_FOLDER XVFB_RUN [screens|restarts|settings]\n");
+        std::fprintf(stderr, "usage: window_fit_run SCREENSHOT_FOLDER SPRITES_FOLDER XVFB_RUN [screens|restarts|settings|firststarts]\n");
         return 2;
     }
     QCoreApplication app(argc, argv);

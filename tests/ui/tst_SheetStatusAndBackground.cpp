@@ -42,6 +42,16 @@ protected:
             QCoreApplication::processEvents();
         }
     }
+    // A sheet's size and memory in a window with room for every control.
+    bool showWideWithSheetStatus()
+    {
+        bar->showStatus(QStringLiteral(" 2048x1024 (RAM: 8192kB/4096kB/2048kB) "), QIcon(), QString());
+        if (!QTest::qWaitForWindowExposed(&window))
+            return false;
+        window.resize(1400, 100);
+        layOut();
+        return true;
+    }
     QMainWindow window;
     StatusBar *bar = new StatusBar(&window);
 };
@@ -195,13 +205,10 @@ TEST_F(SheetStatusBarFixture, aNarrowWindowShortensTheTextsInsteadOfCuttingThem)
 }
 
 // A little too narrow, the bar takes the width from the zoom slider and then from the zoom label
-// and the check boxes: the sheet's size and memory, what the bar is there for, show whole.
+// and the outline switch: the sheet's size and memory, what the bar is there for, show whole.
 TEST_F(SheetStatusBarFixture, theSliderAndTheControlTextsGiveWayBeforeTheSheetSize)
 {
-    bar->showStatus(QStringLiteral(" 2048x1024 (RAM: 8192kB/4096kB/2048kB) "), QIcon(), QString());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.resize(1400, 100);
-    layOut();
+    ASSERT_TRUE(showWideWithSheetStatus());
     QWidget *edit = bar->zoomWidget()->zoomEdit();
     const int editRoom = edit->width() - edit->minimumSizeHint().width();
     int textsRoom = 0;
@@ -232,10 +239,7 @@ TEST_F(SheetStatusBarFixture, theSliderAndTheControlTextsGiveWayBeforeTheSheetSi
 // the outline switch; with room again the label comes back.
 TEST_F(SheetStatusBarFixture, theZoomLabelGoesBeforeTheAutoZoomCheckBoxGivesWay)
 {
-    bar->showStatus(QStringLiteral(" 2048x1024 (RAM: 8192kB/4096kB/2048kB) "), QIcon(), QString());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.resize(1400, 100);
-    layOut();
+    ASSERT_TRUE(showWideWithSheetStatus());
     QWidget *edit = bar->zoomWidget()->zoomEdit();
     const int editRoom = edit->width() - edit->minimumSizeHint().width();
     const QList<GElidingLabel *> zoomLabels = bar->zoomWidget()->findChildren<GElidingLabel *>();
