@@ -10,6 +10,7 @@
 #include "qrv_tools/core/GlobalSettings.h"
 #include "qrv_tools/online/Metrics.h"
 #include "qrv_tools/widgets/WidgetUtils.h"
+#include "qrv_tools/widgets/WindowScreenFit.h"
 #include "settings/Settings.h"
 #include "splitter/TextureSplitterWindow.h"
 #include "tracking/OnboardingTracker.h"
@@ -105,6 +106,17 @@ MainWindow::MainWindow() : GMainWindow(nullptr)
     mSplitter->addWidget(mCentreStack);
     mSplitter->setStretchFactor(1, 1);
 
+    // The window never asks for more than its screen gives: beside the tree at its minimum, the
+    // settings column gives way and scrolls, on whichever page the editor opens.
+    mSheetEditor->setRoom([this] {
+        const QSize room = windowClientRoom(this);
+        if (room.width() >= QWIDGETSIZE_MAX)
+            return int(QWIDGETSIZE_MAX);
+        const QMargins central = centralWidget()->contentsMargins();
+        const int tree = qMax(mSpriteSidebar->minimumSizeHint().width(), mSpriteSidebar->minimumWidth());
+        return room.width() - central.left() - central.right() - tree - mSplitter->handle(1)->sizeHint().width();
+    });
+    mEditorRoom = windowClientRoom(this);
     setGuardsDocumentOnDisk(true);
     setWindowFilePath(QString());
     resizeWindowToScreen(this, 1300, 750);
@@ -317,6 +329,19 @@ void MainWindow::showEvent(QShowEvent *event)
         mShownOnce = true;
         GLogStream("MainWindow", GLogServer::INFO) << "main window shown";
     }
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    // Framed, or moved to another screen: the room for the editor may be another.
+    if (event->type() == QEvent::Move || event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal) {
+        const QSize room = windowClientRoom(this);
+        if (room != mEditorRoom) {
+            mEditorRoom = room;
+            mSheetEditor->columnRoomChanged();
+        }
+    }
+    return GMainWindow::event(event);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

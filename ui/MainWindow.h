@@ -58,6 +58,7 @@ private slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void saveViewState(GSettingsBase &settings) override;
@@ -78,6 +79,8 @@ private:
     bool mShownOnce = false;
     bool mCentreFitPending = false;
     int mTreeWidthLent = 0;
+    // The client size the window may ask for on its screen, as last told to the editor.
+    QSize mEditorRoom;
     QMenu *mFileMenu = nullptr;
     QMenu *mEditMenu = nullptr;
     QMenu *mHelpMenu = nullptr;

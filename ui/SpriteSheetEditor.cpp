@@ -126,6 +126,32 @@ private:
     QWidget *mPage;
 };
 
+// The settings column with the Export button under it. Where the window's screen leaves the
+// column less than its page's minimum beside the sheet's, it asks for only that and its page
+// scrolls sideways: the window never asks for more than the screen gives. QSplitter asks for
+// this minimum afresh at each layout, so it follows the sheet's at once.
+class SettingsColumnPane : public QWidget
+{
+public:
+    SettingsColumnPane(QWidget *parent, std::function<int()> widest) : QWidget(parent), mWidest(std::move(widest)) {}
+    void setExportButton(const QWidget *button) { mExportButton = button; }
+
+    QSize minimumSizeHint() const override
+    {
+        QSize size = QWidget::minimumSizeHint();
+        // Never narrower than the Export button, nor than a column that shows anything.
+        int floor = settingsMinimumWidth;
+        if (mExportButton && !mExportButton->isHidden())
+            floor = qMax(floor, mExportButton->minimumSizeHint().width());
+        size.setWidth(qMin(size.width(), qMax(mWidest(), floor)));
+        return size;
+    }
+
+private:
+    std::function<int()> mWidest;
+    const QWidget *mExportButton = nullptr;
+};
+
 // QSplitter sums its panes' size hints only: a pane held wider by its minimum (the start
 // screen) and the handles are left out. Counted, the window gives the editor the room its sheet
 // and settings column ask for.
@@ -181,8 +207,16 @@ SpriteSheetEditor::SpriteSheetEditor(QWidget *parent, UiProjectController *contr
 
     mCenterStack = new QStackedWidget(this);
     auto *sheetPage = new QWidget(mCenterStack);
-    auto *rightSide = new QWidget(this);
+    auto *rightSide = new SettingsColumnPane(this, [this] {
+        if (!mRoom)
+            return int(QWIDGETSIZE_MAX);
+        const QWidget *sheet = mSplitter->widget(0);
+        const int handle = mSplitter->count() > 1 ? mSplitter->handle(1)->sizeHint().width() : 0;
+        return mRoom() - qMax(sheet->minimumSizeHint().width(), sheet->minimumWidth()) - handle;
+    });
+    mRightSide = rightSide;
     createLayout(sheetPage, rightSide);
+    rightSide->setExportButton(mExportButton);
     installWheelEater(mVariantTabs);
 
     connect(&mDragDrop, &DragDropHelper::filesDropped, this,
@@ -301,6 +335,17 @@ void SpriteSheetEditor::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     // A column held back by a small window gets its width once the window has room.
     mColumnFitter->scheduleIfHeldBack();
+}
+
+void SpriteSheetEditor::setRoom(std::function<int()> room)
+{
+    mRoom = std::move(room);
+    columnRoomChanged();
+}
+
+void SpriteSheetEditor::columnRoomChanged()
+{
+    mRightSide->updateGeometry();
 }
 
 void SpriteSheetEditor::setExportAction(QAction *action)

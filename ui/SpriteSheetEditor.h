@@ -11,6 +11,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
 class AutoSDSettings;
 class AutoSDSettingsList;
 class GHelpZone;
@@ -49,6 +51,11 @@ public:
     // "50%, @2x": how a tab names a variant.
     static QString variantLabel(const AutoSDSettings &variant);
     void setExportAction(QAction *action);
+    // The widest the editor may ask for as its minimum, so that its window stays within the
+    // screen: beyond it the settings column gives way and its page scrolls sideways. The window
+    // calls columnRoomChanged when what room returns may have changed (another screen or frame).
+    void setRoom(std::function<int()> room);
+    void columnRoomChanged();
     void connectStatusBar();
     void disconnectStatusBar();
 
@@ -120,4 +127,7 @@ private:
     // Gives the settings column the width its shown page needs, as far as the sheet can give
     // way.
     SplitterPaneFitter *mColumnFitter = nullptr;
+    // The settings column with the Export button under it.
+    QWidget *mRightSide = nullptr;
+    std::function<int()> mRoom;
 };

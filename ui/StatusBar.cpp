@@ -13,6 +13,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QRegularExpression>
 
 namespace {
@@ -106,28 +107,61 @@ void StatusBar::resizeEvent(QResizeEvent *event)
 }
 
 // Narrower than its controls and texts need, the bar takes the width from the zoom slider first,
-// then from the zoom label and the check boxes, which end in "…" (their whole texts in their tool
-// tips), and only then from the status text: the sheet's size and memory are what it is there for.
+// then the "Zoom:" label goes whole (the edit beside it shows the zoom all the same, a lone "…"
+// would say nothing), then the outline check box ends in "…", then the status text (the whole of
+// each in its tool tip); the auto-zoom check box, whose text alone says what the switch beside
+// the zoom buttons does, gives way last.
 void StatusBar::shareOutWidth()
 {
     struct GivesWay
     {
         QWidget *widget;
         int widest;
+        // Shown whole or not at all.
+        bool whole = false;
     };
     QList<GivesWay> order{{mZoomWidget->zoomEdit(), zoomEditMaximumWidth}};
     for (QWidget *text : mZoomWidget->findChildren<GElidingLabel *>())
-        order.append({text, QWIDGETSIZE_MAX});
-    for (QWidget *box : findChildren<GElidingCheckBox *>())
+        order.append({text, QWIDGETSIZE_MAX, true});
+    for (QWidget *box : mDisplayOutlinesButton->findChildren<GElidingCheckBox *>())
         order.append({box, QWIDGETSIZE_MAX});
     order.append({mTextLabel, QWIDGETSIZE_MAX});
+    for (QWidget *box : mZoomWidget->findChildren<GElidingCheckBox *>())
+        order.append({box, QWIDGETSIZE_MAX});
     const auto natural = [](const GivesWay &item) { return qMin(item.widget->sizeHint().width(), item.widest); };
-    // The bar's own wish counts each of them at the width it is held to now.
+    // A whole item takes its width and the spacing before the next control of its row.
+    const auto wholeWidth = [](const GivesWay &item) {
+        const QLayout *row = item.widget->parentWidget()->layout();
+        return item.widget->sizeHint().width() + (row ? qMax(row->spacing(), 0) : 0);
+    };
+    const auto counts = [this](const GivesWay &item) {
+        return item.whole ? item.widget->parentWidget()->isVisibleTo(this) : item.widget->isVisibleTo(this);
+    };
+    // The bar's own wish counts each of them at the width it is held to now, and a whole item
+    // given up as shown.
     int deficit = sizeHint().width() - width();
-    for (const GivesWay &item : std::as_const(order))
-        if (item.widget->isVisibleTo(this))
-            deficit += natural(item) - qMin(natural(item), item.widget->maximumWidth());
     for (const GivesWay &item : std::as_const(order)) {
+        if (!counts(item))
+            continue;
+        if (item.whole)
+            deficit += mGivenUp.contains(item.widget) ? wholeWidth(item) : 0;
+        else
+            deficit += natural(item) - qMin(natural(item), item.widget->maximumWidth());
+    }
+    for (const GivesWay &item : std::as_const(order)) {
+        if (item.whole) {
+            const bool giveUp = counts(item) && deficit > 0;
+            if (giveUp)
+                deficit -= wholeWidth(item);
+            if (giveUp != mGivenUp.contains(item.widget)) {
+                if (giveUp)
+                    mGivenUp.append(item.widget);
+                else
+                    mGivenUp.removeAll(item.widget);
+                item.widget->setVisible(!giveUp);
+            }
+            continue;
+        }
         int widest = item.widest;
         if (item.widget->isVisibleTo(this) && deficit > 0) {
             const int smallest = item.widget->minimumWidth() > 0 ? item.widget->minimumWidth()

@@ -7,6 +7,7 @@
 #include "packer/PackerJobListener.h"
 
 #include <QIcon>
+#include <QList>
 #include <QStatusBar>
 
 class DisplayOutlinesButton;
@@ -59,4 +60,6 @@ private:
     bool mModeSet = false;
     bool mZoomWanted = true;
     bool mOutlinesButtonWanted = true;
+    // Controls hidden for want of room, shown again once there is.
+    QList<QWidget *> mGivenUp;
 };

@@ -10,7 +10,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QRegularExpression>
 #include <QLabel>
@@ -285,18 +285,34 @@ QWidget *previousFocusWidget(QWidget *widget)
 
 int widestUnbreakableRun(const QFontMetrics &metrics, const QString &text, int flags)
 {
-    int widest = 0;
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-    int start = 0;
-    while (breaks.toNextBoundary() != -1) {
-        const int end = breaks.position();
-        int last = end;
-        while (last > start && text.at(last - 1).isSpace())
-            --last;
-        if (last > start)
-            widest = qMax(widest, metrics.size(flags, text.mid(start, last - start)).width());
-        start = end;
+    // The label shows the text without its mnemonic ampersands, and breaks it as shown.
+    QString shown = text;
+    if (flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic)) {
+        shown.clear();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i) == QLatin1Char('&') && ++i == text.size())
+                break;
+            shown += text.at(i);
+        }
+        flags &= ~(Qt::TextShowMnemonic | Qt::TextHideMnemonic);
     }
+    // Qt's own layout finds the breaks: the Unicode rules alone would break Korean between
+    // syllables, which Qt wraps at blanks only. At no width, every line is one piece.
+    QTextLayout layout(shown);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int widest = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(0);
+        int end = line.textStart() + line.textLength();
+        while (end > line.textStart() && shown.at(end - 1).isSpace())
+            --end;
+        if (end > line.textStart())
+            widest = qMax(widest, metrics.size(flags, shown.mid(line.textStart(), end - line.textStart())).width());
+    }
+    layout.endLayout();
     return widest;
 }
 

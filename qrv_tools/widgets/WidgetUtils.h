@@ -105,9 +105,10 @@ void scaleFont(QWidget *widget, double factor);
 bool isInputWidget(QWidget *widget);
 void setTabOrderForInputs(const QList<QWidget *> &roots);
 QWidget *previousFocusWidget(QWidget *widget);
-// The widest run of text that a line may not break, under the Unicode rules Qt's text layout
-// wraps by: between ideographs and kana, after a blank or a hyphen. Blanks a line ends with
-// take no room. flags as for QFontMetrics::size (Qt::TextShowMnemonic for labels and buttons).
+// The widest run of text that a line may not break where Qt's text layout wraps it: between
+// ideographs and kana, after a blank or a hyphen, and Korean only at blanks. Blanks a line ends
+// with take no room. flags as for QFontMetrics::size (Qt::TextShowMnemonic for labels and
+// buttons).
 int widestUnbreakableRun(const QFontMetrics &metrics, const QString &text, int flags = 0);
 // One minimum width for the first column of the grid and form layouts given.
 void alignFirstColumns(const QList<QLayout *> &layouts);

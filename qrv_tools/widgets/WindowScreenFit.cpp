@@ -15,6 +15,9 @@
 
 namespace {
 
+// How far inside the available area a new window's frame stays on each side.
+constexpr int newWindowInset = 10;
+
 // Null until the window manager has framed the window. While the frame's size is not announced
 // yet, Qt works it out from the window tree, which in the middle of a resize can give a side a
 // negative width: such a frame is not known yet either.
@@ -198,10 +201,23 @@ QMargins windowFrameMargins(const QWidget *window)
 QRect placedWindowGeometry(const QRect &available, const QSize &request, const QMargins &frame)
 {
     const QSize decoration(frame.left() + frame.right(), frame.top() + frame.bottom());
-    const QSize size = request.boundedTo(available.size() - QSize(20, 20) - decoration);
+    const QSize size = request.boundedTo(available.size() - QSize(2 * newWindowInset, 2 * newWindowInset) - decoration);
     QRect framed(QPoint(0, 0), size + decoration);
     framed.moveCenter(available.center());
     return framed.marginsRemoved(frame);
+}
+
+QSize windowClientRoom(const QWidget *window)
+{
+    const QScreen *screen = screenOf(window);
+    if (!screen)
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    QMargins frame = windowFrameMargins(window);
+    if (frame.isNull())
+        frame = QMargins(newWindowInset, newWindowInset, newWindowInset, newWindowInset);
+    const QSize decoration(frame.left() + frame.right(), frame.top() + frame.bottom());
+    return (screen->availableGeometry().size() - QSize(2 * newWindowInset, 2 * newWindowInset) - decoration)
+        .expandedTo(QSize(0, 0));
 }
 
 QRect fittedWindowGeometry(const QRect &available, const QRect &geometry, const QMargins &frame, const QSize &minimum)
@@ -300,7 +316,7 @@ void refitWhenFramed(QWidget *window, std::function<void()> fit)
 QRect cascadedWindowGeometry(const QRect &available, const QRect &geometry, const QMargins &frame, const QSize &minimum,
                              const QList<QPoint> &taken, int step)
 {
-    const QRect room = available.adjusted(10, 10, -10, -10);
+    const QRect room = available.adjusted(newWindowInset, newWindowInset, -newWindowInset, -newWindowInset);
     const QSize smallest = minimum.expandedTo(QSize(0, 0))
                            + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
     const auto isTaken = [&taken, step](const QPoint &corner) {

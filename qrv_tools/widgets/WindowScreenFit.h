@@ -21,6 +21,12 @@ QMargins windowFrameMargins(const QWidget *window);
 // available area less 20 pixels each way, centred on it.
 QRect placedWindowGeometry(const QRect &available, const QSize &request, const QMargins &frame);
 
+// The largest client size the window may ask for as its minimum on its screen: what a new
+// window is placed in, the available area less 10 pixels on each side and the frame. Before the
+// window manager has framed any window, each side of the frame counts 10 pixels, so that
+// the frame it brings finds its room already kept. Unbounded without a screen.
+QSize windowClientRoom(const QWidget *window);
+
 // The client rectangle bounded so that the frame fits the available area (never below minimum)
 // and moved so that the frame lies inside it, its top left corner, with the title bar, first.
 // Unchanged when the frame already lies inside.
@@ -33,8 +39,8 @@ QRect fittedWindowGeometry(const QRect &available, const QRect &geometry, const 
 QRect cascadedWindowGeometry(const QRect &available, const QRect &geometry, const QMargins &frame, const QSize &minimum,
                              const QList<QPoint> &taken, int step);
 
-// Places the window as placedWindowGeometry does on its screen; placed again with the real frame
-// once framed, unless moved or resized meanwhile.
+// Places the window as placedWindowGeometry does on its screen; once framed, placed again in the
+// same way with the real frame (no user can have moved it before), then fitted into the screen.
 void placeWindowOnScreen(QWidget *window, const QSize &request);
 
 // Bounds the window's size so that its frame fits the screen's available area, and moves it by

@@ -72,11 +72,20 @@ inline QString tooNarrow(const QWidget *widget)
         return {};
     int needed = 0;
     if (const auto *label = qobject_cast<const QLabel *>(widget)) {
-        // Wrapping and rich-text labels lay their text out in whatever width they get; a label
-        // that shortens its own text on purpose shows the whole of it as tool tip.
-        if (label->wordWrap() || label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())
+        // Rich-text labels lay their text out in whatever width they get; a label that shortens
+        // its own text on purpose shows the whole of it as tool tip.
+        if (label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())
             || label->text().trimmed().isEmpty() || widget->inherits("GElidingLabel"))
             return {};
+        if (label->wordWrap()) {
+            // Wrapped where it has no room, it is cut only by a word wider than its lines.
+            const QRect room = label->contentsRect();
+            const int flags = Qt::TextWordWrap | Qt::TextShowMnemonic;
+            const int widest = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), flags, label->text()).width();
+            if (widest <= room.width() + 1)
+                return {};
+            return QStringLiteral("a word needs %1 px, its lines have %2 px").arg(widest).arg(room.width());
+        }
         needed = widget->sizeHint().width();
     } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
         // A button that shortens its own text on purpose shows the whole of it as tool tip.

@@ -29,12 +29,16 @@
 // project and with sprites, and the column dragged narrow wraps, dragged wide or maximised
 // unwraps; and on the small screen at 200 % in the ten further languages, where the side bar
 // fits its column, alone, with sprites and beside a hint.
+// A first start on the small screen at 200 % in German and Dutch, under openbox, on either page
+// of the split test "ui mode" (the group stored in the fresh profile) with a project whose hints
+// are open: the frame 10 px inside the screen, and a new window's too; then, packed, beside the
+// narrowest column and a hint, the status bar shows its auto-zoom check box whole.
 // Usage: window_fit_run SCREENSHOT_FOLDER SPRITES_FOLDER XVFB_RUN [GROUP]   (every case of the group
-//        (screens, restarts or settings; without one, all), each in its own server)
+//        (screens, restarts, settings or firststarts; without one, all), each in its own server)
 //        window_fit_run --case WIDTH HEIGHT SCALE SCREENSHOT_FOLDER SPRITES_FOLDER [LANGUAGE [--window-manager
 //                       [--settings-only]]]   (an empty argument stands for English or no window manager)
 //        window_fit_run --frame-start WIDTH HEIGHT SCALE SCREENSHOT_FOLDER SETTINGS_HOME NUMBER
-//                       [--user-move|--maximise|--maximised]
+//                       [--user-move|--maximise|--maximised] [--first-page=GROUP --language=LANGUAGE]
 // Exit code 0 when every check of every case held.
 #include "GalleryPolling.h"
 #include "ScreenGrab.h"
@@ -48,12 +52,16 @@
 #include "qrv_tools/widgets/GColorButton.h"
 #include "qrv_tools/widgets/GColorChooser.h"
 #include "qrv_tools/widgets/GComboBox.h"
+#include "qrv_tools/widgets/GElidingCheckBox.h"
 #include "qrv_tools/widgets/GElidingLabel.h"
 #include "qrv_tools/widgets/GElidingPushButton.h"
 #include "qrv_tools/widgets/GHelpZone.h"
 #include "qrv_tools/widgets/GScrollingPage.h"
 #include "qrv_tools/widgets/GSideBar.h"
 #include "qrv_tools/widgets/property_editors/PropertyStructEdit.h"
+#include "settings/AlgorithmSettings.h"
+#include "settings/AutoSDSettings.h"
+#include "settings/AutoSDSettingsList.h"
 #include "settings/IndividualSpriteSettings.h"
 #include "settings/IndividualSpriteSettingsMap.h"
 #include "settings/ProjectController.h"
@@ -142,6 +150,9 @@ struct FitCase
     bool settingsOnly = false;
     // In a restart series: the user maximises the window at the first start.
     bool maximise = false;
+    // Instead, a first start under the window manager whose split test "ui mode" draws this
+    // group, on a project with sprites and hints open.
+    QString firstPage = {};
 };
 
 const QList<FitCase> allCases = {
@@ -160,11 +171,17 @@ const QList<FitCase> allCases = {
     {1366, 768, "2", "pl", true, {}, true}, {1366, 768, "2", "nl", true, {}, true},
     {1366, 768, "2", "ja", true, {}, true}, {1366, 768, "2", "ko", true, {}, true},
     {1366, 768, "2", "zh_CN", true, {}, true}, {1366, 768, "2", "zh_TW", true, {}, true},
+    // A first start on either page of the split test, with hints open, in the languages whose
+    // advanced page is the widest.
+    {1366, 768, "2", "de", true, {}, false, false, "advanced"}, {1366, 768, "2", "nl", true, {}, false, false, "advanced"},
+    {1366, 768, "2", "de", true, {}, false, false, "simple"}, {1366, 768, "2", "nl", true, {}, false, false, "simple"},
 };
 
 // The cases run in three groups, each a test of its own, so that they run side by side.
 QString caseGroup(const FitCase &c)
 {
+    if (!c.firstPage.isEmpty())
+        return QStringLiteral("firststarts");
     if (!c.restartOn.isEmpty())
         return QStringLiteral("restarts");
     return c.settingsOnly ? QStringLiteral("settings") : QStringLiteral("screens");
@@ -181,6 +198,8 @@ bool gUserMove = false;
 // At this start the user maximises the window; at the next it comes back maximised.
 bool gMaximise = false;
 bool gMaximised = false;
+// A first start on the page of this split-test group, with a project whose hints are open.
+QString gFirstPage;
 QString gShots;
 QString gSprites;
 int gFailures = 0;
@@ -191,6 +210,8 @@ QString caseName()
         QString::number(qRound(gCase.scale.toDouble() * 100)));
     const QString named = gCase.language.isEmpty() ? name : name + QLatin1Char('-') + gCase.language;
     const QString framed = gCase.windowManager ? named + QStringLiteral("-framed") : named;
+    if (!gFirstPage.isEmpty())
+        return framed + QStringLiteral("-first-") + gFirstPage;
     return gCase.settingsOnly ? framed + QStringLiteral("-settings") : framed;
 }
 
@@ -1672,8 +1693,102 @@ void newProjectWindowStep(MainWindow *window, std::function<void()> next)
     });
 }
 
+// A frame at least 10 px inside the screen, as a new window is placed.
+void checkFrameInsideBy10(QWidget *window, const QString &when)
+{
+    const QRect inner = window->screen()->availableGeometry().adjusted(10, 10, -10, -10);
+    check(inner.contains(window->frameGeometry()),
+          QStringLiteral("%1: the window's frame %2 lies 10 px inside the screen").arg(when, frameText(window->frameGeometry())));
+}
+
+// The status bar beside the narrowest column with hints open: the auto-zoom check box shows its
+// text whole; the "Zoom:" label gives way first.
+void checkAutoZoomWhole(MainWindow *window, const QString &when)
+{
+    const QList<GElidingCheckBox *> boxes = window->mainStatusBar()->zoomWidget()->findChildren<GElidingCheckBox *>();
+    check(!boxes.isEmpty(), when + QStringLiteral(": the zoom controls have their auto-zoom check box"));
+    for (GElidingCheckBox *box : boxes)
+        check(box->isVisible() && !box->isElided(), QStringLiteral("%1: the check box \"%2\" shows whole, not as \"%3\"")
+                                                        .arg(when, box->text(), box->shownText()));
+}
+
+// A project with sprites whose settings bring up hints at once: two scaling variants without
+// "{v}" in the sheet's name, a fixed size against the power-of-two constraint and manual
+// multipack without "{n}".
+QString writeHintsProject(const QString &folder)
+{
+    QDir(folder).mkpath(QStringLiteral("sprites"));
+    const QString sprites = folder + QStringLiteral("/sprites");
+    ProjectController controller;
+    SettingsReaderWriter::staticNew(controller.settings(), QStringLiteral("json-array"));
+    Settings *settings = controller.settings().data();
+    settings->addFiles(QStringLiteral("default"), {writePixelArt(sprites), writeLongNamedSprite(sprites)});
+    AutoSDSettingsList &variants = *settings->autoSDSettings();
+    variants.clear();
+    for (const auto &[name, scale] : {std::pair{"@2x", 1.0}, std::pair{"", 0.5}}) {
+        auto variant = AutoSDSettingsPtr::create(nullptr);
+        variant->setExtension(QString::fromLatin1(name));
+        variant->setScale(scale);
+        variants.append(variant);
+    }
+    settings->setTextureFileName(GFileName(folder + QStringLiteral("/out/sheet.png")));
+    settings->algorithmSettings()->setSizeConstraints(AlgorithmSettings::POT);
+    settings->setFixedTextureSize(QSize(1000, 600));
+    settings->setMultiPackMode(SettingsBaseEnums::MultiPackManual);
+    const QString path = folder + QStringLiteral("/hints.mws");
+    SettingsReaderWriter::save(path, controller.settings());
+    return path;
+}
+
+// A first start on the page the split test drew, with the project's hints open: the frame 10 px
+// inside the screen, and a new window's too; beside the narrowest column the status bar keeps
+// its auto-zoom check box whole.
+void driveFirstPageStart()
+{
+    whenTrue("the project's hints show in the framed window", [] {
+        MainWindow *window = projectWindow();
+        return window && shownHints(window).size() >= 3 && projectWindowSettled();
+    }, [] {
+        MainWindow *window = projectWindow();
+        const QString when = QStringLiteral("first start on the %1 page with %2 hints").arg(gFirstPage).arg(shownHints(window).size());
+        check(waitUntilPainted(), when + QStringLiteral(": painted"));
+        check(window->sheetEditor()->isSimpleSettingsShown() == (gFirstPage == QLatin1String("simple")),
+              when + QStringLiteral(": the page the split test drew shows"));
+        checkFrameInsideBy10(window, when);
+        checkFits(window, when);
+        shoot(QStringLiteral("start"));
+        newProjectWindowStep(window, [window] {
+            // Solved, the errors let the sheet pack; the data format's own hint stays open.
+            Settings *settings = window->projectController()->settings().data();
+            settings->setTextureFileName(GFileName(gFrameHome + QStringLiteral("/out/sheet{v}-{n}.png")));
+            settings->setFixedTextureSize(QSize(1024, 512));
+            whenTrue("the sheet packs beside a hint", [window] {
+                return window->mainStatusBar()->zoomWidget()->isVisible() && !shownHints(window).isEmpty();
+            }, [window] {
+                dragColumnHandle(window, 20000);
+                whenTrue("the column is at its narrowest", projectWindowSettled, [window] {
+                QTimer::singleShot(0, qApp, [window] {
+                    const QString narrowest = QStringLiteral("%1 page, packed sheet and %2 hint(s), column at its narrowest")
+                                                  .arg(gFirstPage).arg(shownHints(window).size());
+                    check(waitUntilPainted(), narrowest + QStringLiteral(": painted"));
+                    checkFrameInsideBy10(window, narrowest);
+                    checkFits(window, narrowest);
+                    checkAutoZoomWhole(window, narrowest);
+                    shoot(QStringLiteral("narrowest"));
+                    quitProgram(window);
+                });
+                });
+            });
+        });
+    });
+}
+
 void driveFrameStart()
 {
+    if (!gFirstPage.isEmpty()) {
+        driveFirstPageStart();
+        return;
+    }
     whenTrue("the window manager frames the project window", projectWindowSettled, [] {
         MainWindow *window = projectWindow();
         check(waitUntilPainted(), frameStartName() + QStringLiteral(": the window is painted"));
@@ -1738,10 +1853,18 @@ int runFrameStart(char *program)
         QSettings store(gFrameHome + "/config/Mosaicry/Mosaicry.conf", QSettings::IniFormat);
         store.setValue("screenShotMode", true);
         store.setValue("lastExporter", "spritesheet-only");
+        if (!gCase.language.isEmpty())
+            store.setValue("uiLanguage", gCase.language);
+        // The split test's group as a profile that used it keeps it.
+        if (!gFirstPage.isEmpty())
+            store.setValue("test/ui mode", gFirstPage);
     }
+    QByteArray project;
+    if (!gFirstPage.isEmpty())
+        project = QFile::encodeName(writeHintsProject(gFrameHome));
     const qint64 windowManager = startWindowManagerFirst();
-    char *args[] = {program, nullptr};
-    const int code = start_mw_9_0_0(true, 1, args);
+    char *args[] = {program, project.isEmpty() ? nullptr : project.data(), nullptr};
+    const int code = start_mw_9_0_0(true, project.isEmpty() ? 1 : 2, args);
     if (windowManager > 0)
         ::kill(pid_t(windowManager), SIGTERM);
     check(code == 0, QStringLiteral("exit code %1").arg(code));
@@ -1832,6 +1955,13 @@ int main(int argc, char **argv)
         gUserMove = argc >= 9 && QByteArray(argv[8]) == "--user-move";
         gMaximise = argc >= 9 && QByteArray(argv[8]) == "--maximise";
         gMaximised = argc >= 9 && QByteArray(argv[8]) == "--maximised";
+        for (int i = 8; i < argc; ++i) {
+            const QString option = QString::fromLocal8Bit(argv[i]);
+            if (option.startsWith(QLatin1String("--first-page=")))
+                gFirstPage = option.section(QLatin1Char('='), 1);
+            else if (option.startsWith(QLatin1String("--language=")))
+                gCase.language = option.section(QLatin1Char('='), 1);
+        }
         return runFrameStart(argv[0]);
     }
     if (argc >= 7 && QByteArray(argv[1]) == "--case") {
@@ -1846,7 +1976,7 @@ int main(int argc, char **argv)
         return runCase(argv[0]);
     }
     if (argc < 4) {
-        std::fprintf(stderr, "usage: window_fit_run SCREENSHOT_FOLDER SPRITES_FOLDER XVFB_RUN [screens|restarts|settings]\n");
+        std::fprintf(stderr, "usage: window_fit_run SCREENSHOT_FOLDER SPRITES_FOLDER XVFB_RUN [screens|restarts|settings|firststarts]\n");
         return 2;
     }
     QCoreApplication app(argc, argv);
@@ -1859,6 +1989,18 @@ int main(int argc, char **argv)
             continue;
         if (!c.restartOn.isEmpty()) {
             if (!runFrameSeries(c, QString::fromLocal8Bit(argv[3]), shots))
+                ++failed;
+            continue;
+        }
+        if (!c.firstPage.isEmpty()) {
+            QTemporaryDir home;
+            const bool ok = runInServer(QString::fromLocal8Bit(argv[3]), c.width, c.height, c.scale,
+                                        {QStringLiteral("--frame-start"), QString::number(c.width), QString::number(c.height),
+                                         c.scale, shots, home.path(), QStringLiteral("1"),
+                                         QStringLiteral("--first-page=") + c.firstPage, QStringLiteral("--language=") + c.language});
+            std::fprintf(stderr, "first start on the %s page with hints, %dx%d at %s %s: %s\n", qPrintable(c.firstPage), c.width,
+                         c.height, qPrintable(c.scale), qPrintable(c.language), ok ? "passed" : "FAILED");
+            if (!ok)
                 ++failed;
             continue;
         }

@@ -1,7 +1,7 @@
 // The label column that the settings forms share: one width for every form, as wide as the
 // widest label on one line where the forms have room beside their fields, else narrower down to
-// the widest piece a line may not break (a word, or a character or two of Japanese), where
-// longer labels wrap; a wider page unwraps them again.
+// the widest piece a line may not break (a word, or a character or two of Japanese; a Korean
+// word is one piece), where longer labels wrap; a wider page unwraps them again.
 #include "UiTestSupport.h"
 
 #include "qrv_tools/widgets/GComboBox.h"
@@ -85,6 +85,13 @@ public:
                                                               Qt::TextWordWrap, label->text());
         return label->wordWrap() && lines.height() > label->fontMetrics().lineSpacing();
     }
+    // The widest line of the label as it paints its text at the width it has: wider than that
+    // width, the text is cut.
+    static int widestShownLine(const QLabel *label)
+    {
+        const int flags = (label->wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextShowMnemonic;
+        return label->fontMetrics().boundingRect(QRect(0, 0, label->contentsRect().width(), 1000), flags, label->text()).width();
+    }
 
     static constexpr int fieldMinimum = 120;
     QWidget page;
@@ -121,6 +128,7 @@ TEST_P(LabelColumnRule, labelsWrapOnlyWhereTheFormsHaveNoRoom)
         // One width for every form's labels, and no piece of a text wider than it.
         EXPECT_EQ(label->width(), column) << label->text().toStdString();
         EXPECT_LE(labelUnbreakableWidth(label), column) << label->text().toStdString();
+        EXPECT_LE(LabelPage::widestShownLine(label), label->contentsRect().width()) << label->text().toStdString();
         if (LabelPage::takesLines(label))
             wrapped << label->text();
     }
@@ -154,6 +162,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {"最大サイズ"},
                    Room::None,
                    {"テクスチャフォーマット", "透明部分の処理", "最大サイズ"}},
+        // Korean wraps at blanks only, never between the syllables of a word.
+        ColumnCase{"koreanBreaksAtBlanksOnly",
+                   {"애니메이션 자동 감지", "같은 레이아웃으로 패킹"},
+                   {"익스트루드"},
+                   Room::None,
+                   {"애니메이션 자동 감지", "같은 레이아웃으로 패킹"}},
         ColumnCase{"aWordWithoutBreakStaysWhole", {"Größenbeschränkung"}, {"Extrudieren"}, Room::None, {}}),
     [](const ::testing::TestParamInfo<ColumnCase> &info) { return std::string(info.param.name); });
 

@@ -106,4 +106,33 @@ TEST_F(SettingsColumnTest, theHandleStopsWhereTheShownPageWouldScrollSideways)
     EXPECT_TRUE(fitsSideways());
 }
 
+// Where the screen leaves the editor less than the advanced page's minimum beside the sheet's,
+// the editor asks for no more than that room and the column scrolls sideways; with room again,
+// the column asks for its page's minimum once more.
+TEST_F(SettingsColumnTest, withoutRoomOnTheScreenTheColumnScrollsInsteadOfWideningTheWindow)
+{
+    SpriteSheetEditor *editor = window->sheetEditor();
+    editor->showAdvancedSettings();
+    uitest::settle();
+    const int pageMinimum = column->minimumSizeHint().width();
+    QWidget *sheet = splitter->widget(0);
+    const int beside = qMax(sheet->minimumSizeHint().width(), sheet->minimumWidth()) + splitter->handle(1)->sizeHint().width();
+    const int room = beside + pageMinimum - 60;
+    editor->setRoom([room] { return room; });
+    uitest::settle();
+    EXPECT_LE(editor->minimumSizeHint().width(), room);
+    EXPECT_LE(splitter->widget(1)->minimumSizeHint().width(), pageMinimum - 60);
+
+    window->resize(window->minimumSizeHint().width(), 750);
+    uitest::settle();
+    dragHandle(5000);
+    EXPECT_LT(columnWidth(), pageMinimum);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return column->horizontalScrollBar()->maximum() > 0; }, 5000))
+        << "the page scrolls sideways in a column of " << columnWidth() << " px";
+
+    editor->setRoom({});
+    uitest::settle();
+    EXPECT_GE(splitter->widget(1)->minimumSizeHint().width(), pageMinimum);
+}
+
 } // namespace

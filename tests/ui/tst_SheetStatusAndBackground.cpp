@@ -42,6 +42,16 @@ protected:
             QCoreApplication::processEvents();
         }
     }
+    // A sheet's size and memory in a window with room for every control.
+    bool showWideWithSheetStatus()
+    {
+        bar->showStatus(QStringLiteral(" 2048x1024 (RAM: 8192kB/4096kB/2048kB) "), QIcon(), QString());
+        if (!QTest::qWaitForWindowExposed(&window))
+            return false;
+        window.resize(1400, 100);
+        layOut();
+        return true;
+    }
     QMainWindow window;
     StatusBar *bar = new StatusBar(&window);
 };
@@ -195,13 +205,10 @@ TEST_F(SheetStatusBarFixture, aNarrowWindowShortensTheTextsInsteadOfCuttingThem)
 }
 
 // A little too narrow, the bar takes the width from the zoom slider and then from the zoom label
-// and the check boxes: the sheet's size and memory, what the bar is there for, show whole.
+// and the outline switch: the sheet's size and memory, what the bar is there for, show whole.
 TEST_F(SheetStatusBarFixture, theSliderAndTheControlTextsGiveWayBeforeTheSheetSize)
 {
-    bar->showStatus(QStringLiteral(" 2048x1024 (RAM: 8192kB/4096kB/2048kB) "), QIcon(), QString());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.resize(1400, 100);
-    layOut();
+    ASSERT_TRUE(showWideWithSheetStatus());
     QWidget *edit = bar->zoomWidget()->zoomEdit();
     const int editRoom = edit->width() - edit->minimumSizeHint().width();
     int textsRoom = 0;
@@ -225,6 +232,40 @@ TEST_F(SheetStatusBarFixture, theSliderAndTheControlTextsGiveWayBeforeTheSheetSi
     for (auto *label : bar->zoomWidget()->findChildren<GElidingLabel *>())
         shortened |= label->isElided();
     EXPECT_TRUE(shortened) << "a control text ends in \u2026";
+}
+
+// Shorter still, as on a small screen at 200 % beside a narrow column: the "Zoom:" label goes
+// whole before any check box gives way, and the auto-zoom check box keeps its text longer than
+// the outline switch; with room again the label comes back.
+TEST_F(SheetStatusBarFixture, theZoomLabelGoesBeforeTheAutoZoomCheckBoxGivesWay)
+{
+    ASSERT_TRUE(showWideWithSheetStatus());
+    QWidget *edit = bar->zoomWidget()->zoomEdit();
+    const int editRoom = edit->width() - edit->minimumSizeHint().width();
+    const QList<GElidingLabel *> zoomLabels = bar->zoomWidget()->findChildren<GElidingLabel *>();
+    const QList<GElidingCheckBox *> autoZoom = bar->zoomWidget()->findChildren<GElidingCheckBox *>();
+    ASSERT_EQ(zoomLabels.size(), 1);
+    ASSERT_EQ(autoZoom.size(), 1);
+    GElidingCheckBox *outlines = bar->displayOutlinesButton()->findChild<GElidingCheckBox *>();
+    ASSERT_TRUE(outlines);
+    ASSERT_TRUE(zoomLabels.first()->isVisible());
+    const int outlinesRoom = outlines->width() - outlines->minimumSizeHint().width();
+    ASSERT_GT(outlinesRoom, 20);
+
+    // Short by the slider, the label and half of what the outline switch can give.
+    window.resize(bar->sizeHint().width() - editRoom - zoomLabels.first()->width() - outlinesRoom / 2, 100);
+    layOut();
+    EXPECT_FALSE(zoomLabels.first()->isVisible()) << "shown as \"" << zoomLabels.first()->shownText().toStdString() << "\"";
+    EXPECT_FALSE(autoZoom.first()->isElided()) << autoZoom.first()->shownText().toStdString();
+    EXPECT_TRUE(outlines->isElided());
+    EXPECT_FALSE(qobject_cast<GElidingLabel *>(bar->textLabel())->isElided());
+    EXPECT_TRUE(clipped::clippedWidgets(&window).isEmpty()) << clipped::clippedWidgets(&window).join('\n').toStdString();
+
+    window.resize(1400, 100);
+    layOut();
+    EXPECT_TRUE(zoomLabels.first()->isVisible());
+    EXPECT_FALSE(zoomLabels.first()->isElided());
+    EXPECT_FALSE(autoZoom.first()->isElided());
 }
 
 TEST(WarningOverlay, coversItsParentShowsABoxAsHighAsTheLinesAndLetsClicksThrough)
