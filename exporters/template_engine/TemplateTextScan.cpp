@@ -132,18 +132,10 @@ QStringList paragraphsOf(QStringView text)
 {
     QStringList paragraphs;
     qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        if (text.at(i) != QLatin1Char('\n')) {
-            ++i;
-            continue;
-        }
-        const qsizetype end = skipWhile(text, i, [](QChar c) { return c == QLatin1Char('\n'); });
-        if (end - i >= 2) {
-            paragraphs.append(text.sliced(start, i - start).toString());
-            start = end;
-        }
-        i = end;
+    // A run found from start is whole on its left: start is past the previous run.
+    for (qsizetype run = text.indexOf(u"\n\n"); run >= 0; run = text.indexOf(u"\n\n", start)) {
+        paragraphs.append(text.sliced(start, run - start).toString());
+        start = skipWhile(text, run, [](QChar c) { return c == QLatin1Char('\n'); });
     }
     paragraphs.append(text.sliced(start).toString());
     return paragraphs;
