@@ -18,6 +18,11 @@ qsizetype skipWhile(QStringView text, qsizetype from, Test test)
     return from;
 }
 
+qsizetype skipBlanks(QStringView text, qsizetype from)
+{
+    return skipWhile(text, from, isBlank);
+}
+
 // Where an opening tag of name that starts with the '<' at start ends (just past its '>'), or
 // -1 when there is none there.
 qsizetype openingTagEnd(QStringView text, qsizetype start, QStringView name)
@@ -90,11 +95,6 @@ bool isBlank(QChar c)
 {
     const char16_t u = c.unicode();
     return u == ' ' || (u >= '\t' && u <= '\r');
-}
-
-qsizetype skipBlanks(QStringView text, qsizetype from)
-{
-    return skipWhile(text, from, isBlank);
 }
 
 QStringList blankSeparatedWords(QStringView text)

@@ -20,10 +20,6 @@ bool isAsciiDigit(QChar c);
 bool isWordChar(QChar c);
 bool isBlank(QChar c);
 
-// The index just past the run of blanks that starts at from; from itself when none starts
-// there.
-qsizetype skipBlanks(QStringView text, qsizetype from);
-
 // The words between runs of blanks, none of them empty.
 QStringList blankSeparatedWords(QStringView text);
 
