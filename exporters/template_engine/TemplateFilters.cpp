@@ -5,11 +5,11 @@
 // not stop a whole export.
 
 #include "exporters/template_engine/TemplateNodes.h"
+#include "exporters/template_engine/TemplateTextScan.h"
 #include "qrv_tools/core/CheckedList.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <QRegularExpression>
 #include <QTime>
 
 #include <climits>
@@ -92,9 +92,8 @@ QVariant stringFormat(const QVariant &input, const QVariant &arg, bool autoescap
 {
     const QVariant value = withMarksOf(input, input.isValid() && !isMap(input) ? toText(input) : QString());
     return textOfParts({value, arg}, autoescape, [](const QStringList &texts) {
-        static const QRegularExpression placeholder(QStringLiteral("%L?[0-9]"));
         const QString &format = texts.at(1);
-        return format.contains(placeholder) ? format.arg(texts.at(0)) : format;
+        return hasArgPlaceholder(format) ? format.arg(texts.at(0)) : format;
     });
 }
 
@@ -150,9 +149,8 @@ QString linebreaksOf(const QString &text, bool autoescape)
 {
     QString normalised = text;
     normalised.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    static const QRegularExpression paragraphs(QStringLiteral("\n{2,}"));
     QStringList out;
-    for (QString paragraph : normalised.split(paragraphs)) {
+    for (QString paragraph : paragraphsOf(normalised)) {
         if (autoescape)
             paragraph = escapeHtml(paragraph);
         out.append(QStringLiteral("<p>%1</p>").arg(paragraph.replace(QLatin1Char('\n'), QLatin1String("<br />"))));
@@ -366,8 +364,7 @@ const FilterTable &builtinFilters()
              return markSafe(linebreaksOf(filterText(in), escapedOnOutput(in, autoescape)));
          }, true}},
         {"striptags", F{[](const QVariant &in, const QVariant &, bool, Context &) {
-             static const QRegularExpression tag(QStringLiteral("<[^>]*?>"));
-             return QVariant(filterText(in).remove(tag));
+             return QVariant(withoutTags(filterText(in)));
          }, false}},
         {"center", F{[](const QVariant &in, const QVariant &arg, bool, Context &) {
              return QVariant(centerOf(filterText(in), filterText(arg).toInt()));

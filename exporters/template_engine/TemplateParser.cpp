@@ -5,6 +5,7 @@
 // before anything is rendered.
 
 #include "exporters/template_engine/TemplateNodes.h"
+#include "exporters/template_engine/TemplateTextScan.h"
 
 #include <QCoreApplication>
 
@@ -127,17 +128,6 @@ QString unescapedLiteral(const QString &literal)
         out += c;
     }
     return out;
-}
-
-bool isAsciiDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-bool isWordChar(QChar c)
-{
-    return isAsciiDigit(c) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-           || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || c == QLatin1Char('_');
 }
 
 // Reads the grammar of a variable or filter expression: a value, then "|filter" or

@@ -5,10 +5,10 @@
 
 #include "exporters/template_engine/TemplateNodes.h"
 #include "exporters/template_engine/TemplateScriptLibrary.h"
+#include "exporters/template_engine/TemplateTextScan.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -542,10 +542,9 @@ public:
     NodeList body;
     void render(QString &out, Context &context) const override
     {
-        static const QRegularExpression betweenTags(QStringLiteral(">\\s+<"));
         QString inner;
         renderNodes(body, inner, context);
-        out += inner.trimmed().replace(betweenTags, QStringLiteral("><"));
+        out += withoutBlanksBetweenTags(inner.trimmed());
     }
     void collectBlocks(std::vector<const Node *> &out) const override { collectBlocksOf(body, out); }
 };

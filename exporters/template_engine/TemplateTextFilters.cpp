@@ -4,11 +4,11 @@
 // unchanged or empty, as the language does it.
 
 #include "exporters/template_engine/TemplateNodes.h"
+#include "exporters/template_engine/TemplateTextScan.h"
 #include "qrv_tools/core/CheckedList.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <QRegularExpression>
 #include <QTime>
 
 #include <algorithm>
@@ -70,17 +70,8 @@ QString lineNumbers(const QString &text, bool escape)
 
 QString removeTags(const QString &text, const QString &tagList)
 {
-    QStringList names = tagList.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    if (names.isEmpty())
-        return text;
-    // Tag names are the template author's words, never part of the pattern.
-    for (QString &name : names)
-        name = QRegularExpression::escape(name);
-    const QString alternatives = names.join(QLatin1Char('|'));
-    const QRegularExpression start(QStringLiteral("<(?:%1)(?:/?>|\\s+[^>]*>)").arg(alternatives));
-    const QRegularExpression end(QStringLiteral("</(?:%1)>").arg(alternatives));
-    QString out = text;
-    return out.remove(start).remove(end);
+    // Tag names are the template author's words, compared as written.
+    return withoutNamedTags(text, blankSeparatedWords(tagList));
 }
 
 QString slugify(const QString &text)
@@ -91,10 +82,14 @@ QString slugify(const QString &text)
         if (c.unicode() < 128)
             ascii += c;
     }
-    static const QRegularExpression unwanted(QStringLiteral("[^a-z0-9_\\s-]"));
-    static const QRegularExpression runs(QStringLiteral("[-\\s]+"));
-    QString out = ascii.toLower().remove(unwanted).trimmed();
-    return out.replace(runs, QStringLiteral("-"));
+    const QString lower = ascii.toLower();
+    QString kept;
+    for (const QChar c : lower) {
+        const char16_t u = c.unicode();
+        if ((u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_' || u == '-' || isBlank(c))
+            kept += c;
+    }
+    return withDashRunsJoined(kept.trimmed());
 }
 
 QString wordWrap(const QString &text, int width)
@@ -350,8 +345,7 @@ FilterTable textListAndTimeFilters()
     return {
         {"addslashes", F{[](const QVariant &in, const QVariant &, bool, Context &) { return plainText(addSlashes(filterText(in))); }, true}},
         {"fix_ampersands", F{[](const QVariant &in, const QVariant &, bool, Context &) {
-             static const QRegularExpression bare(QStringLiteral("&(?!(\\w+|#\\d+);)"));
-             return plainText(filterText(in).replace(bare, QStringLiteral("&amp;")));
+             return plainText(withBareAmpersandsEscaped(filterText(in)));
          }, true}},
         {"linebreaksbr", F{[](const QVariant &in, const QVariant &, bool autoescape, Context &) {
              // The text is escaped before the breaks go in, so they stay markup.
@@ -368,8 +362,7 @@ FilterTable textListAndTimeFilters()
          }, false}},
         {"slugify", F{[](const QVariant &in, const QVariant &, bool, Context &) { return markSafe(slugify(filterText(in))); }, true}},
         {"wordcount", F{[](const QVariant &in, const QVariant &, bool, Context &) {
-             static const QRegularExpression blanks(QStringLiteral("\\s+"));
-             return QVariant(int(filterText(in).split(blanks, Qt::SkipEmptyParts).size()));
+             return QVariant(int(blankSeparatedWords(filterText(in)).size()));
          }, true}},
         {"wordwrap", F{[](const QVariant &in, const QVariant &arg, bool, Context &) {
              qlonglong width = 0;

@@ -79,10 +79,6 @@ void spareWhatNoCallerCanMend()
     spared(FailingAllocator::spareFunctionUnlessCalledFromLibrary("_ZN10QArrayData8allocateEPPS_xxxNS_16AllocationOptionE"),
            "QArrayData::allocate");
     spareQtObjectMachinery();
-    // Qt's regular expressions read an allocation that fails inside the expression library as
-    // no match: a template's spaceless, stringformat or slugify then prints its text unchanged
-    // and the publish reports no error. Not a list the library copies; left out of this sweep.
-    spared(FailingAllocator::spareLibrary("libpcre2"), "libpcre2");
 }
 
 // The sheet as a few fixed bytes, staged as the real writer stages it: what the data files say

@@ -423,6 +423,37 @@ const EngineCase kEngineCases[] = {
     {"unorderedListEscapesItems", "{{ tags|unordered_list }}|{{ empty|unordered_list }}|{{ nothing|unordered_list }}",
      "\t<li>&lt;a&gt;</li>\n\t<li>b</li>||", nullptr, 0},
     {"wordcount", "{{ words|wordcount }} {{ \"  \"|wordcount }} {{ unicode|wordcount }} {{ nothing|wordcount }}", "4 0 5 0", nullptr, 0},
+    // Blanks are tab, line feed, vertical tab, form feed, carriage return and space; a no-break
+    // or ideographic space is text, as are 0x1C and letters and digits beyond ASCII.
+    {"scanWordcountAtBlanks",
+     "{% filter wordcount %}a\xc2\xa0" "b\xe3\x80\x80" "c d{% endfilter %}|{% filter wordcount %} \v\f\t\r\n a \x1c b \n{% endfilter %}|"
+     "{% filter wordcount %}{% endfilter %}",
+     "2|3|0", nullptr, 0},
+    {"scanSpacelessAtBlanksAndEnds",
+     "{% spaceless %}<a>\xc2\xa0<b>\v<c>\n\t <d> x <e>{% endspaceless %}|{% spaceless %}\n <a> </a> \n{% endspaceless %}|"
+     "{% spaceless %}{% endspaceless %}|{% spaceless %}> <{% endspaceless %}",
+     "<a>\xc2\xa0<b><c><d> x <e>|<a></a>||><", nullptr, 0},
+    {"scanLinebreaksRunsAtTheEnds", "{% filter linebreaks %}\n\na\n\n\nb\n{% endfilter %}|{{ \"\"|linebreaks }}",
+     "<p></p>\n\n<p>a</p>\n\n<p>b<br /></p>|<p></p>", nullptr, 0},
+    {"scanFixAmpersandsAsciiEntities",
+     "{{ \"&\xc3\xa9; &#\xd9\xa1; &#; &_; &a1;&#12;&\"|fix_ampersands }}",
+     "&amp;\xc3\xa9; &amp;#\xd9\xa1; &amp;#; &_; &a1;&#12;&amp;", nullptr, 0},
+    {"scanStringformatAsciiPlaceholders",
+     "{{ \"x\"|stringformat:\"%L1\" }}|{{ \"x\"|stringformat:\"%\xd9\xa1 %\" }}|{{ \"x\"|stringformat:\"%L\" }}|{{ \"x\"|stringformat:\"\" }}",
+     "x|%\xd9\xa1 %|%L|", nullptr, 0},
+    {"scanStriptagsUpToTheFirstClose", "{{ \"<a<b>c<d\"|striptags }}|{% filter striptags %}<>x<\n>y{% endfilter %}",
+     "c&lt;d|xy", nullptr, 0},
+    {"scanSlugifyRunsAndBlanks", "{% filter slugify %} -A\xc2\xa0" "b\vc\xe3\x80\x80" "d_ -{% endfilter %}|{{ \"\"|slugify }}",
+     "-a-b-c-d_-|", nullptr, 0},
+    {"scanRemovetagsNamesAtAsciiBlanks",
+     "{{ \"<b>x</b><i>y</i><b\xc2\xa0i>z\"|removetags:\"b\xc2\xa0i i\" }}|"
+     "{% filter removetags:\"br b\" %}<br/><br\v/><br\xc2\xa0/><brx><b\nclass=x></b >{% endfilter %}|{{ \"<b>\"|removetags:\" \" }}",
+     "<b>x</b>yz|<br\xc2\xa0/><brx></b >|<b>", nullptr, 0},
+    // Half a surrogate pair (a slice through an emoji) is text to the scans; Qt's expressions
+    // gave up on such a text and counted it as one word, tags and all.
+    {"scanHalfSurrogateIsText",
+     "{% with s=\"\xf0\x9f\x98\x80 a b\"|slice:\"1:\" %}{{ s|wordcount }}|{{ s|add:\"<i>\"|striptags|length }}{% endwith %}",
+     "3|5", nullptr, 0},
     {"wordwrap", "{{ \"Joel is a slug\"|wordwrap:5 }}|{{ \"abcdefgh ij\"|wordwrap:3 }}|{{ twoLines|wordwrap:1 }}|{{ words|wordwrap:\"x\" }}|{{ words|wordwrap:0 }}",
      "Joel\nis a\nslug|abcdefgh\nij|a\nb\nc\nd|one two three four|one two three four", nullptr, 0},
     // Filters: what each reads and returns, and which keep a safe mark. n is the text a&b'c, not
