@@ -273,13 +273,18 @@ TEST_P(HintSentences, sizeHintsSpaceNumbersAsTheirLanguageDoes)
     }
 }
 
-// Beyond the hints: every text of the program's and the shared tools' catalogues.
-TEST_P(HintSentences, cataloguesSpaceNumbersEvenly)
+// Beyond the hints: every text of the program's and the shared tools' catalogues, in the
+// languages that write without blanks between words.
+class CataloguesWithoutBlanks : public ::testing::TestWithParam<const char *>
 {
-    if (!writesWithoutBlanks(language()))
-        GTEST_SKIP() << "the language sets words apart by blanks";
+};
+
+TEST_P(CataloguesWithoutBlanks, spaceNumbersEvenly)
+{
+    const QString language = QString::fromLatin1(GetParam());
+    ASSERT_TRUE(writesWithoutBlanks(language));
     for (const char *folder : {"app", "qrv_tools"})
-        for (const CatalogueMessage &message : catalogueMessages(folder, language())) {
+        for (const CatalogueMessage &message : catalogueMessages(folder, language)) {
             const QString text = plain(message.translation);
             EXPECT_FALSE(text.contains(unevenlySpacedNumber()))
                 << message.context.toStdString() << ": " << unevenlySpacedNumber().match(text).captured().toStdString()
@@ -333,6 +338,8 @@ TEST_P(HintSentences, kindOfAUsersOwnFormatIsQuoted)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTranslation, HintSentences, ::testing::ValuesIn(kSentenceLanguages),
+                         [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(WithoutBlanks, CataloguesWithoutBlanks, ::testing::Values("ja", "zh_CN", "zh_TW"),
                          [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
 
 } // namespace
