@@ -129,8 +129,10 @@ ArmedRun runArmedJob(PackerCore &core, int variant, int mode, const QSharedPoint
 
 bool isJobOutOfMemoryLine(const QString &line)
 {
-    return !line.contains(QLatin1Char('\n')) && line.startsWith(QLatin1String("Out of memory while "))
-           && line.endsWith(QLatin1Char('.'));
+    if (line.contains(QLatin1Char('\n')))
+        return false;
+    return (line.startsWith(QLatin1String("Out of memory while ")) && line.endsWith(QLatin1Char('.')))
+           || line.startsWith(QLatin1String("Could not start a worker thread: "));
 }
 
 QString jobEndProblem(const ArmedRun &run, const std::function<bool(const QString &)> &isOutOfMemoryLine)

@@ -91,7 +91,9 @@ ArmedRun runArmedJob(PackerCore &core, int variant, int mode, const QSharedPoint
                      const JobWindow &window, const std::function<void()> &arm,
                      const std::function<void(const PackedResult &)> &onResult = {});
 
-// The plain line a job that ran out of memory ends with, naming its step.
+// The plain lines a job that ran out of memory ends with: its own, naming its step, and a worker
+// thread's that could not start (the thread library tells no more than that; whether its start
+// needs a block of its own depends on which threads ended before).
 bool isJobOutOfMemoryLine(const QString &line);
 // What went wrong with the way the job ended, whatever it wrote: an exception that left it, an
 // end reported other than once, or errors other than one line that isOutOfMemoryLine accepts.

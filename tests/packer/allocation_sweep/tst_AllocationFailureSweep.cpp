@@ -193,14 +193,11 @@ private:
     std::unique_ptr<PackerCore> mWarmCore;
 };
 
-// The plain lines a run that ran out of memory ends with: the job's, naming its step; the
-// polygon packer's own; and a worker thread's that could not start (the thread library tells
-// no more than that).
+// The plain lines a run that ran out of memory ends with: the job's and the polygon packer's own.
 bool isOutOfMemoryLine(const QString &line)
 {
     return isJobOutOfMemoryLine(line)
-           || line == QLatin1String("Packing ran out of memory. Reduce the maximum texture size or the shape padding.")
-           || (!line.contains(QLatin1Char('\n')) && line.startsWith(QLatin1String("Could not start a worker thread: ")));
+           || line == QLatin1String("Packing ran out of memory. Reduce the maximum texture size or the shape padding.");
 }
 
 QString problemOf(const RunOutcome &o, const RunOutcome &reference)
