@@ -19,7 +19,7 @@ void sortForRows(QList<QSharedPointer<Sprite>> &sprites, int sortBy, int order)
 {
     if (sortBy < Basic::Name || sortBy > Basic::Circumference)
         return;
-    detachList(sprites);
+    OutOfMemorySafe::detachList(sprites);
     const bool descending = order == Basic::Descending;
     if (sortBy == Basic::Name) {
         std::stable_sort(sprites.begin(), sprites.end(),

@@ -72,11 +72,11 @@ PackedResult GridPacker::pack() const
             while (sprites.size() >= perSheet) {
                 PackedResult sub;
                 AlgorithmBasic::packFixedCells(sub, mParameter, sheetSizeFor(columns, rows),
-                                               subList(sprites, 0, perSheet), mCellSize);
+                                               OutOfMemorySafe::subList(sprites, 0, perSheet), mCellSize);
                 const QList<PackedTexture> subSheets = sub.textures();
                 for (const PackedTexture &texture : subSheets)
                     result.addTexture(texture);
-                sprites = subList(sprites, perSheet);
+                sprites = OutOfMemorySafe::subList(sprites, perSheet);
             }
         }
         if (!sprites.isEmpty()) {

@@ -153,10 +153,11 @@ QList<int> AlgorithmMaxRects::heuristicsToTry(const AlgorithmParameter &paramete
 {
     const int heuristic = int(parameter.algoSettings()->maxRects()->heuristic());
     if (heuristic != AlgorithmMaxRectsSettingsEnums::Best)
-        return listOf({heuristic});
-    return listOf<int>({AlgorithmMaxRectsSettingsEnums::ShortSideFit, AlgorithmMaxRectsSettingsEnums::LongSideFit,
-                        AlgorithmMaxRectsSettingsEnums::AreaFit, AlgorithmMaxRectsSettingsEnums::BottomLeft,
-                        AlgorithmMaxRectsSettingsEnums::ContactPoint});
+        return OutOfMemorySafe::listOf({heuristic});
+    return OutOfMemorySafe::listOf<int>(
+        {AlgorithmMaxRectsSettingsEnums::ShortSideFit, AlgorithmMaxRectsSettingsEnums::LongSideFit,
+         AlgorithmMaxRectsSettingsEnums::AreaFit, AlgorithmMaxRectsSettingsEnums::BottomLeft,
+         AlgorithmMaxRectsSettingsEnums::ContactPoint});
 }
 
 std::vector<BinRect> AlgorithmMaxRects::packWithHeuristic(int heuristic, const QList<QSharedPointer<Sprite>> &sprites,

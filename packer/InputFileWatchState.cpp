@@ -19,9 +19,9 @@ void InputFileWatchState::updatePaths(const SheetPaths &sheetPaths)
     // A marker never equals a walked list (empty or starting with a heading), so the next
     // refresh reports the change.
     if (sheetPaths.keys() == mSheetPaths.keys())
-        mLines = listOf({QStringLiteral("[[ file names changed ]]")});
+        mLines = OutOfMemorySafe::listOf({QStringLiteral("[[ file names changed ]]")});
     else
-        mLines = listOf({QStringLiteral("[[ sheets changed ]]")});
+        mLines = OutOfMemorySafe::listOf({QStringLiteral("[[ sheets changed ]]")});
     mSheetPaths = sheetPaths;
 }
 

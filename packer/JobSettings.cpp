@@ -103,7 +103,7 @@ QString JobSettings::textureFileNameTemplate(const SettingsBase &settings)
 QStringList JobSettings::outputFileNameTemplates(const SettingsBase &settings)
 {
     const QString mainData = mainDataFileName(settings);
-    QStringList names = listOf({textureFileNameTemplate(settings), mainData});
+    QStringList names = OutOfMemorySafe::listOf({textureFileNameTemplate(settings), mainData});
     if (settings.packNormalMaps()) {
         QString normalMaps = settings.normalMapSheetFileName();
         if (const auto *project = qobject_cast<const Settings *>(&settings); project && normalMaps.isEmpty())

@@ -294,7 +294,7 @@ PackedResult PackerCore::finalizeResult(const PackedResult &source, int rotation
 void PackerCore::resetNonFittingSprites(QList<PackedSprite> &sprites, int rotationDirection,
                                         const SpritesById &spritesById) const
 {
-    detachList(sprites);
+    OutOfMemorySafe::detachList(sprites);
     for (PackedSprite &sprite : sprites) {
         const QSharedPointer<SpriteSource> source = sprite.source();
         sprite.setSprite(source ? spriteWithId(spritesById, source->nodeId()) : QSharedPointer<Sprite>());
@@ -375,7 +375,7 @@ PackedResult PackerCore::searchCandidateTable(IAbortCheck *abortCheck, ILogListe
         if (!best.isEmpty() && best.allSpritesFit())
             break;
         QList<QSize> sizes = found;
-        detachList(sizes);
+        OutOfMemorySafe::detachList(sizes);
         std::stable_sort(sizes.begin(), sizes.end(), compareCandidateSizes);
         if (parameter.sizeConstraints() != AlgorithmSettingsEnums::POT)
             prefetchTrials(abortCheck, algorithm, parameter, sizes);
@@ -414,7 +414,7 @@ PackedResult PackerCore::optimizeFreeSpace(IAbortCheck *abortCheck, ILogListener
     job.startResult = best;
     job.freeAreaTolerance = tolerance;
     job.core = this;
-    QList<PackJob> jobs = listOf({job, job});
+    QList<PackJob> jobs = OutOfMemorySafe::listOf({job, job});
     jobs[1].shrinkHeightFirst = 1;
 
     // The two searches last as long as the whole search: the height-first one takes a thread of
@@ -500,7 +500,7 @@ PackedResult PackerCore::shrink(IAbortCheck *abortCheck, ILogListener *listener,
         // The next trial is one of few: after this one fails (lo = c) or succeeds (hi = c at
         // most), or the next step down. Packing them now keeps the idle cores busy; the loop
         // itself still tries exactly the sizes it would try alone.
-        QList<QSize> ahead = listOf({sizeOf(c)});
+        QList<QSize> ahead = OutOfMemorySafe::listOf({sizeOf(c)});
         if (bisect) {
             for (const qint64 next : {shrinkHeight ? (hi + c + 1) / 2 : (c + hi) / 2,
                                       shrinkHeight ? (c + lo + 1) / 2 : (lo + c) / 2}) {

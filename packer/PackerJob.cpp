@@ -317,7 +317,7 @@ void PackerJob::runState(bool &requeue)
             // The other variants are packed too, after the shown one: their problems would
             // otherwise only surface when publishing. A shared layout has the same sprites.
             if (variantCount() > 1 && !mSettings->forceIdenticalLayout()) {
-                mVariantProblems = sizedList<QString>(variantCount());
+                mVariantProblems = OutOfMemorySafe::sizedList<QString>(variantCount());
                 const int nonFitting = int(mResults.constLast().nonFittingSprites().size());
                 if (nonFitting > 0 && mVariantIndex >= 0 && mVariantIndex < variantCount())
                     mVariantProblems[mVariantIndex] = tr("%n not fitting sprites", nullptr, nonFitting);

@@ -60,7 +60,7 @@ void SmartUpdateHashNew::collectFileData()
     sortNaturally(mSpriteNames);
     QStringList paths = visitor.filePaths;
     // Qt's sort copies a shared list unchecked.
-    detachList(paths);
+    OutOfMemorySafe::detachList(paths);
     paths.sort(Qt::CaseSensitive);
     // One status call per file, thousands of them: asked side by side, summed up in order.
     struct Entry

@@ -42,7 +42,7 @@ void sortSprites(QList<PackedSprite> &sprites, int sortBy, int order)
 {
     if (unsigned(sortBy) > unsigned(AlgorithmBasicSettingsEnums::Circumference))
         return;
-    detachList(sprites);
+    OutOfMemorySafe::detachList(sprites);
     const bool descending = order == AlgorithmBasicSettingsEnums::Descending;
     if (sortBy == AlgorithmBasicSettingsEnums::Best || sortBy == AlgorithmBasicSettingsEnums::Name) {
         std::stable_sort(sprites.begin(), sprites.end(), [descending](const PackedSprite &x, const PackedSprite &y) {
@@ -71,7 +71,7 @@ bool lessBySheetThenName(const PackedSprite &a, const PackedSprite &b)
 
 void sortBySheetThenName(QList<QSharedPointer<Sprite>> &sprites)
 {
-    detachList(sprites);
+    OutOfMemorySafe::detachList(sprites);
     std::stable_sort(sprites.begin(), sprites.end(),
                      [](const QSharedPointer<Sprite> &a, const QSharedPointer<Sprite> &b) {
                          return lessBySheetThenName(a, b);
@@ -80,14 +80,14 @@ void sortBySheetThenName(QList<QSharedPointer<Sprite>> &sprites)
 
 void sortBySheetThenName(QList<PackedSprite> &sprites)
 {
-    detachList(sprites);
+    OutOfMemorySafe::detachList(sprites);
     std::stable_sort(sprites.begin(), sprites.end(),
                      [](const PackedSprite &a, const PackedSprite &b) { return lessBySheetThenName(a, b); });
 }
 
 void sortNaturally(QStringList &names)
 {
-    detachList(names);
+    OutOfMemorySafe::detachList(names);
     std::sort(names.begin(), names.end(),
               [](const QString &a, const QString &b) { return naturalCompare(a, b) < 0; });
 }

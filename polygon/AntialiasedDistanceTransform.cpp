@@ -189,7 +189,7 @@ QList<double> distanceField(const QList<double> &coverage, int width, int height
         computeGradient(coverage.constData(), width, height, gx.data(), gy.data());
         std::vector<qint32> distX(size_t(count), 0);
         std::vector<qint32> distY(size_t(count), 0);
-        QList<double> dist = sizedList(count, 0.0);
+        QList<double> dist = OutOfMemorySafe::sizedList(count, 0.0);
         antialiasedDistanceTransform(coverage.constData(), gx.data(), gy.data(), width, height, distX.data(),
                                      distY.data(), dist.data());
         return dist;

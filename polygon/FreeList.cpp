@@ -84,10 +84,10 @@ void FreeList::placeSprite(const PackableShape *shape, const QPoint &position, i
     }
 
     const QList<QSharedPointer<FreeBlock>> pieces = splitBlock(*block, taken);
-    detachList(mBlocks);
+    OutOfMemorySafe::detachList(mBlocks);
     mBlocks.removeAll(block);
     mBlocks.append(pieces);
-    sortList(mBlocks, &FreeList::blockLess);
+    OutOfMemorySafe::sortList(mBlocks, &FreeList::blockLess);
     mCurrent = nullptr;
 }
 

@@ -49,10 +49,10 @@ QPolygon joinAtTouchingPoint(const QPolygon &a, const QPolygon &b)
                 continue;
             QPolygon result;
             result.reserve(m + n + 1);
-            result += subList(a, 0, j);
-            result += subList(b, i);
-            result += subList(b, 0, i + 1);
-            result += subList(a, j);
+            result += OutOfMemorySafe::subList(a, 0, j);
+            result += OutOfMemorySafe::subList(b, i);
+            result += OutOfMemorySafe::subList(b, 0, i + 1);
+            result += OutOfMemorySafe::subList(a, j);
             return result;
         }
     }
@@ -88,10 +88,10 @@ QPolygon bridgeHole(const QPolygon &a, const QPolygon &b, const QList<QPolygon> 
                 continue;
             QPolygon result;
             result.reserve(m + n + 2);
-            result += subList(a, 0, i + 1);
-            result += subList(b, j);
-            result += subList(b, 0, j + 1);
-            result += subList(a, i);
+            result += OutOfMemorySafe::subList(a, 0, i + 1);
+            result += OutOfMemorySafe::subList(b, j);
+            result += OutOfMemorySafe::subList(b, 0, j + 1);
+            result += OutOfMemorySafe::subList(a, i);
             return result;
         }
     }

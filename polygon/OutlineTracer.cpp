@@ -28,7 +28,7 @@ WorkBuffer::WorkBuffer(const QImage &image, int alphaThreshold, int grow)
         return;
     if (isNull())
         throw OutOfMemoryError();
-    QList<QRgb> colours = sizedList<QRgb>(64);
+    QList<QRgb> colours = OutOfMemorySafe::sizedList<QRgb>(64);
     for (int i = 0; i < 64; ++i)
         colours[i] = ((i & TransparentBit) ? 0xFF000080u : 0xFF00C880u) | (uint(i & 15) << 16);
     setColorTable(colours);

@@ -111,7 +111,7 @@ PlacedRaster rasterizeShapes(const QList<PolygonWithHoles> &shapes)
     result.raster = BitGrid(maxX - minX, maxY - minY);
     BitGrid &grid = result.raster;
     for (const PolygonWithHoles &shape : shapes) {
-        QList<QPolygon> rings = listOf({shape.outline()});
+        QList<QPolygon> rings = OutOfMemorySafe::listOf({shape.outline()});
         rings += shape.holes();
         std::vector<double> crossings;
         for (int row = 0; row < grid.height(); ++row) {

@@ -112,7 +112,7 @@ void PolyPacker::pack(int width, int height)
 {
     reset(width, height);
     computeStartSize();
-    stableSortList(mToPack, [](const PackableShape *a, const PackableShape *b) {
+    OutOfMemorySafe::stableSortList(mToPack, [](const PackableShape *a, const PackableShape *b) {
         return a->bounds().width() + a->bounds().height() < b->bounds().width() + b->bounds().height();
     });
     try {

@@ -143,13 +143,13 @@ QList<QPolygon> splitAtDiagonal(const QPolygon &ring, int a, int b)
     const int hi = qMax(a, b);
     const int n = int(ring.size());
     if (hi - lo < 2 || lo < 0 || hi >= n)
-        return listOf({ring});
-    QPolygon first = subList(ring, 0, lo + 1);
-    first += subList(ring, hi);
-    const QPolygon second = subList(ring, lo, hi - lo + 1);
+        return OutOfMemorySafe::listOf({ring});
+    QPolygon first = OutOfMemorySafe::subList(ring, 0, lo + 1);
+    first += OutOfMemorySafe::subList(ring, hi);
+    const QPolygon second = OutOfMemorySafe::subList(ring, lo, hi - lo + 1);
     if (first.size() < 3 || second.size() < 3)
-        return listOf({ring});
-    return listOf({first, second});
+        return OutOfMemorySafe::listOf({ring});
+    return OutOfMemorySafe::listOf({first, second});
 }
 
 QList<QPolygon> slicePolygon(const QPolygon &ring)
@@ -164,5 +164,5 @@ QList<QPolygon> slicePolygon(const QPolygon &ring)
                 return pieces;
         }
     }
-    return listOf({ring});
+    return OutOfMemorySafe::listOf({ring});
 }

@@ -159,7 +159,7 @@ QPolygon PolygonOptimizer::optimize(const QPolygon &polygon, const QSize &bounds
     QPolygon q = r.polygon();
     const QRect box = polygon.boundingRect();
     if (q.size() >= 4 && polygonDoubledArea(q) >= 2 * qint64(box.width() - 1) * qint64(box.height() - 1)) {
-        q = QPolygon(listOf({box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()}));
+        q = QPolygon(OutOfMemorySafe::listOf({box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()}));
     }
     return q;
 }
@@ -228,7 +228,7 @@ void PolygonOptimizer::simplifyConvexSegments(OptimizablePolygon &ring, const QS
         const QPoint e = snapIntersection(x, QLine(p0, p1), QLine(p2, p3), std::max(w, h));
         if (e.x() < 0 || e.x() > w || e.y() < 0 || e.y() > h)
             continue;
-        const qint64 d = polygonDoubledArea(QPolygon(listOf({p2, p1, e})));
+        const qint64 d = polygonDoubledArea(QPolygon(OutOfMemorySafe::listOf({p2, p1, e})));
         if (type != QLineF::UnboundedIntersection || d < 0 || d >= limit)
             continue;
         if (dotProduct(p1 - p0, e - p0) <= 0 || dotProduct(p3 - p2, e - p3) >= 0)

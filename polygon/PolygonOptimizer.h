@@ -27,12 +27,12 @@ public:
     // The ring shares its points with the polygon it was made from until the first change.
     void removeAt(int i)
     {
-        detachList(mPoints);
+        OutOfMemorySafe::detachList(mPoints);
         mPoints.removeAt(wrap(i));
     }
     void replace(int i, const QPoint &p)
     {
-        detachList(mPoints);
+        OutOfMemorySafe::detachList(mPoints);
         mPoints[wrap(i)] = p;
     }
     void clear() { mPoints.clear(); }

@@ -67,8 +67,8 @@ QPolygon rotatedToTopLeft(const QPolygon &ring)
         return ring;
     QPolygon result;
     result.reserve(n);
-    result += subList(ring, k);
-    result += subList(ring, 0, k);
+    result += OutOfMemorySafe::subList(ring, k);
+    result += OutOfMemorySafe::subList(ring, 0, k);
     return result;
 }
 
@@ -153,11 +153,11 @@ QList<QPoint> PolygonWithHoles::uniqueVertices() const
 void PolygonWithHoles::translate(int dx, int dy)
 {
     // Qt's translate changes a shared polygon by copying it unchecked.
-    detachList(mOutline);
+    OutOfMemorySafe::detachList(mOutline);
     mOutline.translate(dx, dy);
-    detachList(mHoles);
+    OutOfMemorySafe::detachList(mHoles);
     for (QPolygon &hole : mHoles) {
-        detachList(hole);
+        OutOfMemorySafe::detachList(hole);
         hole.translate(dx, dy);
     }
 }
@@ -165,10 +165,10 @@ void PolygonWithHoles::translate(int dx, int dy)
 void PolygonWithHoles::canonicalize()
 {
     mOutline = rotatedToTopLeft(mOutline);
-    detachList(mHoles);
+    OutOfMemorySafe::detachList(mHoles);
     for (QPolygon &hole : mHoles)
         hole = rotatedToTopLeft(hole);
-    sortList(mHoles, holeLessThan);
+    OutOfMemorySafe::sortList(mHoles, holeLessThan);
 }
 
 quint32 PolygonWithHoles::hash(quint32 seed) const

@@ -108,7 +108,7 @@ QList<RingSplitter::Node *> RingSplitter::nextCycle()
         current = current->edges.constFirst();
     }
     const int m = walk.last()->mark;
-    return subList(walk, m);
+    return OutOfMemorySafe::subList(walk, m);
 }
 
 QPolygon RingSplitter::takeCycle(const QList<Node *> &cycle)

@@ -15,7 +15,7 @@ int SpritePolygons::vertexCount(const QList<PolygonWithHoles> &polygons)
 
 void SpritePolygons::translate(int dx, int dy)
 {
-    detachList(mPolygons);
+    OutOfMemorySafe::detachList(mPolygons);
     for (PolygonWithHoles &p : mPolygons)
         p.translate(dx, dy);
 }
@@ -30,8 +30,8 @@ QRect SpritePolygons::boundingRect() const
 
 void SpritePolygons::canonicalize()
 {
-    detachList(mPolygons);
+    OutOfMemorySafe::detachList(mPolygons);
     for (PolygonWithHoles &p : mPolygons)
         p.canonicalize();
-    sortList(mPolygons, polygonWithHolesLessThan);
+    OutOfMemorySafe::sortList(mPolygons, polygonWithHolesLessThan);
 }

@@ -81,7 +81,7 @@ void SpritePolygons::optimizeEach(int tolerance)
 {
     PolygonOptimizer optimizer;
     const bool pixelPass = !mPixelPassDone;
-    detachList(mPolygons);
+    OutOfMemorySafe::detachList(mPolygons);
     for (PolygonWithHoles &polygon : mPolygons) {
         const QSize size = polygon.size();
         const QPolygon outline = optimizer.optimize(polygon.outline(), size, tolerance, pixelPass);

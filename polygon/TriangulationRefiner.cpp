@@ -44,7 +44,7 @@ QLine TriangulationRefiner::normalizedEdge(const QPoint &a, const QPoint &b)
 TriangulationRefiner::TriangulationRefiner(const QList<Triangle> &triangles)
     : mTriangles(triangles)
 {
-    detachList(mTriangles);
+    OutOfMemorySafe::detachList(mTriangles);
     // The triangles of every edge in the order met.
     std::unordered_map<QLine, std::vector<Triangle *>, QtKeyHash> edges;
     edges.reserve(size_t(mTriangles.size()) * 3);

@@ -45,7 +45,7 @@ Triangulation TriangulatorEC::triangulate(const PolygonWithHoles &polygon)
     TriangulationRefiner refiner(mTriangles);
     refiner.refineTriangulation();
     mTriangles = refiner.triangles();
-    detachList(mTriangles);
+    OutOfMemorySafe::detachList(mTriangles);
     for (Triangle &t : mTriangles)
         t.makePositive();
     return Triangulation(mTriangles);
@@ -65,15 +65,15 @@ void TriangulatorEC::buildNeighbours(const QPolygon &p)
 
 QPolygon TriangulatorEC::rotateStartBy3(const QPolygon &polygon)
 {
-    QPolygon result = subList(polygon, 3);
-    result += subList(polygon, 0, 3);
+    QPolygon result = OutOfMemorySafe::subList(polygon, 3);
+    result += OutOfMemorySafe::subList(polygon, 0, 3);
     return result;
 }
 
 QPolygon TriangulatorEC::clipEars(QPolygon q)
 {
     // Ears are cut out in place.
-    detachList(q);
+    OutOfMemorySafe::detachList(q);
     bool stalled = false;
     while (q.size() > 3) {
         Triangle ear;

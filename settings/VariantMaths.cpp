@@ -17,7 +17,7 @@ double clampedSpriteScale(double scale)
 unsigned int variantBaseFactor(int commonDivisorX, int commonDivisorY, const QList<VariantScale> &variants,
                                double clampedScale)
 {
-    QList<double> divisors = listOf({double(commonDivisorX), double(commonDivisorY)});
+    QList<double> divisors = OutOfMemorySafe::listOf({double(commonDivisorX), double(commonDivisorY)});
     for (const VariantScale &v : variants) {
         if (!v.acceptFractionalValues)
             divisors.append(1.0 / (v.scale * clampedScale));

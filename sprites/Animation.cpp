@@ -8,5 +8,6 @@
 
 void Animation::sortFrames()
 {
-    sortList(mFrames, [](const AnimationFrame &a, const AnimationFrame &b) { return a.index() < b.index(); });
+    OutOfMemorySafe::sortList(mFrames,
+                              [](const AnimationFrame &a, const AnimationFrame &b) { return a.index() < b.index(); });
 }

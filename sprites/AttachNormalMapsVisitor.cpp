@@ -272,7 +272,7 @@ SpriteImageNode *AttachNormalMapsVisitor::findBestNormalMap(const SpriteImageNod
                 return candidate;
             continue;
         }
-        const QStringList pair = listOf({folder, candidateFolder});
+        const QStringList pair = OutOfMemorySafe::listOf({folder, candidateFolder});
         const qsizetype score = commonPrefix(pair).size() + commonSuffix(pair).size();
         if (score > bestScore) {
             bestScore = score;

@@ -115,7 +115,7 @@ void PackedResult::addNormalMapTexture(const PackedTexture &texture)
     }
     // From now on every normal-map sheet shows through where no sprite lies.
     d->normalMapsOpaque = false;
-    detachList(d->normalMapTextures);
+    OutOfMemorySafe::detachList(d->normalMapTextures);
     for (PackedTexture &t : d->normalMapTextures)
         t.setBackgroundColor(d->outputFormat, d->backgroundColor, false);
 }
@@ -133,17 +133,17 @@ void PackedResult::applySettings(const QSharedPointer<SettingsBase> &settings)
         d->spriteSortKey = int(algorithm->basic()->sortBy());
         d->spriteSortOrder = int(algorithm->basic()->order());
     }
-    detachList(d->textures);
+    OutOfMemorySafe::detachList(d->textures);
     for (PackedTexture &t : d->textures)
         t.setBackgroundColor(d->outputFormat, d->backgroundColor, true);
-    detachList(d->normalMapTextures);
+    OutOfMemorySafe::detachList(d->normalMapTextures);
     for (PackedTexture &t : d->normalMapTextures)
         t.setBackgroundColor(d->outputFormat, d->backgroundColor, d->normalMapsOpaque);
 }
 
 void PackedResult::sortSprites()
 {
-    detachList(d->textures);
+    OutOfMemorySafe::detachList(d->textures);
     for (PackedTexture &t : d->textures)
         t.sortSprites(d->spriteSortKey, d->spriteSortOrder);
     ::sortSprites(d->nonFittingSprites, d->spriteSortKey, d->spriteSortOrder);

@@ -82,7 +82,7 @@ PackedSprite PackedSprite::clone() const
 {
     PackedSprite copy;
     copy.d = QExplicitlySharedDataPointer<PackedSpriteData>(new PackedSpriteData(*d));
-    detachList(copy.d->aliases);
+    OutOfMemorySafe::detachList(copy.d->aliases);
     for (PackedSprite &alias : copy.d->aliases)
         alias = alias.clone();
     return copy;
@@ -160,7 +160,7 @@ void PackedSprite::setSprite(const QSharedPointer<Sprite> &sprite)
         return;
     setPolygon(sprite->shapes(), sprite->triangleIndices());
     const QList<QSharedPointer<Sprite>> spriteAliases = sprite->aliases();
-    detachList(d->aliases);
+    OutOfMemorySafe::detachList(d->aliases);
     for (qsizetype i = 0; i < d->aliases.size(); ++i)
         d->aliases[i].setSprite(spriteAliases.value(i));
 }
@@ -179,7 +179,7 @@ void PackedSprite::setPolygon(const QList<PolygonWithHoles> &shapes, const QList
 
 void PackedSprite::syncAliases()
 {
-    detachList(d->aliases);
+    OutOfMemorySafe::detachList(d->aliases);
     for (PackedSprite &alias : d->aliases) {
         alias.d->x = d->x;
         alias.d->y = d->y;
@@ -193,7 +193,7 @@ void PackedSprite::syncAliases()
 void PackedSprite::updateVerticesUV()
 {
     d->verticesUV = d->vertices;
-    detachList(d->verticesUV);
+    OutOfMemorySafe::detachList(d->verticesUV);
     if (!d->sprite) {
         syncAliases();
         return;

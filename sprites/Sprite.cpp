@@ -65,9 +65,9 @@ void Sprite::setRectangleShape(const QRect &rect)
     const int t = rect.y();
     const int r = rect.x() + rect.width();
     const int b = rect.y() + rect.height();
-    const QPolygon outline(listOf({QPoint(l, t), QPoint(r, t), QPoint(r, b), QPoint(l, b)}));
+    const QPolygon outline(OutOfMemorySafe::listOf({QPoint(l, t), QPoint(r, t), QPoint(r, b), QPoint(l, b)}));
     mShapes.append(PolygonWithHoles(outline, {}, QSize(0, 0)));
-    mTriangleIndices = listOf({0, 1, 2, 0, 2, 3});
+    mTriangleIndices = OutOfMemorySafe::listOf({0, 1, 2, 0, 2, 3});
 }
 
 void Sprite::setShapes(const QList<PolygonWithHoles> &shapes, const QList<int> &triangleIndices)

@@ -141,7 +141,7 @@ QVariant sliceOf(const QVariant &input, const QString &rangeText)
     const qsizetype start = bound(parts.at(0), 0);
     const qsizetype end = std::max(start, bound(parts.at(1), size));
     if (list)
-        return subList(items, start, end - start);
+        return OutOfMemorySafe::subList(items, start, end - start);
     return text.mid(start, end - start);
 }
 
@@ -296,9 +296,9 @@ QVariant makeList(const QVariant &input)
 QVariant yesNo(const QVariant &input, const QVariant &arg)
 {
     const QString words = filterText(arg);
-    const QStringList choices = words.isEmpty()
-                                    ? listOf({QStringLiteral("yes"), QStringLiteral("no"), QStringLiteral("maybe")})
-                                    : words.split(QLatin1Char(','));
+    const QStringList choices =
+        words.isEmpty() ? OutOfMemorySafe::listOf({QStringLiteral("yes"), QStringLiteral("no"), QStringLiteral("maybe")})
+                        : words.split(QLatin1Char(','));
     if (choices.size() < 2 || choices.size() > 3)
         return input;
     // A choice is text of the argument: it keeps the escape filter's mark.

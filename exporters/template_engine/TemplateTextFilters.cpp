@@ -329,7 +329,7 @@ QVariant truncateWords(const QVariant &input, const QVariant &arg)
         return input;
     QStringList words = filterText(input).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.size() > count) {
-        words = subList(words, 0, std::max<qlonglong>(count, 0));
+        words = OutOfMemorySafe::subList(words, 0, std::max<qlonglong>(count, 0));
         if (words.isEmpty() || !words.last().endsWith(QLatin1String("...")))
             words.append(QStringLiteral("..."));
     }

@@ -329,7 +329,7 @@ QVariant lookupInMap(const QVariantMap &map, const QString &name)
     if (name == QLatin1String("items")) {
         QVariantList items;
         for (auto i = map.cbegin(); i != map.cend(); ++i)
-            items.append(QVariant(listOf({QVariant(i.key()), i.value()})));
+            items.append(QVariant(OutOfMemorySafe::listOf({QVariant(i.key()), i.value()})));
         return items;
     }
     if (name == QLatin1String("size") || name == QLatin1String("count"))

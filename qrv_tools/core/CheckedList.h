@@ -15,6 +15,9 @@
 #include <initializer_list>
 #include <utility>
 
+// Called by their namespace's name, so that a call site says why it does not use QList's own.
+namespace OutOfMemorySafe {
+
 // count copies of value; empty for a count of 0 or less.
 template<typename T>
 QList<T> sizedList(qsizetype count, const T &value = T())
@@ -77,3 +80,5 @@ void stableSortList(QList<T> &list, Less less)
     detachList(list);
     std::stable_sort(list.begin(), list.end(), less);
 }
+
+} // namespace OutOfMemorySafe

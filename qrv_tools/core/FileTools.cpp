@@ -166,7 +166,7 @@ QStringList FileTools::expandFileList(const QStringList &paths, const QStringLis
 {
     QStringList work = paths;
     // Beside each entry, the canonical folders the walk went through to reach it.
-    QList<QStringList> walkChains = sizedList<QStringList>(work.size());
+    QList<QStringList> walkChains = OutOfMemorySafe::sizedList<QStringList>(work.size());
     QStringList result;
     for (qsizetype i = 0; i < work.size(); ++i) {
         const QString entry = work.at(i);

@@ -66,7 +66,7 @@ public:
             const QString text = it.value()->serializeToXmlString(writer.baseDirectory());
             const auto [found, added] = groupOfText.try_emplace(text, groups.size());
             if (added)
-                groups.append(listOf({it.key()}));
+                groups.append(OutOfMemorySafe::listOf({it.key()}));
             else
                 groups[found->second].append(it.key());
         }

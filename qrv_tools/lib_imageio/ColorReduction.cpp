@@ -59,7 +59,7 @@ QImage reduceImageColors(const QImage &image)
         throw OutOfMemoryError();
     indexed.setDotsPerMeterX(image.dotsPerMeterX());
     indexed.setDotsPerMeterY(image.dotsPerMeterY());
-    QList<QRgb> table = sizedList<QRgb>(qsizetype(map.size()));
+    QList<QRgb> table = OutOfMemorySafe::sizedList<QRgb>(qsizetype(map.size()));
     for (const auto &[colour, index] : map)
         table[index] = colour;
     indexed.setColorTable(table);

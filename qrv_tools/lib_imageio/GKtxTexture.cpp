@@ -191,7 +191,7 @@ void GKtxTexture::setLevel0(const QByteArray &bytes, const char *failure)
                                    : qint64(mFile.width) * mFile.height * 4;
     if (bytes.size() != expected)
         throw Error(QString::fromLatin1(failure).arg(QStringLiteral("Illegal texture data size")));
-    mFile.levels = listOf({bytes});
+    mFile.levels = OutOfMemorySafe::listOf({bytes});
 }
 
 void GKtxTexture::createKtx1(int width, int height, quint32 glInternalFormat)
@@ -280,7 +280,7 @@ void GKtxTexture::compressAstc(TexturePixelFormat format, unsigned quality)
         mFile.typeSize = 1;
         mFile.dfd = GpuTexture::makeDfd(astc, srgb, false);
         GpuTexture::setDfdFlags(mFile.dfd, flags);
-        mFile.levels = listOf({blocks});
+        mFile.levels = OutOfMemorySafe::listOf({blocks});
         mFile.keyValues = previous.keyValues;
         return;
     }
@@ -328,7 +328,7 @@ void GKtxTexture::compressBasis(TexturePixelFormat format, unsigned quality)
     // Our writer and orientation keys and the premultiplied marking stay; the rest is the encoder's.
     GpuTexture::setDfdFlags(encoded.dfd, GpuTexture::dfdFlags(mFile.dfd));
     encoded.keyValues = mFile.keyValues;
-    encoded.levels = listOf({encoded.levels.constFirst()});
+    encoded.levels = OutOfMemorySafe::listOf({encoded.levels.constFirst()});
     if (encoding.uastc)
         encoded.zstdLevel = 18;
     mFile = encoded;

@@ -20,7 +20,7 @@ QImage horizontalGradientImage(QSize size, QRgb from, QRgb to)
     if (image.isNull())
         return image;
     const int width = image.width();
-    QList<quint32> row = sizedList<quint32>(width);
+    QList<quint32> row = OutOfMemorySafe::sizedList<quint32>(width);
     for (int i = 0; i < width; ++i) {
         const double t = double(i) / width;
         quint32 pixel = 0;

@@ -59,7 +59,7 @@ QImage quantizeToIndexedImage(ImageQuantizer *q)
                 std::memcpy(out.scanLine(y), buffer.data() + size_t(y) * size_t(q->width),
                             size_t(q->width));
             const liq_palette *palette = liq_get_palette(result);
-            QList<QRgb> table = sizedList<QRgb>(qsizetype(palette->count));
+            QList<QRgb> table = OutOfMemorySafe::sizedList<QRgb>(qsizetype(palette->count));
             for (unsigned i = 0; i < palette->count; ++i) {
                 const liq_color &c = palette->entries[i];
                 table[int(i)] = qRgba(c.r, c.g, c.b, c.a);

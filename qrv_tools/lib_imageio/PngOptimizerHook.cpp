@@ -46,7 +46,7 @@ PngOptimizerSettings pngOptimizerSettingsForLevel(int level, bool indexed,
         s.iterationsLarge = step;
     }
     s.keepColorType = indexed;
-    s.keepChunks = listOf({QStringLiteral("pHYs")});
+    s.keepChunks = OutOfMemorySafe::listOf({QStringLiteral("pHYs")});
     s.threadPool = pngThreadPool();
     if (abortCheck)
         s.cancel = [abortCheck] { return abortCheck->abortState() != 0; };

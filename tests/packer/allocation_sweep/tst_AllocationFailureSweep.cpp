@@ -507,13 +507,13 @@ TEST(CheckedList, aFailedListBlockThrowsOrTheListIsWhole)
         QList<int> expected;
     };
     const std::vector<Step> steps{
-        {"sizedList", [] { return sizedList(4, 7); }, {7, 7, 7, 7}},
-        {"listOf", [] { return listOf({1, 2, 3}); }, {1, 2, 3}},
-        {"subList", [&source] { return subList(source, 1, 3); }, {2, 3, 4}},
+        {"sizedList", [] { return OutOfMemorySafe::sizedList(4, 7); }, {7, 7, 7, 7}},
+        {"listOf", [] { return OutOfMemorySafe::listOf({1, 2, 3}); }, {1, 2, 3}},
+        {"subList", [&source] { return OutOfMemorySafe::subList(source, 1, 3); }, {2, 3, 4}},
         {"detachList",
          [&source] {
              QList<int> copy = source;
-             detachList(copy);
+             OutOfMemorySafe::detachList(copy);
              copy[0] = 9;
              return copy;
          },

@@ -26,7 +26,7 @@ TEST_P(SubList, takesWhatMidTakes)
 {
     const QList<int> list{0, 1, 2, 3, 4};
     const MidCase &c = GetParam();
-    EXPECT_EQ(subList(list, c.position, c.length), list.mid(c.position, c.length));
+    EXPECT_EQ(OutOfMemorySafe::subList(list, c.position, c.length), list.mid(c.position, c.length));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, SubList,
@@ -39,12 +39,12 @@ INSTANTIATE_TEST_SUITE_P(Ranges, SubList,
 
 TEST(CheckedList, sizedListAndListOfMakeWhatTheConstructorsMake)
 {
-    EXPECT_EQ(sizedList(3, 0.5), QList<double>(3, 0.5));
-    EXPECT_EQ(sizedList<int>(4), QList<int>(4));
-    EXPECT_TRUE(sizedList<int>(0).isEmpty());
-    EXPECT_TRUE(sizedList<int>(-1).isEmpty());
-    EXPECT_EQ(listOf({3, 1, 2}), QList<int>({3, 1, 2}));
-    EXPECT_TRUE(listOf<int>({}).isEmpty());
+    EXPECT_EQ(OutOfMemorySafe::sizedList(3, 0.5), QList<double>(3, 0.5));
+    EXPECT_EQ(OutOfMemorySafe::sizedList<int>(4), QList<int>(4));
+    EXPECT_TRUE(OutOfMemorySafe::sizedList<int>(0).isEmpty());
+    EXPECT_TRUE(OutOfMemorySafe::sizedList<int>(-1).isEmpty());
+    EXPECT_EQ(OutOfMemorySafe::listOf({3, 1, 2}), QList<int>({3, 1, 2}));
+    EXPECT_TRUE(OutOfMemorySafe::listOf<int>({}).isEmpty());
 }
 
 TEST(CheckedList, aDetachedListChangesAloneAndKeepsItsElements)
@@ -52,7 +52,7 @@ TEST(CheckedList, aDetachedListChangesAloneAndKeepsItsElements)
     const QList<int> original{1, 2, 3};
     QList<int> copy = original;
     ASSERT_FALSE(copy.isDetached());
-    detachList(copy);
+    OutOfMemorySafe::detachList(copy);
     EXPECT_TRUE(copy.isDetached());
     EXPECT_EQ(copy, original);
     copy[0] = 9;
@@ -60,7 +60,7 @@ TEST(CheckedList, aDetachedListChangesAloneAndKeepsItsElements)
     EXPECT_EQ(copy, QList<int>({9, 2, 3}));
 
     QList<int> empty;
-    detachList(empty);
+    OutOfMemorySafe::detachList(empty);
     EXPECT_TRUE(empty.isEmpty());
 }
 
