@@ -13,6 +13,7 @@
 #include "qrv_tools/core/ILogListener.h"
 #include "qrv_tools/core/PublishTransaction.h"
 #include "qrv_tools/core/StdHash.h"
+#include "qrv_tools/core/TrailingDigits.h"
 #include "qrv_tools/core/WorkerPool.h"
 #include "qrv_tools/lib_imageio/ImageExporter.h"
 #include "settings/OutputFileNames.h"
@@ -24,7 +25,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <exception>
 #include <thread>
@@ -724,11 +724,19 @@ bool DataExporter::splitFrameName(const QString &name, const DataFileWriteContex
 {
     if (!mInfo->supportsAnimations() || !context.settings()->autodetectAnimations())
         return false;
-    static const QRegularExpression kFrame(QStringLiteral("^(.*[^0-9])(\\d+)$"));
-    const QRegularExpressionMatch match = kFrame.match(name);
-    if (!match.hasMatch())
+    return splitTrailingFrameNumber(name, baseName, frameNumber);
+}
+
+// By hand, as "^(.*[^0-9])(\d+)$" split names: Qt's regular expressions read an allocation that
+// failed inside them as "no match", and a frame kept its number in its name.
+bool DataExporter::splitTrailingFrameNumber(QStringView name, QString &baseName, int &frameNumber)
+{
+    const std::optional<TrailingDigits> digits = trailingAsciiDigits(name);
+    // The stem's last character may be anything but a digit, a line feed too; the rest of it
+    // stood for ".*", which takes no line feed.
+    if (!digits || digits->start == 0 || name.first(digits->start - 1).contains(u'\n'))
         return false;
-    baseName = match.captured(1);
-    frameNumber = match.captured(2).toInt();
+    baseName = name.first(digits->start).toString();
+    frameNumber = name.sliced(digits->start, digits->end - digits->start).toInt();
     return true;
 }

@@ -87,6 +87,9 @@ public:
     static QString sanitizeIdentifier(const QString &name, bool camelCase);
     bool splitFrameName(const QString &name, const DataFileWriteContext &context, QString &baseName,
                         int &frameNumber) const;
+    // The split of splitFrameName whatever the format and project: a stem that ends in a
+    // character other than 0 to 9, and the ASCII digits after it.
+    static bool splitTrailingFrameNumber(QStringView name, QString &baseName, int &frameNumber);
     static int maxTextureCount(const QList<PackedResult> &results);
 
     // Files written by the running (or last) exportResult, in the order written.

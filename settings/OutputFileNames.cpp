@@ -6,14 +6,28 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace {
 
-const QRegularExpression &placeholderPattern()
+bool isPlaceholderAt(QStringView text, qsizetype at)
 {
-    static const QRegularExpression pattern(QStringLiteral("[-_]?\\{(n|n1|v)\\}"));
-    return pattern;
+    const QStringView rest = text.sliced(at);
+    return rest.startsWith(u"{n}") || rest.startsWith(u"{n1}") || rest.startsWith(u"{v}");
+}
+
+// Where the first placeholder from from on starts, with a '-' or '_' in front of it; -1 when
+// there is none. A hand scan: Qt's regular expressions read an allocation that failed inside
+// them as "no match", and the text was inserted in front of the extension instead.
+qsizetype placeholderStart(QStringView text, qsizetype from)
+{
+    for (qsizetype i = from; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if ((c == u'-' || c == u'_') && isPlaceholderAt(text, i + 1))
+            return i;
+        if (isPlaceholderAt(text, i))
+            return i;
+    }
+    return -1;
 }
 
 // Length of a two-part extension at the end of fileName (".pvr.ccz", ".pvr.gz"); 0 otherwise.
@@ -45,8 +59,8 @@ qsizetype fileExtensionStart(const QString &fileName)
 QString insertIntoFileName(const QString &fileName, const QString &text)
 {
     const qsizetype start = fileNamePartStart(fileName);
-    const QRegularExpressionMatch match = placeholderPattern().match(fileName, start);
-    const qsizetype at = match.hasMatch() ? match.capturedStart() : fileExtensionStart(fileName);
+    const qsizetype placeholder = placeholderStart(fileName, start);
+    const qsizetype at = placeholder >= 0 ? placeholder : fileExtensionStart(fileName);
     QString result = fileName;
     result.insert(at, text);
     return result;

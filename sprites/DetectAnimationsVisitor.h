@@ -7,8 +7,6 @@
 
 #include "qrv_tools/core/StdHash.h"
 
-#include <QRegularExpression>
-
 #include <unordered_map>
 
 class DetectAnimationsVisitor : public SpriteTreeVisitor
@@ -21,10 +19,13 @@ public:
     void visitImage(SpriteImageNode *node) override;
     QList<Animation> animations() const;
 
+    // The animation name and frame number digits that a sprite name without its image suffix
+    // splits into; false when it names no frame.
+    static bool splitName(QStringView base, bool libGdxFormat, QStringView &name, QStringView &number);
+
 private:
     // A standard map: the sprites are loaded on the editor's worker thread, and Qt's hash grows
     // inside functions that may not throw.
     std::unordered_map<QString, Animation, QtKeyHash> mAnimationsByName;
-    QRegularExpression mNamePattern;
     bool mLibGdxFormat;
 };

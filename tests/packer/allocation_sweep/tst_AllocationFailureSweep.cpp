@@ -35,11 +35,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -123,12 +125,14 @@ QString layoutText(const PackedResult &result)
     return text;
 }
 
+using Files = std::map<QString, QByteArray>;
+
 struct RunOutcome
 {
     ArmedRun job;
     QString layout;
-    QByteArray data;
-    QByteArray sheet;
+    // By name: a set-up may name its outputs by placeholders.
+    Files outputs;
 };
 
 // One project in a temporary folder, packed by a fresh packer core on each run, so that every
@@ -173,17 +177,16 @@ public:
                                       window, arm,
                                       [&outcome](const PackedResult &result) { outcome.layout += layoutText(result); });
         }
-        outcome.data = contents(mOut + QStringLiteral("/sheet.json"));
-        outcome.sheet = contents(mOut + QStringLiteral("/sheet.png"));
+        QDirIterator it(mOut, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            outcome.outputs[QDir(mOut).relativeFilePath(path)] = file.open(QIODevice::ReadOnly) ? file.readAll() : "?";
+        }
         return outcome;
     }
 
 private:
-    static QByteArray contents(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 
     const SweepCase &mCase;
     QTemporaryDir mDir;
@@ -209,14 +212,21 @@ QString problemOf(const RunOutcome &o, const RunOutcome &reference)
         if (o.layout != reference.layout)
             return QStringLiteral("the run reported no error but laid out the sprites otherwise: ")
                    + QString(o.layout).replace(QLatin1Char('\n'), QLatin1String(" | "));
-        if (o.data != reference.data || o.sheet != reference.sheet)
-            return QStringLiteral("the run reported no error but wrote other outputs");
+        if (o.outputs != reference.outputs) {
+            QStringList names;
+            for (const auto &entry : o.outputs)
+                names.append(entry.first);
+            return QStringLiteral("the run reported no error but wrote other outputs: ") + names.join(QLatin1String(", "));
+        }
         return QString();
     }
     // Once the publish has decided on the new set, it is finished by the next run; until then
     // each output is the old one (here none) or the new one, never a mix inside one file.
-    if ((!o.data.isEmpty() && o.data != reference.data) || (!o.sheet.isEmpty() && o.sheet != reference.sheet))
-        return QStringLiteral("the failed run left torn outputs");
+    for (const auto &[name, bytes] : reference.outputs) {
+        const auto it = o.outputs.find(name);
+        if (it != o.outputs.end() && it->second != bytes)
+            return QStringLiteral("the failed run left torn outputs");
+    }
     return QString();
 }
 
@@ -305,6 +315,16 @@ void writeConvertedSprites(const QString &in)
     patch.save(in + QStringLiteral("/n.9.png"));
 }
 
+// Frames of two animations beside a sprite of their own.
+void writeNumberedSprites(const QString &in)
+{
+    framedSprite(10, 10, 0xffff0000).save(in + QStringLiteral("/walk_01.png"));
+    framedSprite(10, 10, 0xffff8000).save(in + QStringLiteral("/walk_02.png"));
+    framedSprite(20, 5, 0xff00ff00).save(in + QStringLiteral("/jump-0.png"));
+    framedSprite(20, 5, 0xff00ff80).save(in + QStringLiteral("/jump-1.png"));
+    framedSprite(7, 13, 0xff0000ff).save(in + QStringLiteral("/hero.png"));
+}
+
 // Textures with their normal maps: one pair in the same folder, one across two folders.
 void writeSpritesWithNormalMaps(const QString &in)
 {
@@ -321,6 +341,26 @@ void writeShapedSprites(const QString &in)
     shapedSprite(24, 20, 0xffff0000, true).save(in + QStringLiteral("/a.png"));
     shapedSprite(30, 18, 0xff00ff00, false).save(in + QStringLiteral("/b.png"));
     shapedSprite(16, 26, 0xff0000ff, true).save(in + QStringLiteral("/c.png"));
+}
+
+// A format that lists the animations it finds in the sprite names.
+void animationSettings(SettingsBase &s)
+{
+    s.setDataFormat(QStringLiteral("pixijs4"));
+    s.setAutodetectAnimations(true);
+}
+
+// A format that names its sheet from the data file's name and a placeholder of the scaling
+// variant in front of the extension: "sheet-texture{v}.png", not "sheet{v}-texture.png".
+void placeholderNameSettings(SettingsBase &s)
+{
+    s.setDataFormat(QStringLiteral("monogame-extended"));
+    const DataFilePtr data = static_cast<Settings &>(s).mainDataFile();
+    data->setName(QString(data->name().path()).replace(QLatin1String("sheet.json"), QLatin1String("sheet{v}.json")));
+    s.setTextureFileName(QString());
+    if (s.autoSDSettings()->isEmpty())
+        s.autoSDSettings()->append(QSharedPointer<AutoSDSettings>::create());
+    s.autoSDSettings()->at(0)->setExtension(QStringLiteral("-full"));
 }
 
 void multipackSettings(SettingsBase &s)
@@ -407,6 +447,13 @@ INSTANTIATE_TEST_SUITE_P(
                   .disarmAt = FromPreparing,
                   .writeSprites = writeFramedSpritesWithAlias,
                   .configure = defaults},
+        // Finding the animations in the sprite names.
+        SweepCase{.name = "animations",
+                  .mode = PackerJob::SmartPublish,
+                  .armAt = FromReading,
+                  .disarmAt = FromPreparing,
+                  .writeSprites = writeNumberedSprites,
+                  .configure = animationSettings},
         // Loading, converting and preparing the palette sprite, the nine-patch and sprites
         // scaled by a pixel-art filter.
         SweepCase{.name = "converted",
@@ -454,7 +501,13 @@ INSTANTIATE_TEST_SUITE_P(
                   .mode = PackerJob::ForcePublish,
                   .armAt = FromWriting,
                   .writeSprites = writeFramedSprites,
-                  .configure = defaults}),
+                  .configure = defaults},
+        // Naming the sheet from the data file's name around its placeholder.
+        SweepCase{.name = "placeholderNames",
+                  .mode = PackerJob::ForcePublish,
+                  .armAt = FromWriting,
+                  .writeSprites = writeFramedSprites,
+                  .configure = placeholderNameSettings}),
     [](const ::testing::TestParamInfo<SweepCase> &info) { return std::string(info.param.name); });
 
 // The clipping library gives up on an operation whose allocation failed and returns nothing;
