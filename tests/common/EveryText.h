@@ -35,7 +35,7 @@ inline void forEachText(const QString &alphabet, int shortLength, const std::fun
 // The text readable in a failure message, whatever characters it holds.
 inline std::string shown(const QString &text)
 {
-    return text.toUtf8().toPercentEncoding("/-_{}.").toStdString();
+    return text.toUtf8().toPercentEncoding("<>/&#;-_{}.").toStdString();
 }
 
 } // namespace testtext

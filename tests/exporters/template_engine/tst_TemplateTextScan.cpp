@@ -4,6 +4,7 @@
 // blank, 'é' no word character). Texts with half a surrogate pair are left out: Qt's expressions
 // refused them and left them unchanged, the scans read them as text (the engine's cases pin it).
 
+#include "common/EveryText.h"
 #include "exporters/template_engine/TemplateTextScan.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 #include <QRegularExpression>
 
 #include <functional>
-#include <random>
 
 namespace {
 
@@ -22,29 +22,10 @@ const QString Alphabet = QStringLiteral("<>/&#;%L\n \v\u00a0-ab1_\u00e9r");
 // Every text of up to four characters of the alphabet, then seeded random ones of up to 14.
 void forEachText(const std::function<void(const QString &)> &check)
 {
-    std::function<void(const QString &, int)> grow = [&](const QString &prefix, int left) {
-        check(prefix);
-        if (left == 0)
-            return;
-        for (const QChar c : Alphabet)
-            grow(prefix + c, left - 1);
-    };
-    grow(QString(), 4);
-    std::mt19937 random(20261216);
-    std::uniform_int_distribution<int> length(5, 14);
-    std::uniform_int_distribution<qsizetype> letter(0, Alphabet.size() - 1);
-    for (int n = 0; n < 20000; ++n) {
-        QString text;
-        for (int i = length(random); i > 0; --i)
-            text += Alphabet.at(letter(random));
-        check(text);
-    }
+    testtext::forEachText(Alphabet, 4, check);
 }
 
-std::string shown(const QString &text)
-{
-    return text.toUtf8().toPercentEncoding("<>/&#;%-_").toStdString();
-}
+using testtext::shown;
 
 TEST(TemplateTextScan, blankSeparatedWordsSplitsAsWhitespaceRunsDid)
 {
