@@ -19,6 +19,8 @@ public:
 
     QString absoluteFileName() const { return d->absoluteFileName; }
     qint64 fileSize() const { return d->fileSize; }
+    // Whether the file was there at the last refresh.
+    bool exists() const { return d->exists; }
     // Local times, as QFileInfo gives them; invalid for a file that did not exist.
     QDateTime lastModified() const;
     // The metadata change time as the platform reports it.

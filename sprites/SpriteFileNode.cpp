@@ -9,7 +9,6 @@
 #include "sprites/SpriteTreeVisitor.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include <exception>
 #include <new>
@@ -35,9 +34,9 @@ void SpriteFileNode::load()
     }
     const QString file = filePath();
     QImage image;
-    // A listed path that is gone, or never was: a folder is not known by its name, so the
-    // image readers would call it a file of an unknown type.
-    if (!QFileInfo::exists(file)) {
+    // A listed path that is gone, or never was (as the refresh above found it): a folder is not
+    // known by its name, so the image readers would call it a file of an unknown type.
+    if (!fileData().exists()) {
         //: %1 is the path of a sprite file or folder
         setError(FileError, QCoreApplication::translate("SpriteFileNode", "%1: No such file or folder").arg(file));
         setImage(image);
