@@ -3,7 +3,7 @@
 #include "packer/AlgorithmParameter.h"
 #include "packer/SpriteSizeWithPadding.h"
 #include "packer/SpriteSorting.h"
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "qrv_tools/core/NaturalCompare.h"
 #include "settings/AlgorithmSettings.h"
 #include "sprites/Sprite.h"

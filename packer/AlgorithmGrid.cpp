@@ -3,7 +3,7 @@
 #include "packer/AlgorithmBasic.h"
 #include "packer/SpriteSizeWithPadding.h"
 #include "packer/TextureSizeConstraints.h"
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "qrv_tools/core/Error.h"
 #include "settings/SettingsEnums.h"
 #include "sprites/Sprite.h"

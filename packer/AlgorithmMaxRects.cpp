@@ -2,7 +2,7 @@
 
 #include "packer/AbortJob.h"
 #include "packer/AlgorithmParameter.h"
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/OrderedBlockingMap.h"
 #include "settings/AlgorithmSettings.h"

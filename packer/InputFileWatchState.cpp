@@ -1,6 +1,6 @@
 #include "packer/InputFileWatchState.h"
 
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "qrv_tools/core/DirectoryScanner.h"
 #include "qrv_tools/core/WorkerPool.h"
 

@@ -2,7 +2,7 @@
 
 #include "exporters/DataExporterInfo.h"
 #include "exporters/DataExporterRegistry.h"
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "qrv_tools/core/MakeShared.h"
 #include "settings/AutoSDSettingsList.h"
 #include "settings/DataFile.h"

@@ -9,7 +9,7 @@
 #include "packer/SheetSizeCandidates.h"
 #include "packer/SpriteSorting.h"
 #include "packer/TextureSizeConstraints.h"
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/FaultInjection.h"
 #include "qrv_tools/core/ILogListener.h"

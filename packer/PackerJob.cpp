@@ -8,7 +8,7 @@
 #include "packer/PackerJobWriter.h"
 #include "packer/SpriteOptimizerFunctions.h"
 #include "exporters/DataExporterInfo.h"
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "qrv_tools/core/DurableFile.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/FileTools.h"

@@ -5,7 +5,7 @@
 #include "packer/FileHashVisitor.h"
 #include "packer/JobSettings.h"
 #include "packer/SpriteSorting.h"
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "qrv_tools/core/FileStatus.h"
 #include "qrv_tools/core/OrderedBlockingMap.h"
 #include "qrv_tools/core/WorkerPool.h"

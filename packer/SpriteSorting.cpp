@@ -1,6 +1,6 @@
 #include "packer/SpriteSorting.h"
 
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "qrv_tools/core/NaturalCompare.h"
 #include "settings/SettingsEnums.h"
 #include "sprites/PackedSprite.h"

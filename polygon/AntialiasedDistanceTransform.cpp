@@ -1,6 +1,6 @@
 #include "polygon/AntialiasedDistanceTransform.h"
 
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "qrv_tools/core/Error.h"
 
 #include <QtGlobal>

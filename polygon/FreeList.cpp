@@ -3,7 +3,7 @@
 #include "polygon/PackableShape.h"
 #include "polygon/PolygonOptimizer.h"
 #include "polygon/TracerError.h"
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "qrv_tools/core/GLogStream.h"
 #include "qrv_tools/core/GLogServer.h"
 #include "qrv_tools/core/MakeShared.h"

@@ -6,7 +6,7 @@
 
 #include "polygon/AntialiasedDistanceTransform.h"
 #include "polygon/TracerError.h"
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "qrv_tools/core/Error.h"
 
 #include <QColor>

@@ -1,7 +1,7 @@
 #include "polygon/PackableSprite.h"
 
 #include "polygon/PolygonWithHoles.h"
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "sprites/PolySprite.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "packer/AbortJob.h"
 #include "polygon/PackableShape.h"
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "sprites/PolySprite.h"
 
 #include <algorithm>

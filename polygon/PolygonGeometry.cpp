@@ -5,7 +5,7 @@
 #include "polygon/PolygonGeometry.h"
 
 #include "polygon/PolygonWithHoles.h"
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 
 namespace PolyGeom {
 

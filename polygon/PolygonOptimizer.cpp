@@ -8,7 +8,7 @@
 #include "polygon/PolygonWithHoles.h"
 #include "polygon/TracerError.h"
 #include "polygon/Triangle.h"
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 
 #include <QLineF>
 #include <QRectF>

@@ -4,7 +4,7 @@
 // tolerance, so an outline only grows and a hole only shrinks. The tolerance is an area in
 // square units of the ring's coordinates.
 
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 
 #include <QLine>
 #include <QPointF>

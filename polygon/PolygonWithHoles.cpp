@@ -3,7 +3,7 @@
 #include "polygon/PolygonWithHoles.h"
 
 #include "polygon/PolygonHash.h"
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 
 #include <algorithm>
 #include <unordered_set>

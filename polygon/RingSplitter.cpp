@@ -6,7 +6,7 @@
 #include "polygon/PolygonGeometry.h"
 #include "polygon/PolygonWithHoles.h"
 #include "polygon/TracerError.h"
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 
 #include <QLine>
 

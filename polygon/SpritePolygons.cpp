@@ -1,7 +1,7 @@
 // List operations over the regions of one sprite.
 
 #include "polygon/SpritePolygons.h"
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "polygon/RingSplitter.h"
 #include "polygon/SpritePolygons.h"
 #include "polygon/TracerError.h"
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "polygon/PolygonGeometry.h"
 #include "polygon/TracerError.h"
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 
 #include <QMatrix4x4>
 

@@ -6,7 +6,7 @@
 #include "polygon/SpritePolygons.h"
 #include "polygon/TracerError.h"
 #include "polygon/TriangulationRefiner.h"
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 
 #include <QLine>
 

@@ -1,6 +1,6 @@
 #include "settings/VariantMaths.h"
 
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 
 #include <cmath>
 

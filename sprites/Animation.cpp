@@ -2,7 +2,7 @@
 
 #include "sprites/Animation.h"
 
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "sprites/AttachNormalMapsVisitor.h"
 
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "qrv_tools/lib_imageio/NormalMapDetection.h"
 #include "settings/SettingsBase.h"
 #include "sprites/SpriteImageNode.h"

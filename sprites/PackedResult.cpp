@@ -3,7 +3,7 @@
 #include "sprites/PackedResult.h"
 
 #include "packer/SpriteSorting.h"
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "qrv_tools/core/GLogStream.h"
 #include "settings/AlgorithmSettings.h"
 #include "settings/SettingsBase.h"

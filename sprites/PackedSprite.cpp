@@ -4,7 +4,7 @@
 #include "sprites/PackedSprite.h"
 
 #include "polygon/SpritePolygons.h"
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "qrv_tools/core/GLogStream.h"
 #include "qrv_tools/lib_imageio/ImageRotation.h"
 #include "settings/SettingsEnums.h"

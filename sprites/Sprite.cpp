@@ -2,7 +2,7 @@
 
 #include "sprites/Sprite.h"
 
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "qrv_tools/lib_imageio/ImageHash.h"
 #include "settings/SettingsBase.h"
 #include "settings/SpriteSettings.h"

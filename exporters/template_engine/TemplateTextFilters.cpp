@@ -5,7 +5,7 @@
 
 #include "exporters/template_engine/TemplateNodes.h"
 #include "exporters/template_engine/TemplateTextScan.h"
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -4,7 +4,7 @@
 // may lack a field, and the language treats that as empty, not as an error.
 
 #include "exporters/template_engine/TemplateNodes.h"
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 
 #include <QDateTime>
 #include <QMetaProperty>

@@ -1,6 +1,6 @@
 #include "qrv_tools/core/FileTools.h"
 
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "qrv_tools/core/DirectoryScanner.h"
 #include "qrv_tools/core/DurableFile.h"
 #include "qrv_tools/core/Error.h"

@@ -3,7 +3,7 @@
 // Keys whose values render identically share one value element, which keeps project files
 // short when many sprites carry the same settings; reading gives every key its own object.
 
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/SerializableItemTraits.h"
 #include "qrv_tools/core/StdHash.h"

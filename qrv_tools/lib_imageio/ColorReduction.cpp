@@ -1,6 +1,6 @@
 #include "qrv_tools/lib_imageio/ColorReduction.h"
 
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "qrv_tools/core/Error.h"
 
 #include <algorithm>

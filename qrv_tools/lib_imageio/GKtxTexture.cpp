@@ -1,6 +1,6 @@
 #include "qrv_tools/lib_imageio/GKtxTexture.h"
 
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/FileTools.h"
 #include "qrv_tools/lib_imageio/BasisUniversalTool.h"

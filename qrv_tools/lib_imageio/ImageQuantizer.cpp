@@ -1,6 +1,6 @@
 #include "qrv_tools/lib_imageio/ImageQuantizer.h"
 
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "qrv_tools/core/Error.h"
 
 #include <libimagequant.h>

@@ -1,7 +1,7 @@
 #include "qrv_tools/lib_imageio/PngOptimizerHook.h"
 
 #include "qrv_tools/core/AbortCheck.h"
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "qrv_tools/lib_imageio/PngEncoder.h"
 
 #include <QMutex>

@@ -16,8 +16,8 @@
 // written by a small stand-in here: the real encoder's sites are the same for every format and
 // are swept by the packer's sweep. MOSAICRY_ALLOCATION_SWEEP_ONLY=<site> runs one site alone.
 
-#include "packer/allocation_sweep/FailingAllocator.h"
-#include "packer/allocation_sweep/SweepSupport.h"
+#include "common/allocation_sweep/FailingAllocator.h"
+#include "common/allocation_sweep/SweepSupport.h"
 #include "packer/JobTestSupport.h"
 
 #include "exporters/DataExporter.h"

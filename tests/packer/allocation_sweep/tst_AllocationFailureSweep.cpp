@@ -13,15 +13,15 @@
 // dies, the parent reports that site and starts a new child after it, up to a few deaths per
 // case. MOSAICRY_ALLOCATION_SWEEP_ONLY=<site> runs one site alone.
 
-#include "FailingAllocator.h"
-#include "SweepSupport.h"
+#include "common/allocation_sweep/FailingAllocator.h"
+#include "common/allocation_sweep/SweepSupport.h"
 #include "JobTestSupport.h"
 
 #include "packer/PackerCore.h"
 #include "polygon/PolygonWithHoles.h"
 #include "polygon/SpritePolygons.h"
 #include "polygon/TracerError.h"
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "settings/AlgorithmMaxRectsSettings.h"
 #include "settings/AlgorithmSettings.h"
 #include "settings/AutoSDSettings.h"
@@ -550,7 +550,7 @@ TEST(PolygonClipping, anOperationTheLibraryGivesUpOnIsATracerErrorNotAnEmptyShap
 // The list helpers of the packing workers with their first list block failed, each in turn:
 // each throws std::bad_alloc or builds the whole list, and leaves its argument as it was, where
 // Qt's sized constructor, mid() and the copy before a change write through the null block.
-TEST(CheckedList, aFailedListBlockThrowsOrTheListIsWhole)
+TEST(OutOfMemorySafe, aFailedListBlockThrowsOrTheListIsWhole)
 {
     const QList<int> source{1, 2, 3, 4, 5};
     struct Step

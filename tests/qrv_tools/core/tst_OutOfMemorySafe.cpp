@@ -1,4 +1,4 @@
-#include "qrv_tools/core/CheckedList.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Ranges, SubList,
                                            MidCase{"lastOne", 4, 1}),
                          [](const ::testing::TestParamInfo<MidCase> &info) { return std::string(info.param.name); });
 
-TEST(CheckedList, sizedListAndListOfMakeWhatTheConstructorsMake)
+TEST(OutOfMemorySafe, sizedListAndListOfMakeWhatTheConstructorsMake)
 {
     EXPECT_EQ(OutOfMemorySafe::sizedList(3, 0.5), QList<double>(3, 0.5));
     EXPECT_EQ(OutOfMemorySafe::sizedList<int>(4), QList<int>(4));
@@ -47,7 +47,7 @@ TEST(CheckedList, sizedListAndListOfMakeWhatTheConstructorsMake)
     EXPECT_TRUE(OutOfMemorySafe::listOf<int>({}).isEmpty());
 }
 
-TEST(CheckedList, aDetachedListChangesAloneAndKeepsItsElements)
+TEST(OutOfMemorySafe, aDetachedListChangesAloneAndKeepsItsElements)
 {
     const QList<int> original{1, 2, 3};
     QList<int> copy = original;
