@@ -11,7 +11,6 @@
 #include "sprites/SpriteSource.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 #include <unordered_set>
 
