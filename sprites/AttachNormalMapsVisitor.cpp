@@ -70,30 +70,44 @@ bool isSeparator(QChar c)
     return !c.isLetterOrNumber();
 }
 
-// Whether a name read as words splits between position - 1 and position: a separator on one
-// side only, a letter next to a digit, a small letter before a capital, or the last capital of
-// a run before a small letter ("HTTP|Server"). The ends of a name are boundaries.
+// Whether a word starts at position of a name: after a separator, at a change between letters
+// and digits, at a capital after a small letter, or at the last capital of a run before a small
+// letter ("HTTP|Server").
+bool startsWord(const QString &name, qsizetype position)
+{
+    const QChar at = name.at(position);
+    if (isSeparator(at))
+        return false;
+    if (position == 0)
+        return true;
+    const QChar before = name.at(position - 1);
+    if (isSeparator(before) || before.isDigit() != at.isDigit())
+        return true;
+    if (before.isLower() && at.isUpper())
+        return true;
+    return before.isUpper() && at.isUpper() && position + 1 < name.size() && name.at(position + 1).isLower();
+}
+
+// Whether a user could split a name between position - 1 and position: at a separator's edge,
+// where a word starts, or between two capitals, since a run of them may be one word or end in a
+// one-letter suffix ("wallN" + "N"). The ends of a name are such places.
 bool isWordBoundary(const QString &name, qsizetype position)
 {
     if (position <= 0 || position >= name.size())
         return true;
     const QChar before = name.at(position - 1);
     const QChar after = name.at(position);
-    if (isSeparator(before) || isSeparator(after))
-        return isSeparator(before) != isSeparator(after);
-    if (before.isDigit() != after.isDigit())
+    if (isSeparator(before) != isSeparator(after))
         return true;
-    if (before.isLower() && after.isUpper())
-        return true;
-    return before.isUpper() && after.isUpper() && position + 1 < name.size() && name.at(position + 1).isLower();
+    return startsWord(name, position) || (before.isUpper() && after.isUpper());
 }
 
-// The words of a suffix, the separators between them not counted.
+// The words of a suffix, the separators between them not counted; a run of capitals is one.
 int wordCount(const QString &text)
 {
     int words = 0;
     for (qsizetype i = 0; i < text.size(); ++i)
-        if (!isSeparator(text.at(i)) && isWordBoundary(text, i))
+        if (startsWord(text, i))
             ++words;
     return words;
 }

@@ -257,7 +257,10 @@ INSTANTIATE_TEST_SUITE_P(
         SuffixCase{"noBoundaryInTheName", {"hero.png", "heron.png*"}, {"hero.png=heron.png"}, {}},
         // "wall_" + "normal" and "wall" + "_normal" leave one word each: a guess, and said so.
         SuffixCase{"twoReadingsAsGood", {"wall.png", "wall_.png", "wall_normal.png*", "tree.png", "tree_n.png*"},
-                   {"tree.png=tree_n.png", "wall_.png=wall_normal.png"}, {}, {"wall_normal.png"}}));
+                   {"tree.png=tree_n.png", "wall_.png=wall_normal.png"}, {}, {"wall_normal.png"}},
+        // Capitals alone do not tell "wall" + "NN" from "wallN" + "N".
+        SuffixCase{"aRunOfCapitals", {"wall.png", "wallN.png", "wallNN.png*"}, {"wallN.png=wallNN.png"}, {},
+                   {"wallNN.png"}}));
 
 TEST(CommonAffixes, neverLongerThanFirstStringMinusOne)
 {
