@@ -54,6 +54,64 @@ QString folderOf(const SpriteImageNode *node)
     return QFileInfo(node->path()).path();
 }
 
+//: %1 is a normal map's file name, %2 the texture's it was paired with
+const char *const kAmbiguousWarning = QT_TRANSLATE_NOOP("AttachNormalMapsVisitor",
+                                                        "normal map fits several textures: %1, paired with %2");
+
+// The warning's text up to its first placeholder: what a later run looks for to clear it.
+QString ambiguousWarningPrefix()
+{
+    const QString text = QCoreApplication::translate("AttachNormalMapsVisitor", kAmbiguousWarning);
+    return text.left(text.indexOf(QLatin1Char('%')));
+}
+
+bool isSeparator(QChar c)
+{
+    return !c.isLetterOrNumber();
+}
+
+// Whether a word starts at position of a name: after a separator, at a change between letters
+// and digits, at a capital after a small letter, or at the last capital of a run before a small
+// letter ("HTTP|Server").
+bool startsWord(const QString &name, qsizetype position)
+{
+    const QChar at = name.at(position);
+    if (isSeparator(at))
+        return false;
+    if (position == 0)
+        return true;
+    const QChar before = name.at(position - 1);
+    if (isSeparator(before) || before.isDigit() != at.isDigit())
+        return true;
+    if (before.isLower() && at.isUpper())
+        return true;
+    return before.isUpper() && at.isUpper() && position + 1 < name.size() && name.at(position + 1).isLower();
+}
+
+// Whether a user could split a name between position - 1 and position: at a separator's edge,
+// where a word starts, or between two capitals, since a run of them may be one word or end in a
+// one-letter suffix ("wallN" + "N"). The ends of a name are such places.
+bool isWordBoundary(const QString &name, qsizetype position)
+{
+    if (position <= 0 || position >= name.size())
+        return true;
+    const QChar before = name.at(position - 1);
+    const QChar after = name.at(position);
+    if (isSeparator(before) != isSeparator(after))
+        return true;
+    return startsWord(name, position) || (before.isUpper() && after.isUpper());
+}
+
+// The words of a suffix, the separators between them not counted; a run of capitals is one.
+int wordCount(const QString &text)
+{
+    int words = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (startsWord(text, i))
+            ++words;
+    return words;
+}
+
 } // namespace
 
 NormalMapOptions NormalMapOptions::fromSettings(const SettingsBase &settings)
@@ -86,7 +144,9 @@ void AttachNormalMapsVisitor::attach(SpriteTreeNode *sheet)
 {
     mNormalMaps.clear();
     mTextureKeys.clear();
+    mReadings.clear();
     mPartnerKeys.clear();
+    mAmbiguousKeys.clear();
     mPass = Reset;
     sheet->accept(*this);
     if (!mOptions.packNormalMaps)
@@ -94,11 +154,8 @@ void AttachNormalMapsVisitor::attach(SpriteTreeNode *sheet)
     mPass = Classify;
     sheet->accept(*this);
     if (mOptions.autodetectNormalMaps) {
-        const std::vector<QString> suffixes = detectSuffixes();
-        mSuffix = suffixes.front();
-        assignPartners(suffixes);
-    } else {
-        mSuffix = mOptions.normalMapSuffix;
+        findReadings();
+        assignPartners(detectSuffixes());
     }
     for (int pass : {PairSameFolder, PairAnyFolder, Report}) {
         mPass = pass;
@@ -113,7 +170,7 @@ void AttachNormalMapsVisitor::visitImage(SpriteImageNode *node)
         node->setNormalMap(nullptr);
         node->setTextureNode(nullptr);
         node->setIsNormalMap(false);
-        if (node->errorText().startsWith(warningPrefix()))
+        if (node->errorText().startsWith(warningPrefix()) || node->errorText().startsWith(ambiguousWarningPrefix()))
             node->clearError(SpriteTreeNode::WarningSeverity);
         break;
     case Classify:
@@ -125,8 +182,12 @@ void AttachNormalMapsVisitor::visitImage(SpriteImageNode *node)
             pairTexture(node, mPass == PairSameFolder);
         break;
     case Report:
-        if (node->isNormalMap() && !node->textureNode())
+        if (node->isNormalMap() && !node->textureNode()) {
             node->setError(SpriteTreeNode::WarningSeverity, warningPrefix() + node->name());
+        } else if (node->isNormalMap() && mAmbiguousKeys.count(normalMapKey(node)) != 0) {
+            const QString text = QCoreApplication::translate("AttachNormalMapsVisitor", kAmbiguousWarning);
+            node->setError(SpriteTreeNode::WarningSeverity, text.arg(node->name(), node->textureNode()->name()));
+        }
         break;
     default:
         break;
@@ -156,22 +217,43 @@ void AttachNormalMapsVisitor::classify(SpriteImageNode *node)
     }
 }
 
+void AttachNormalMapsVisitor::findReadings()
+{
+    // A user names a normal map after its texture and adds a word: "wall_normal" is "wall" and
+    // "_normal", never "wall_n" and "ormal", even where "wall_n" is a texture too. Names without
+    // any such split ("heron" beside "hero") still pair by letters, as they always did.
+    const auto textures = keyCounts(mTextureKeys);
+    for (const auto &entry : mNormalMaps) {
+        const QString &key = entry.first;
+        std::vector<Reading> atBoundary, anywhere;
+        for (qsizetype split = 1; split <= key.size(); ++split) {
+            QString texture = key.left(split);
+            if (textures.count(texture) == 0)
+                continue;
+            QString suffix = key.mid(split);
+            if (isWordBoundary(key, split)) {
+                const int words = wordCount(suffix);
+                atBoundary.push_back({texture, suffix, words, true});
+            }
+            // Words mean nothing where the split falls inside one: the longest texture wins.
+            anywhere.push_back({std::move(texture), std::move(suffix), 0, false});
+        }
+        if (!anywhere.empty())
+            mReadings.emplace(key, atBoundary.empty() ? std::move(anywhere) : std::move(atBoundary));
+    }
+}
+
 std::vector<QString> AttachNormalMapsVisitor::detectSuffixes() const
 {
-    // Every split of a normal map's key into a texture's key and a rest is a vote for that rest,
-    // one per texture of that key. Counting all splits, not only the common suffix of every
-    // key, lets one odd name (a map called "_n" alone) leave the others' pairs standing.
+    // Every reading of a normal map's key is a vote for its suffix, one per texture of that key.
+    // Counting all readings, not only the common suffix of every key, lets one odd name (a map
+    // called "_n" alone) leave the others' pairs standing.
     const auto textures = keyCounts(mTextureKeys);
     std::unordered_map<QString, int, QtKeyHash> votes;
     votes[QString()] = 0;
-    for (const auto &entry : mNormalMaps) {
-        const QString &key = entry.first;
-        if (const auto same = textures.find(key); same != textures.end())
-            votes[QString()] += same->second;
-        for (qsizetype split = 1; split < key.size(); ++split)
-            if (const auto texture = textures.find(key.left(split)); texture != textures.end())
-                votes[key.mid(split)] += texture->second;
-    }
+    for (const auto &entry : mReadings)
+        for (const Reading &reading : entry.second)
+            votes[reading.suffix] += textures.at(reading.texture);
     int bestVotes = 0;
     for (const auto &entry : votes)
         bestVotes = std::max(bestVotes, entry.second);
@@ -193,29 +275,33 @@ std::vector<QString> AttachNormalMapsVisitor::detectSuffixes() const
 
 void AttachNormalMapsVisitor::assignPartners(const std::vector<QString> &suffixes)
 {
-    // Tied suffixes such as "_open_n" and "_n" both split "door_open_n" (after "door" and after
-    // "door_open"); the longer texture name is the one the map was named after.
-    const auto textures = keyCounts(mTextureKeys);
+    // Tied suffixes such as "_open_n" and "_n" both read "door_open_n" (after "door" and after
+    // "door_open"); the map was named after the texture that leaves the fewest words over, which
+    // is the longer texture name unless both leave as many.
     std::unordered_map<QString, std::pair<std::size_t, QString>, QtKeyHash> claims;
-    for (const auto &entry : mNormalMaps) {
-        const QString &key = entry.first;
-        QString owner;
+    for (const auto &[key, readings] : mReadings) {
+        const Reading *owner = nullptr;
         std::size_t ownerRank = suffixes.size();
-        for (std::size_t rank = 0; rank < suffixes.size(); ++rank) {
-            const QString &suffix = suffixes[rank];
-            if (!key.endsWith(suffix) || (!suffix.isEmpty() && suffix.size() >= key.size()))
+        bool tied = false;
+        for (const Reading &reading : readings) {
+            const auto rank = std::size_t(std::find(suffixes.begin(), suffixes.end(), reading.suffix) - suffixes.begin());
+            if (rank == suffixes.size())
                 continue;
-            QString texture = key.chopped(suffix.size());
-            if (textures.count(texture) == 0)
-                continue;
-            if (ownerRank == suffixes.size() || texture.size() > owner.size()) {
-                owner = std::move(texture);
+            if (owner && reading.words == owner->words)
+                tied = true;
+            if (!owner || reading.words < owner->words
+                || (reading.words == owner->words && reading.texture.size() > owner->texture.size())) {
+                if (owner && reading.words < owner->words)
+                    tied = false;
+                owner = &reading;
                 ownerRank = rank;
             }
         }
-        if (ownerRank == suffixes.size())
+        if (!owner)
             continue;
-        const auto [claim, added] = claims.try_emplace(owner, ownerRank, key);
+        if (tied && owner->atBoundary)
+            mAmbiguousKeys.insert(key);
+        const auto [claim, added] = claims.try_emplace(owner->texture, ownerRank, key);
         if (!added && ownerRank < claim->second.first)
             claim->second = {ownerRank, key};
     }
@@ -237,7 +323,7 @@ void AttachNormalMapsVisitor::pairTexture(SpriteImageNode *texture, bool sameFol
             return;
         key = partner->second;
     } else {
-        key += mSuffix;
+        key += mOptions.normalMapSuffix;
     }
     const auto found = mNormalMaps.find(key);
     if (found == mNormalMaps.end())

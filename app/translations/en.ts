@@ -419,6 +419,11 @@
         <extracomment>A file name follows the text</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>normal map fits several textures: %1, paired with %2</source>
+        <extracomment>%1 is a normal map&apos;s file name, %2 the texture&apos;s it was paired with</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AutoSDSettings</name>

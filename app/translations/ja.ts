@@ -418,6 +418,11 @@
         <extracomment>A file name follows the text</extracomment>
         <translation>テクスチャのないノーマルマップ: </translation>
     </message>
+    <message>
+        <source>normal map fits several textures: %1, paired with %2</source>
+        <extracomment>%1 is a normal map&apos;s file name, %2 the texture&apos;s it was paired with</extracomment>
+        <translation>複数のテクスチャに合うノーマルマップ: %1、%2 と組み合わせました</translation>
+    </message>
 </context>
 <context>
     <name>AutoSDSettings</name>

@@ -418,6 +418,11 @@
         <extracomment>A file name follows the text</extracomment>
         <translation>텍스처가 없는 노멀 맵: </translation>
     </message>
+    <message>
+        <source>normal map fits several textures: %1, paired with %2</source>
+        <extracomment>%1 is a normal map&apos;s file name, %2 the texture&apos;s it was paired with</extracomment>
+        <translation>여러 텍스처에 맞는 노멀 맵: %1, %2와(과) 짝지음</translation>
+    </message>
 </context>
 <context>
     <name>AutoSDSettings</name>

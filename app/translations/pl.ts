@@ -420,6 +420,11 @@
         <extracomment>A file name follows the text</extracomment>
         <translation>normal mapa bez tekstury: </translation>
     </message>
+    <message>
+        <source>normal map fits several textures: %1, paired with %2</source>
+        <extracomment>%1 is a normal map&apos;s file name, %2 the texture&apos;s it was paired with</extracomment>
+        <translation>normal mapa pasuje do kilku tekstur: %1, sparowana z %2</translation>
+    </message>
 </context>
 <context>
     <name>AutoSDSettings</name>

@@ -418,6 +418,11 @@
         <extracomment>A file name follows the text</extracomment>
         <translation>没有纹理的法线贴图：</translation>
     </message>
+    <message>
+        <source>normal map fits several textures: %1, paired with %2</source>
+        <extracomment>%1 is a normal map&apos;s file name, %2 the texture&apos;s it was paired with</extracomment>
+        <translation>法线贴图与多个纹理匹配：%1，已与 %2 配对</translation>
+    </message>
 </context>
 <context>
     <name>AutoSDSettings</name>

@@ -418,6 +418,11 @@
         <extracomment>A file name follows the text</extracomment>
         <translation>沒有紋理的法線貼圖： </translation>
     </message>
+    <message>
+        <source>normal map fits several textures: %1, paired with %2</source>
+        <extracomment>%1 is a normal map&apos;s file name, %2 the texture&apos;s it was paired with</extracomment>
+        <translation>法線貼圖符合多個紋理：%1，已與 %2 配對</translation>
+    </message>
 </context>
 <context>
     <name>AutoSDSettings</name>

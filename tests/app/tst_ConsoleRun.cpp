@@ -328,10 +328,11 @@ TEST_F(ConsoleRun, aMissingInputIsNamedAsMissing)
     EXPECT_FALSE(project.err.contains("Unknown file type")) << project.err.toStdString();
 }
 
-// Detected normal maps whose names split two ways as often ("door_open_n" after "door" and
-// after "door_open") go to the longest texture name they extend: the normal-map sheet holds
-// each map where that texture lies on the sprite sheet, and nothing where the shorter one lies.
-TEST_F(ConsoleRun, aNormalMapGoesToTheLongestTextureNameItExtends)
+// A detected normal map goes to the texture it is named after, its name split where its words
+// are: "door_open_n" after "door_open", not "door"; "wall_normal" after "wall", not "wall_n". The
+// normal-map sheet holds each map where that texture lies on the sprite sheet, and nothing where
+// the others lie. A name that two textures fit as well is named in a warning.
+TEST_F(ConsoleRun, aNormalMapGoesToTheTextureItIsNamedAfter)
 {
     const struct
     {
@@ -339,10 +340,16 @@ TEST_F(ConsoleRun, aNormalMapGoesToTheLongestTextureNameItExtends)
         QStringList textures;
         QStringList maps;
         QStringList paired;
+        const char *warning = "";
     } sets[] = {
         {"doors", {"door", "door_open", "chest", "chest_open"}, {"door_open_n", "chest_open_n"}, {"door_open", "chest_open"}},
         {"hero", {"hero", "hero_nose"}, {"hero_nose_n"}, {"hero_nose"}},
         {"n", {"n", "nose"}, {"nose_n"}, {"nose"}},
+        {"wall", {"wall", "wall_n"}, {"wall_normal"}, {"wall"}},
+        {"tile", {"tile", "tile_n"}, {"tile_nrm"}, {"tile"}},
+        {"rock", {"rock", "rockN"}, {"rockNormal"}, {"rock"}},
+        {"tie", {"wall", "wall_"}, {"wall_normal"}, {"wall_"},
+         "Mosaicry:: warning: normal map fits several textures: wall_normal.png, paired with wall_.png\n"},
     };
     for (const auto &set : sets) {
         SCOPED_TRACE(set.name);
@@ -363,6 +370,7 @@ TEST_F(ConsoleRun, aNormalMapGoesToTheLongestTextureNameItExtends)
         const auto r = run({folder, "--format", "json", "--data", out + ".json", "--sheet", out + ".png",
                             "--pack-normalmaps", "--normalmap-sheet", out + "_normals.png"});
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_EQ(r.err, QByteArray(set.warning));
         const QImage normals(path(out + "_normals.png"));
         ASSERT_FALSE(normals.isNull());
         const QJsonObject frames = readJson(out + ".json").value("frames").toObject();

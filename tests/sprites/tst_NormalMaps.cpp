@@ -109,15 +109,31 @@ TEST_F(NormalMapSheet, pairedTextureKeepsItsNormalMapInTheAnyFolderPass)
     EXPECT_EQ(stray->errorText(), "normal map without texture: a2/hero_n.png");
 }
 
-TEST_F(NormalMapSheet, autodetectionRefinesTheSuffixToWhatPairs)
+TEST_F(NormalMapSheet, autodetectionPairsByTheSuffixOfTheName)
 {
     SpriteFileNode *hero = add("hero.png");
     SpriteFileNode *normal = add("hero_n.png", {4, 4}, kFlatNormal);
-    AttachNormalMapsVisitor visitor({true, true, QString(), QString()});
-    visitor.attach(&mSheet);
-    EXPECT_EQ(visitor.suffix(), "_n");
+    attach({true, true, QString(), QString()});
     EXPECT_TRUE(normal->isNormalMap());
     EXPECT_EQ(hero->normalMap(), normal);
+}
+
+// "wall_normal" reads as "wall_" + "normal" as well as "wall" + "_normal": the run says which
+// texture it chose, and a later run that no longer guesses drops the warning.
+TEST_F(NormalMapSheet, aNameThatFitsTwoTexturesEquallyWarnsNamingTheMap)
+{
+    add("wall.png");
+    SpriteFileNode *chosen = add("wall_.png");
+    SpriteFileNode *normal = add("wall_normal.png", {4, 4}, kFlatNormal);
+    attach({true, true, QString(), QString()});
+    EXPECT_EQ(normal->textureNode(), chosen);
+    EXPECT_EQ(normal->errorSeverity(), SpriteTreeNode::WarningSeverity);
+    EXPECT_EQ(normal->errorText(), "normal map fits several textures: wall_normal.png, paired with wall_.png");
+
+    mSheet.removeChild(chosen);
+    attach({true, true, QString(), QString()});
+    EXPECT_FALSE(normal->hasError());
+    EXPECT_EQ(normal->textureNode()->name(), "wall.png");
 }
 
 TEST_F(NormalMapSheet, autodetectionRejectsBlackTransparentPixels)
@@ -144,13 +160,15 @@ TEST_F(NormalMapSheet, secondRunGivesSameLinksAndMarksChanged)
 
 // Automatic detection over one sheet, the files added in every order: which texture pairs with
 // which normal map (names marked * hold normal-map pixels), and which maps are left with the
-// warning. The suffix must not depend on the order, and one odd name must not unpair the rest.
+// warning, and which paired maps are named in the warning that their name fits two textures.
+// The outcome must not depend on the order, and one odd name must not unpair the rest.
 struct SuffixCase
 {
     const char *name;
     QStringList files;
     QStringList pairs;
     QStringList unpaired;
+    QStringList guessed = {};
 };
 void PrintTo(const SuffixCase &c, std::ostream *os) { *os << c.name; }
 
@@ -173,7 +191,7 @@ TEST_P(DetectedSuffix, pairsTheSameInEveryOrder)
             sheet.appendChild(node);
         }
         AttachNormalMapsVisitor({true, true, QString(), QString()}).attach(&sheet);
-        QStringList pairs, unpaired;
+        QStringList pairs, unpaired, guessed;
         for (SpriteTreeNode *child : sheet.children()) {
             auto *node = static_cast<SpriteFileNode *>(child);
             if (node->normalMap())
@@ -181,11 +199,17 @@ TEST_P(DetectedSuffix, pairsTheSameInEveryOrder)
             if (node->isNormalMap() && !node->textureNode()
                 && node->errorText() == "normal map without texture: " + node->name())
                 unpaired << node->name();
+            if (node->isNormalMap() && node->textureNode()
+                && node->errorText() == "normal map fits several textures: " + node->name() + ", paired with "
+                                            + node->textureNode()->name())
+                guessed << node->name();
         }
         pairs.sort();
         unpaired.sort();
+        guessed.sort();
         EXPECT_EQ(pairs, c.pairs) << files.join(' ').toStdString();
         EXPECT_EQ(unpaired, c.unpaired) << files.join(' ').toStdString();
+        EXPECT_EQ(guessed, c.guessed) << files.join(' ').toStdString();
     } while (std::next_permutation(files.begin(), files.end()));
 }
 
@@ -219,7 +243,24 @@ INSTANTIATE_TEST_SUITE_P(
         SuffixCase{"tieBetweenUnrelatedSuffixes",
                    {"hero.png", "hero_n.png*", "tree.png", "tree_x.png*"},
                    {"hero.png=hero_n.png", "tree.png=tree_x.png"}, {}},
-        SuffixCase{"tieForOneTexture", {"a.png", "a_n.png*", "a_x.png*"}, {"a.png=a_n.png"}, {"a_x.png"}}));
+        SuffixCase{"tieForOneTexture", {"a.png", "a_n.png*", "a_x.png*"}, {"a.png=a_n.png"}, {"a_x.png"}},
+        // A name splits where its words do: "wall_n" + "ormal" is no reading of "wall_normal".
+        SuffixCase{"wordAfterASeparator", {"wall.png", "wall_n.png", "wall_normal.png*"}, {"wall.png=wall_normal.png"}, {}},
+        SuffixCase{"abbreviatedWord", {"tile.png", "tile_n.png", "tile_nrm.png*"}, {"tile.png=tile_nrm.png"}, {}},
+        SuffixCase{"wordAfterACapital", {"rock.png", "rockN.png", "rockNormal.png*"}, {"rock.png=rockNormal.png"}, {}},
+        SuffixCase{"capitalsBeforeAWord", {"tileNRM.png", "tileN.png", "tileNRMNormal.png*"},
+                   {"tileNRM.png=tileNRMNormal.png"}, {}},
+        SuffixCase{"wordsAndSuffixesTogether",
+                   {"door.png", "door_open.png", "door_open_n.png*", "wall.png", "wall_n.png", "wall_normal.png*"},
+                   {"door_open.png=door_open_n.png", "wall.png=wall_normal.png"}, {}},
+        // Without a word boundary to split at, the letters decide, as they always did.
+        SuffixCase{"noBoundaryInTheName", {"hero.png", "heron.png*"}, {"hero.png=heron.png"}, {}},
+        // "wall_" + "normal" and "wall" + "_normal" leave one word each: a guess, and said so.
+        SuffixCase{"twoReadingsAsGood", {"wall.png", "wall_.png", "wall_normal.png*", "tree.png", "tree_n.png*"},
+                   {"tree.png=tree_n.png", "wall_.png=wall_normal.png"}, {}, {"wall_normal.png"}},
+        // Capitals alone do not tell "wall" + "NN" from "wallN" + "N".
+        SuffixCase{"aRunOfCapitals", {"wall.png", "wallN.png", "wallNN.png*"}, {"wallN.png=wallNN.png"}, {},
+                   {"wallNN.png"}}));
 
 TEST(CommonAffixes, neverLongerThanFirstStringMinusOne)
 {
