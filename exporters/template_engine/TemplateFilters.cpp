@@ -390,19 +390,22 @@ QVariant getDigit(const QVariant &input, const QVariant &arg)
     return QString(digits.at(digits.size() - position));
 }
 
-QVariant joinOf(const QVariant &input, const QVariant &arg, bool autoescape)
+// The items' characters keep their marks, so the escaping is done when the text is printed.
+QVariant joinOf(const QVariant &input, const QVariant &arg)
 {
     if (!isSequence(input))
         return QVariant();
-    auto itemText = [autoescape](const QVariant &item) { return escapedText(item, autoescape); };
     // The joiner is escaped unless it is safe, whatever the auto-escape state.
-    const QString joiner = isMixed(arg) ? escapedText(arg, true)
-                                        : (escapedOnOutput(arg, true) ? escapeHtml(filterText(arg)) : toText(arg));
+    const MarkedText joiner = MarkedText::of(arg).remarked(
+        [](std::uint8_t mark) { return mark == PlainMark ? std::uint8_t(EscapeMark) : mark; });
     const QVariantList items = toList(input);
-    QStringList parts;
-    for (const QVariant &item : items)
-        parts.append(itemText(item));
-    return markSafe(parts.join(joiner));
+    MarkedText joined;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            joined.append(joiner);
+        joined.append(MarkedText::of(items.at(i)));
+    }
+    return joined.toVariant();
 }
 
 QVariant makeList(const QVariant &input)
@@ -482,7 +485,7 @@ const FilterTable &builtinFilters()
              return cut != QLatin1String(";") ? withMarksOf(in, out) : QVariant(out);
          }, false, true}},
         {"floatformat", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return floatFormat(in, arg); }, true}},
-        {"join", F{[](const QVariant &in, const QVariant &arg, bool autoescape, Context &) { return joinOf(in, arg, autoescape); }, true}},
+        {"join", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return joinOf(in, arg); }, true, true}},
         {"first", F{[](const QVariant &in, const QVariant &, bool, Context &) {
              if (!isSequence(in))
                  return QVariant();

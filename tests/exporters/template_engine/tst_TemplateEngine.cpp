@@ -992,6 +992,11 @@ const EngineCase kEngineCases[] = {
      "a>|a&amp;b&#39;c<br>|a&amp;b...|A&amp;B&#39;C<BR>|&#39;|a&amp;b&#39;c<br>|a&amp;b&#39;c<br>|"
      "aa&amp;b&#39;c<br>ba&amp;b&#39;c<br>c|"
      "a>|a&amp;b&#39;c<br>|a&amp;b...|A&amp;B&#39;C<BR>", nullptr, 0},
+    // join, too, leaves the escaping to the print: what follows it reads the items' characters.
+    {"joinedItemsKeepTheirCharacters",
+     R"T({{ tags|join:","|length }}|{{ tags|join:","|upper }}|{{ tags|join:n|slice:":4" }}|{{ n|escape|make_list|join:"<"|length }}|)T"
+     R"T({% with j=tags|join:"," %}{% autoescape off %}{{ j }}|{{ tags|join:","|upper }}|{{ tags|join:n }}{% endautoescape %}{% endwith %})T",
+     "5|&lt;A&gt;,B|&lt;a&gt;a|9|<a>,b|<A>,B|<a>a&amp;b&#39;cb", nullptr, 0},
     // escape marks the plain characters only, safe marks them all; neither touches what escape
     // marked.
     {"escapeAndSafeOfJoinedText",
