@@ -1,8 +1,8 @@
 // The built-in filters. A filter gets the value, its argument (invalid when none was given)
 // and the auto-escape state; it returns plain text (escaped on output when auto-escaping is
-// on), safe text or text marked for escaping. Filters never throw on odd input: like the
-// language they follow, they return an empty or unchanged value, so one unexpected field does
-// not stop a whole export.
+// on), safe text, text marked for escaping or text whose characters carry their own marks.
+// Filters never throw on odd input: like the language they follow, they return an empty or
+// unchanged value, so one unexpected field does not stop a whole export.
 
 #include "exporters/template_engine/TemplateNodes.h"
 #include "exporters/template_engine/TemplateTextScan.h"
@@ -294,7 +294,8 @@ QVariant centered(const QVariant &input, int width)
 QVariant justified(const QVariant &input, int width, bool left)
 {
     const QString text = filterText(input);
-    const QString plain = left ? text.leftJustified(width, QLatin1Char(' ')) : text.rightJustified(width, QLatin1Char(' '));
+    const QString plain =
+        left ? text.leftJustified(width, QLatin1Char(' ')) : text.rightJustified(width, QLatin1Char(' '));
     const qsizetype padding = std::max<qsizetype>(width - text.size(), 0);
     return padded(input, left ? 0 : padding, left ? padding : 0, plain);
 }
@@ -396,8 +397,7 @@ QVariant joinOf(const QVariant &input, const QVariant &arg)
     if (!isSequence(input))
         return QVariant();
     // The joiner is escaped unless it is safe, whatever the auto-escape state.
-    const MarkedText joiner = MarkedText::of(arg).remarked(
-        [](std::uint8_t mark) { return mark == PlainMark ? std::uint8_t(EscapeMark) : mark; });
+    const MarkedText joiner = MarkedText::of(arg).markedForEscaping();
     const QVariantList items = toList(input);
     MarkedText joined;
     for (qsizetype i = 0; i < items.size(); ++i) {
@@ -458,24 +458,23 @@ const FilterTable &builtinFilters()
                  return t;
              });
          }, true, true}},
-        {"title", F{[](const QVariant &in, const QVariant &, bool, Context &) { return changedText(in, titleOf); }, true, true}},
+        {"title",
+         F{[](const QVariant &in, const QVariant &, bool, Context &) { return changedText(in, titleOf); }, true, true}},
         // What the escape filter marked stays marked: it is printed escaped all the same.
         {"safe", F{[](const QVariant &in, const QVariant &, bool, Context &) {
              if (isMixed(in))
-                 return MarkedText::of(in).remarked([](std::uint8_t mark) { return std::uint8_t(mark | SafeMark); }).toVariant();
+                 return MarkedText::of(in).markedSafe().toVariant();
              return markedText(filterText(in), true, needsEscape(in));
          }, true, true}},
         {"escape", F{[](const QVariant &in, const QVariant &, bool, Context &) {
-             if (isMixed(in)) {
-                 return MarkedText::of(in)
-                     .remarked([](std::uint8_t mark) { return mark == PlainMark ? std::uint8_t(EscapeMark) : mark; })
-                     .toVariant();
-             }
+             if (isMixed(in))
+                 return MarkedText::of(in).markedForEscaping().toVariant();
              return isSafe(in) || needsEscape(in) ? in : markForEscaping(filterText(in));
          }, true, true}},
         {"force_escape",
          F{[](const QVariant &in, const QVariant &, bool, Context &) { return markSafe(escapeHtml(filterText(in))); }, true}},
-        {"add", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return addValues(in, arg); }, false, true}},
+        {"add",
+         F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return addValues(in, arg); }, false, true}},
         {"cut", F{[](const QVariant &in, const QVariant &arg, bool, Context &) {
              const QString cut = filterText(arg);
              if (isMixed(in))
@@ -485,7 +484,8 @@ const FilterTable &builtinFilters()
              return cut != QLatin1String(";") ? withMarksOf(in, out) : QVariant(out);
          }, false, true}},
         {"floatformat", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return floatFormat(in, arg); }, true}},
-        {"join", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return joinOf(in, arg); }, true, true}},
+        {"join",
+         F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return joinOf(in, arg); }, true, true}},
         {"first", F{[](const QVariant &in, const QVariant &, bool, Context &) {
              if (!isSequence(in))
                  return QVariant();
@@ -498,9 +498,13 @@ const FilterTable &builtinFilters()
              const QVariantList l = toList(in);
              return l.isEmpty() ? QVariant(QString()) : l.last();
          }, false, true}},
-        {"slice", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return sliceOf(in, filterText(arg)); }, true, true}},
+        {"slice", F{[](const QVariant &in, const QVariant &arg, bool, Context &) {
+             return sliceOf(in, filterText(arg));
+         }, true, true}},
         // Not safe by the input alone: the format has its say (see textOfParts).
-        {"stringformat", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return stringFormat(in, arg); }, false, true}},
+        {"stringformat", F{[](const QVariant &in, const QVariant &arg, bool, Context &) {
+             return stringFormat(in, arg);
+         }, false, true}},
         {"yesno", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return yesNo(in, arg); }, false}},
         {"divisibleby", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return divisibleBy(in, arg); }, false}},
         {"linebreaks", F{[](const QVariant &in, const QVariant &, bool autoescape, Context &) {
@@ -530,7 +534,9 @@ const FilterTable &builtinFilters()
                  return QVariant();
              return l.at(qsizetype(context.random().bounded(quint32(l.size()))));
          }, true, true}},
-        {"escapejs", F{[](const QVariant &in, const QVariant &, bool, Context &) { return changedText(in, escapeJs); }, false, true}},
+        {"escapejs", F{[](const QVariant &in, const QVariant &, bool, Context &) {
+             return changedText(in, escapeJs);
+         }, false, true}},
         {"get_digit", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return getDigit(in, arg); }, false}},
     };
     static const FilterTable table = [] {

@@ -41,7 +41,8 @@ int markerAt(const QString &text, qsizetype at, qsizetype *length)
 // As a chain of QString::arg calls: each argument in turn takes the lowest marker number left,
 // wherever it stands. "%n" takes the count when there is one. One pass, so that an argument
 // holding "%2" is not substituted again.
-MarkedText substituteArguments(const MarkedText &marked, const std::vector<MarkedText> &arguments, const MarkedText *count)
+MarkedText substituteArguments(const MarkedText &marked, const std::vector<MarkedText> &arguments,
+                               const MarkedText *count)
 {
     const QString &text = marked.text();
     QList<int> numbers;

@@ -53,8 +53,10 @@ std::uint8_t MarkedText::wholeMark() const
 
 void MarkedText::append(const MarkedText &other)
 {
-    if (mText.isEmpty() && other.mText.isEmpty())
-        mEmptyMark = std::uint8_t((mEmptyMark & other.mEmptyMark & SafeMark) | ((mEmptyMark | other.mEmptyMark) & EscapeMark));
+    if (mText.isEmpty() && other.mText.isEmpty()) {
+        const std::uint8_t safe = mEmptyMark & other.mEmptyMark & SafeMark;
+        mEmptyMark = std::uint8_t(safe | ((mEmptyMark | other.mEmptyMark) & EscapeMark));
+    }
     mText += other.mText;
     mMarks.insert(mMarks.end(), other.mMarks.cbegin(), other.mMarks.cend());
 }
@@ -85,6 +87,21 @@ MarkedText MarkedText::remarked(const std::function<std::uint8_t(std::uint8_t)> 
     return out;
 }
 
+MarkedText MarkedText::markedSafe() const
+{
+    return remarked([](std::uint8_t mark) { return std::uint8_t(mark | SafeMark); });
+}
+
+MarkedText MarkedText::markedForEscaping() const
+{
+    return remarked([](std::uint8_t mark) { return mark == PlainMark ? std::uint8_t(EscapeMark) : mark; });
+}
+
+MarkedText MarkedText::withEscapeMarksOnly() const
+{
+    return remarked([](std::uint8_t mark) { return std::uint8_t(mark & EscapeMark); });
+}
+
 MarkedText MarkedText::mapped(const std::function<QString(const QString &)> &change) const
 {
     const QString whole = change(mText);
@@ -96,7 +113,8 @@ MarkedText MarkedText::mapped(const std::function<QString(const QString &)> &cha
     MarkedText pieces;
     pieces.mEmptyMark = mEmptyMark;
     for (qsizetype i = 0; i < size();) {
-        const qsizetype step = mText.at(i).isHighSurrogate() && i + 1 < size() && mText.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const bool pair = mText.at(i).isHighSurrogate() && i + 1 < size() && mText.at(i + 1).isLowSurrogate();
+        const qsizetype step = pair ? 2 : 1;
         pieces.append(change(mText.mid(i, step)), markAt(i));
         i += step;
     }

@@ -50,9 +50,16 @@ public:
     MarkedText mid(qsizetype position, qsizetype length) const;
     // Every character with the marks change gives for its own.
     MarkedText remarked(const std::function<std::uint8_t(std::uint8_t)> &change) const;
-    // The text a change of letters makes (upper case, title case ...): each character keeps its
-    // marks where the change maps characters one to one, or one code point to the text it
-    // becomes; otherwise the whole takes the marks of the whole.
+    // Every character safe, what escape marked still marked (the safe filter).
+    MarkedText markedSafe() const;
+    // Every character that is neither safe nor marked, marked (the escape filter).
+    MarkedText markedForEscaping() const;
+    // Only the escape marks kept (text a tag makes from a value, escaped when printed).
+    MarkedText withEscapeMarksOnly() const;
+    // The text a change of characters makes (upper case, title case ...): where the change
+    // keeps the length, character i of the result keeps the marks of character i; else each
+    // code point's text takes its marks, when changing them one by one gives the same text;
+    // otherwise the whole takes the marks of the whole.
     MarkedText mapped(const std::function<QString(const QString &)> &change) const;
     // Each character as its own text, with its marks (a surrogate pair as one).
     QVariantList characters() const;

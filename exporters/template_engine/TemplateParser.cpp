@@ -319,7 +319,7 @@ QVariant Variable::resolve(const Context &context) const
     // A translation is text like any other, escaped when printed, even of a literal; text the
     // escape filter marked stays marked.
     if (mTranslated && isMixed(value))
-        return MarkedText::of(value).remarked([](std::uint8_t mark) { return std::uint8_t(mark & EscapeMark); }).toVariant();
+        return MarkedText::of(value).withEscapeMarksOnly().toVariant();
     if (mTranslated && isText(value))
         return markedText(toText(value), false, needsEscape(value));
     return value;

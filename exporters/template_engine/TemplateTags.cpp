@@ -584,9 +584,7 @@ public:
         const QString value = filterText(resolved);
         position = (position + 1) % int(owner->values.size());
         if (!owner->asName.isEmpty()) {
-            context.insert(owner->asName, isMixed(resolved) ? MarkedText::of(resolved)
-                                                                  .remarked([](std::uint8_t mark) { return std::uint8_t(mark & EscapeMark); })
-                                                                  .toVariant()
+            context.insert(owner->asName, isMixed(resolved) ? MarkedText::of(resolved).withEscapeMarksOnly().toVariant()
                                                             : markedText(value, false, needsEscape(resolved)));
         }
         out += asItStands(resolved);

@@ -387,7 +387,7 @@ FilterTable textListAndTimeFilters()
              QVariantList out;
              for (const QVariant &item : items) {
                  if (isMixed(item))
-                     out.append(MarkedText::of(item).remarked([](std::uint8_t mark) { return std::uint8_t(mark | SafeMark); }).toVariant());
+                     out.append(MarkedText::of(item).markedSafe().toVariant());
                  else
                      out.append(markedText(filterText(item), true, needsEscape(item)));
              }
@@ -396,7 +396,8 @@ FilterTable textListAndTimeFilters()
         {"dictsort", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return dictSort(in, arg); }, false}},
         {"length_is", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return lengthIs(in, arg); }, true}},
         {"filesizeformat", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return fileSizeFormat(in, arg); }, true}},
-        {"truncatechars", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return truncateChars(in, arg); }, true, true}},
+        {"truncatechars",
+         F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return truncateChars(in, arg); }, true, true}},
         {"truncatewords", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return truncateWords(in, arg); }, true}},
         {"time", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return timeOf(in, arg); }, false}},
         {"timesince", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return timeSince(in, arg, false); }, false}},

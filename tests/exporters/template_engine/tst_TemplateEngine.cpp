@@ -985,6 +985,11 @@ const EngineCase kEngineCases[] = {
      R"T({{ m|stringformat:"<%1>"|length }}|{{ m|stringformat:"<%1>"|slice:"1:3" }}|{{ m|stringformat:"%1%1"|cut:"b" }}{% autoescape off %}|)T"
      R"T({{ v|upper }}|{{ m|stringformat:"<%1>"|upper }}{% endautoescape %}{% endwith %})T",
      "7|&lt;A&amp;B&#39;C&gt;|7|a&amp;|a&amp;&#39;ca&amp;&#39;c|<A&amp;B&#39;C>|<A&amp;B&#39;C>", nullptr, 0},
+    // The value stands where Qt puts it: every placeholder of the lowest number, "%L1" too.
+    {"formattedTextKeepsTheFormatsMarkupWherePlaceholdersAreOdd",
+     R"T({% with m=n|escape %}{{ m|stringformat:"<%%1|%L1|%2|%1%>" }}{% autoescape off %}|)T"
+     R"T({{ m|stringformat:"<%3|%2%L>" }}|{{ m|stringformat:"<%%1|%L1|%2|%1%>"|length }}{% endautoescape %}{% endwith %})T",
+     "<%a&amp;b&#39;c|a&amp;b&#39;c|%2|a&amp;b&#39;c%>|<%3|a&amp;b&#39;c%L>|24", nullptr, 0},
     {"joinedTextThroughListsAndMarkupFilters",
      R"T({% with m=n|escape|add:"<br>" %}{{ m|first }}{{ m|last }}|{{ m|make_list|join:"" }}|{{ m|truncatechars:3 }}|)T"
      R"T({{ m.upper }}|{{ m.3 }}|{{ m|linebreaksbr }}|{% for c in m %}{{ c }}{% endfor %}|{{ items|join:m }}{% autoescape off %}|)T"
