@@ -65,7 +65,9 @@ bool isSequence(const QVariant &value)
     return isList(value) || isText(value) || isMap(value);
 }
 
-// Over text whose characters carry different marks, the change keeps each one's marks.
+// Over text whose characters carry different marks, the change keeps each one's marks, the safe
+// mark too: such text is joined, and its safe parts are the template's own markup beside data
+// that is no longer escaped in its letters. Text safe as a whole follows the filter's flag.
 QVariant changedText(const QVariant &input, const std::function<QString(const QString &)> &change)
 {
     if (isMixed(input))
