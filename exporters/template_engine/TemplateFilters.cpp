@@ -1,8 +1,8 @@
 // The built-in filters. A filter gets the value, its argument (invalid when none was given)
 // and the auto-escape state; it returns plain text (escaped on output when auto-escaping is
-// on), safe text or text marked for escaping. Filters never throw on odd input: like the
-// language they follow, they return an empty or unchanged value, so one unexpected field does
-// not stop a whole export.
+// on), safe text, text marked for escaping or text whose characters carry their own marks.
+// Filters never throw on odd input: like the language they follow, they return an empty or
+// unchanged value, so one unexpected field does not stop a whole export.
 
 #include "exporters/template_engine/TemplateNodes.h"
 #include "exporters/template_engine/TemplateTextScan.h"
@@ -65,13 +65,27 @@ bool isSequence(const QVariant &value)
     return isList(value) || isText(value) || isMap(value);
 }
 
+// Over text whose characters carry different marks, the change keeps each one's marks, the safe
+// mark too: such text is joined, and its safe parts are the template's own markup beside data
+// that is no longer escaped in its letters. Text safe as a whole follows the filter's flag.
+QVariant changedText(const QVariant &input, const std::function<QString(const QString &)> &change)
+{
+    if (isMixed(input))
+        return MarkedText::of(input).mapped(change).toVariant();
+    return QVariant(change(filterText(input)));
+}
+
 // Two whole numbers add up, two texts or two lists join; anything else comes back unchanged.
-QVariant addValues(const QVariant &input, const QVariant &arg, bool autoescape)
+QVariant addValues(const QVariant &input, const QVariant &arg)
 {
     if (isText(input)) {
         if (!isText(arg))
             return input;
-        return textOfParts({input, arg}, autoescape, [](const QStringList &texts) { return texts.at(0) + texts.at(1); });
+        return textOfParts({input, arg}, [](const std::vector<MarkedText> &texts) {
+            MarkedText joined = texts.at(0);
+            joined.append(texts.at(1));
+            return joined;
+        });
     }
     if (isList(input))
         return isList(arg) ? QVariant(toList(input) + toList(arg)) : input;
@@ -87,13 +101,70 @@ QVariant addValues(const QVariant &input, const QVariant &arg, bool autoescape)
     return input;
 }
 
-// Qt's placeholders: the value takes the place of the lowest-numbered %1 ... %99.
-QVariant stringFormat(const QVariant &input, const QVariant &arg, bool autoescape)
+// QString::arg over marked text: the value, with its marks, takes the place of every
+// placeholder of the lowest number, found as Qt finds them; the rest keeps the format's marks.
+MarkedText withArgument(const MarkedText &format, const MarkedText &value)
 {
-    const QVariant value = withMarksOf(input, input.isValid() && !isMap(input) ? toText(input) : QString());
-    return textOfParts({value, arg}, autoescape, [](const QStringList &texts) {
-        const QString &format = texts.at(1);
-        return hasArgPlaceholder(format) ? format.arg(texts.at(0)) : format;
+    const QString &text = format.text();
+    const QString expected = text.arg(value.text());
+    struct Placeholder
+    {
+        qsizetype start;
+        qsizetype end;
+    };
+    std::vector<Placeholder> lowest;
+    int lowestNumber = INT_MAX;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text.at(i) != QLatin1Char('%')) {
+            ++i;
+            continue;
+        }
+        qsizetype c = i + 1;
+        if (c < text.size() && text.at(c) == QLatin1Char('L'))
+            ++c;
+        if (c >= text.size())
+            break;
+        int number = text.at(c).digitValue();
+        if (number < 0) {
+            i = c;
+            continue;
+        }
+        ++c;
+        if (c < text.size() && text.at(c).digitValue() >= 0)
+            number = number * 10 + text.at(c++).digitValue();
+        if (number < lowestNumber) {
+            lowestNumber = number;
+            lowest.clear();
+        }
+        if (number == lowestNumber)
+            lowest.push_back({i, c});
+        i = c;
+    }
+    MarkedText out;
+    qsizetype done = 0;
+    for (const Placeholder &placeholder : lowest) {
+        out.append(format.mid(done, placeholder.start - done));
+        out.append(value);
+        done = placeholder.end;
+    }
+    out.append(format.mid(done, text.size() - done));
+    if (out.text() == expected)
+        return out;
+    // Not where Qt put the value: the whole takes the marks of both.
+    MarkedText whole = format;
+    whole.append(value);
+    return MarkedText(expected, whole.wholeMark());
+}
+
+// Qt's placeholders: the value takes the place of the lowest-numbered %1 ... %99.
+QVariant stringFormat(const QVariant &input, const QVariant &arg)
+{
+    const QVariant value =
+        isMixed(input) ? input : withMarksOf(input, input.isValid() && !isMap(input) ? toText(input) : QString());
+    return textOfParts({value, arg}, [](const std::vector<MarkedText> &texts) {
+        const MarkedText &format = texts.at(1);
+        return hasArgPlaceholder(format.text()) ? withArgument(format, texts.at(0)) : format;
     });
 }
 
@@ -127,6 +198,8 @@ QVariant sliceOf(const QVariant &input, const QString &rangeText)
             i += size;
         if (i < 0 || i >= size)
             return QVariant();
+        if (isMixed(input))
+            return MarkedText::of(input).mid(i, 1).toVariant();
         return list ? items.at(i) : QVariant(text.mid(i, 1));
     }
     // Start and end as positions between elements: "1:3" holds elements 1 and 2.
@@ -142,6 +215,8 @@ QVariant sliceOf(const QVariant &input, const QString &rangeText)
     const qsizetype end = std::max(start, bound(parts.at(1), size));
     if (list)
         return OutOfMemorySafe::subList(items, start, end - start);
+    if (isMixed(input))
+        return MarkedText::of(input).mid(start, end - start).toVariant();
     return text.mid(start, end - start);
 }
 
@@ -194,6 +269,61 @@ QString centerOf(const QString &text, int width)
         return text;
     const qsizetype right = total / 2;
     return QString(total - right, QLatin1Char(' ')) + text + QString(right, QLatin1Char(' '));
+}
+
+// Blanks added before and after the text; of text whose characters carry different marks, each
+// run of blanks takes the marks of the character it stands beside.
+QVariant padded(const QVariant &input, qsizetype before, qsizetype after, const QString &plain)
+{
+    if (!isMixed(input))
+        return QVariant(plain);
+    const MarkedText text = MarkedText::of(input);
+    MarkedText out;
+    out.append(QString(std::max<qsizetype>(before, 0), QLatin1Char(' ')), text.markAt(0));
+    out.append(text);
+    out.append(QString(std::max<qsizetype>(after, 0), QLatin1Char(' ')), text.markAt(text.size() - 1));
+    return out.toVariant();
+}
+
+QVariant centered(const QVariant &input, int width)
+{
+    const QString text = filterText(input);
+    const QString plain = centerOf(text, width);
+    const qsizetype total = std::max<qsizetype>(width - text.size(), 0);
+    return padded(input, total - total / 2, total / 2, plain);
+}
+
+QVariant justified(const QVariant &input, int width, bool left)
+{
+    const QString text = filterText(input);
+    const QString plain =
+        left ? text.leftJustified(width, QLatin1Char(' ')) : text.rightJustified(width, QLatin1Char(' '));
+    const qsizetype padding = std::max<qsizetype>(width - text.size(), 0);
+    return padded(input, left ? 0 : padding, left ? padding : 0, plain);
+}
+
+// Each character is dropped with its marks where the text to cut stands.
+QVariant cutOf(const QVariant &input, const QString &cut)
+{
+    const QString plain = filterText(input).remove(cut);
+    if (!isMixed(input))
+        return plain;
+    const MarkedText text = MarkedText::of(input);
+    MarkedText out;
+    qsizetype done = 0;
+    if (!cut.isEmpty()) {
+        for (qsizetype at = text.text().indexOf(cut); at >= 0; at = text.text().indexOf(cut, done)) {
+            out.append(text.mid(done, at - done));
+            done = at + cut.size();
+        }
+    }
+    out.append(text.mid(done, text.size() - done));
+    // Cutting ";" can break an entity apart, so what is left is no longer safe.
+    if (cut == QLatin1String(";"))
+        out = out.remarked([](std::uint8_t mark) { return std::uint8_t(mark & EscapeMark); });
+    if (out.text() != plain)
+        return withMarksOf(input, plain);
+    return out.toVariant();
 }
 
 QDateTime dateTimeOf(const QVariant &input)
@@ -263,21 +393,21 @@ QVariant getDigit(const QVariant &input, const QVariant &arg)
     return QString(digits.at(digits.size() - position));
 }
 
-QVariant joinOf(const QVariant &input, const QVariant &arg, bool autoescape)
+// The items' characters keep their marks, so the escaping is done when the text is printed.
+QVariant joinOf(const QVariant &input, const QVariant &arg)
 {
     if (!isSequence(input))
         return QVariant();
-    auto itemText = [autoescape](const QVariant &item) {
-        const QString text = filterText(item);
-        return escapedOnOutput(item, autoescape) ? escapeHtml(text) : text;
-    };
     // The joiner is escaped unless it is safe, whatever the auto-escape state.
-    const QString joiner = escapedOnOutput(arg, true) ? escapeHtml(filterText(arg)) : toText(arg);
+    const MarkedText joiner = MarkedText::of(arg).markedForEscaping();
     const QVariantList items = toList(input);
-    QStringList parts;
-    for (const QVariant &item : items)
-        parts.append(itemText(item));
-    return markSafe(parts.join(joiner));
+    MarkedText joined;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            joined.append(joiner);
+        joined.append(MarkedText::of(items.at(i)));
+    }
+    return joined.toVariant();
 }
 
 QVariant makeList(const QVariant &input)
@@ -316,65 +446,86 @@ const FilterTable &builtinFilters()
         {"default", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return defaultOf(in, arg, false); }, false}},
         {"default_if_none", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return defaultOf(in, arg, true); }, false}},
         {"length", F{[](const QVariant &in, const QVariant &, bool, Context &) { return lengthOf(in); }, true}},
-        {"upper", F{[](const QVariant &in, const QVariant &, bool, Context &) { return QVariant(filterText(in).toUpper()); }, false}},
-        {"lower", F{[](const QVariant &in, const QVariant &, bool, Context &) { return QVariant(filterText(in).toLower()); }, true}},
+        {"upper", F{[](const QVariant &in, const QVariant &, bool, Context &) {
+             return changedText(in, [](const QString &t) { return t.toUpper(); });
+         }, false, true}},
+        {"lower", F{[](const QVariant &in, const QVariant &, bool, Context &) {
+             return changedText(in, [](const QString &t) { return t.toLower(); });
+         }, true, true}},
         {"capfirst", F{[](const QVariant &in, const QVariant &, bool, Context &) {
-             QString t = filterText(in);
-             if (!t.isEmpty())
-                 t[0] = t.at(0).toUpper();
-             return QVariant(t);
-         }, true}},
-        {"title", F{[](const QVariant &in, const QVariant &, bool, Context &) { return QVariant(titleOf(filterText(in))); }, true}},
+             return changedText(in, [](const QString &text) {
+                 QString t = text;
+                 if (!t.isEmpty())
+                     t[0] = t.at(0).toUpper();
+                 return t;
+             });
+         }, true, true}},
+        {"title",
+         F{[](const QVariant &in, const QVariant &, bool, Context &) { return changedText(in, titleOf); }, true, true}},
         // What the escape filter marked stays marked: it is printed escaped all the same.
         {"safe", F{[](const QVariant &in, const QVariant &, bool, Context &) {
+             if (isMixed(in))
+                 return MarkedText::of(in).markedSafe().toVariant();
              return markedText(filterText(in), true, needsEscape(in));
-         }, true}},
+         }, true, true}},
         {"escape", F{[](const QVariant &in, const QVariant &, bool, Context &) {
+             if (isMixed(in))
+                 return MarkedText::of(in).markedForEscaping().toVariant();
              return isSafe(in) || needsEscape(in) ? in : markForEscaping(filterText(in));
-         }, true}},
+         }, true, true}},
         {"force_escape",
          F{[](const QVariant &in, const QVariant &, bool, Context &) { return markSafe(escapeHtml(filterText(in))); }, true}},
-        {"add", F{[](const QVariant &in, const QVariant &arg, bool autoescape, Context &) { return addValues(in, arg, autoescape); }, false}},
+        {"add",
+         F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return addValues(in, arg); }, false, true}},
         {"cut", F{[](const QVariant &in, const QVariant &arg, bool, Context &) {
              const QString cut = filterText(arg);
+             if (isMixed(in))
+                 return cutOf(in, cut);
              const QString out = filterText(in).remove(cut);
              // Cutting ";" can break an entity apart, so the result is no longer safe.
              return cut != QLatin1String(";") ? withMarksOf(in, out) : QVariant(out);
-         }, false}},
+         }, false, true}},
         {"floatformat", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return floatFormat(in, arg); }, true}},
-        {"join", F{[](const QVariant &in, const QVariant &arg, bool autoescape, Context &) { return joinOf(in, arg, autoescape); }, true}},
+        {"join",
+         F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return joinOf(in, arg); }, true, true}},
         {"first", F{[](const QVariant &in, const QVariant &, bool, Context &) {
              if (!isSequence(in))
                  return QVariant();
              const QVariantList l = toList(in);
              return l.isEmpty() ? QVariant(QString()) : l.first();
-         }, false}},
+         }, false, true}},
         {"last", F{[](const QVariant &in, const QVariant &, bool, Context &) {
              if (!isSequence(in))
                  return QVariant();
              const QVariantList l = toList(in);
              return l.isEmpty() ? QVariant(QString()) : l.last();
-         }, false}},
-        {"slice", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return sliceOf(in, filterText(arg)); }, true}},
+         }, false, true}},
+        {"slice", F{[](const QVariant &in, const QVariant &arg, bool, Context &) {
+             return sliceOf(in, filterText(arg));
+         }, true, true}},
         // Not safe by the input alone: the format has its say (see textOfParts).
-        {"stringformat", F{[](const QVariant &in, const QVariant &arg, bool autoescape, Context &) { return stringFormat(in, arg, autoescape); }, false}},
+        {"stringformat", F{[](const QVariant &in, const QVariant &arg, bool, Context &) {
+             return stringFormat(in, arg);
+         }, false, true}},
         {"yesno", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return yesNo(in, arg); }, false}},
         {"divisibleby", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return divisibleBy(in, arg); }, false}},
         {"linebreaks", F{[](const QVariant &in, const QVariant &, bool autoescape, Context &) {
+             if (isMixed(in))
+                 return markSafe(linebreaksOf(escapedText(in, autoescape), false));
              return markSafe(linebreaksOf(filterText(in), escapedOnOutput(in, autoescape)));
          }, true}},
         {"striptags", F{[](const QVariant &in, const QVariant &, bool, Context &) {
              return QVariant(withoutTags(filterText(in)));
          }, false}},
         {"center", F{[](const QVariant &in, const QVariant &arg, bool, Context &) {
-             return QVariant(centerOf(filterText(in), filterText(arg).toInt()));
-         }, true}},
+             return centered(in, filterText(arg).toInt());
+         }, true, true}},
         {"ljust", F{[](const QVariant &in, const QVariant &arg, bool, Context &) {
-             return QVariant(filterText(in).leftJustified(filterText(arg).toInt(), QLatin1Char(' ')));
-         }, true}},
+             return justified(in, filterText(arg).toInt(), true);
+         }, true, true}},
         {"rjust", F{[](const QVariant &in, const QVariant &arg, bool, Context &) {
-             return QVariant(filterText(in).rightJustified(filterText(arg).toInt(), QLatin1Char(' ')));
-         }, true}},
+             return justified(in, filterText(arg).toInt(), false);
+         }, true, true}},
         {"date", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return dateOf(in, arg); }, false}},
         {"make_list", F{[](const QVariant &in, const QVariant &, bool, Context &) { return makeList(in); }, true}},
         {"random", F{[](const QVariant &in, const QVariant &, bool, Context &context) {
@@ -384,8 +535,10 @@ const FilterTable &builtinFilters()
              if (l.isEmpty())
                  return QVariant();
              return l.at(qsizetype(context.random().bounded(quint32(l.size()))));
-         }, true}},
-        {"escapejs", F{[](const QVariant &in, const QVariant &, bool, Context &) { return QVariant(escapeJs(filterText(in))); }, false}},
+         }, true, true}},
+        {"escapejs", F{[](const QVariant &in, const QVariant &, bool, Context &) {
+             return changedText(in, escapeJs);
+         }, false, true}},
         {"get_digit", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return getDigit(in, arg); }, false}},
     };
     static const FilterTable table = [] {

@@ -41,8 +41,10 @@ int markerAt(const QString &text, qsizetype at, qsizetype *length)
 // As a chain of QString::arg calls: each argument in turn takes the lowest marker number left,
 // wherever it stands. "%n" takes the count when there is one. One pass, so that an argument
 // holding "%2" is not substituted again.
-QString substituteArguments(const QString &text, const QStringList &arguments, const QString &count)
+MarkedText substituteArguments(const MarkedText &marked, const std::vector<MarkedText> &arguments,
+                               const MarkedText *count)
 {
+    const QString &text = marked.text();
     QList<int> numbers;
     qsizetype length = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -51,22 +53,21 @@ QString substituteArguments(const QString &text, const QStringList &arguments, c
             numbers.append(number);
     }
     std::sort(numbers.begin(), numbers.end());
-    QString out;
-    out.reserve(text.size());
+    MarkedText out;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c == QLatin1Char('%') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('n') && !count.isNull()) {
-            out += count;
+        if (c == QLatin1Char('%') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('n') && count) {
+            out.append(*count);
             ++i;
             continue;
         }
         const int number = markerAt(text, i, &length);
         const qsizetype rank = number > 0 ? numbers.indexOf(number) : -1;
-        if (rank >= 0 && rank < arguments.size()) {
-            out += arguments.at(rank);
+        if (rank >= 0 && size_t(rank) < arguments.size()) {
+            out.append(arguments.at(size_t(rank)));
             i += length - 1;
         } else {
-            out += c;
+            out.append(marked.mid(i, 1));
         }
     }
     return out;
@@ -102,15 +103,15 @@ public:
             parts.push_back(countValue);
         for (const FilterExpression &argument : arguments)
             parts.push_back(argument.resolve(context));
-        const QVariant result = textOfParts(parts, context.autoescape(), [&](const QStringList &texts) {
-            const qsizetype firstArgument = isPlural ? 2 : 1;
-            QStringList values;
+        const QVariant result = textOfParts(parts, [&](const std::vector<MarkedText> &texts) {
+            const size_t firstArgument = isPlural ? 2 : 1;
+            std::vector<MarkedText> values;
             // A text that names the count as %n leaves %1 ... to the arguments.
             if (isPlural && !singular.contains(QLatin1String("%n")))
-                values.append(countText.isNull() ? countText : texts.at(1));
-            for (qsizetype i = firstArgument; i < texts.size(); ++i)
-                values.append(texts.at(i));
-            return substituteArguments(texts.at(0), values, countText.isNull() ? countText : texts.value(1));
+                values.push_back(texts.at(1));
+            for (size_t i = firstArgument; i < texts.size(); ++i)
+                values.push_back(texts.at(i));
+            return substituteArguments(texts.at(0), values, isPlural && !countText.isNull() ? &texts.at(1) : nullptr);
         });
         if (asName.isEmpty())
             out += outputText(result, context.autoescape());

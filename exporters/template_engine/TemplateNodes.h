@@ -3,6 +3,7 @@
 // nodes, filter expressions and the value helpers (lookup, truth, text, escaping).
 
 #include "exporters/template_engine/TemplateEngine.h"
+#include "exporters/template_engine/TemplateMarkedText.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -56,6 +57,9 @@ struct FilterInfo
     std::function<QVariant(const QVariant &input, const QVariant &arg, bool autoescape, Context &context)> apply;
     // Output stays safe when the input was safe.
     bool isSafe = false;
+    // Given text whose characters carry different marks, the filter sets the marks of what it
+    // returns itself; any other filter's text takes the marks of the whole.
+    bool marksOwn = false;
 };
 
 using FilterTable = std::unordered_map<QString, FilterInfo, QtKeyHash>;
@@ -184,11 +188,14 @@ qsizetype quotedTextEnd(const QString &text, qsizetype open);
 
 // Value helpers.
 QObject *asObject(const QVariant &value);
+// Text whose characters carry different marks (a MixedText).
+bool isMixed(const QVariant &value);
 // Text carries two marks of its own: safe (the safe filters, literals, mark_safe) and needs
 // escaping (the escape filter). Both may be set, as after escape and then safe: the text then
 // answers safe to a script and is still printed escaped.
 bool isSafe(const QVariant &value);
-// Text the escape filter marked: printed escaped even where auto-escaping is off.
+// Text the escape filter marked: printed escaped even where auto-escaping is off. Text with
+// mixed marks answers safe when every character is, and marked when any character is.
 bool needsEscape(const QVariant &value);
 QVariant markForEscaping(const QString &text);
 // Text with the given marks; plain text when neither is set.
@@ -209,8 +216,9 @@ bool isMap(const QVariant &value);
 bool isText(const QVariant &value);
 // What a filter's text result keeps of its input's marks, for built-in and script filters
 // alike: safe stays safe through a safe filter; text marked for escaping stays marked, unless
-// the filter returned safe text of its own making (it escaped what needed it).
-QVariant keepingMarks(const QVariant &in, const QVariant &out, bool filterIsSafe);
+// the filter returned safe text of its own making (it escaped what needed it). Text with mixed
+// marks passes unchanged, and so does what a filter that sets its own marks made of it.
+QVariant keepingMarks(const QVariant &in, const QVariant &out, bool filterIsSafe, bool marksOwn = false);
 // A whole number, a boolean (0 or 1) or a text that reads as a whole number.
 bool toInteger(const QVariant &value, qlonglong *out);
 // Of a list value, the list itself: its block is most often shared with a list the context
@@ -234,11 +242,13 @@ bool variantsEqual(const QVariant &a, const QVariant &b);
 int compareVariants(const QVariant &a, const QVariant &b, bool *ok);
 // The text of a value as a variable node prints it, escaped when needed.
 QString outputText(const QVariant &value, bool autoescape);
-// Text that make builds from the texts of parts, for every filter and tag that joins texts.
-// Where a part needs escaping, it is escaped where the parts meet and the whole is safe;
-// otherwise the whole is safe only when every part was.
-QVariant textOfParts(const std::vector<QVariant> &parts, bool autoescape,
-                     const std::function<QString(const QStringList &)> &make);
+// Text that make builds from the characters of parts, for every filter and tag that joins texts.
+// Where escape marked a part, every character keeps its marks and is escaped (or not) when the
+// text is printed; otherwise the whole is safe only when every part was.
+QVariant textOfParts(const std::vector<QVariant> &parts,
+                     const std::function<MarkedText(const std::vector<MarkedText> &)> &make);
+// The filter text of a value as it would print: for filters that put markup around it.
+QString escapedText(const QVariant &value, bool autoescape);
 // A value as firstof, cycle and the filter tag print it: as it stands, unless escape marked it.
 QString asItStands(const QVariant &value);
 QVariant markSafe(const QString &text);

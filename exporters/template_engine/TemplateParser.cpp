@@ -318,6 +318,8 @@ QVariant Variable::resolve(const Context &context) const
     }
     // A translation is text like any other, escaped when printed, even of a literal; text the
     // escape filter marked stays marked.
+    if (mTranslated && isMixed(value))
+        return MarkedText::of(value).withEscapeMarksOnly().toVariant();
     if (mTranslated && isText(value))
         return markedText(toText(value), false, needsEscape(value));
     return value;
@@ -432,7 +434,7 @@ QVariant FilterExpression::resolve(Context &context) const
                 throw;
             throw TemplateError(e.message(), mTemplateName, mLine);
         }
-        value = keepingMarks(value, result, applied.filter.isSafe);
+        value = keepingMarks(value, result, applied.filter.isSafe, applied.filter.marksOwn);
     }
     return value;
 }

@@ -583,8 +583,10 @@ public:
         const QVariant resolved = owner->values[size_t(position) % owner->values.size()].resolve(context);
         const QString value = filterText(resolved);
         position = (position + 1) % int(owner->values.size());
-        if (!owner->asName.isEmpty())
-            context.insert(owner->asName, markedText(value, false, needsEscape(resolved)));
+        if (!owner->asName.isEmpty()) {
+            context.insert(owner->asName, isMixed(resolved) ? MarkedText::of(resolved).withEscapeMarksOnly().toVariant()
+                                                            : markedText(value, false, needsEscape(resolved)));
+        }
         out += asItStands(resolved);
     }
 };
@@ -745,7 +747,26 @@ public:
     RegroupNode(const QString &name, int line) : Node(name, line) {}
     FilterExpression list;
     QString attribute;
+    // "by attribute|filter ...": the grouper is the filtered value, read as asName.attribute.
+    FilterExpression filteredGrouper;
+    bool hasFilters = false;
     QString asName;
+
+    QVariant grouperOf(const QVariant &item, Context &context) const
+    {
+        if (!hasFilters) {
+            QVariant value = item;
+            for (const QString &part : attribute.split(QLatin1Char('.')))
+                value = lookupAttribute(value, part);
+            return value;
+        }
+        context.push();
+        context.insert(asName, item);
+        const QVariant value = filteredGrouper.resolve(context);
+        context.pop();
+        return value;
+    }
+
     void render(QString &, Context &context) const override
     {
         QVariantList groups;
@@ -755,9 +776,7 @@ public:
         const QVariantList items = toList(list.resolve(context));
         for (const QVariant &item : items) {
             // Items group by the text of their value, as it would print.
-            QVariant value = item;
-            for (const QString &part : attribute.split(QLatin1Char('.')))
-                value = lookupAttribute(value, part);
+            const QVariant value = grouperOf(item, context);
             const QString key = filterText(value);
             if (started && toText(current.value(QStringLiteral("grouper"))) == key) {
                 members.append(item);
@@ -768,8 +787,11 @@ public:
                 groups.append(current);
             }
             started = true;
-            // The grouper is text made from the value: it keeps the escape filter's mark.
-            current = QVariantMap{{QStringLiteral("grouper"), markedText(key, false, needsEscape(value))}};
+            // The grouper is text made from the value: it keeps the escape filter's mark, and
+            // what the filters of the tag made of it keeps all its marks.
+            const QVariant grouper =
+                hasFilters && isText(value) ? value : markedText(key, false, needsEscape(value));
+            current = QVariantMap{{QStringLiteral("grouper"), grouper}};
             members = QVariantList();
             members.append(item);
         }
@@ -791,6 +813,10 @@ std::unique_ptr<Node> makeRegroup(Parser &parser, const Token &token)
     node->list = FilterExpression(bits.at(1), parser, token.line);
     node->attribute = bits.at(3);
     node->asName = bits.at(5);
+    if (bits.at(3).contains(QLatin1Char('|'))) {
+        node->hasFilters = true;
+        node->filteredGrouper = FilterExpression(node->asName + QLatin1Char('.') + bits.at(3), parser, token.line);
+    }
     return node;
 }
 

@@ -143,9 +143,7 @@ QString unorderedList(const QVariantList &items, int depth, bool autoescape)
             sublist = QStringLiteral("\n%1<ul>\n%2\n%1</ul>\n%1")
                           .arg(indent, unorderedList(toList(children), depth + 1, autoescape));
         }
-        const QString text = filterText(title);
-        out.append(QStringLiteral("%1<li>%2%3</li>")
-                       .arg(indent, escapedOnOutput(title, autoescape) ? escapeHtml(text) : text, sublist));
+        out.append(QStringLiteral("%1<li>%2%3</li>").arg(indent, escapedText(title, autoescape), sublist));
     }
     return out.join(QLatin1Char('\n'));
 }
@@ -317,7 +315,12 @@ QVariant truncateChars(const QVariant &input, const QVariant &arg)
     const QString text = filterText(input);
     qlonglong count = 0;
     if (!toInteger(arg, &count) || count >= text.size())
-        return text;
+        return isMixed(input) ? input : QVariant(text);
+    if (isMixed(input)) {
+        MarkedText kept = MarkedText::of(input).mid(0, qsizetype(std::max<qlonglong>(count, 0)));
+        kept.append(QStringLiteral("..."), SafeMark);
+        return kept.toVariant();
+    }
     return text.left(std::max<qlonglong>(count, 0)) + QStringLiteral("...");
 }
 
@@ -349,12 +352,14 @@ FilterTable textListAndTimeFilters()
          }, true}},
         {"linebreaksbr", F{[](const QVariant &in, const QVariant &, bool autoescape, Context &) {
              // The text is escaped before the breaks go in, so they stay markup.
-             QString text = normaliseNewlines(filterText(in));
-             if (escapedOnOutput(in, autoescape))
+             QString text = normaliseNewlines(isMixed(in) ? escapedText(in, autoescape) : filterText(in));
+             if (!isMixed(in) && escapedOnOutput(in, autoescape))
                  text = escapeHtml(text);
              return markSafe(text.replace(QLatin1Char('\n'), QLatin1String("<br />")));
          }, true}},
         {"linenumbers", F{[](const QVariant &in, const QVariant &, bool autoescape, Context &) {
+             if (isMixed(in))
+                 return markSafe(lineNumbers(escapedText(in, autoescape), false));
              return markSafe(lineNumbers(filterText(in), escapedOnOutput(in, autoescape)));
          }, true}},
         {"removetags", F{[](const QVariant &in, const QVariant &arg, bool, Context &) {
@@ -380,14 +385,19 @@ FilterTable textListAndTimeFilters()
                  return in;
              const QVariantList items = toList(in);
              QVariantList out;
-             for (const QVariant &item : items)
-                 out.append(markedText(filterText(item), true, needsEscape(item)));
+             for (const QVariant &item : items) {
+                 if (isMixed(item))
+                     out.append(MarkedText::of(item).markedSafe().toVariant());
+                 else
+                     out.append(markedText(filterText(item), true, needsEscape(item)));
+             }
              return QVariant(out);
          }, true}},
         {"dictsort", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return dictSort(in, arg); }, false}},
         {"length_is", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return lengthIs(in, arg); }, true}},
         {"filesizeformat", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return fileSizeFormat(in, arg); }, true}},
-        {"truncatechars", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return truncateChars(in, arg); }, true}},
+        {"truncatechars",
+         F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return truncateChars(in, arg); }, true, true}},
         {"truncatewords", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return truncateWords(in, arg); }, true}},
         {"time", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return timeOf(in, arg); }, false}},
         {"timesince", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return timeSince(in, arg, false); }, false}},

@@ -4,6 +4,7 @@
 // may lack a field, and the language treats that as empty, not as an error.
 
 #include "exporters/template_engine/TemplateNodes.h"
+#include "exporters/template_engine/TemplateMarkedText.h"
 #include "qrv_tools/core/OutOfMemorySafe.h"
 
 #include <QDateTime>
@@ -23,10 +24,17 @@ QObject *asObject(const QVariant &value)
     return *static_cast<QObject *const *>(value.constData());
 }
 
+bool isMixed(const QVariant &value)
+{
+    return value.metaType() == QMetaType::fromType<MixedText>();
+}
+
 bool isSafe(const QVariant &value)
 {
     if (value.metaType() == QMetaType::fromType<SafeString>())
         return true;
+    if (isMixed(value))
+        return MarkedText::of(value).wholeMark() & SafeMark;
     return value.metaType() == QMetaType::fromType<PendingEscape>() && value.value<PendingEscape>().safe;
 }
 
@@ -46,6 +54,8 @@ const bool kPendingEscapeReadsAsText =
 bool needsEscape(const QVariant &value)
 {
     Q_UNUSED(kPendingEscapeReadsAsText);
+    if (isMixed(value))
+        return MarkedText::of(value).wholeMark() & EscapeMark;
     return value.metaType() == QMetaType::fromType<PendingEscape>();
 }
 
@@ -96,12 +106,13 @@ bool isNumber(const QVariant &value)
 
 bool isText(const QVariant &value)
 {
-    return value.metaType().id() == QMetaType::QString || isSafe(value) || needsEscape(value);
+    return value.metaType().id() == QMetaType::QString || isMixed(value) || isSafe(value) || needsEscape(value);
 }
 
-QVariant keepingMarks(const QVariant &in, const QVariant &out, bool filterIsSafe)
+QVariant keepingMarks(const QVariant &in, const QVariant &out, bool filterIsSafe, bool marksOwn)
 {
-    if (!isText(out) || (isSafe(out) && !needsEscape(out)))
+    // Text with mixed marks is only ever made by code that set each character's marks.
+    if (!isText(out) || isMixed(out) || (isSafe(out) && !needsEscape(out)) || (marksOwn && isMixed(in)))
         return out;
     // Text the filter hands back marked for escaping (a script returning what escape marked)
     // keeps that mark when the safe mark is added, or it would be printed raw.
@@ -152,6 +163,8 @@ QVariantList toList(const QVariant &value)
             out.append(key);
         return out;
     }
+    if (isMixed(value))
+        return MarkedText::of(value).characters();
     if (isText(value)) {
         // Each character is text made from the text, so it keeps the escape filter's mark.
         QVariantList out;
@@ -204,6 +217,8 @@ QString toText(const QVariant &value)
         return QString();
     if (value.metaType() == QMetaType::fromType<SafeString>())
         return value.value<SafeString>().text;
+    if (isMixed(value))
+        return static_cast<const MixedText *>(value.constData())->text;
     if (needsEscape(value))
         return value.value<PendingEscape>().text;
     if (QObject *object = asObject(value))
@@ -255,38 +270,46 @@ QString escapeHtml(const QString &text)
     return out;
 }
 
-QVariant textOfParts(const std::vector<QVariant> &parts, bool autoescape,
-                     const std::function<QString(const QStringList &)> &make)
+QVariant textOfParts(const std::vector<QVariant> &parts,
+                     const std::function<MarkedText(const std::vector<MarkedText> &)> &make)
 {
     bool marked = false;
-    bool restSafe = true;
+    bool allSafe = true;
+    std::vector<MarkedText> texts;
+    texts.reserve(parts.size());
     for (const QVariant &part : parts) {
-        if (needsEscape(part))
-            marked = true;
-        else if (!isSafe(part))
-            restSafe = false;
+        marked = marked || needsEscape(part);
+        allSafe = allSafe && isSafe(part);
+        texts.push_back(MarkedText::of(part));
     }
-    // The parts that escape did not mark go in as the whole would print without the marked
-    // ones, so a safe part's markup stays markup and plain text is escaped as before.
-    const bool escapeRest = marked && autoescape && !restSafe;
-    QStringList texts;
-    for (const QVariant &part : parts) {
-        const QString text = filterText(part);
-        texts.append(needsEscape(part) || escapeRest ? escapeHtml(text) : text);
-    }
+    const MarkedText made = make(texts);
+    // Each character keeps its marks where escape marked a part, so that part is escaped once,
+    // when printed. Without such a part the whole is safe only when every part was.
     if (marked)
-        return markSafe(make(texts));
-    return markedText(make(texts), restSafe, false);
+        return made.toVariant();
+    return markedText(made.text(), allSafe, false);
+}
+
+QString escapedText(const QVariant &value, bool autoescape)
+{
+    if (isMixed(value))
+        return MarkedText::of(value).printed(autoescape);
+    const QString text = filterText(value);
+    return escapedOnOutput(value, autoescape) ? escapeHtml(text) : text;
 }
 
 QString asItStands(const QVariant &value)
 {
+    if (isMixed(value))
+        return MarkedText::of(value).printed(false);
     const QString text = filterText(value);
     return needsEscape(value) ? escapeHtml(text) : text;
 }
 
 QString outputText(const QVariant &value, bool autoescape)
 {
+    if (isMixed(value))
+        return MarkedText::of(value).printed(autoescape);
     if (needsEscape(value))
         return escapeHtml(toText(value));
     if (isSafe(value) || !autoescape)
@@ -347,11 +370,89 @@ bool startsWord(const QString &text, qsizetype i)
     return isWordCharacter(text.at(i)) && (i == 0 || !isWordCharacter(text.at(i - 1)));
 }
 
+QString titleCased(const QString &text)
+{
+    // Only the first character of each word changes; text before the first word stays.
+    QString out = text;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        if (startsWord(text, i))
+            out[i] = out.at(i).toUpper();
+    }
+    return out;
+}
+
+QString caseSwapped(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out)
+        c = c.isUpper() ? c.toLower() : (c.isLower() ? c.toUpper() : c);
+    return out;
+}
+
+QString capitalized(const QString &text)
+{
+    QString out = text;
+    if (!out.isEmpty())
+        out[0] = out.at(0).toUpper();
+    return out;
+}
+
+// The string methods that make text, over text whose characters carry different marks: each
+// character keeps its own.
+QVariant lookupInMixedText(const QVariant &value, const QString &name, bool *found)
+{
+    *found = true;
+    const MarkedText text = MarkedText::of(value);
+    bool isIndex = false;
+    const int index = name.toInt(&isIndex);
+    if (isIndex)
+        return index >= 0 && index < text.size() ? text.mid(index, 1).toVariant() : QVariant();
+    if (name == QLatin1String("upper"))
+        return text.mapped([](const QString &t) { return t.toUpper(); }).toVariant();
+    if (name == QLatin1String("lower"))
+        return text.mapped([](const QString &t) { return t.toLower(); }).toVariant();
+    if (name == QLatin1String("capitalize"))
+        return text.mapped(capitalized).toVariant();
+    if (name == QLatin1String("title"))
+        return text.mapped(titleCased).toVariant();
+    if (name == QLatin1String("swapcase"))
+        return text.mapped(caseSwapped).toVariant();
+    if (name == QLatin1String("strip")) {
+        qsizetype start = 0;
+        qsizetype end = text.size();
+        while (start < end && text.text().at(start).isSpace())
+            ++start;
+        while (end > start && text.text().at(end - 1).isSpace())
+            --end;
+        return text.mid(start, end - start).toVariant();
+    }
+    if (name == QLatin1String("splitlines")) {
+        QVariantList lines;
+        qsizetype start = 0;
+        while (true) {
+            const qsizetype end = text.text().indexOf(QLatin1Char('\n'), start);
+            lines.append(text.mid(start, (end < 0 ? text.size() : end) - start).toVariant());
+            if (end < 0)
+                break;
+            start = end + 1;
+        }
+        return lines;
+    }
+    *found = false;
+    return QVariant();
+}
+
 // The string methods the reference engine reads on text. A text they make keeps the escape
 // filter's mark, and the safe mark where the change cannot break an entity of escaped text, as
 // the filters of the same name do; the tests answer true or false, so that an if can ask them.
 QVariant lookupInText(const QVariant &value, const QString &name)
 {
+    if (isMixed(value)) {
+        bool found = false;
+        const QVariant made = lookupInMixedText(value, name, &found);
+        if (found)
+            return made;
+    }
     const QString text = toText(value);
     const auto made = [&value](const QString &out, bool keepsSafe = true) {
         return markedText(out, keepsSafe && isSafe(value), needsEscape(value));
@@ -366,27 +467,12 @@ QVariant lookupInText(const QVariant &value, const QString &name)
         return made(text.toUpper(), false);
     if (name == QLatin1String("lower"))
         return made(text.toLower());
-    if (name == QLatin1String("capitalize")) {
-        QString out = text;
-        if (!out.isEmpty())
-            out[0] = out.at(0).toUpper();
-        return made(out);
-    }
-    if (name == QLatin1String("title")) {
-        // Only the first character of each word changes; text before the first word stays.
-        QString out = text;
-        for (qsizetype i = 0; i < out.size(); ++i) {
-            if (startsWord(text, i))
-                out[i] = out.at(i).toUpper();
-        }
-        return made(out, false);
-    }
-    if (name == QLatin1String("swapcase")) {
-        QString out = text;
-        for (QChar &c : out)
-            c = c.isUpper() ? c.toLower() : (c.isLower() ? c.toUpper() : c);
-        return made(out, false);
-    }
+    if (name == QLatin1String("capitalize"))
+        return made(capitalized(text));
+    if (name == QLatin1String("title"))
+        return made(titleCased(text), false);
+    if (name == QLatin1String("swapcase"))
+        return made(caseSwapped(text), false);
     if (name == QLatin1String("strip"))
         return made(text.trimmed());
     if (name == QLatin1String("splitlines")) {

@@ -924,12 +924,13 @@ const EngineCase kEngineCases[] = {
      R"T({% with y=choices|escape f=quotedLt|escape %}{% autoescape off %}{{ flag|yesno:y }}|{{ when|date:f }}|)T"
      R"T({{ when|time:f }}|{{ flag|yesno:choices }}{% endautoescape %}|{{ flag|yesno:y }}|{{ when|date:f }}{% endwith %})T",
      "&lt;y&gt;|&lt;|&lt;|<y>|&lt;y&gt;|&lt;", nullptr, 0},
+    // The filter tag's body prints as it stands, also where a marked argument is joined to it.
     {"tagsKeepTheEscapeMarkOfTheirArguments",
      R"T({% load grantlee_i18ntags %}{% with m=n|escape %}{% autoescape off %}{% i18n "<%1> %2" m name %}|)T"
      R"T({% i18n_var "<%1>" m as v %}{{ v }}|{{ _(m) }}|{% filter add:m %}<i>{% endfilter %}|{% i18n "<%1>" n %})T"
      R"T({% endautoescape %}|{% i18n "<%1> %2" m name %}|{{ _(m) }}|{% filter add:m %}<i>{% endfilter %}{% endwith %})T",
      "<a&amp;b&#39;c> world|<a&amp;b&#39;c>|a&amp;b&#39;c|<i>a&amp;b&#39;c|<a&b'c>|&lt;a&amp;b&#39;c&gt; world|"
-     "a&amp;b&#39;c|&lt;i&gt;a&amp;b&#39;c", nullptr, 0},
+     "a&amp;b&#39;c|<i>a&amp;b&#39;c", nullptr, 0},
     // The reference engine reads string methods of text; what they make is escaped as the text
     // they were read from would be.
     {"stringMethodsOfText",
@@ -953,6 +954,79 @@ const EngineCase kEngineCases[] = {
      R"T({% autoescape off %}{% regroup tags by upper as g %}{% for x in g %}[{{ x.grouper }}]{% endfor %}|)T"
      R"T({% regroup n|escape|make_list by upper as g %}{% for x in g %}{{ x.grouper }}{% endfor %}{% endautoescape %})T",
      "[&lt;A&gt;:&lt;a&gt;][B:b]|[<A>][B]|A&amp;B&#39;C", nullptr, 0},
+    // Joined text keeps its characters and, beside each one, its marks: filters and tests read
+    // the characters, a filter that keeps, drops or maps characters keeps each one's marks, and
+    // the escaping is done once, when the text is printed. Each row runs with auto-escaping on
+    // and off.
+    {"joinedEscapedTextKeepsItsCharacters",
+     R"T({% with m=n|escape|add:"x" %}{{ m|length }}|{{ m|slice:":4" }}|{{ m|cut:"m" }}|{{ m|cut:"&" }}|{{ m|upper }}|)T"
+     R"T({{ m|escapejs }}|[{{ m|center:10 }}]|[{{ m|ljust:8 }}]|[{{ m|rjust:8 }}]{% autoescape off %}|{{ m|length }}|)T"
+     R"T({{ m|slice:":4" }}|{{ m|cut:"m" }}|{{ m|upper }}|{{ m|escapejs }}|[{{ m|center:10 }}]{% endautoescape %}{% endwith %})T",
+     "6|a&amp;b&#39;|a&amp;b&#39;cx|ab&#39;cx|A&amp;B&#39;CX|a\\u0026b\\u0027cx|[  a&amp;b&#39;cx  ]|[a&amp;b&#39;cx  ]|"
+     "[  a&amp;b&#39;cx]|6|a&amp;b&#39;|a&amp;b&#39;cx|A&amp;B&#39;CX|a\\u0026b\\u0027cx|[  a&amp;b&#39;cx  ]",
+     nullptr, 0},
+    {"joinedEscapedTextInIfTests",
+     R"T({% if n|escape|safe|add:"" == "a&b'c" %}eq{% endif %}{% if "b'c" in n|escape|add:"x" %} in{% endif %})T"
+     R"T({% if n|escape|add:"x"|length == 6 %} six{% endif %}{% autoescape off %}|)T"
+     R"T({% if n|escape|safe|add:"" == "a&b'c" %}eq{% endif %}{% if "b'c" in n|escape|add:"x" %} in{% endif %})T"
+     R"T({% endautoescape %})T",
+     "eq in six|eq in", nullptr, 0},
+    {"chainedJoinsEscapeEachPartOnce",
+     R"T({% with x=n|safe y=n|escape w=n %}{{ x|add:y|add:w }}|{{ w|add:y|add:x }}{% autoescape off %}|)T"
+     R"T({{ x|add:y|add:w }}|{{ w|add:y|add:x }}{% endautoescape %}{% endwith %})T",
+     "a&b'ca&amp;b&#39;ca&amp;b&#39;c|a&amp;b&#39;ca&amp;b&#39;ca&b'c|a&b'ca&amp;b&#39;ca&b'c|a&b'ca&amp;b&#39;ca&b'c",
+     nullptr, 0},
+    {"joinedTextThroughUpperKeepsItsMarkup",
+     R"T({% with x="<i>" y=n|escape %}{{ x|add:y|upper }}|{{ x|add:y|lower|capfirst }}|{{ x|add:y|title }}{% autoescape off %}|)T"
+     R"T({{ x|add:y|upper }}|{{ x|add:y|lower|capfirst }}{% endautoescape %}{% endwith %})T",
+     "<I>A&amp;B&#39;C|<i>a&amp;b&#39;c|<i>a&amp;b&#39;c|<I>A&amp;B&#39;C|<i>a&amp;b&#39;c", nullptr, 0},
+    {"formattedAndTranslatedTextKeepsItsCharacters",
+     R"T({% load grantlee_i18ntags %}{% with m=n|escape %}{% i18n_var "<%1>" m as v %}{{ v|length }}|{{ v|upper }}|)T"
+     R"T({{ m|stringformat:"<%1>"|length }}|{{ m|stringformat:"<%1>"|slice:"1:3" }}|{{ m|stringformat:"%1%1"|cut:"b" }}{% autoescape off %}|)T"
+     R"T({{ v|upper }}|{{ m|stringformat:"<%1>"|upper }}{% endautoescape %}{% endwith %})T",
+     "7|&lt;A&amp;B&#39;C&gt;|7|a&amp;|a&amp;&#39;ca&amp;&#39;c|<A&amp;B&#39;C>|<A&amp;B&#39;C>", nullptr, 0},
+    // The value stands where Qt puts it: every placeholder of the lowest number, "%L1" too.
+    {"formattedTextKeepsTheFormatsMarkupWherePlaceholdersAreOdd",
+     R"T({% with m=n|escape %}{{ m|stringformat:"<%%1|%L1|%2|%1%>" }}{% autoescape off %}|)T"
+     R"T({{ m|stringformat:"<%3|%2%L>" }}|{{ m|stringformat:"<%%1|%L1|%2|%1%>"|length }}{% endautoescape %}{% endwith %})T",
+     "<%a&amp;b&#39;c|a&amp;b&#39;c|%2|a&amp;b&#39;c%>|<%3|a&amp;b&#39;c%L>|24", nullptr, 0},
+    {"joinedTextThroughListsAndMarkupFilters",
+     R"T({% with m=n|escape|add:"<br>" %}{{ m|first }}{{ m|last }}|{{ m|make_list|join:"" }}|{{ m|truncatechars:3 }}|)T"
+     R"T({{ m.upper }}|{{ m.3 }}|{{ m|linebreaksbr }}|{% for c in m %}{{ c }}{% endfor %}|{{ items|join:m }}{% autoescape off %}|)T"
+     R"T({{ m|first }}{{ m|last }}|{{ m|make_list|join:"" }}|{{ m|truncatechars:3 }}|{{ m.upper }}{% endautoescape %}{% endwith %})T",
+     "a>|a&amp;b&#39;c<br>|a&amp;b...|A&amp;B&#39;C<BR>|&#39;|a&amp;b&#39;c<br>|a&amp;b&#39;c<br>|"
+     "aa&amp;b&#39;c<br>ba&amp;b&#39;c<br>c|"
+     "a>|a&amp;b&#39;c<br>|a&amp;b...|A&amp;B&#39;C<BR>", nullptr, 0},
+    // join, too, leaves the escaping to the print: what follows it reads the items' characters.
+    {"joinedItemsKeepTheirCharacters",
+     R"T({{ tags|join:","|length }}|{{ tags|join:","|upper }}|{{ tags|join:n|slice:":4" }}|{{ n|escape|make_list|join:"<"|length }}|)T"
+     R"T({% with j=tags|join:"," %}{% autoescape off %}{{ j }}|{{ tags|join:","|upper }}|{{ tags|join:n }}{% endautoescape %}{% endwith %})T",
+     "5|&lt;A&gt;,B|&lt;a&gt;a|9|<a>,b|<A>,B|<a>a&amp;b&#39;cb", nullptr, 0},
+    // escape marks the plain characters only, safe marks them all; neither touches what escape
+    // marked.
+    {"escapeAndSafeOfJoinedText",
+     R"T({% with m=n|escape|add:"<i>"|add:n %}{{ m }}|{{ m|escape }}|{{ m|safe }}{% autoescape off %}|{{ m }}|)T"
+     R"T({{ m|escape }}|{{ m|safe }}{% endautoescape %}{% endwith %})T",
+     "a&amp;b&#39;c<i>a&amp;b&#39;c|a&amp;b&#39;c<i>a&amp;b&#39;c|a&amp;b&#39;c<i>a&b'c|"
+     "a&amp;b&#39;c<i>a&b'c|a&amp;b&#39;c<i>a&amp;b&#39;c|a&amp;b&#39;c<i>a&b'c", nullptr, 0},
+    // A filter that cannot tell which part a character came from marks the whole: escaped once,
+    // never less.
+    {"filtersThatReshapeJoinedTextMarkTheWhole",
+     R"T({% with m=n|escape|add:"<i>" %}{{ m|striptags }}|{{ m|wordwrap:3 }}|{{ m|addslashes }}{% autoescape off %}|)T"
+     R"T({{ m|striptags }}|{{ m|addslashes }}{% endautoescape %}{% endwith %})T",
+     "a&amp;b&#39;c|a&amp;b&#39;c&lt;i&gt;|a&amp;b\\&#39;c&lt;i&gt;|a&amp;b&#39;c|a&amp;b\\&#39;c&lt;i&gt;", nullptr, 0},
+    // regroup applies the filters of its attribute to each item's value, as a variable would.
+    {"regroupByAFilteredAttribute",
+     R"T({% regroup allSprites by trimmedName|escape as g %}{% for x in g %}{{ x.grouper }}:{{ x.list|length }}{% endfor %}|)T"
+     R"T({% regroup allSprites by trimmedName|safe as g %}{% for x in g %}{{ x.grouper }}:{{ x.list|length }}{% endfor %}|)T"
+     R"T({% regroup allSprites by trimmedName|upper as g %}{% for x in g %}{{ x.grouper }}{% endfor %}|)T"
+     R"T({% regroup tags by upper|add:"!" as g %}{% for x in g %}{{ x.grouper }}{% endfor %}{% autoescape off %}|)T"
+     R"T({% regroup allSprites by trimmedName|escape as g %}{% for x in g %}{{ x.grouper }}:{{ x.list|length }}{% endfor %}|)T"
+     R"T({% regroup allSprites by trimmedName as g %}{% for x in g %}{{ x.grouper }}:{{ x.list|length }}{% endfor %})T"
+     R"T({% endautoescape %})T",
+     "a&amp;b&#39;c:1|a&b'c:1|A&amp;B&#39;C|&lt;A&gt;!B!|a&amp;b&#39;c:1|a&b'c:1", nullptr, 0},
+    {"regroupByAnUnknownFilterFails", "\n{% regroup allSprites by trimmedName|nosuch as g %}", nullptr,
+     "Unknown filter: nosuch", 2},
     // Sound: a negative number is true, as every number but zero.
     {"negativeNumberIsTrueSound", "{% if -1 %}t{% endif %}{% if -0.5 %}u{% endif %}{{ -1|yesno:\"y,n\" }}", "tuy", nullptr, 0},
 };

@@ -17,7 +17,9 @@ namespace {
 
 using namespace tmpl;
 
-const QString Alphabet = QStringLiteral("<>/&#;%L\n \v\u00a0-ab1_\u00e9r");
+// Both ends of the blank range (tab, carriage return) and the form feed inside it are there:
+// the scans' blanks and \s must agree on each.
+const QString Alphabet = QStringLiteral("<>/&#;%L\n\t\r\f \v\u00a0-ab1_\u00e9r");
 
 // Every text of up to four characters of the alphabet, then seeded random ones of up to 14.
 void forEachText(const std::function<void(const QString &)> &check)
@@ -26,6 +28,17 @@ void forEachText(const std::function<void(const QString &)> &check)
 }
 
 using testtext::shown;
+
+// A blank the alphabet lacks is a blank no comparison below ever sees.
+TEST(TemplateTextScan, alphabetHoldsEveryBlankOfTheScansAndTheExpressions)
+{
+    static const QRegularExpression blank(QStringLiteral("^\\s$"));
+    for (char16_t u = 0; u < 0xd800; ++u) {
+        const QChar c(u);
+        if (isBlank(c) || blank.match(QString(c)).hasMatch())
+            EXPECT_TRUE(Alphabet.contains(c)) << "U+" << std::hex << int(u);
+    }
+}
 
 TEST(TemplateTextScan, blankSeparatedWordsSplitsAsWhitespaceRunsDid)
 {
