@@ -351,32 +351,39 @@ TEST_F(ConsoleRun, standardOutputCarriesAnOutputAndNothingElse)
 }
 
 // Standard output a file the shell opened for appending: the data goes into it after what it
-// held, and the file is not replaced. The sheet named beside /dev/fd/1 lands in the working
-// folder, not in /dev/fd. Nothing is made in /dev.
+// held, on every run (what the file holds is no published data file to compare with), and the
+// file is not replaced. The sheet named beside /dev/fd/1 lands in the working folder, not in
+// /dev/fd. Nothing is made in /dev.
 TEST_F(ConsoleRun, standardOutputAFileIsWrittenIntoAndTheSheetStaysOutOfTheDevices)
 {
     const FolderWatch dev(QStringLiteral("/dev"));
     testutils::writeFile(path("shell.txt"), "earlier output\n");
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("HOME", mDir.path());
-    env.insert("XDG_CONFIG_HOME", path("config"));
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(mDir.path());
-    p.setStandardOutputFile(path("shell.txt"), QIODevice::Append);
-    p.start(testutils::binPath("Mosaicry"), {"sprites", "--format", "json", "--data", "/dev/fd/1", "--sheet", "fd.png"});
-    ASSERT_TRUE(p.waitForStarted());
-    ASSERT_TRUE(p.waitForFinished(60000));
-    const QByteArray err = p.readAllStandardError();
-    ASSERT_EQ(p.exitCode(), 0) << err.toStdString();
-    const QByteArray shell = testutils::readFile(path("shell.txt"));
-    ASSERT_TRUE(shell.startsWith("earlier output\n")) << shell.toStdString();
-    const QJsonObject data = QJsonDocument::fromJson(shell.mid(15)).object();
-    EXPECT_TRUE(data.value("frames").toObject().contains("hero_2.png")) << shell.toStdString();
-    EXPECT_EQ(data.value("meta").toObject().value("image").toString(), QStringLiteral("fd.png"));
-    EXPECT_FALSE(QImage(path("fd.png")).isNull());
-    EXPECT_TRUE(err.contains("Writing sprite sheet to fd.png\n")) << err.toStdString();
+    QByteArray expected = "earlier output\n";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("HOME", mDir.path());
+        env.insert("XDG_CONFIG_HOME", path("config"));
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(mDir.path());
+        p.setStandardOutputFile(path("shell.txt"), QIODevice::Append);
+        p.start(testutils::binPath("Mosaicry"),
+                {"sprites", "--format", "json", "--data", "/dev/fd/1", "--sheet", "fd.png"});
+        ASSERT_TRUE(p.waitForStarted());
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QByteArray err = p.readAllStandardError();
+        ASSERT_EQ(p.exitCode(), 0) << err.toStdString();
+        const QByteArray shell = testutils::readFile(path("shell.txt"));
+        ASSERT_TRUE(shell.startsWith(expected)) << shell.toStdString();
+        const QJsonObject data = QJsonDocument::fromJson(shell.mid(expected.size())).object();
+        EXPECT_TRUE(data.value("frames").toObject().contains("hero_2.png")) << shell.toStdString();
+        EXPECT_EQ(data.value("meta").toObject().value("image").toString(), QStringLiteral("fd.png"));
+        expected = shell;
+        EXPECT_FALSE(QImage(path("fd.png")).isNull());
+        EXPECT_TRUE(err.contains("Writing sprite sheet to fd.png\n")) << err.toStdString();
+    }
     const QStringList created = dev.created();
     EXPECT_TRUE(created.filter("fd.png").isEmpty() && created.filter("mosaicry", Qt::CaseInsensitive).isEmpty())
         << created.join(' ').toStdString();
