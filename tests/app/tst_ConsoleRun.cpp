@@ -342,6 +342,16 @@ TEST_F(ConsoleRun, standardOutputCarriesAnOutputAndNothingElse)
             }
         }
     }
+    // A project file that names standard output: its "Processing" line goes to standard error too.
+    ASSERT_EQ(run({"sprites", "--format", "json", "--data", "/dev/stdout", "--sheet", "out/p.png", "--save", "p.mws"})
+                  .exitCode,
+              0);
+    const auto project = run({"p.mws"});
+    ASSERT_EQ(project.exitCode, 0) << project.err.toStdString();
+    EXPECT_TRUE(QJsonDocument::fromJson(project.out).object().value("frames").toObject().contains("hero_1.png"))
+        << project.out.toStdString();
+    EXPECT_TRUE(project.err.startsWith("Processing p.mws...\n")) << project.err.toStdString();
+
     const auto sheet = run({"sprites", "--format", "json", "--data", "out/d.json", "--sheet", "/dev/stdout"});
     ASSERT_EQ(sheet.exitCode, 0) << sheet.err.toStdString();
     const QImage image = QImage::fromData(sheet.out, "PNG");
