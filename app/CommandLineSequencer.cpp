@@ -6,8 +6,10 @@
 #include "exporters/DataExporterInfo.h"
 #include "exporters/DataExporterRegistry.h"
 #include "exporters/FileTypeInfo.h"
+#include "packer/JobSettings.h"
 #include "packer/PackerCore.h"
 #include "packer/PackerJob.h"
+#include "qrv_tools/core/DurableFile.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/FaultInjection.h"
 #include "qrv_tools/core/GSettingsBase.h"
@@ -109,10 +111,19 @@ void CommandLineSequencer::processNextMws()
         const QString file = mProjectFiles.takeFirst();
         CommandLineParser parser(mArguments, mConsole, &mController);
         parser.setHelpPrinter([this] { printHelp(mConsole->stream()); });
-        mConsole->stream() << "Processing " << file << "..." << Qt::endl;
+        const auto announce = [&] { mConsole->stream() << "Processing " << file << "..." << Qt::endl; };
 
+        // Loaded before the line is written, which must not land in a data file that is standard
+        // output; the line still comes before anything about the project.
         QString warnings;
-        SettingsReaderWriter::staticLoad(mSettings, file, warnings);
+        try {
+            SettingsReaderWriter::staticLoad(mSettings, file, warnings);
+        } catch (...) {
+            announce();
+            throw;
+        }
+        keepStandardOutputForData(*mSettings);
+        announce();
         if (!warnings.isEmpty())
             mConsole->warning(warnings);
 
@@ -149,8 +160,20 @@ void CommandLineSequencer::validateOutputs()
     }
 }
 
+void CommandLineSequencer::keepStandardOutputForData(const Settings &settings)
+{
+    bool named = false;
+    for (const QString &argument : std::as_const(mArguments))
+        named = named || DurableFile::isStandardOutput(argument);
+    for (const QString &output : JobSettings::outputFileNameTemplates(settings))
+        named = named || DurableFile::isStandardOutput(output);
+    if (named)
+        mConsole->keepStandardOutputForData();
+}
+
 void CommandLineSequencer::runPackerJob(const QSharedPointer<Settings> &settings)
 {
+    keepStandardOutputForData(*settings);
     const int mode = mRunMode == CommandLineParser::ForcedPack ? PackerJob::ForcePublish : PackerJob::SmartPublish;
     mJob = new PackerJob(&mAbortJob, 0, mode, settings, true);
     connect(mJob, &PackerJob::activity, this, &CommandLineSequencer::onActivity);

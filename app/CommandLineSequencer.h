@@ -57,6 +57,9 @@ private:
     void startRunMode(const CommandLineParser &parser);
     void runPackerJob(const QSharedPointer<Settings> &settings);
     void validateOutputs();
+    // Sends the console's lines to standard error when an argument or an output of settings is
+    // standard output.
+    void keepStandardOutputForData(const Settings &settings);
     // The job waits for its model update to continue: ends it with failure instead.
     void failWaitingJob(const QString &failure);
 

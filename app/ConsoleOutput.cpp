@@ -168,6 +168,15 @@ void ConsoleOutput::setVerbosity(int level)
         gQtMessagesShown = level > 2;
 }
 
+void ConsoleOutput::keepStandardOutputForData()
+{
+    if (mErrDevice.isOpen())
+        return;
+    mOut.flush();
+    if (mErrDevice.open(mErr, QIODevice::WriteOnly | QIODevice::Unbuffered))
+        mOut.setDevice(&mErrDevice);
+}
+
 void ConsoleOutput::filterForeignMessages()
 {
     if (mFiltersForeignMessages)

@@ -2,6 +2,7 @@
 // The console run's one channel to the user: progress and information on standard output,
 // filtered by verbosity; warnings and errors on standard error, every line prefixed.
 
+#include <QFile>
 #include <QString>
 #include <QTextStream>
 
@@ -19,6 +20,9 @@ public:
     // Written only when level < verbosity: 0 information, 1 notices, 2 job steps, 100 timing.
     virtual void message(int level, const QString &text) = 0;
     virtual void setVerbosity(int level) = 0;
+    // Standard output carries an output file of the run: from now on what would go there goes
+    // to standard error, so the file's bytes stay the only ones.
+    virtual void keepStandardOutputForData() {}
 };
 
 class ConsoleOutput : public IConsoleOutput
@@ -35,6 +39,7 @@ public:
     void warning(const QString &text) override;
     void message(int level, const QString &text) override;
     void setVerbosity(int level) override;
+    void keepStandardOutputForData() override;
     int verbosity() const { return mVerbosity; }
 
     // From now on what Qt and libpng report on their own (an image plug-in's complaints, once
@@ -46,6 +51,8 @@ public:
 private:
     void writePrefixed(const char *kind, const QString &text) noexcept;
 
+    // Before mOut, which may write into it until it goes.
+    QFile mErrDevice;
     QTextStream mOut;
     FILE *mErr;
     qint32 mVerbosity = 2;

@@ -8,6 +8,7 @@
 #include "exporters/ExporterPropertyInfo.h"
 #include "packer/Algorithm.h"
 #include "packer/AlgorithmRegistry.h"
+#include "qrv_tools/core/DurableFile.h"
 #include "qrv_tools/core/GSettings.h"
 #include "qrv_tools/core/GlobalSettings.h"
 #include "qrv_tools/lib_imageio/ImageLoader.h"
@@ -483,7 +484,8 @@ int runInformationMode(IConsoleOutput &console, int runMode, const QSharedPointe
         return 0;
     case CommandLineParser::SaveProject: {
         const QString path = parser.savePath();
-        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!DurableFile::isDeviceFolder(QFileInfo(path).absolutePath()))
+            QDir().mkpath(QFileInfo(path).absolutePath());
         out << "Writing mws file to " << path << "\n";
         out.flush();
         anchorFileNames(*settings, QDir::current());

@@ -8,6 +8,7 @@
 #include "exporters/FileTypeInfo.h"
 #include "exporters/LiteralEscaping.h"
 #include "packer/AbortJob.h"
+#include "qrv_tools/core/DurableFile.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/FaultInjection.h"
 #include "qrv_tools/core/ILogListener.h"
@@ -90,7 +91,13 @@ const QString kV = QStringLiteral("{v}");
 
 bool hasSheetPlaceholder(const QString &name) { return name.contains(kN) || name.contains(kN1); }
 
-void makeFolderOf(const QString &fileName) { QDir().mkpath(QFileInfo(fileName).absolutePath()); }
+// Never among the devices: the write that follows names the folder it cannot use.
+void makeFolderOf(const QString &fileName)
+{
+    const QString folder = QFileInfo(fileName).absolutePath();
+    if (!DurableFile::isDeviceFolder(folder))
+        QDir().mkpath(folder);
+}
 
 // Grown by appending: Qt 6.4 does not check the allocation of a list made from a brace list.
 QList<int> variantsOf(const FileTypeInfo *fileType, int variantCount)

@@ -18,6 +18,7 @@
 #include "qrv_tools/core/WorkerPool.h"
 #include "settings/AutoSDSettings.h"
 #include "settings/AutoSDSettingsList.h"
+#include "settings/OutputFileNames.h"
 #include "settings/SettingsBase.h"
 #include "settings/SpriteSettings.h"
 #include "sprites/AttachNormalMapsVisitor.h"
@@ -589,12 +590,12 @@ void PackerJob::writeOutput()
 
 QString PackerJob::publishJournalPath(const SettingsBase &settings)
 {
-    // A device or pipe is written into, never renamed, and its folder (/dev) may not be ours to
-    // write: the journal goes beside the first output that is a file, or nowhere. Taken from the
-    // settings alone, so the next run finds it before it knows what it will write.
+    // A device or pipe is written into, never renamed, and a device folder (/dev) is no place to
+    // make a file: the journal goes beside the first output that is a file elsewhere, or nowhere.
+    // Taken from the settings alone, so the next run finds it before it knows what it will write.
     QString name;
     for (const QString &candidate : JobSettings::outputFileNameTemplates(settings)) {
-        if (!candidate.isEmpty() && !isDeviceOrPipe(candidate)) {
+        if (!candidate.isEmpty() && !isInDeviceFolder(candidate) && !isDeviceOrPipe(candidate)) {
             name = candidate;
             break;
         }
@@ -609,9 +610,15 @@ QString PackerJob::publishJournalPath(const SettingsBase &settings)
     const qsizetype cut = placeholder >= 0 && placeholder < nameStart
                               ? absolute.lastIndexOf(QLatin1Char('/'), placeholder)
                               : nameStart - 1;
-    QString rest = absolute.mid(cut + 1);
-    rest.replace(QLatin1Char('/'), QLatin1Char('_'));
-    return absolute.left(cut + 1) + rest + PublishTransaction::journalSuffix();
+    // One journal for all sheets and variants, so its name holds no placeholder: "a{n}.png" and
+    // "a-{v}.png" journal as "a.png".
+    QStringList parts;
+    for (const QString &part : absolute.mid(cut + 1).split(QLatin1Char('/'))) {
+        const QString bare = withoutPlaceholders(part);
+        if (!bare.isEmpty())
+            parts.append(bare);
+    }
+    return absolute.left(cut + 1) + parts.join(QLatin1Char('_')) + PublishTransaction::journalSuffix();
 }
 
 void PackerJob::recoverInterruptedPublish()

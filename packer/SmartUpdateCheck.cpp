@@ -2,12 +2,24 @@
 
 #include "packer/SmartUpdateHashNew.h"
 #include "packer/SmartUpdateHashPublished.h"
+#include "qrv_tools/core/DurableFile.h"
 #include "qrv_tools/core/MakeShared.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+
+namespace {
+
+// Not a plain file of the last publish: a folder, a device, a pipe or a descriptor.
+bool isWrittenInto(const QString &path)
+{
+    const QFileInfo info(path);
+    return (info.exists() && !info.isFile()) || DurableFile::isSpecialNode(DurableFile::resolveLinks(path));
+}
+
+} // namespace
 
 SmartUpdateCheck::SmartUpdateCheck()
     : mMarkerFinder(QStringLiteral("\\$Mosaicry:SmartUpdate:[^\\$]*\\$"))
@@ -26,8 +38,7 @@ void SmartUpdateCheck::loadPublishedHash(const QStringList &dataFiles, const QSt
     // A sheet that is a pipe or a device keeps nothing of the last publish either, and its time
     // tells nothing: such a set counts as changed, as a data file of that kind does.
     const bool special = std::any_of(outputFiles.begin(), outputFiles.end(), [](const QString &path) {
-        const QFileInfo info(path);
-        return info.exists() && !info.isFile();
+        return isWrittenInto(path);
     });
     mPublishedHash = makeShared<SmartUpdateHashPublished>(special ? QStringLiteral("") : findMarker(dataFiles),
                                                           outputFiles);
@@ -37,9 +48,9 @@ QString SmartUpdateCheck::findMarker(const QStringList &files) const
 {
     // A pipe or a device keeps no marker to read back, and opening a pipe to read waits for a
     // writer that may never come: a published set with such a file always counts as changed.
+    // Nor does a descriptor (/dev/stdout): a file the shell opened holds what it was given.
     for (const QString &path : files) {
-        const QFileInfo info(path);
-        if (info.exists() && !info.isFile())
+        if (isWrittenInto(path))
             return QStringLiteral("");
     }
     for (const QString &path : files) {

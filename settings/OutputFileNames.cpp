@@ -66,6 +66,19 @@ QString insertIntoFileName(const QString &fileName, const QString &text)
     return result;
 }
 
+QString withoutPlaceholders(const QString &text)
+{
+    QString result;
+    qsizetype from = 0;
+    for (qsizetype at = placeholderStart(text, 0); at >= 0; at = placeholderStart(text, from)) {
+        result += QStringView(text).sliced(from, at - from);
+        const qsizetype open = text.at(at) == u'{' ? at : at + 1;
+        from = text.indexOf(QLatin1Char('}'), open) + 1;
+    }
+    result += QStringView(text).sliced(from);
+    return result;
+}
+
 QString replaceFileExtension(const QString &fileName, const QString &extension)
 {
     return fileName.left(fileExtensionStart(fileName)) + QLatin1Char('.') + extension;
@@ -75,13 +88,9 @@ bool isInDeviceFolder(const QString &fileName)
 {
     if (fileName.isEmpty())
         return false;
-    const QString resolved = DurableFile::resolveLinks(fileName);
-    if (DurableFile::isSpecialNode(resolved))
-        return true;
-    // A name in /dev that is not there yet would be made as a regular file among the devices.
-    const QString folder = QFileInfo(resolved).absolutePath();
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    return QDir::cleanPath(canonical.isEmpty() ? folder : canonical) == QLatin1String("/dev");
+    // The folder as named, not where a link of the name leads: /dev/stdout may lead to a file of
+    // the shell's, and its folder is still /dev.
+    return DurableFile::isDeviceFolder(QFileInfo(fileName).absolutePath());
 }
 
 QString sheetNameBesideDataFile(const QString &sheetName, const QString &dataFileName)

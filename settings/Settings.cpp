@@ -355,10 +355,16 @@ QString Settings::defaultNormalMapFileName() const
         name = defaultTextureFileName();
     if (name.isEmpty())
         return name;
-    name = outsideDeviceFolder(name);
+    const QString outside = outsideDeviceFolder(name);
+    // A device's name has no extension ("/dev/null"); a file made in its place needs one.
+    const bool fromDevice = outside != name;
+    name = outside;
     // In front of the whole extension of the file-name part: "sheet_n.pvr.ccz", and a dot
     // in a folder name is no extension.
-    name.insert(fileExtensionStart(name), QLatin1String("_n"));
+    const qsizetype extension = fileExtensionStart(name);
+    name.insert(extension, QLatin1String("_n"));
+    if (fromDevice && extension == name.size() - 2)
+        name += QLatin1Char('.') + textureFormatExtensions(textureFormat());
     return name;
 }
 

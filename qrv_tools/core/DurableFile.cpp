@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStringList>
 
 #include <algorithm>
 #include <cerrno>
@@ -16,6 +17,7 @@
 #include <csignal>
 #include <thread>
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,6 +51,12 @@ int writeAll(int fd, const QByteArray &data)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
+            // A descriptor shared with others may be non-blocking; wait until it takes more.
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                pollfd ready{fd, POLLOUT, 0};
+                if (::poll(&ready, 1, -1) >= 0 || errno == EINTR)
+                    continue;
+            }
             return errno;
         }
         if (n == 0)
@@ -129,12 +137,81 @@ private:
     bool mBlocked = false;
 };
 
+bool isAtOrBelow(QStringView path, QStringView folder)
+{
+    return path.startsWith(folder) && (path.size() == folder.size() || path.at(folder.size()) == u'/');
+}
+
+bool isDeviceFolderName(QStringView cleanAbsolute)
+{
+    if (isAtOrBelow(cleanAbsolute, u"/proc"))
+        return true;
+    // /dev/shm holds ordinary files of programs sharing memory.
+    return isAtOrBelow(cleanAbsolute, u"/dev") && !isAtOrBelow(cleanAbsolute, u"/dev/shm");
+}
+
+// The folder with its links resolved as far as it exists: the nearest existing folder on the way
+// made canonical, the rest appended. Empty when nothing on the way exists.
+QString canonicalFolder(const QString &absoluteFolder)
+{
+    QString existing = absoluteFolder;
+    QString rest;
+    for (;;) {
+        const QString canonical = QFileInfo(existing).canonicalFilePath();
+        if (!canonical.isEmpty())
+            return rest.isEmpty() ? canonical : QDir::cleanPath(canonical + QLatin1Char('/') + rest);
+        const QString parent = QFileInfo(existing).absolutePath();
+        if (parent == existing)
+            return QString();
+        const QString name = QFileInfo(existing).fileName();
+        rest = rest.isEmpty() ? name : name + QLatin1Char('/') + rest;
+        existing = parent;
+    }
+}
+
+bool isNumber(QStringView text)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return false;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+// "/proc/PID/fd" or "/proc/PID/task/TID/fd", canonical (so "self" is a number here); PID in pid.
+bool isDescriptorFolder(const QString &canonical, qint64 *pid = nullptr)
+{
+    const QStringList parts = canonical.split(QLatin1Char('/'));
+    const bool plain = parts.size() == 4 && parts.at(3) == u"fd";
+    const bool task = parts.size() == 6 && parts.at(3) == u"task" && isNumber(parts.at(4)) && parts.at(5) == u"fd";
+    if (!(plain || task) || !parts.at(0).isEmpty() || parts.at(1) != u"proc" || !isNumber(parts.at(2)))
+        return false;
+    if (pid)
+        *pid = parts.at(2).toLongLong();
+    return true;
+}
+
+// path in the form /proc/PID/fd/N when it lies in a process's descriptor folder, else empty.
+// Such a link names an open file, pipe or socket; its text ("pipe:[1234]") is no path.
+QString descriptorLinkName(const QString &absolutePath)
+{
+    const QFileInfo info(absolutePath);
+    const QString folder = canonicalFolder(info.absolutePath());
+    if (folder.isEmpty() || !isDescriptorFolder(folder))
+        return QString();
+    return folder + QLatin1Char('/') + info.fileName();
+}
+
 } // namespace DurableFileDetail
 
 QString DurableFile::resolveLinks(const QString &path)
 {
     QString current = QFileInfo(path).absoluteFilePath();
     for (int depth = 0; depth < DurableFileDetail::kMaxLinkDepth; ++depth) {
+        if (const QString descriptor = DurableFileDetail::descriptorLinkName(current); !descriptor.isEmpty())
+            return descriptor;
         const QByteArray native = QFile::encodeName(current);
         struct stat st;
         if (::lstat(native.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
@@ -154,10 +231,44 @@ QString DurableFile::resolveLinks(const QString &path)
 
 bool DurableFile::isSpecialNode(const QString &resolvedPath)
 {
+    if (!DurableFileDetail::descriptorLinkName(QFileInfo(resolvedPath).absoluteFilePath()).isEmpty())
+        return true;
     struct stat st;
     if (::stat(QFile::encodeName(resolvedPath).constData(), &st) != 0)
         return false;
     return !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
+
+bool DurableFile::isDeviceFolder(const QString &folder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QString absolute = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    if (DurableFileDetail::isDeviceFolderName(absolute))
+        return true;
+    const QString canonical = DurableFileDetail::canonicalFolder(absolute);
+    return !canonical.isEmpty() && DurableFileDetail::isDeviceFolderName(canonical);
+}
+
+int DurableFile::ownDescriptor(const QString &resolvedPath)
+{
+    const QFileInfo info(resolvedPath);
+    qint64 pid = 0;
+    if (!DurableFileDetail::isNumber(info.fileName()) || !DurableFileDetail::isDescriptorFolder(info.path(), &pid)
+        || pid != qint64(::getpid()))
+        return -1;
+    return info.fileName().toInt();
+}
+
+bool DurableFile::isStandardOutput(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const int fd = ownDescriptor(resolveLinks(path));
+    struct stat named;
+    struct stat out;
+    return fd >= 0 && ::fstat(fd, &named) == 0 && ::fstat(STDOUT_FILENO, &out) == 0 && named.st_dev == out.st_dev
+           && named.st_ino == out.st_ino;
 }
 
 QString DurableFile::stagingInfix()
@@ -202,20 +313,37 @@ void DurableFile::writeDirect(const QString &resolvedPath, const QByteArray &dat
                               ILogListener *log)
 {
     using namespace DurableFileDetail;
-    // No O_CREAT: the node must be the one that was there; a vanished device is not recreated
-    // as a plain file.
-    const int fd = openSpecialForWriting(QFile::encodeName(resolvedPath), displayPath, log);
-    if (fd < 0) {
-        const int code = errno;
-        if (code == ENXIO && isPipe(QFile::encodeName(resolvedPath)))
-            //: Reason a file cannot be written: it is a named pipe that no program opened to read
-            fail(displayPath, QCoreApplication::translate("FileTools", "No program opened the pipe for reading"));
-        fail(displayPath, systemReason(code));
+    int fd;
+    if (const int own = ownDescriptor(resolvedPath); own >= 0) {
+        // Our own standard output or another descriptor we were given: written at its position,
+        // as the shell opened it (appending, a pipe, a terminal); reopening the name would start
+        // a file over at its first byte. The copy shares the description and leaves ours open.
+        fd = ::fcntl(own, F_DUPFD_CLOEXEC, 0);
+        if (fd < 0)
+            fail(displayPath, systemReason(errno));
+    } else {
+        // No O_CREAT: the node must be the one that was there; a vanished device is not
+        // recreated as a plain file.
+        fd = openSpecialForWriting(QFile::encodeName(resolvedPath), displayPath, log);
+        if (fd < 0) {
+            const int code = errno;
+            if (code == ENXIO && isPipe(QFile::encodeName(resolvedPath)))
+                //: Reason a file cannot be written: it is a named pipe that no program opened to read
+                fail(displayPath, QCoreApplication::translate("FileTools", "No program opened the pipe for reading"));
+            fail(displayPath, systemReason(code));
+        }
+        // Opened without waiting; the writes themselves wait for the reader as usual.
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags >= 0)
+            ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+        // A file reached through another process's descriptor gets the whole new content.
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0) {
+            const int code = errno;
+            ::close(fd);
+            fail(displayPath, systemReason(code));
+        }
     }
-    // Opened without waiting; the writes themselves wait for the reader as usual.
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0)
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     int code;
     {
         SigpipeHeld held;
@@ -251,6 +379,10 @@ QString DurableFile::stage(const QString &resolvedFinal, const QByteArray &data,
 void DurableFile::writeNew(const QString &temporaryPath, const QByteArray &data, const QString &resolvedFinal,
                            const QString &displayPath, bool flushNow)
 {
+    // Only devices live among the devices: no output is made there, by any name.
+    const QString folder = QFileInfo(temporaryPath).absolutePath();
+    if (isDeviceFolder(folder))
+        fail(displayPath, QCoreApplication::translate("FileTools", "%1 cannot be written").arg(folder));
     const QByteArray native = QFile::encodeName(temporaryPath);
     const int fd = DurableFileDetail::openRetrying(native, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0)

@@ -4,7 +4,9 @@
 // content is complete there, even across a crash or a power cut. A symbolic link is followed and
 // the file it names is replaced; the link stays. A device or named pipe cannot be replaced (a
 // rename would put a plain file in its place): it is written into directly, and a pipe that no
-// program opens to read within ten seconds fails the write.
+// program opens to read within ten seconds fails the write. A name that leads through an open
+// descriptor (/dev/stdout, /dev/fd/N, /proc/self/fd/N) is written into that descriptor, whatever
+// it is open on: a pipe, a terminal or a file. Nothing new is ever made in a device folder.
 //
 // Failures throw Error "Failed to write %1: %2" (context "FileTools") with the path as the
 // caller gave it and the system's reason.
@@ -18,17 +20,28 @@ class DurableFile
 {
 public:
     // The name the data lands under: symbolic links followed to the end of the chain (a link to
-    // a missing file gives the missing name), as an absolute path.
+    // a missing file gives the missing name), as an absolute path. The chain stops at a link in a
+    // process's descriptor folder (/proc/PID/fd/N, given as such); what it names is no path.
     static QString resolveLinks(const QString &path);
-    // The resolved path exists and is neither a regular file nor a folder.
+    // The resolved path is written into rather than replaced: it exists and is neither a regular
+    // file nor a folder, or it stands for an open descriptor. Reads the disk.
     static bool isSpecialNode(const QString &resolvedPath);
+    // folder is /dev or lies below it (but for the files of /dev/shm), or in /proc, by its name or
+    // by where its links lead. Reads the disk.
+    static bool isDeviceFolder(const QString &folder);
+    // The descriptor of this process that a resolved path stands for; -1 for any other path.
+    static int ownDescriptor(const QString &resolvedPath);
+    // path leads to an open descriptor of this process on what standard output is open on
+    // (/dev/stdout, /dev/fd/1). Reads the disk.
+    static bool isStandardOutput(const QString &path);
     // Temporary files are named final name + this + six random characters.
     static QString stagingInfix();
     static bool isStagingNameOf(const QString &temporaryPath, const QString &resolvedFinal);
 
     // The whole atomic write: resolve links, then write a device directly or stage and replace.
     static void write(const QString &path, const QByteArray &data);
-    // Writes into an existing device or pipe; displayPath names it in errors. log, when given,
+    // Writes into an existing device or pipe, or at the position of an open descriptor of this
+    // process, which stays open; displayPath names it in errors. log, when given,
     // hears that the write waits for a program to read the pipe.
     static void writeDirect(const QString &resolvedPath, const QByteArray &data, const QString &displayPath,
                             ILogListener *log = nullptr);
@@ -37,8 +50,9 @@ public:
     static QString stage(const QString &resolvedFinal, const QByteArray &data, const QString &displayPath);
     // Picks the temporary name stage() would use, without creating anything.
     static QString stagingNameFor(const QString &resolvedFinal);
-    // Writes data into a new file temporaryPath (which must not exist), flushed to disk; with
-    // flushNow false the flush is only started, and flush() must finish it.
+    // Writes data into a new file temporaryPath (which must not exist, and not in a device
+    // folder), flushed to disk; with flushNow false the flush is only started, and flush() must
+    // finish it.
     static void writeNew(const QString &temporaryPath, const QByteArray &data, const QString &resolvedFinal,
                          const QString &displayPath, bool flushNow = true);
     // Waits until the file's content is on disk.

@@ -131,7 +131,10 @@ bool FileTools::removeDirectory(const QString &folder)
 void FileTools::ensureParentDirectory(const QString &path)
 {
     const QString folder = QFileInfo(path).absolutePath();
-    if (QFileInfo(folder).isDir() || (QDir().mkpath(folder) && QFileInfo(folder).isDir()))
+    if (QFileInfo(folder).isDir())
+        return;
+    // No folder is made among the devices, not even by root.
+    if (!DurableFile::isDeviceFolder(folder) && QDir().mkpath(folder) && QFileInfo(folder).isDir())
         return;
     // Name what stands in the way: a file where a folder should be, or a folder that takes
     // nothing new.

@@ -1,6 +1,7 @@
 #include "qrv_tools/lib_imageio/PNGLoaderPlugin.h"
 
 #include "qrv_tools/core/AbortCheck.h"
+#include "qrv_tools/core/DurableFile.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/FileTools.h"
 #include "qrv_tools/core/WorkerPool.h"
@@ -25,7 +26,7 @@ namespace {
 void writeFileCreatingFolders(const QString &fileName, const QByteArray &bytes)
 {
     const QDir parent = QFileInfo(fileName).absoluteDir();
-    if (!parent.exists() && !QDir().mkpath(parent.absolutePath()))
+    if (!parent.exists() && (DurableFile::isDeviceFolder(parent.absolutePath()) || !QDir().mkpath(parent.absolutePath())))
         throw Error(QCoreApplication::translate("FileTools", "Failed to write %1: %2")
                         .arg(fileName, QStringLiteral("Cannot create folder %1").arg(parent.absolutePath())));
     FileTools::writeFileAtomically(fileName, bytes);

@@ -10,7 +10,9 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -280,13 +282,13 @@ TEST_F(ConsoleRun, devNullAsAnOutputIsWrittenOnEveryPublishWithNothingBesideIt)
     EXPECT_TRUE(created.isEmpty()) << created.join(' ').toStdString();
 }
 
-// A relative sheet name lies beside the data file, unless that is a device or pipe: its folder
-// is no place to write, and the working folder takes the sheet. Nothing is made in /dev.
-TEST_F(ConsoleRun, aRelativeSheetBesideAPipeAsTheDataFileGoesToTheWorkingFolder)
+// A relative sheet name lies beside the data file, also when that is a named pipe: only a device
+// folder is no place to write. Nothing is made in /dev.
+TEST_F(ConsoleRun, aRelativeSheetBesideAPipeAsTheDataFileGoesBesideIt)
 {
     const FolderWatch dev(QStringLiteral("/dev"));
-    ASSERT_TRUE(QDir(mDir.path()).mkpath("out"));
-    const QString pipe = path("out/a.json");
+    ASSERT_TRUE(QDir(mDir.path()).mkpath("ff"));
+    const QString pipe = path("ff/a.json");
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     QByteArray received;
     std::thread reader([&] {
@@ -295,20 +297,138 @@ TEST_F(ConsoleRun, aRelativeSheetBesideAPipeAsTheDataFileGoesToTheWorkingFolder)
             received = fifo.readAll();
     });
     const auto r = testutils::runProgram(testutils::binPath("Mosaicry"),
-                                         {"sprites", "--format", "json", "--data", "out/a.json", "--sheet", "sheet.png"},
+                                         {"sprites", "--format", "json", "--data", "ff/a.json", "--sheet", "b.png"},
                                          {"HOME=" + mDir.path(), "XDG_CONFIG_HOME=" + path("config")}, mDir.path(),
                                          60000);
     if (const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK); writer >= 0)
         ::close(writer);
     reader.join();
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_FALSE(QImage(path("sheet.png")).isNull());
-    EXPECT_FALSE(QFileInfo::exists(path("out/sheet.png")));
-    EXPECT_TRUE(QJsonDocument::fromJson(received).object().value("frames").toObject().contains("hero_1.png"))
-        << received.toStdString();
+    EXPECT_FALSE(QImage(path("ff/b.png")).isNull());
+    EXPECT_FALSE(QFileInfo::exists(path("b.png")));
+    const QJsonObject data = QJsonDocument::fromJson(received).object();
+    EXPECT_TRUE(data.value("frames").toObject().contains("hero_1.png")) << received.toStdString();
+    EXPECT_EQ(data.value("meta").toObject().value("image").toString(), QStringLiteral("b.png"));
     const QStringList created = dev.created();
-    EXPECT_TRUE(created.filter("sheet").isEmpty() && created.filter("mosaicry", Qt::CaseInsensitive).isEmpty())
+    EXPECT_TRUE(created.filter("b.png").isEmpty() && created.filter("mosaicry", Qt::CaseInsensitive).isEmpty())
         << created.join(' ').toStdString();
+}
+
+// Standard output as an output, a pipe here as in "| jq .": the data file (or the sheet) is all
+// that goes there, on every run; the console's lines go to standard error.
+TEST_F(ConsoleRun, standardOutputCarriesAnOutputAndNothingElse)
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    for (const char *name : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(std::string(name) + " round " + std::to_string(round));
+            const auto r = run({"sprites", "--format", "json", "--data", name, "--sheet", "out/s.png"});
+            ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+            QJsonParseError error;
+            const QJsonObject data = QJsonDocument::fromJson(r.out, &error).object();
+            EXPECT_EQ(error.error, QJsonParseError::NoError) << r.out.toStdString();
+            EXPECT_TRUE(data.value("frames").toObject().contains("coin_copy.png")) << r.out.toStdString();
+            EXPECT_TRUE(r.err.contains("Writing sprite sheet to out/s.png\n")) << r.err.toStdString();
+            EXPECT_FALSE(r.err.contains("error")) << r.err.toStdString();
+            EXPECT_FALSE(QImage(path("out/s.png")).isNull());
+            if (!python.isEmpty()) {
+                QProcess reader;
+                reader.start(python, {"-c", "import json,sys; print(len(json.load(sys.stdin)['frames']))"});
+                ASSERT_TRUE(reader.waitForStarted());
+                reader.write(r.out);
+                reader.closeWriteChannel();
+                ASSERT_TRUE(reader.waitForFinished());
+                EXPECT_EQ(reader.readAllStandardOutput().trimmed(), "4") << reader.readAllStandardError().toStdString();
+            }
+        }
+    }
+    // A project file that names standard output: its "Processing" line goes to standard error too.
+    ASSERT_EQ(run({"sprites", "--format", "json", "--data", "/dev/stdout", "--sheet", "out/p.png", "--save", "p.mws"})
+                  .exitCode,
+              0);
+    const auto project = run({"p.mws"});
+    ASSERT_EQ(project.exitCode, 0) << project.err.toStdString();
+    EXPECT_TRUE(QJsonDocument::fromJson(project.out).object().value("frames").toObject().contains("hero_1.png"))
+        << project.out.toStdString();
+    EXPECT_TRUE(project.err.startsWith("Processing p.mws...\n")) << project.err.toStdString();
+
+    const auto sheet = run({"sprites", "--format", "json", "--data", "out/d.json", "--sheet", "/dev/stdout"});
+    ASSERT_EQ(sheet.exitCode, 0) << sheet.err.toStdString();
+    const QImage image = QImage::fromData(sheet.out, "PNG");
+    ASSERT_FALSE(image.isNull()) << sheet.out.left(200).toStdString();
+    const QJsonObject size = readJson("out/d.json").value("meta").toObject().value("size").toObject();
+    EXPECT_EQ(image.size(), QSize(size.value("w").toInt(), size.value("h").toInt()));
+}
+
+// Standard output a file the shell opened for appending: the data goes into it after what it
+// held, on every run (what the file holds is no published data file to compare with), and the
+// file is not replaced. The sheet named beside /dev/fd/1 lands in the working folder, not in
+// /dev/fd. Nothing is made in /dev.
+TEST_F(ConsoleRun, standardOutputAFileIsWrittenIntoAndTheSheetStaysOutOfTheDevices)
+{
+    const FolderWatch dev(QStringLiteral("/dev"));
+    testutils::writeFile(path("shell.txt"), "earlier output\n");
+    QByteArray expected = "earlier output\n";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("HOME", mDir.path());
+        env.insert("XDG_CONFIG_HOME", path("config"));
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(mDir.path());
+        p.setStandardOutputFile(path("shell.txt"), QIODevice::Append);
+        p.start(testutils::binPath("Mosaicry"),
+                {"sprites", "--format", "json", "--data", "/dev/fd/1", "--sheet", "fd.png"});
+        ASSERT_TRUE(p.waitForStarted());
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QByteArray err = p.readAllStandardError();
+        ASSERT_EQ(p.exitCode(), 0) << err.toStdString();
+        const QByteArray shell = testutils::readFile(path("shell.txt"));
+        ASSERT_TRUE(shell.startsWith(expected)) << shell.toStdString();
+        const QJsonObject data = QJsonDocument::fromJson(shell.mid(expected.size())).object();
+        EXPECT_TRUE(data.value("frames").toObject().contains("hero_2.png")) << shell.toStdString();
+        EXPECT_EQ(data.value("meta").toObject().value("image").toString(), QStringLiteral("fd.png"));
+        expected = shell;
+        EXPECT_FALSE(QImage(path("fd.png")).isNull());
+        EXPECT_TRUE(err.contains("Writing sprite sheet to fd.png\n")) << err.toStdString();
+    }
+    const QStringList created = dev.created();
+    EXPECT_TRUE(created.filter("fd.png").isEmpty() && created.filter("mosaicry", Qt::CaseInsensitive).isEmpty())
+        << created.join(' ').toStdString();
+}
+
+// The default normal-map sheet lies beside the sheet, also when that is a named pipe; a sheet in a
+// device folder sends it to the working folder, with the texture format's extension.
+TEST_F(ConsoleRun, theDefaultNormalMapSheetLiesBesideTheSheetButNeverAmongTheDevices)
+{
+    const auto devNull = run({"sprites", "--format", "json", "--data", "n.json", "--sheet", "/dev/null", "--pack-normalmaps"});
+    ASSERT_EQ(devNull.exitCode, 0) << devNull.err.toStdString();
+    EXPECT_FALSE(QImage(path("null_n.png"), "PNG").isNull());
+    EXPECT_FALSE(QFileInfo::exists(path("null_n")));
+
+    ASSERT_TRUE(QDir(mDir.path()).mkpath("o"));
+    const QString pipe = path("o/a.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QByteArray received;
+    std::thread reader([&] {
+        QFile fifo(pipe);
+        if (fifo.open(QIODevice::ReadOnly))
+            received = fifo.readAll();
+    });
+    const auto r = testutils::runProgram(
+        testutils::binPath("Mosaicry"),
+        {"sprites", "--format", "json", "--data", "d/a.json", "--sheet", "o/a.png", "--pack-normalmaps"},
+        {"HOME=" + mDir.path(), "XDG_CONFIG_HOME=" + path("config")}, mDir.path(), 60000);
+    if (const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK); writer >= 0)
+        ::close(writer);
+    reader.join();
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_FALSE(QImage::fromData(received, "PNG").isNull());
+    EXPECT_FALSE(QImage(path("o/a_n.png"), "PNG").isNull());
+    EXPECT_EQ(QDir(path("d")).entryList(QDir::Files | QDir::Hidden), QStringList{"a.json"});
+    EXPECT_FALSE(QFileInfo::exists(path("a_n.png")));
 }
 
 // A path that is not there is named as missing, whatever it was meant to be: a folder of

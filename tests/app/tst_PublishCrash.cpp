@@ -42,7 +42,7 @@ protected:
     // Every lane is a project folder of its own ("in", "out") where publishes run and get killed.
     static QString journal(const QString &lane)
     {
-        return lane + QStringLiteral("/out/l-{n}.tga") + PublishTransaction::journalSuffix();
+        return lane + QStringLiteral("/out/l.tga") + PublishTransaction::journalSuffix();
     }
 
     // The corpus when at hand, else as many noisy generated sprites of similar sizes.

@@ -299,7 +299,9 @@ TEST_F(PackerJobPublish, aPublishKilledWithOnlyTheNormalMapSheetAFileIsRolledBac
 }
 
 // A sheet name without a folder lies beside the data file, as the writers put it, but never in
-// a device's folder: there it is taken from the working folder. Only names are worked out here.
+// a device's folder: there it is taken from the working folder; a pipe in an ordinary folder
+// keeps it. The journal is never made in a device's folder, and is one for all sheets and
+// variants, so its name holds no placeholder. Only names are worked out here.
 TEST(PublishJournalPlace, followsTheSheetNameBesideTheDataFileButNeverIntoADevicesFolder)
 {
     QTemporaryDir dir;
@@ -323,9 +325,22 @@ TEST(PublishJournalPlace, followsTheSheetNameBesideTheDataFileButNeverIntoADevic
          cwd + QStringLiteral("/s.png.mosaicry-journal")},
         {"dataNamedInDev", QStringLiteral("/dev/mosaicry-none.txt"), QStringLiteral("s.png"), QStringLiteral("s.png"),
          cwd + QStringLiteral("/s.png.mosaicry-journal")},
-        {"pipeData", pipe, QStringLiteral("s.png"), QStringLiteral("s.png"), cwd + QStringLiteral("/s.png.mosaicry-journal")},
+        {"pipeData", pipe, QStringLiteral("s.png"), dir.filePath(QStringLiteral("s.png")),
+         dir.filePath(QStringLiteral("s.png.mosaicry-journal"))},
         {"sheetDerivedFromDevNull", QStringLiteral("/dev/null"), QString(), QStringLiteral("null.png"),
          cwd + QStringLiteral("/null.png.mosaicry-journal")},
+        {"standardOutputData", QStringLiteral("/dev/stdout"), QStringLiteral("s.png"), QStringLiteral("s.png"),
+         cwd + QStringLiteral("/s.png.mosaicry-journal")},
+        {"descriptorData", QStringLiteral("/dev/fd/1"), QStringLiteral("s.png"), QStringLiteral("s.png"),
+         cwd + QStringLiteral("/s.png.mosaicry-journal")},
+        {"sheetNamedInDev", dir.filePath(QStringLiteral("out/a.txt")), QStringLiteral("/dev/mosaicry-none.png"),
+         QStringLiteral("/dev/mosaicry-none.png"), dir.filePath(QStringLiteral("out/a.txt.mosaicry-journal"))},
+        {"multipack", dir.filePath(QStringLiteral("out/a.txt")), QStringLiteral("s{n}.png"),
+         dir.filePath(QStringLiteral("out/s{n}.png")), dir.filePath(QStringLiteral("out/s.png.mosaicry-journal"))},
+        {"variants", dir.filePath(QStringLiteral("out/a.txt")), QStringLiteral("s-{n1}{v}.png"),
+         dir.filePath(QStringLiteral("out/s-{n1}{v}.png")), dir.filePath(QStringLiteral("out/s.png.mosaicry-journal"))},
+        {"variantFolder", dir.filePath(QStringLiteral("out/a.txt")), dir.filePath(QStringLiteral("out/{v}/s_{n}.png")),
+         dir.filePath(QStringLiteral("out/{v}/s_{n}.png")), dir.filePath(QStringLiteral("out/s.png.mosaicry-journal"))},
     };
     for (const auto &c : cases) {
         SettingsBase settings;

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 using Edit = QString (*)(const QString &, const QString &);
@@ -107,6 +109,59 @@ TEST_F(Suggester, nothingToGoOnGivesNoPath)
     const OutputFileNameSuggester suggester(QString(), {}, QString());
     EXPECT_TRUE(suggester.suggestedPath("png").isEmpty());
     EXPECT_EQ(suggester.freeFileName(QString(), "png"), QStringLiteral("spritesheet.png"));
+}
+
+TEST(WithoutPlaceholders, takesOutEachPlaceholderWithItsSeparator)
+{
+    const struct
+    {
+        const char *input;
+        const char *expected;
+    } cases[] = {{"a{n}.png", "a.png"},        {"a-{n}{v}.png", "a.png"}, {"a_{n1}-x{v}.png", "a-x.png"},
+                 {"{v}", ""},                  {"a{x}-{n.png", "a{x}-{n.png"}, {"a-.png", "a-.png"},
+                 {"out/{v}/a.png", "out//a.png"}, {"", ""}};
+    for (const auto &c : cases)
+        EXPECT_EQ(withoutPlaceholders(QString::fromUtf8(c.input)), QString::fromUtf8(c.expected)) << c.input;
+}
+
+// Only a folder of devices or descriptors sends names to the working folder: not a pipe or a
+// link to a device in an ordinary folder. /dev/stdout counts by its folder, whatever standard
+// output is open on (here a file). Names only: nothing is written.
+TEST(DeviceFolder, decidesByTheFolderOfTheName)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("ff")));
+    const QString pipe = dir.filePath(QStringLiteral("ff/a.json"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString nullLink = dir.filePath(QStringLiteral("ff/null.json"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), nullLink));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev"), dir.filePath(QStringLiteral("devices"))));
+    QFile shellFile(dir.filePath(QStringLiteral("stdout.json")));
+    ASSERT_TRUE(shellFile.open(QIODevice::WriteOnly));
+    const QString fdOnFile = QStringLiteral("/dev/fd/%1").arg(shellFile.handle());
+
+    const struct
+    {
+        QString data;
+        bool device;
+        QString sheet;
+    } cases[] = {{pipe, false, dir.filePath(QStringLiteral("ff/b.png"))},
+                 {nullLink, false, dir.filePath(QStringLiteral("ff/b.png"))},
+                 {dir.filePath(QStringLiteral("out/a.json")), false, dir.filePath(QStringLiteral("out/b.png"))},
+                 {QStringLiteral("/dev/null"), true, QStringLiteral("b.png")},
+                 {QStringLiteral("/dev/stdout"), true, QStringLiteral("b.png")},
+                 {fdOnFile, true, QStringLiteral("b.png")},
+                 {QStringLiteral("/proc/self/fd/1"), true, QStringLiteral("b.png")},
+                 {QStringLiteral("/dev/mosaicry-none.json"), true, QStringLiteral("b.png")},
+                 {dir.filePath(QStringLiteral("devices/null")), true, QStringLiteral("b.png")},
+                 {QStringLiteral("a.json"), false, QStringLiteral("b.png")}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(isInDeviceFolder(c.data), c.device) << c.data.toStdString();
+        EXPECT_EQ(sheetNameBesideDataFile(QStringLiteral("b.png"), c.data), c.sheet) << c.data.toStdString();
+    }
+    EXPECT_EQ(outsideDeviceFolder(fdOnFile), QString::number(shellFile.handle()));
+    EXPECT_EQ(outsideDeviceFolder(pipe), pipe);
 }
 
 } // namespace

@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -210,6 +215,40 @@ TEST(DefaultNormalMapFileName, goesInFrontOfTheWholeExtensionOfTheFileName)
     EXPECT_EQ(settings.defaultNormalMapFileName(), QStringLiteral("my.folder/sheet_n.png"));
     settings.setTextureFileName(GFileName(QStringLiteral("my.folder/sheet")));
     EXPECT_EQ(settings.defaultNormalMapFileName(), QStringLiteral("my.folder/sheet_n"));
+}
+
+// The normal-map sheet goes beside the sheet when that is a pipe in an ordinary folder; only a
+// sheet in a device folder sends it to the working folder, with the texture format's extension
+// ("/dev/null" has none to keep).
+TEST(DefaultNormalMapFileName, liesBesideThePipeButNeverAmongTheDevices)
+{
+    testFormat(QStringLiteral("test-plist"));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("o")));
+    const QString pipe = dir.filePath(QStringLiteral("o/a.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const struct
+    {
+        QString sheet;
+        QString expected;
+    } cases[] = {{pipe, dir.filePath(QStringLiteral("o/a_n.png"))},
+                 {QStringLiteral("/dev/null"), QStringLiteral("null_n.png")},
+                 {QStringLiteral("/dev/stdout"), QStringLiteral("stdout_n.png")},
+                 {QStringLiteral("/dev/fd/1"), QStringLiteral("1_n.png")},
+                 {QStringLiteral("/dev/mosaicry-none.png"), QStringLiteral("mosaicry-none_n.png")}};
+    for (const auto &c : cases) {
+        Settings settings;
+        settings.setDataFormat(QStringLiteral("test-plist"));
+        settings.setDataFileNameOfType(QStringLiteral("data"), QStringLiteral("out/sheet.plist"));
+        settings.setTextureFileName(GFileName(c.sheet));
+        EXPECT_EQ(settings.defaultNormalMapFileName(), c.expected) << c.sheet.toStdString();
+    }
+    Settings webp;
+    webp.setDataFormat(QStringLiteral("test-plist"));
+    webp.setTextureFormat(SettingsBase::webp);
+    webp.setTextureFileName(GFileName(QStringLiteral("/dev/null")));
+    EXPECT_EQ(webp.defaultNormalMapFileName(), QStringLiteral("null_n.webp"));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -133,6 +134,109 @@ TEST_F(FileToolsTest, pipeWhoseReaderLeavesFailsTheWrite)
     sigset_t pending;
     ASSERT_EQ(::sigpending(&pending), 0);
     EXPECT_EQ(::sigismember(&pending, SIGPIPE), 0) << "SIGPIPE left pending";
+}
+
+// /dev/stdout, /dev/fd/N and /proc/self/fd/N name an open descriptor; the text of the link
+// ("pipe:[1234]", or the path of a file the shell opened) is no place to stage a file. The write
+// goes into the descriptor: a pipe gets the bytes, a file gets them at its position, as opened
+// (here for appending), and is not replaced.
+TEST_F(FileToolsTest, aDescriptorIsWrittenIntoWhateverItIsOpenOn)
+{
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    put("log.txt", "earlier lines\n");
+    const int file = ::open(QFile::encodeName(path("log.txt")).constData(), O_WRONLY | O_APPEND);
+    ASSERT_GE(file, 0);
+    struct stat before;
+    ASSERT_EQ(::fstat(file, &before), 0);
+    const QString pid = QString::number(::getpid());
+
+    const struct
+    {
+        QString name;
+        int fd;
+    } names[] = {{QStringLiteral("/dev/fd/%1").arg(pipeEnds[1]), pipeEnds[1]},
+                 {QStringLiteral("/proc/self/fd/%1").arg(pipeEnds[1]), pipeEnds[1]},
+                 {QStringLiteral("/dev/fd/%1").arg(file), file},
+                 {QStringLiteral("/proc/%1/fd/%2").arg(pid).arg(file), file}};
+    for (const auto &n : names) {
+        const QString resolved = DurableFile::resolveLinks(n.name);
+        EXPECT_EQ(resolved, QStringLiteral("/proc/%1/fd/%2").arg(pid).arg(n.fd)) << n.name.toStdString();
+        EXPECT_TRUE(DurableFile::isSpecialNode(resolved)) << n.name.toStdString();
+        EXPECT_EQ(DurableFile::ownDescriptor(resolved), n.fd) << n.name.toStdString();
+        FileTools::writeFileAtomically(n.name, "to " + n.name.toUtf8() + "\n");
+    }
+    ::close(pipeEnds[1]);
+    QByteArray received(4096, '\0');
+    received.truncate(::read(pipeEnds[0], received.data(), size_t(received.size())));
+    ::close(pipeEnds[0]);
+    EXPECT_EQ(received, "to " + names[0].name.toUtf8() + "\nto " + names[1].name.toUtf8() + "\n");
+
+    EXPECT_EQ(testutils::readFile(path("log.txt")),
+              "earlier lines\nto " + names[2].name.toUtf8() + "\nto " + names[3].name.toUtf8() + "\n");
+    struct stat after;
+    ASSERT_EQ(::stat(QFile::encodeName(path("log.txt")).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
+    EXPECT_NE(::fcntl(file, F_GETFD), -1) << "the descriptor was closed";
+    ::close(file);
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList({QStringLiteral("log.txt")}));
+}
+
+// A descriptor that is not open fails the write naming it; nothing is made anywhere.
+TEST_F(FileToolsTest, aClosedDescriptorFailsTheWrite)
+{
+    const int fd = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const QString name = QStringLiteral("/dev/fd/%1").arg(fd);
+    try {
+        FileTools::writeFileAtomically(name, "x");
+        FAIL() << "no error";
+    } catch (const Error &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Failed to write %1: Bad file descriptor").arg(name));
+    }
+}
+
+// Device folders by their names, and by where a folder's links lead. Only names: nothing is
+// written to /dev.
+TEST_F(FileToolsTest, deviceFoldersAreKnownByNameAndByLink)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev"), path("devices")));
+    QDir().mkpath(path("dev"));
+    const struct
+    {
+        QString folder;
+        bool device;
+    } cases[] = {{QStringLiteral("/dev"), true},
+                 {QStringLiteral("/dev/"), true},
+                 {QStringLiteral("/dev/fd"), true},
+                 {QStringLiteral("/dev/pts"), true},
+                 {QStringLiteral("/dev/not/there"), true},
+                 {QStringLiteral("/proc"), true},
+                 {QStringLiteral("/proc/self/fd"), true},
+                 {path("devices"), true},
+                 {path("devices/new"), true},
+                 {QStringLiteral("/dev/shm"), false},
+                 {QStringLiteral("/dev/shm/sub"), false},
+                 {QStringLiteral("/devices"), false},
+                 {path("dev"), false},
+                 {tmp.path(), false},
+                 {QString(), false}};
+    for (const auto &c : cases)
+        EXPECT_EQ(DurableFile::isDeviceFolder(c.folder), c.device) << c.folder.toStdString();
+}
+
+// Nothing new is made in a device or process folder, whoever runs: the refusal names the folder.
+TEST_F(FileToolsTest, noFileIsMadeInAProcessFolder)
+{
+    const QString name = QStringLiteral("/proc/self/mosaicry-sheet.png");
+    try {
+        FileTools::writeFileAtomically(name, "x");
+        FAIL() << "no error";
+    } catch (const Error &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Failed to write %1: /proc/self cannot be written").arg(name));
+    }
 }
 
 TEST_F(FileToolsTest, linkIsFollowedAndKept)
