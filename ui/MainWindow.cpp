@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QWindow>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -333,15 +334,34 @@ void MainWindow::showEvent(QShowEvent *event)
 
 bool MainWindow::event(QEvent *event)
 {
-    // Framed, or moved to another screen: the room for the editor may be another.
-    if (event->type() == QEvent::Move || event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal) {
-        const QSize room = windowClientRoom(this);
-        if (room != mEditorRoom) {
-            mEditorRoom = room;
-            mSheetEditor->columnRoomChanged();
-        }
-    }
+    // Framed or moved: the room for the editor may be another.
+    if (event->type() == QEvent::Move || event->type() == QEvent::Show)
+        roomMayHaveChanged(false);
+    // The native window exists from the first show on, and anew after a platform change.
+    if (event->type() == QEvent::Show || event->type() == QEvent::WinIdChange)
+        followScreenChanges();
     return GMainWindow::event(event);
+}
+
+void MainWindow::followScreenChanges()
+{
+    QWindow *handle = windowHandle();
+    if (!handle || handle == mScreenWatched)
+        return;
+    if (mScreenWatched)
+        disconnect(mScreenWatched, &QWindow::screenChanged, this, nullptr);
+    mScreenWatched = handle;
+    // On another screen the same room may stand for another scale: the editor asks again.
+    connect(handle, &QWindow::screenChanged, this, [this] { roomMayHaveChanged(true); });
+}
+
+void MainWindow::roomMayHaveChanged(bool otherScreen)
+{
+    const QSize room = windowClientRoom(this);
+    if (room == mEditorRoom && !otherScreen)
+        return;
+    mEditorRoom = room;
+    mSheetEditor->columnRoomChanged();
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

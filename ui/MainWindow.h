@@ -5,6 +5,8 @@
 
 #include "qrv_tools/shell/GMainWindow.h"
 
+#include <QPointer>
+
 class AnimationPreviewer;
 class GAction;
 class GToolBar;
@@ -13,6 +15,7 @@ class PresentationModel;
 class QMenu;
 class QSplitter;
 class QStackedWidget;
+class QWindow;
 class SpriteEditor;
 class SpriteSheetEditor;
 class SpriteSidebar;
@@ -75,12 +78,17 @@ private:
     // goes below the width it asks for; it gets it back once the window has room.
     void scheduleCentreFit();
     void fitCentre();
+    // Tells the editor when the room its column may take has changed, or on another screen may
+    // have; followScreenChanges connects the native window's screenChanged once it exists.
+    void roomMayHaveChanged(bool otherScreen);
+    void followScreenChanges();
 
     bool mShownOnce = false;
     bool mCentreFitPending = false;
     int mTreeWidthLent = 0;
     // The client size the window may ask for on its screen, as last told to the editor.
     QSize mEditorRoom;
+    QPointer<QWindow> mScreenWatched;
     QMenu *mFileMenu = nullptr;
     QMenu *mEditMenu = nullptr;
     QMenu *mHelpMenu = nullptr;

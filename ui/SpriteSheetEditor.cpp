@@ -290,6 +290,9 @@ void SpriteSheetEditor::createLayout(QWidget *sheetPage, QWidget *rightSide)
     settingsScroll->setNarrowestWidth(settingsMinimumWidth);
     // Where the window has room, the column takes the width at which no label wraps.
     settingsScroll->setWidthFromPageHint(true);
+    // Narrower than the advanced page, the column scrolls it sideways in its own side bar, whose
+    // vertical bar stays at the column's edge.
+    settingsScroll->setScrollsWithin(mAdvancedSettings);
     const auto onlyShownPageCounts = [this] {
         for (int i = 0; i < mSettingsStack->count(); ++i) {
             QWidget *page = mSettingsStack->widget(i);

@@ -17,9 +17,33 @@ GScrollingPage::GScrollingPage(QWidget *page, QWidget *parent) : QScrollArea(par
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setWidget(page);
+    mPageHorizontalPolicy = page->sizePolicy().horizontalPolicy();
     // The area's size hints follow the shown page; layouts cache them until told.
     if (auto *stack = qobject_cast<QStackedWidget *>(page))
-        connect(stack, &QStackedWidget::currentChanged, this, [this] { updateGeometry(); });
+        connect(stack, &QStackedWidget::currentChanged, this, [this] {
+            followShownPage();
+            updateGeometry();
+        });
+}
+
+void GScrollingPage::setScrollsWithin(const QWidget *page)
+{
+    if (!mScrollingWithin.contains(page))
+        mScrollingWithin.append(page);
+    followShownPage();
+}
+
+void GScrollingPage::followShownPage()
+{
+    QWidget *page = widget();
+    if (!page)
+        return;
+    // An ignored width leaves the area only the view's width to give, not the page's minimum.
+    const bool within = mScrollingWithin.contains(shownPage());
+    QSizePolicy policy = page->sizePolicy();
+    policy.setHorizontalPolicy(within ? QSizePolicy::Ignored : mPageHorizontalPolicy);
+    if (policy != page->sizePolicy())
+        page->setSizePolicy(policy);
 }
 
 void GScrollingPage::setWidthFromPageHint(bool fromHint)

@@ -214,3 +214,22 @@ void GDoubleSpinBox::fixup(QString &input) const
     if (match.hasMatch() && match.captured(2).size() > decimals())
         input = QString::number(QLocale::c().toDouble(input), 'f', decimals());
 }
+
+GPlainDoubleSpinBox::GPlainDoubleSpinBox(QWidget *parent) : QDoubleSpinBox(parent)
+{
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    setLocale(c);
+}
+
+QValidator::State GPlainDoubleSpinBox::validate(QString &input, int &pos) const
+{
+    input.replace(QLatin1Char(','), QLatin1Char('.'));
+    return QDoubleSpinBox::validate(input, pos);
+}
+
+void GPlainDoubleSpinBox::fixup(QString &input) const
+{
+    input.replace(QLatin1Char(','), QLatin1Char('.'));
+    QDoubleSpinBox::fixup(input);
+}

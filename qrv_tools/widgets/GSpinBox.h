@@ -4,7 +4,9 @@
 // GSpinBoxInt, GSpinBoxUInt and GSliderUInt write every value change into the property they
 // are bound to, and only into a property the bound object declares. GDoubleSpinBox always
 // speaks the C locale and sizes itself from its text. None of them reacts to the mouse wheel,
-// so a scrolling panel scrolls instead. User-interface thread only.
+// so a scrolling panel scrolls instead. GPlainDoubleSpinBox is Qt's own double spin box speaking
+// the C locale too, for the property editors, whose owners eat its wheel events.
+// User-interface thread only.
 
 #include "qrv_tools/widgets/GPropertyWidget.h"
 #include "qrv_tools/widgets/GValidationState.h"
@@ -120,4 +122,16 @@ private:
     QSize sizeForText(const QString &text) const;
 
     QRegularExpression mExpression;
+};
+
+// Writes and reads decimals as every number field of the program does, whatever the user's
+// locale: a point, no group separators. A typed comma becomes a point rather than a separator
+// of thousands that would turn 0,5 into 5.
+class GPlainDoubleSpinBox : public QDoubleSpinBox
+{
+public:
+    explicit GPlainDoubleSpinBox(QWidget *parent = nullptr);
+
+    QValidator::State validate(QString &input, int &pos) const override;
+    void fixup(QString &input) const override;
 };

@@ -31,14 +31,16 @@
 // fits its column, alone, with sprites and beside a hint.
 // A first start on the small screen at 200 % in German and Dutch, under openbox, on either page
 // of the split test "ui mode" (the group stored in the fresh profile) with a project whose hints
-// are open: the frame 10 px inside the screen, and a new window's too; then, packed, beside the
-// narrowest column and a hint, the status bar shows its auto-zoom check box whole.
+// are open: the frame 10 px inside the screen, and a new window's too, the data file's label in
+// the user's language and the side bar's vertical scroll bar within the window; then, packed,
+// beside the narrowest column and a hint, the status bar shows its auto-zoom check box whole.
 // Usage: window_fit_run SCREENSHOT_FOLDER SPRITES_FOLDER XVFB_RUN [GROUP]   (every case of the group
 //        (screens, restarts, settings or firststarts; without one, all), each in its own server)
 //        window_fit_run --case WIDTH HEIGHT SCALE SCREENSHOT_FOLDER SPRITES_FOLDER [LANGUAGE [--window-manager
 //                       [--settings-only]]]   (an empty argument stands for English or no window manager)
 //        window_fit_run --frame-start WIDTH HEIGHT SCALE SCREENSHOT_FOLDER SETTINGS_HOME NUMBER
 //                       [--user-move|--maximise|--maximised] [--first-page=GROUP --language=LANGUAGE]
+//        window_fit_run --hints-project SETTINGS_HOME   (the project a first start with a page opens)
 // Exit code 0 when every check of every case held.
 #include "GalleryPolling.h"
 #include "ScreenGrab.h"
@@ -1715,6 +1717,11 @@ void checkAutoZoomWhole(MainWindow *window, const QString &when)
 // A project with sprites whose settings bring up hints at once: two scaling variants without
 // "{v}" in the sheet's name, a fixed size against the power-of-two constraint and manual
 // multipack without "{n}".
+QString hintsProjectPath(const QString &folder)
+{
+    return folder + QStringLiteral("/hints.mws");
+}
+
 QString writeHintsProject(const QString &folder)
 {
     QDir(folder).mkpath(QStringLiteral("sprites"));
@@ -1735,9 +1742,54 @@ QString writeHintsProject(const QString &folder)
     settings->algorithmSettings()->setSizeConstraints(AlgorithmSettings::POT);
     settings->setFixedTextureSize(QSize(1000, 600));
     settings->setMultiPackMode(SettingsBaseEnums::MultiPackManual);
-    const QString path = folder + QStringLiteral("/hints.mws");
+    const QString path = hintsProjectPath(folder);
     SettingsReaderWriter::save(path, controller.settings());
     return path;
+}
+
+// Writes the project of a first start in the settings folder given, in a process that then ends.
+int runWriteHintsProject(const QString &home, int argc, char **argv)
+{
+    isolateHomeFolder(home);
+    QCoreApplication app(argc, argv);
+    writeHintsProject(home);
+    return QFileInfo::exists(hintsProjectPath(home)) ? 0 : 1;
+}
+
+// On the advanced page the side bar that scrolls up and down shows its bar inside the column's
+// view and the window, however narrow the column: never past the edge, to be scrolled to.
+void checkSideBarScrollBarInView(MainWindow *window, const QString &when)
+{
+    if (window->sheetEditor()->isSimpleSettingsShown())
+        return;
+    auto *column = window->findChild<QScrollArea *>(QStringLiteral("settingsScrollArea"));
+    auto *bar = window->sheetEditor()->advancedSettings()->findChild<GSideBar *>();
+    if (!column || !bar || bar->verticalScrollBar()->maximum() == 0)
+        return;
+    const QScrollBar *vertical = bar->verticalScrollBar();
+    const QRect barRect(vertical->mapToGlobal(QPoint(0, 0)), vertical->size());
+    const QRect view = QRect(column->viewport()->mapToGlobal(QPoint(0, 0)), column->viewport()->size())
+                       & QRect(window->mapToGlobal(QPoint(0, 0)), window->size());
+    check(vertical->isVisible() && view.contains(barRect),
+          QStringLiteral("%1: the side bar's vertical scroll bar at x %2..%3 shows within the column's view x %4..%5")
+              .arg(when)
+              .arg(barRect.left())
+              .arg(barRect.right())
+              .arg(view.left())
+              .arg(view.right()));
+}
+
+// The label of the data file's name on the advanced page reads as the user's language has it.
+void checkDataFileLabelTranslated(MainWindow *window, const QString &when)
+{
+    const auto *label = window->sheetEditor()->advancedSettings()->findChild<QLabel *>(QStringLiteral("data-label"));
+    const QString translated = QCoreApplication::translate("DataExporterInfo", "Data file");
+    check(label && label->text() == translated,
+          QStringLiteral("%1: the data file's label reads \"%2\", its translation \"%3\"")
+              .arg(when, label ? label->text() : QStringLiteral("(no label)"), translated));
+    if (!gCase.language.isEmpty())
+        check(translated != QLatin1String("Data file"),
+              QStringLiteral("%1: \"Data file\" has a translation in %2").arg(when, gCase.language));
 }
 
 // A first start on the page the split test drew, with the project's hints open: the frame 10 px
@@ -1756,6 +1808,8 @@ void driveFirstPageStart()
               when + QStringLiteral(": the page the split test drew shows"));
         checkFrameInsideBy10(window, when);
         checkFits(window, when);
+        checkDataFileLabelTranslated(window, when);
+        checkSideBarScrollBarInView(window, when);
         shoot(QStringLiteral("start"));
         newProjectWindowStep(window, [window] {
             // Solved, the errors let the sheet pack; the data format's own hint stays open.
@@ -1773,6 +1827,7 @@ void driveFirstPageStart()
                     check(waitUntilPainted(), narrowest + QStringLiteral(": painted"));
                     checkFrameInsideBy10(window, narrowest);
                     checkFits(window, narrowest);
+                    checkSideBarScrollBarInView(window, narrowest);
                     checkAutoZoomWhole(window, narrowest);
                     shoot(QStringLiteral("narrowest"));
                     quitProgram(window);
@@ -1859,9 +1914,14 @@ int runFrameStart(char *program)
         if (!gFirstPage.isEmpty())
             store.setValue("test/ui mode", gFirstPage);
     }
+    // Written beforehand by a process of its own: written here, it would build the data formats
+    // before the translations load, and their labels would stay in English.
     QByteArray project;
-    if (!gFirstPage.isEmpty())
-        project = QFile::encodeName(writeHintsProject(gFrameHome));
+    if (!gFirstPage.isEmpty()) {
+        const QString path = hintsProjectPath(gFrameHome);
+        check(QFileInfo::exists(path), QStringLiteral("the project %1 is written before the start").arg(path));
+        project = QFile::encodeName(path);
+    }
     const qint64 windowManager = startWindowManagerFirst();
     char *args[] = {program, project.isEmpty() ? nullptr : project.data(), nullptr};
     const int code = start_mw_9_0_0(true, project.isEmpty() ? 1 : 2, args);
@@ -1964,6 +2024,8 @@ int main(int argc, char **argv)
         }
         return runFrameStart(argv[0]);
     }
+    if (argc >= 3 && QByteArray(argv[1]) == "--hints-project")
+        return runWriteHintsProject(QString::fromLocal8Bit(argv[2]), argc, argv);
     if (argc >= 7 && QByteArray(argv[1]) == "--case") {
         gChild = true;
         gCase = {QByteArray(argv[2]).toInt(), QByteArray(argv[3]).toInt(), QString::fromLatin1(argv[4])};
@@ -1994,7 +2056,11 @@ int main(int argc, char **argv)
         }
         if (!c.firstPage.isEmpty()) {
             QTemporaryDir home;
-            const bool ok = runInServer(QString::fromLocal8Bit(argv[3]), c.width, c.height, c.scale,
+            const bool written = QProcess::execute(QCoreApplication::applicationFilePath(),
+                                                   {QStringLiteral("--hints-project"), home.path()}) == 0;
+            if (!written)
+                std::fprintf(stderr, "the project of the first start could not be written in %s\n", qPrintable(home.path()));
+            const bool ok = written && runInServer(QString::fromLocal8Bit(argv[3]), c.width, c.height, c.scale,
                                         {QStringLiteral("--frame-start"), QString::number(c.width), QString::number(c.height),
                                          c.scale, shots, home.path(), QStringLiteral("1"),
                                          QStringLiteral("--first-page=") + c.firstPage, QStringLiteral("--language=") + c.language});

@@ -38,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -193,6 +194,36 @@ TEST_F(MainWindowTest, untitledWindowStateComesBackInTheNextWindow)
     QApplication::processEvents();
     EXPECT_EQ(window->size(), QSize(760, 520));
     EXPECT_EQ(window->findChild<QSplitter *>("mainWindowSplitter")->sizes(), sizes);
+}
+
+// Moved to another screen, the window has the editor ask again for the room its column may take,
+// told by the native window's screenChanged.
+TEST_F(MainWindowTest, anotherScreenHasTheEditorAskForItsRoomAgain)
+{
+    window->resize(1300, 750);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    SpriteSheetEditor *editor = window->sheetEditor();
+    editor->showAdvancedSettings();
+    int asked = 0;
+    editor->setRoom([&asked] {
+        ++asked;
+        return int(QWIDGETSIZE_MAX);
+    });
+    // Once the new project's first pack has settled, nothing asks while nothing changes.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&asked] {
+            asked = 0;
+            uitest::settle();
+            return asked == 0;
+        },
+        10000));
+
+    ASSERT_TRUE(window->windowHandle());
+    emit window->windowHandle()->screenChanged(window->screen());
+    uitest::settle();
+    EXPECT_GT(asked, 0);
+    editor->setRoom({});
 }
 
 TEST_F(MainWindowTest, anOpenedProjectWithSpritesShowsItsSheet)

@@ -107,8 +107,9 @@ TEST_F(SettingsColumnTest, theHandleStopsWhereTheShownPageWouldScrollSideways)
 }
 
 // Where the screen leaves the editor less than the advanced page's minimum beside the sheet's,
-// the editor asks for no more than that room and the column scrolls sideways; with room again,
-// the column asks for its page's minimum once more.
+// the editor asks for no more than that room and the page scrolls sideways within its side bar,
+// whose vertical scroll bar stays in the column's view; with room again, the column asks for its
+// page's minimum once more.
 TEST_F(SettingsColumnTest, withoutRoomOnTheScreenTheColumnScrollsInsteadOfWideningTheWindow)
 {
     SpriteSheetEditor *editor = window->sheetEditor();
@@ -123,12 +124,23 @@ TEST_F(SettingsColumnTest, withoutRoomOnTheScreenTheColumnScrollsInsteadOfWideni
     EXPECT_LE(editor->minimumSizeHint().width(), room);
     EXPECT_LE(splitter->widget(1)->minimumSizeHint().width(), pageMinimum - 60);
 
-    window->resize(window->minimumSizeHint().width(), 750);
+    // Low enough for the side bar to scroll up and down too.
+    window->resize(window->minimumSizeHint().width(), 450);
     uitest::settle();
     dragHandle(5000);
     EXPECT_LT(columnWidth(), pageMinimum);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return column->horizontalScrollBar()->maximum() > 0; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([this] { return sidewaysScroll() > 0; }, 5000))
         << "the page scrolls sideways in a column of " << columnWidth() << " px";
+    GSideBar *sideBar = editor->advancedSettings()->sideBar();
+    const QScrollBar *vertical = sideBar->verticalScrollBar();
+    ASSERT_GT(vertical->maximum(), 0) << "the side bar scrolls up and down";
+    EXPECT_EQ(column->horizontalScrollBar()->maximum(), 0) << "the column itself never scrolls the bar away";
+    EXPECT_GT(sideBar->horizontalScrollBar()->maximum(), 0) << "the side bar scrolls sideways instead";
+    const QRect view = column->viewport()->rect();
+    const QRect bar(vertical->mapTo(column->viewport(), QPoint(0, 0)), vertical->size());
+    EXPECT_TRUE(vertical->isVisible() && view.contains(bar))
+        << "the side bar's vertical bar at x " << bar.left() << ".." << bar.right() << " shows in the column's view 0.."
+        << view.right();
 
     editor->setRoom({});
     uitest::settle();

@@ -19,8 +19,10 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QUndoStack>
 
 #include <ostream>
@@ -245,6 +247,57 @@ TEST_F(SideBarTest, formatDecidesWhatTheSideBarOffers)
     EXPECT_TRUE(sideBar.bordersEditor()->widget()->isHidden());
     EXPECT_FALSE(sideBar.spriteScaleEditor()->widget()->isEnabled());
 }
+
+// The pivot fields, the sprite scale and the default beside them write one number format, the
+// program's, whatever the user's locale: a point, as every other number field of the program.
+class SideBarNumbers : public uitest::SpriteEditorFixture, public ::testing::WithParamInterface<const char *>
+{
+protected:
+    void SetUp() override
+    {
+        uitest::SpriteEditorFixture::SetUp();
+        QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
+    }
+    void TearDown() override { QLocale::setDefault(before); }
+
+    QLocale before;
+};
+
+TEST_P(SideBarNumbers, fieldsAndDefaultShareThePointFormat)
+{
+    addSprite("a.png", QSize(10, 10));
+    sync();
+    settings()->globalSpriteSettings()->setDefaultPivotPoint(QPointF(0.5, 0.25));
+    SpriteEditorSideBar sideBar(nullptr, model());
+    sideBar.onSelectionChanged({item("a.png")});
+    QApplication::processEvents();
+
+    EXPECT_EQ(sideBar.defaultLabel()->text().toStdString(), "Default for new sprites:\n0.5, 0.25");
+    auto *scale = qobject_cast<QDoubleSpinBox *>(sideBar.spriteScaleEditor()->widget());
+    ASSERT_TRUE(scale);
+    EXPECT_EQ(scale->text().toStdString(), "1.0000");
+    QStringList shown;
+    for (QDoubleSpinBox *spinBox : sideBar.pivotEditor()->widget()->findChildren<QDoubleSpinBox *>())
+        shown << spinBox->text();
+    // Absolute x and y with 2 decimals, normalized with 5.
+    shown.sort();
+    EXPECT_EQ(shown.join(QLatin1Char(' ')).toStdString(), "0.50000 0.50000 5.00 5.00");
+
+    // A typed comma is a decimal point, never a separator of thousands: 0,25 is a quarter.
+    QDoubleSpinBox *normalizedX = nullptr;
+    for (QDoubleSpinBox *spinBox : sideBar.pivotEditor()->widget()->findChildren<QDoubleSpinBox *>())
+        if (spinBox->decimals() == 5 && !normalizedX)
+            normalizedX = spinBox;
+    ASSERT_TRUE(normalizedX);
+    normalizedX->selectAll();
+    QTest::keyClicks(normalizedX, QStringLiteral("0,25"));
+    normalizedX->interpretText();
+    EXPECT_DOUBLE_EQ(normalizedX->value(), 0.25);
+    EXPECT_DOUBLE_EQ(spriteSettings("a.png")->pivotPoint().x(), 0.25);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, SideBarNumbers, ::testing::Values("de_DE", "nl_NL", "en_US", "fr_FR"),
+                         [](const auto &info) { return std::string(info.param); });
 
 TEST_F(SideBarTest, infoLabelLinksOpenOnlyAsWebOrMailAddresses)
 {

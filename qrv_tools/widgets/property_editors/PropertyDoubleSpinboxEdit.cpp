@@ -1,6 +1,7 @@
 #include "PropertyDoubleSpinboxEdit.h"
 
 #include "qrv_tools/properties/PropertyDescription.h"
+#include "qrv_tools/widgets/GSpinBox.h"
 #include "qrv_tools/widgets/WidgetUtils.h"
 
 #include <QDoubleSpinBox>
@@ -10,7 +11,7 @@ PropertyDoubleSpinboxEdit::PropertyDoubleSpinboxEdit(QWidget *parent, PropertyDe
                                                      GProject *project)
     : PropertyEditT<PropertyDouble, double>(description, project)
 {
-    auto *spinBox = new QDoubleSpinBox(parent);
+    auto *spinBox = new GPlainDoubleSpinBox(parent);
     installShortcutOverrideEater(spinBox);
     installWheelEater(spinBox);
     spinBox->setMinimumWidth(100);

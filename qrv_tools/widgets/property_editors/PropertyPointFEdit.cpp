@@ -1,6 +1,7 @@
 #include "PropertyPointFEdit.h"
 
 #include "qrv_tools/properties/PropertyDescription.h"
+#include "qrv_tools/widgets/GSpinBox.h"
 #include "qrv_tools/widgets/WidgetUtils.h"
 
 #include <QDoubleSpinBox>
@@ -9,7 +10,7 @@
 namespace PointFEditParts {
 QDoubleSpinBox *makeCoordinateSpinBox(double minimum, double maximum, int decimals)
 {
-    auto *spinBox = new QDoubleSpinBox;
+    auto *spinBox = new GPlainDoubleSpinBox;
     installShortcutOverrideEater(spinBox);
     installWheelEater(spinBox);
     spinBox->setRange(minimum, maximum);
