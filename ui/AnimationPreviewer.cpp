@@ -206,6 +206,8 @@ void AnimationPreviewer::showEvent(QShowEvent *event)
     animationRectChanged(mAnimationRect);
     if (!mGeometry.isEmpty())
         restoreGeometry(mGeometry);
+    else
+        placeWindowOnScreen(this, size()); // the first time, as a new window
     mMaxAnimationLength = mScene->frameCount();
 }
 

@@ -109,13 +109,6 @@ public:
         return placeCaption(layout, layout.selectPicture.bottom() + 6, wrap);
     }
 
-    // The caption alone, as the first line, where no picture shows.
-    QRectF placeCaptionOnly(SpriteEditorHintLayout &layout) const
-    {
-        layout.selectPicture = QRectF();
-        return placeCaption(layout, kSelectPicture.top(), mView.width() - kSelectPicture.left() - kEdge);
-    }
-
     // The pivot-point picture centred beside its words, never closer to the view's left and top
     // edges than 40 and 120 pixels, and lower where it would lie over the select-sprites picture.
     bool wide(SpriteEditorHintLayout &layout) const
@@ -140,11 +133,18 @@ public:
     // picture's sprite (when withSprite) and the words.
     bool column(SpriteEditorHintLayout &layout, double scale, bool withSprite, double textScale) const
     {
-        const double width = mView.width() - kSelectPicture.left() - kEdge;
-        if (width < kNarrowestTextColumn)
-            return false;
-        const double top = (scale > 0 ? placeSelect(layout, scale, width) : placeCaptionOnly(layout)).bottom() + kGap;
-        return fits(placeSpriteAndTexts(layout, kSelectPicture.left(), top, width, scale, withSprite, textScale));
+        // However narrow: the words wrap between letters where they must. Without pictures they
+        // take the room the pictures kept from the edges too.
+        const double left = scale > 0 ? kSelectPicture.left() : kEdge;
+        const double width = std::max(mView.width() - left - kEdge, 1.0);
+        double top = 0;
+        if (scale > 0) {
+            top = placeSelect(layout, scale, width).bottom() + kGap;
+        } else {
+            layout.selectPicture = QRectF();
+            top = placeCaption(layout, kEdge, width).bottom() + kEdge;
+        }
+        return fits(placeSpriteAndTexts(layout, left, top, width, scale, withSprite, textScale));
     }
 
     // The select-sprites picture at the left, the pivot-point picture's sprite (when withSprite)
@@ -172,8 +172,9 @@ private:
         layout.captionInPicture = layout.selectPicture.size() == kSelectPicture.size()
                                   && metrics.horizontalAdvance(mTexts.at(0)) <= inside;
         layout.captionWrap = std::max(layout.captionInPicture ? inside : wrap, 1.0);
+        const double left = layout.selectPicture.isNull() ? kEdge : kSelectPicture.left();
         const QPointF topLeft = layout.captionInPicture ? QPointF(baseline.x(), baseline.y() - metrics.ascent())
-                                                        : QPointF(kSelectPicture.left(), below);
+                                                        : QPointF(left, below);
         layout.caption = wrappedRect(mTexts.at(0), font, topLeft, layout.captionWrap);
         return layout.selectPicture.isNull() ? layout.caption : layout.selectPicture.united(layout.caption);
     }
@@ -286,7 +287,7 @@ SpriteEditorHintLayout SpriteEditorGraphicsView::hintLayout(const QSizeF &viewpo
     // left out, then the words smaller, and last the select-sprites picture left out, so that
     // the words stay whole in the view.
     static constexpr double pictureScales[] = {1.0, 0.85, 0.7, 0.6, 0.5, 0.4};
-    static constexpr double textScales[] = {1.0, 0.85, 0.75};
+    static constexpr double textScales[] = {1.0, 0.85, 0.75, 0.65, 0.6};
     for (const double textScale : textScales) {
         for (const bool withSprite : {true, false})
             for (const double scale : pictureScales)

@@ -18,7 +18,9 @@ bool DialogScreenFit::eventFilter(QObject *watched, QEvent *event)
                 else
                     fitNewWindowIntoScreen(dialog);
             };
-            fit();
+            // Only made to fit before the dialog centres itself over its parent: a move now would
+            // keep it from doing so.
+            fitWindowIntoScreen(dialog);
             // Some dialogs (message boxes among them) size themselves once they are shown.
             QTimer::singleShot(0, dialog, fit);
             // The frame then known may be taller than the one assumed.

@@ -1767,7 +1767,12 @@ void spriteEditorPicturesStep(MainWindow *window, std::function<void()> next)
             for (const QRectF &word : std::as_const(layout.pivotTexts))
                 check(!word.intersects(layout.selectPicture) && !word.intersects(layout.caption),
                       QStringLiteral("sprite editor pictures: no text lies over the select-sprites picture"));
-            check(layout.pivotPicture.isEmpty() || !layout.pivotPicture.intersects(layout.selectPicture),
+            // The whole pivot-point picture leaves room at its right for its words; it draws its
+            // sprite and the arrow.
+            const bool wholePicture = layout.pivotSource.size() == QSizeF(570, 300);
+            const QRectF drawn = wholePicture ? QRectF(layout.pivotPicture.topLeft() + QPointF(29, 39), QSizeF(318, 202))
+                                              : layout.pivotPicture;
+            check(drawn.isEmpty() || !drawn.intersects(layout.selectPicture.united(layout.caption)),
                   QStringLiteral("sprite editor pictures: the pictures lie side by side"));
             shoot(QStringLiteral("sprite-editor-pictures"));
             window->presentationModel()->setSpriteEditorVisible(false);
@@ -1776,7 +1781,8 @@ void spriteEditorPicturesStep(MainWindow *window, std::function<void()> next)
     });
 }
 
-// Preview Anims as the tool bar opens it: 10 px inside the screen.
+// Preview Anims as the tool bar opens it the first time: placed as a new window, 10 px inside
+// the screen.
 void animationPreviewStep(MainWindow *window, std::function<void()> next)
 {
     AnimationPreviewer *previewer = window->animationPreviewer();
@@ -1792,7 +1798,8 @@ void animationPreviewStep(MainWindow *window, std::function<void()> next)
     });
 }
 
-// About as Help > About shows it: 10 px inside the screen, smaller where the screen has no room.
+// About as Help > About shows it: centred, 10 px inside the screen, smaller where the screen has
+// no room.
 void aboutStep(std::function<void()> next)
 {
     whenReady([] { return shownWindow<About>() != nullptr; }, [](bool shown) {
@@ -1804,6 +1811,9 @@ void aboutStep(std::function<void()> next)
                 return;
             check(waitUntilPainted(), QStringLiteral("about: painted"));
             checkFrameInsideBy10(about, QStringLiteral("about"));
+            const QPoint off = about->frameGeometry().center() - about->screen()->availableGeometry().center();
+            check(qAbs(off.x()) <= 2 && qAbs(off.y()) <= 12,
+                  QStringLiteral("about: centred on the screen, its frame %1").arg(frameText(about->frameGeometry())));
             const QStringList cut = clipped::clippedWidgets(about);
             check(cut.isEmpty(), QStringLiteral("about: every text shows whole ") + cut.join(QStringLiteral("; ")));
             shoot(QStringLiteral("about"));

@@ -48,11 +48,13 @@ struct Named
     QRectF rect;
 };
 
-// The view sizes: the sprite editor's view in the window at 200 % on 1366 x 768 (short and
-// wide, or narrow and tall with the side bar dragged wide), at 100 % on 1920 x 1080 beside a
-// wide side bar, and large ones.
-const QSizeF viewSizes[] = {{160, 420}, {420, 160}, {250, 230}, {330, 200}, {580, 760}, {610, 540},
-                            {900, 480}, {1300, 800}, {1700, 900}};
+// The view sizes: the sprite editor's view in the window at 200 % on 1366 x 768 (as it opens
+// in Chinese, Japanese, Spanish and Portuguese, narrow and tall, short and wide with the side
+// bars dragged), at 100 % on 1920 x 1080 as it opens in Spanish and Chinese and beside a wide
+// side bar, and large ones.
+const QSizeF viewSizes[] = {{110, 217}, {140, 217}, {155, 219}, {210, 219}, {160, 420}, {420, 160},
+                            {250, 230}, {330, 200}, {591, 618}, {651, 616}, {590, 470}, {580, 760},
+                            {610, 540}, {900, 480}, {1300, 800}, {1700, 900}};
 
 TEST_P(SpriteEditorHintsTest, everyWordInsideTheViewAndNothingOverAnother)
 {
