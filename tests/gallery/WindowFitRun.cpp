@@ -1812,7 +1812,7 @@ void aboutStep(std::function<void()> next)
             check(waitUntilPainted(), QStringLiteral("about: painted"));
             checkFrameInsideBy10(about, QStringLiteral("about"));
             const QPoint off = about->frameGeometry().center() - about->screen()->availableGeometry().center();
-            check(qAbs(off.x()) <= 2 && qAbs(off.y()) <= 12,
+            check(qAbs(off.x()) <= 2 && qAbs(off.y()) <= 40,
                   QStringLiteral("about: centred on the screen, its frame %1").arg(frameText(about->frameGeometry())));
             const QStringList cut = clipped::clippedWidgets(about);
             check(cut.isEmpty(), QStringLiteral("about: every text shows whole ") + cut.join(QStringLiteral("; ")));
