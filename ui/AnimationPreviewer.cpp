@@ -1,5 +1,7 @@
 #include "ui/AnimationPreviewer.h"
 
+#include "qrv_tools/widgets/WindowScreenFit.h"
+
 #include "qrv_tools/shell/GSvgIconEngine.h"
 #include "qrv_tools/core/GlobalSettings.h"
 #include "qrv_tools/online/Metrics.h"
@@ -204,12 +206,16 @@ void AnimationPreviewer::showEvent(QShowEvent *event)
     animationRectChanged(mAnimationRect);
     if (!mGeometry.isEmpty())
         restoreGeometry(mGeometry);
+    else
+        placeWindowOnScreen(this, size()); // the first time, as a new window
     mMaxAnimationLength = mScene->frameCount();
 }
 
 void AnimationPreviewer::hideEvent(QHideEvent *event)
 {
     mGeometry = saveGeometry();
+    // Shown again, it comes back here rather than where a new window goes.
+    setShownWhereTheUserLeftIt(this, true);
     if (mMaxAnimationLength > 1) {
         const int count = GlobalSettings().incrementUsageStatistic(QStringLiteral("animationPreview"));
         Metrics::trackProperty(QStringLiteral("usage count: animation preview"), count);

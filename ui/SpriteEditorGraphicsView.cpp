@@ -12,25 +12,211 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QSvgRenderer>
+#include <QTextLayout>
+#include <QFontMetricsF>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
-// Where the pictures leave room for their words, in picture units, and the words' colour.
+// The pictures' sizes and where they leave room for their words, in picture units, and the
+// words' colour.
+constexpr QRectF kSelectPicture(20, 20, 133, 152);
 constexpr QPointF kSelectCaptionBaseline(4, 60);
+constexpr QSizeF kPivotPictureSize(570, 300);
+// What the pivot-point picture draws: the sprite with its marker and lines and the arrow to the
+// words; and the sprite alone, which is what shows where the words go below or beside it.
+constexpr QRectF kPivotDrawn(29, 39, 318, 202);
+constexpr QRectF kPivotSprite(29, 39, 202, 202);
 constexpr double kPivotTextLeft = 360;
 constexpr double kPivotTextTop = 75;
 constexpr double kPivotTextWidth = 205;
+// Narrower than this, words go elsewhere rather than into a column of their own.
+constexpr double kNarrowestTextColumn = 100;
+// Room kept to the view's edges and between pictures.
+constexpr double kEdge = 10;
+constexpr double kGap = 20;
 const QColor kHintTextColor(0xe0, 0xe0, 0xe0);
 
-QFont hintFont(const QFont &base, int pixelSize, bool bold)
+QFont hintFont(const QFont &base, double pixelSize, bool bold)
 {
     QFont font(base);
-    font.setPixelSize(pixelSize);
+    font.setPixelSize(qMax(1, qRound(pixelSize)));
     font.setBold(bold);
     return font;
 }
+
+QFont captionFont(const QFont &base)
+{
+    return hintFont(base, 11, false);
+}
+
+// Headings and instructions alternate; textScale makes both smaller where room is short.
+QFont pivotTextFont(const QFont &base, int index, double textScale)
+{
+    const bool heading = index % 2 == 0;
+    return hintFont(base, (heading ? 20 : 15) * textScale, heading);
+}
+
+double gapAfterPivotText(int index, double textScale)
+{
+    return (index % 2 == 0 ? 11 : 19) * textScale;
+}
+
+// Wraps at blanks and, in a word longer than the width, inside it, so that nothing leaves the
+// width; languages without blanks wrap between characters. The rectangle is what the lines take.
+QRectF wrapText(QTextLayout &layout, const QString &text, const QFont &font, const QPointF &topLeft, double width)
+{
+    layout.setText(text);
+    layout.setFont(font);
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    double height = 0;
+    double widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return {topLeft, QSizeF(std::min(widest, width), height)};
+}
+
+QRectF wrappedRect(const QString &text, const QFont &font, const QPointF &topLeft, double width)
+{
+    QTextLayout layout;
+    return wrapText(layout, text, font, topLeft, width);
+}
+
+// Builds one way of laying the hints out; the first that fits the view is shown.
+class HintPlacer
+{
+public:
+    HintPlacer(const QStringList &texts, const QFont &base, const QSizeF &view) : mTexts(texts), mBase(base), mView(view)
+    {
+    }
+
+    // The select-sprites picture at scale in the top left corner with its caption: inside it,
+    // between its arrow and its frames, while it has its own size and the caption one line
+    // there; otherwise below it, wrapped to wrap. Returns what both take.
+    QRectF placeSelect(SpriteEditorHintLayout &layout, double scale, double wrap) const
+    {
+        layout.selectPicture = QRectF(kSelectPicture.topLeft(), kSelectPicture.size() * scale);
+        return placeCaption(layout, layout.selectPicture.bottom() + 6, wrap);
+    }
+
+    // The pivot-point picture centred beside its words, never closer to the view's left and top
+    // edges than 40 and 120 pixels, and lower where it would lie over the select-sprites picture.
+    bool wide(SpriteEditorHintLayout &layout) const
+    {
+        const QRectF selectTaken = placeSelect(layout, 1.0, mView.width() - kSelectPicture.left() - kEdge);
+        const double x = std::max((mView.width() - kPivotPictureSize.width()) * 0.5, 40.0);
+        const double textWidth = std::min(kPivotTextWidth, mView.width() - kEdge - (x + kPivotTextLeft));
+        if (textWidth < kNarrowestTextColumn)
+            return false;
+        const double textsHeight = placeTexts(layout, 0, 0, textWidth, 1.0);
+        const double height = std::max(kPivotPictureSize.height(), kPivotTextTop + textsHeight);
+        double y = std::max((mView.height() - height) * 0.5, 120.0);
+        if (kPivotDrawn.translated(x, y).intersects(selectTaken.adjusted(-kEdge, -kEdge, kEdge, kEdge)))
+            y = selectTaken.bottom() + kEdge - kPivotDrawn.top();
+        layout.pivotSource = QRectF(QPointF(0, 0), kPivotPictureSize);
+        layout.pivotPicture = layout.pivotSource.translated(x, y);
+        const double bottom = placeTexts(layout, x + kPivotTextLeft, y + kPivotTextTop, textWidth, 1.0);
+        return fits(std::max(bottom, y + kPivotDrawn.bottom()));
+    }
+
+    // Everything at the left, one under another: the select-sprites picture, the pivot-point
+    // picture's sprite (when withSprite) and the words.
+    bool column(SpriteEditorHintLayout &layout, double scale, bool withSprite, double textScale) const
+    {
+        // However narrow: the words wrap between letters where they must. Without pictures they
+        // take the room the pictures kept from the edges too.
+        const double left = scale > 0 ? kSelectPicture.left() : kEdge;
+        const double width = std::max(mView.width() - left - kEdge, 1.0);
+        double top = 0;
+        if (scale > 0) {
+            top = placeSelect(layout, scale, width).bottom() + kGap;
+        } else {
+            layout.selectPicture = QRectF();
+            top = placeCaption(layout, kEdge, width).bottom() + kEdge;
+        }
+        return fits(placeSpriteAndTexts(layout, left, top, width, scale, withSprite, textScale));
+    }
+
+    // The select-sprites picture at the left, the pivot-point picture's sprite (when withSprite)
+    // and the words in a column beside it.
+    bool beside(SpriteEditorHintLayout &layout, double scale, bool withSprite, double textScale) const
+    {
+        const double selectWidth = kSelectPicture.width() * scale;
+        const QRectF selectTaken = placeSelect(layout, scale, std::max(selectWidth, kNarrowestTextColumn));
+        if (!fits(selectTaken.bottom()))
+            return false;
+        const double left = selectTaken.right() + kGap;
+        const double width = mView.width() - kEdge - left;
+        if (width < kNarrowestTextColumn)
+            return false;
+        return fits(placeSpriteAndTexts(layout, left, kSelectPicture.top(), width, scale, withSprite, textScale));
+    }
+
+private:
+    QRectF placeCaption(SpriteEditorHintLayout &layout, double below, double wrap) const
+    {
+        const QFont font = captionFont(mBase);
+        const QFontMetricsF metrics(font);
+        const QPointF baseline = layout.selectPicture.topLeft() + kSelectCaptionBaseline;
+        const double inside = mView.width() - baseline.x() - kEdge;
+        layout.captionInPicture = layout.selectPicture.size() == kSelectPicture.size()
+                                  && metrics.horizontalAdvance(mTexts.at(0)) <= inside;
+        layout.captionWrap = std::max(layout.captionInPicture ? inside : wrap, 1.0);
+        const double left = layout.selectPicture.isNull() ? kEdge : kSelectPicture.left();
+        const QPointF topLeft = layout.captionInPicture ? QPointF(baseline.x(), baseline.y() - metrics.ascent())
+                                                        : QPointF(left, below);
+        layout.caption = wrappedRect(mTexts.at(0), font, topLeft, layout.captionWrap);
+        return layout.selectPicture.isNull() ? layout.caption : layout.selectPicture.united(layout.caption);
+    }
+
+    // The words one under another from top, each wrapped to width; the bottom of the last.
+    double placeTexts(SpriteEditorHintLayout &layout, double left, double top, double width, double textScale) const
+    {
+        layout.pivotTexts.clear();
+        layout.pivotTextWraps.clear();
+        layout.pivotTextScale = textScale;
+        double y = top;
+        double bottom = top;
+        for (int i = 1; i < mTexts.size(); ++i) {
+            const QRectF used = wrappedRect(mTexts.at(i), pivotTextFont(mBase, i - 1, textScale), QPointF(left, y), width);
+            layout.pivotTexts << used;
+            layout.pivotTextWraps << width;
+            bottom = used.bottom();
+            y = bottom + gapAfterPivotText(i - 1, textScale);
+        }
+        return bottom;
+    }
+
+    double placeSpriteAndTexts(SpriteEditorHintLayout &layout, double left, double top, double width, double scale,
+                               bool withSprite, double textScale) const
+    {
+        layout.pivotPicture = QRectF();
+        layout.pivotSource = QRectF();
+        if (withSprite) {
+            const double side = std::min(kPivotSprite.width() * scale, width);
+            layout.pivotSource = kPivotSprite;
+            layout.pivotPicture = QRectF(left, top, side, side);
+            top += side + kGap;
+        }
+        return placeTexts(layout, left, top, width, textScale);
+    }
+
+    bool fits(double bottom) const { return bottom <= mView.height() - kEdge; }
+
+    const QStringList &mTexts;
+    const QFont &mBase;
+    const QSizeF mView;
+};
 
 } // namespace
 
@@ -86,6 +272,37 @@ void SpriteEditorGraphicsView::fitInView()
     EditorGraphicsView::fitInView();
 }
 
+SpriteEditorHintLayout SpriteEditorGraphicsView::hintLayout(const QSizeF &viewport, const QFont &base, bool withPivotHint)
+{
+    const QStringList texts = hintTexts();
+    const HintPlacer placer(texts, base, viewport);
+    SpriteEditorHintLayout layout;
+    if (!withPivotHint) {
+        placer.placeSelect(layout, 1.0, viewport.width() - kSelectPicture.left() - kEdge);
+        return layout;
+    }
+    if (placer.wide(layout))
+        return layout;
+    // Where the view has no room for that: the pictures smaller, then the pivot-point picture
+    // left out, then the words smaller, and last the select-sprites picture left out, so that
+    // the words stay whole in the view.
+    static constexpr double pictureScales[] = {1.0, 0.85, 0.7, 0.6, 0.5, 0.4};
+    static constexpr double textScales[] = {1.0, 0.85, 0.75, 0.65, 0.6};
+    for (const double textScale : textScales) {
+        for (const bool withSprite : {true, false})
+            for (const double scale : pictureScales)
+                if (placer.beside(layout, scale, withSprite, textScale)
+                    || placer.column(layout, scale, withSprite, textScale))
+                    return layout;
+        if (placer.column(layout, 0, false, textScale))
+            return layout;
+    }
+    // A view too small for the words at all: the words from the top, cut at the bottom.
+    layout = SpriteEditorHintLayout();
+    placer.column(layout, 0, false, textScales[std::size(textScales) - 1]);
+    return layout;
+}
+
 void SpriteEditorGraphicsView::drawBackground(QPainter *painter, const QRectF &rect)
 {
     EditorGraphicsView::drawBackground(painter, rect);
@@ -95,27 +312,38 @@ void SpriteEditorGraphicsView::drawBackground(QPainter *painter, const QRectF &r
     painter->resetTransform();
     // The pictures hold no words, so the words follow the interface's language.
     const QStringList texts = hintTexts();
-    const QRectF selectBox = QRectF(mSelectHint->viewBoxF()).translated(20, 20);
-    mSelectHint->render(painter, selectBox);
+    const bool withPivotHint = mSettings && mSettings->pivotPointsEnabled();
+    // Worked out again only when what it depends on changed: the view repaints its background often.
+    const QString key = QStringLiteral("%1x%2 %3 %4 ")
+                            .arg(viewport()->width())
+                            .arg(viewport()->height())
+                            .arg(font().toString())
+                            .arg(withPivotHint)
+                        + texts.join(QLatin1Char('\n'));
+    if (key != mHintLayoutKey) {
+        mHintLayout = hintLayout(QSizeF(viewport()->size()), font(), withPivotHint);
+        mHintLayoutKey = key;
+    }
+    const SpriteEditorHintLayout &layout = mHintLayout;
+    if (!layout.selectPicture.isEmpty())
+        mSelectHint->render(painter, layout.selectPicture);
     painter->setPen(kHintTextColor);
-    painter->setFont(hintFont(font(), 11, false));
-    painter->drawText(selectBox.topLeft() + kSelectCaptionBaseline, texts.at(0));
-    if (mSettings && mSettings->pivotPointsEnabled()) {
-        const QSize hint = mPivotHint->defaultSize();
-        const double x = std::max((viewport()->width() - hint.width()) * 0.5, 40.0);
-        const double y = std::max((viewport()->height() - hint.height()) * 0.5, 120.0);
-        QRectF box = mPivotHint->viewBoxF();
-        box.moveTo(x, y);
-        mPivotHint->render(painter, box);
-        // Heading, instruction, heading, instruction, each wrapped to the room beside the picture.
-        double top = y + kPivotTextTop;
-        for (int i = 1; i < texts.size(); ++i) {
-            const bool heading = i % 2 == 1;
-            painter->setFont(hintFont(font(), heading ? 20 : 15, heading));
-            QRectF used;
-            painter->drawText(QRectF(x + kPivotTextLeft, top, kPivotTextWidth, 1000),
-                              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texts.at(i), &used);
-            top = used.bottom() + (heading ? 11 : 19);
+    QTextLayout caption;
+    wrapText(caption, texts.at(0), captionFont(font()), layout.caption.topLeft(), layout.captionWrap);
+    caption.draw(painter, layout.caption.topLeft());
+    if (withPivotHint) {
+        if (!layout.pivotPicture.isEmpty()) {
+            const QRectF wholeBox = mPivotHint->viewBoxF();
+            mPivotHint->setViewBox(layout.pivotSource);
+            mPivotHint->render(painter, layout.pivotPicture);
+            mPivotHint->setViewBox(wholeBox);
+        }
+        for (int i = 0; i < layout.pivotTexts.size(); ++i) {
+            const QRectF &place = layout.pivotTexts.at(i);
+            QTextLayout text;
+            wrapText(text, texts.at(i + 1), pivotTextFont(font(), i, layout.pivotTextScale), place.topLeft(),
+                     layout.pivotTextWraps.at(i));
+            text.draw(painter, place.topLeft());
         }
     }
     painter->restore();

@@ -5,11 +5,33 @@
 
 #include "qrv_tools/widgets/EditorGraphicsView.h"
 
+#include <QList>
+#include <QRectF>
 #include <QSharedPointer>
 #include <QTransform>
 
 class QSvgRenderer;
 class Settings;
+
+// Where the hint pictures and their words go in a view of a given size, in viewport pixels. The
+// words wrap to the view's width, and no picture or word lies over another: where the view has
+// no room for the pivot-point picture beside its words, its sprite goes beside or below the
+// select-sprites picture with the words, the pictures smaller or left out, before any word
+// would leave the view.
+struct SpriteEditorHintLayout
+{
+    QRectF selectPicture;
+    QRectF caption;
+    bool captionInPicture = false;
+    double captionWrap = 0;
+    // Empty when the pivot-point picture is left out; pivotSource is the part of it shown there.
+    QRectF pivotPicture;
+    QRectF pivotSource;
+    // Heading, instruction, heading, instruction.
+    QList<QRectF> pivotTexts;
+    QList<double> pivotTextWraps;
+    double pivotTextScale = 1;
+};
 
 class SpriteEditorGraphicsView : public EditorGraphicsView
 {
@@ -22,6 +44,9 @@ public:
     // select-sprites picture, then the pivot picture's two headings, each followed by its
     // instruction.
     static QStringList hintTexts();
+
+    // The layout drawBackground paints in a viewport of this size with the view's font.
+    static SpriteEditorHintLayout hintLayout(const QSizeF &viewport, const QFont &base, bool withPivotHint);
 
 signals:
     void widthChanged(int w);
@@ -41,4 +66,6 @@ private:
     QSvgRenderer *mSelectHint;
     QSvgRenderer *mPivotHint;
     QSharedPointer<Settings> mSettings;
+    QString mHintLayoutKey;
+    SpriteEditorHintLayout mHintLayout;
 };

@@ -3,6 +3,7 @@
 #include "qrv_tools/core/FileTools.h"
 #include "qrv_tools/shell/TranslationManager.h"
 #include "qrv_tools/widgets/WidgetUtils.h"
+#include "qrv_tools/widgets/WindowScreenFit.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -11,6 +12,8 @@
 #include <QPainter>
 #include <QResource>
 #include <QTextBrowser>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +33,21 @@ QByteArray aboutText()
 constexpr QPointF kTaglineBaseline(117, 107);
 constexpr int kTaglineRoom = 250;
 constexpr QPointF kVersionWordBaseline(380, 80);
+constexpr QSize kDesignSize(600, 370);
+constexpr QRect kBrowserPlace(200, 145, 381, 144);
+constexpr int kVersionLabelTop = 57;
+constexpr QSize kVersionLabelSize(120, 30);
+constexpr int kVersionLabelPoints = 16;
+
+QString versionLabelStyle(double scale)
+{
+    return QStringLiteral("QLabel { color:#334a5a; font: %1pt \"Arial\"; }").arg(qMax(6, qRound(kVersionLabelPoints * scale)));
+}
+
+QRect scaled(const QRect &rect, double scale)
+{
+    return {qRound(rect.x() * scale), qRound(rect.y() * scale), qRound(rect.width() * scale), qRound(rect.height() * scale)};
+}
 const QColor kPictureTextColor(0x33, 0x4a, 0x5a);
 
 // The font of the given pixel size, smaller where a long translation would run past its room.
@@ -93,7 +111,7 @@ About::About(QWidget *parent) : QDialog(parent), mForm(std::make_unique<Form>())
     mForm->label = new QLabel(this);
     mForm->label->setObjectName(QStringLiteral("label"));
     mForm->label->setGeometry(470, 57, 120, 30);
-    mForm->label->setStyleSheet(QStringLiteral("QLabel { color:#334a5a; font: 16pt \"Arial\"; }"));
+    mForm->label->setStyleSheet(versionLabelStyle(1));
     mForm->label->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignBottom);
 
     mForm->textBrowser->setStyleSheet(QStringLiteral("QTextBrowser { background-color: white; color: black; }"));
@@ -111,6 +129,28 @@ About::About(QWidget *parent) : QDialog(parent), mForm(std::make_unique<Form>())
 
 About::~About() = default;
 
+void About::showEvent(QShowEvent *event)
+{
+    // Smaller as a whole rather than cut, or placed against the screen's edge, on a small screen
+    // at a large scale.
+    fitInto(windowClientRoom(this));
+    QDialog::showEvent(event);
+}
+
+void About::fitInto(const QSize &room)
+{
+    const double scale =
+        std::min({1.0, double(room.width()) / kDesignSize.width(), double(room.height()) / kDesignSize.height()});
+    if (scale == mScale)
+        return;
+    mScale = scale;
+    setFixedSize(qRound(kDesignSize.width() * scale), qRound(kDesignSize.height() * scale));
+    mForm->textBrowser->setGeometry(scaled(kBrowserPlace, scale));
+    mForm->label->setGeometry(scaled(
+        QRect(QPoint(versionLabelX(QCoreApplication::applicationName()), kVersionLabelTop), kVersionLabelSize), scale));
+    mForm->label->setStyleSheet(versionLabelStyle(scale));
+}
+
 void About::paintEvent(QPaintEvent *event)
 {
     {
@@ -119,10 +159,11 @@ void About::paintEvent(QPaintEvent *event)
         painter.drawPixmap(rect(), mPicture);
         // The picture holds no words, so they follow the interface's language.
         const QStringList words = paintedTexts();
+        painter.scale(mScale, mScale);
         painter.setPen(kPictureTextColor);
         painter.setFont(fittedFont(font(), 16, words.at(0), kTaglineRoom));
         painter.drawText(kTaglineBaseline, words.at(0));
-        const int versionRoom = mForm->label->x() - int(kVersionWordBaseline.x()) - 6;
+        const int versionRoom = versionLabelX(QCoreApplication::applicationName()) - int(kVersionWordBaseline.x()) - 6;
         painter.setFont(fittedFont(font(), 14, words.at(1), versionRoom));
         painter.drawText(kVersionWordBaseline, words.at(1));
     }

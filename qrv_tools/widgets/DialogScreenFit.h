@@ -1,7 +1,8 @@
 #pragma once
 // Dialogs on a small screen at a large scale: a dialog whose preferred size is larger than the
 // screen it opens on is made smaller (down to its minimum, which gives way in its list or
-// scroll area) and moved so that its buttons lie within the screen.
+// scroll area) and moved so that its buttons lie within the screen: 10 px inside it, as a new
+// window is placed, unless the dialog comes back where the user left it.
 
 #include <QObject>
 

@@ -141,6 +141,28 @@ void cascadeNow(QWidget *window)
         window->setGeometry(cascaded);
 }
 
+// Bounds the window's size so that its frame fits the screen's available area (less inset on
+// each side where there is room), and moves it by its frame's corner until the frame lies inside.
+void fitWindowIntoScreenBy(QWidget *window, int inset)
+{
+    const QScreen *screen = window->screen();
+    if (!screen || leftAsItIs(window))
+        return;
+    const QRect available = screen->availableGeometry();
+    // The size with the frame the window will have; the place with the one it has, as Qt moves
+    // a window by its frame's corner once it is framed, by its client area's before.
+    const QSize size =
+        fittedWindowGeometry(available, window->geometry(), windowFrameMargins(window), window->minimumSize(), inset).size();
+    if (size != window->size())
+        window->resize(size);
+    const QMargins frame = ownFrameMargins(window);
+    const QRect placed = fittedWindowGeometry(available, window->geometry(), frame, window->minimumSize(), inset);
+    if (placed.topLeft() != window->geometry().topLeft())
+        window->move(placed.topLeft() - QPoint(frame.left(), frame.top()));
+}
+
+constexpr char userPlaceProperty[] = "shownWhereTheUserLeftIt";
+
 struct SavedGeometry
 {
     bool valid = false;
@@ -220,16 +242,24 @@ QSize windowClientRoom(const QWidget *window)
         .expandedTo(QSize(0, 0));
 }
 
-QRect fittedWindowGeometry(const QRect &available, const QRect &geometry, const QMargins &frame, const QSize &minimum)
+QRect fittedWindowGeometry(const QRect &available, const QRect &geometry, const QMargins &frame, const QSize &minimum,
+                           int inset)
 {
     const QSize decoration(frame.left() + frame.right(), frame.top() + frame.bottom());
-    const QSize room = (available.size() - decoration).expandedTo(minimum);
+    const QSize smallest = minimum.expandedTo(QSize(0, 0)) + decoration;
+    // Each way on its own: a dialog too tall for the margin above and below keeps it at the sides.
+    QRect area = available;
+    if (smallest.width() <= available.width() - 2 * inset)
+        area.adjust(inset, 0, -inset, 0);
+    if (smallest.height() <= available.height() - 2 * inset)
+        area.adjust(0, inset, 0, -inset);
+    const QSize room = (area.size() - decoration).expandedTo(minimum);
     QRect framed = QRect(geometry.topLeft(), geometry.size().boundedTo(room)).marginsAdded(frame);
-    if (!available.contains(framed)) {
-        framed.moveRight(qMin(framed.right(), available.right()));
-        framed.moveBottom(qMin(framed.bottom(), available.bottom()));
-        framed.moveLeft(qMax(framed.left(), available.left()));
-        framed.moveTop(qMax(framed.top(), available.top()));
+    if (!area.contains(framed)) {
+        framed.moveRight(qMin(framed.right(), area.right()));
+        framed.moveBottom(qMin(framed.bottom(), area.bottom()));
+        framed.moveLeft(qMax(framed.left(), area.left()));
+        framed.moveTop(qMax(framed.top(), area.top()));
     }
     return framed.marginsRemoved(frame);
 }
@@ -254,24 +284,22 @@ void placeWindowOnScreen(QWidget *window, const QSize &request)
 
 void fitWindowIntoScreen(QWidget *window)
 {
-    const QScreen *screen = window->screen();
-    if (!screen || leftAsItIs(window))
-        return;
-    const QRect available = screen->availableGeometry();
-    const QMargins frame = windowFrameMargins(window);
-    const QSize decoration(frame.left() + frame.right(), frame.top() + frame.bottom());
-    const QSize room = (available.size() - decoration).expandedTo(window->minimumSize());
-    if (window->width() > room.width() || window->height() > room.height())
-        window->resize(window->size().boundedTo(room));
-    // Moved by its frame's corner, which Qt knows once the window is framed.
-    QRect placed = window->frameGeometry();
-    if (available.contains(placed))
-        return;
-    placed.moveRight(qMin(placed.right(), available.right()));
-    placed.moveBottom(qMin(placed.bottom(), available.bottom()));
-    placed.moveLeft(qMax(placed.left(), available.left()));
-    placed.moveTop(qMax(placed.top(), available.top()));
-    window->move(placed.topLeft());
+    fitWindowIntoScreenBy(window, 0);
+}
+
+void fitNewWindowIntoScreen(QWidget *window)
+{
+    fitWindowIntoScreenBy(window, newWindowInset);
+}
+
+void setShownWhereTheUserLeftIt(QWidget *window, bool userPlace)
+{
+    window->setProperty(userPlaceProperty, userPlace);
+}
+
+bool isShownWhereTheUserLeftIt(const QWidget *window)
+{
+    return window->property(userPlaceProperty).toBool();
 }
 
 bool restoreWindowGeometry(QWidget *window, const QByteArray &saved)

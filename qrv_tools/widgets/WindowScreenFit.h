@@ -29,8 +29,10 @@ QSize windowClientRoom(const QWidget *window);
 
 // The client rectangle bounded so that the frame fits the available area (never below minimum)
 // and moved so that the frame lies inside it, its top left corner, with the title bar, first.
-// Unchanged when the frame already lies inside.
-QRect fittedWindowGeometry(const QRect &available, const QRect &geometry, const QMargins &frame, const QSize &minimum);
+// Unchanged when the frame already lies inside. With an inset, the frame keeps that far inside
+// the area on each side where the minimum leaves room for it, as a new window is placed.
+QRect fittedWindowGeometry(const QRect &available, const QRect &geometry, const QMargins &frame, const QSize &minimum,
+                           int inset = 0);
 
 // The client rectangle moved on by step, right and down, while its frame's top left corner lies
 // within step / 2 of one in taken, so that a new window leaves the one it opened over in sight.
@@ -47,6 +49,17 @@ void placeWindowOnScreen(QWidget *window, const QSize &request);
 // its frame's corner until the frame lies inside; a maximised or full-screen window is left as
 // it is.
 void fitWindowIntoScreen(QWidget *window);
+
+// Fits the window as a new one is placed, the program's own placement: its frame 10 px inside
+// the screen's available area (made smaller for it, never below its minimum), where it is not
+// already. fitWindowIntoScreen is for a place the user chose, which stands wherever it is on the
+// screen.
+void fitNewWindowIntoScreen(QWidget *window);
+
+// Whether the window shows at a place the user gave it, which a dialog's fit keeps: set by a
+// window that brings back where it was when it was last hidden.
+void setShownWhereTheUserLeftIt(QWidget *window, bool userPlace);
+bool isShownWhereTheUserLeftIt(const QWidget *window);
 
 // Moves the window as cascadedWindowGeometry does, off the frames of the other shown windows of
 // its class, by a title bar's height; again once framed, after the fit awaited then.

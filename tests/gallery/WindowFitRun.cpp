@@ -34,6 +34,10 @@
 // are open: the frame 10 px inside the screen, and a new window's too, the data file's label in
 // the user's language and the side bar's vertical scroll bar within the window; then, packed,
 // beside the narrowest column and a hint, the status bar shows its auto-zoom check box whole.
+// Under openbox, at 100 % on 1920 x 1080 and at 200 % on 1366 x 768, in every language: the
+// empty sprite editor's pictures with every word whole in the view and none over another, and
+// Preview Anims, About, "Convert format" and File > Open's file dialog 10 px inside the screen,
+// as the project window and every dialog checked once framed.
 // Usage: window_fit_run SCREENSHOT_FOLDER SPRITES_FOLDER XVFB_RUN [GROUP]   (every case of the group
 //        (screens, restarts, settings or firststarts; without one, all), each in its own server)
 //        window_fit_run --case WIDTH HEIGHT SCALE SCREENSHOT_FOLDER SPRITES_FOLDER [LANGUAGE [--window-manager
@@ -71,6 +75,8 @@
 #include "settings/SettingsReaderWriter.h"
 #include "settings/SpriteSettings.h"
 #include "splitter/TextureSplitterWindow.h"
+#include "qrv_tools/shell/About.h"
+#include "ui/AnimationPreviewer.h"
 #include "ui/ItemSelectionModel.h"
 #include "ui/Preferences.h"
 #include "ui/MainWindow.h"
@@ -78,6 +84,7 @@
 #include "ui/SettingsBoxTools.h"
 #include "ui/SimpleTextureSettings.h"
 #include "ui/SpriteEditor.h"
+#include "ui/SpriteEditorGraphicsView.h"
 #include "ui/SpriteEditorSideBar.h"
 #include "ui/TextureSettings.h"
 #include "ui/TreeItem.h"
@@ -155,6 +162,9 @@ struct FitCase
     // Instead, a first start under the window manager whose split test "ui mode" draws this
     // group, on a project with sprites and hints open.
     QString firstPage = {};
+    // Only, under the window manager, the sprite editor's pictures with no sprite selected and
+    // the windows the program places: Preview Anims, About, "Convert format" and File > Open.
+    bool placement = false;
 };
 
 const QList<FitCase> allCases = {
@@ -177,6 +187,19 @@ const QList<FitCase> allCases = {
     // advanced page is the widest.
     {1366, 768, "2", "de", true, {}, false, false, "advanced"}, {1366, 768, "2", "nl", true, {}, false, false, "advanced"},
     {1366, 768, "2", "de", true, {}, false, false, "simple"}, {1366, 768, "2", "nl", true, {}, false, false, "simple"},
+    // The sprite editor's pictures and the windows the program places, in every language.
+    {1920, 1080, "1", "", true, {}, false, false, {}, true}, {1366, 768, "2", "", true, {}, false, false, {}, true},
+    {1920, 1080, "1", "de", true, {}, false, false, {}, true}, {1366, 768, "2", "de", true, {}, false, false, {}, true},
+    {1920, 1080, "1", "es", true, {}, false, false, {}, true}, {1366, 768, "2", "es", true, {}, false, false, {}, true},
+    {1920, 1080, "1", "fr", true, {}, false, false, {}, true}, {1366, 768, "2", "fr", true, {}, false, false, {}, true},
+    {1920, 1080, "1", "it", true, {}, false, false, {}, true}, {1366, 768, "2", "it", true, {}, false, false, {}, true},
+    {1920, 1080, "1", "ja", true, {}, false, false, {}, true}, {1366, 768, "2", "ja", true, {}, false, false, {}, true},
+    {1920, 1080, "1", "ko", true, {}, false, false, {}, true}, {1366, 768, "2", "ko", true, {}, false, false, {}, true},
+    {1920, 1080, "1", "nl", true, {}, false, false, {}, true}, {1366, 768, "2", "nl", true, {}, false, false, {}, true},
+    {1920, 1080, "1", "pl", true, {}, false, false, {}, true}, {1366, 768, "2", "pl", true, {}, false, false, {}, true},
+    {1920, 1080, "1", "pt_BR", true, {}, false, false, {}, true}, {1366, 768, "2", "pt_BR", true, {}, false, false, {}, true},
+    {1920, 1080, "1", "zh_CN", true, {}, false, false, {}, true}, {1366, 768, "2", "zh_CN", true, {}, false, false, {}, true},
+    {1920, 1080, "1", "zh_TW", true, {}, false, false, {}, true}, {1366, 768, "2", "zh_TW", true, {}, false, false, {}, true},
 };
 
 // The cases run in three groups, each a test of its own, so that they run side by side.
@@ -186,6 +209,8 @@ QString caseGroup(const FitCase &c)
         return QStringLiteral("firststarts");
     if (!c.restartOn.isEmpty())
         return QStringLiteral("restarts");
+    if (c.placement)
+        return QStringLiteral("placement");
     return c.settingsOnly ? QStringLiteral("settings") : QStringLiteral("screens");
 }
 
@@ -214,6 +239,8 @@ QString caseName()
     const QString framed = gCase.windowManager ? named + QStringLiteral("-framed") : named;
     if (!gFirstPage.isEmpty())
         return framed + QStringLiteral("-first-") + gFirstPage;
+    if (gCase.placement)
+        return framed + QStringLiteral("-placement");
     return gCase.settingsOnly ? framed + QStringLiteral("-settings") : framed;
 }
 
@@ -297,6 +324,7 @@ bool insideScreen(const QWidget *widget, const QRect &available)
 }
 
 QString widgetName(const QWidget *widget);
+void checkFrameInsideBy10(QWidget *window, const QString &when);
 
 void dumpSizes(QWidget *w, int depth)
 {
@@ -1002,6 +1030,7 @@ void convertFormatStep(MainWindow *window, std::function<void()> next)
                       .arg(selector->frameGeometry().height())
                       .arg(available.width())
                       .arg(available.height()));
+            checkFrameInsideBy10(selector, QStringLiteral("convert format"));
             for (auto *buttons : selector->findChildren<QDialogButtonBox *>())
                 check(insideScreen(buttons, available), QStringLiteral("convert format: Convert and Cancel are on the screen"));
             for (auto *box : selector->findChildren<QCheckBox *>())
@@ -1035,6 +1064,7 @@ void checkDialogOnceShown(const QString &name, const QString &shot, std::functio
             for (QAbstractButton *button : dialog->template findChild<QDialogButtonBox *>()->buttons())
                 alwaysShown << button;
             checkWindowOnScreen(dialog, name, alwaysShown);
+            checkFrameInsideBy10(dialog, name);
             if (more)
                 more(dialog);
             shoot(shot);
@@ -1456,11 +1486,17 @@ void driveSettings()
 }
 
 void driveFrameStart();
+void drivePlacement();
 
 void drive()
 {
     if (gFrameStart > 0) {
         driveFrameStart();
+        return;
+    }
+    if (gCase.placement) {
+        startWindowManager();
+        drivePlacement();
         return;
     }
     if (gCase.settingsOnly) {
@@ -1701,6 +1737,107 @@ void checkFrameInsideBy10(QWidget *window, const QString &when)
     const QRect inner = window->screen()->availableGeometry().adjusted(10, 10, -10, -10);
     check(inner.contains(window->frameGeometry()),
           QStringLiteral("%1: the window's frame %2 lies 10 px inside the screen").arg(when, frameText(window->frameGeometry())));
+}
+
+// The window program places ---------------------------------------------------------------
+
+// The empty sprite editor of a format with pivot points: its pictures and words whole in the
+// view, none over another.
+void spriteEditorPicturesStep(MainWindow *window, std::function<void()> next)
+{
+    window->projectController()->setDataFormat(QStringLiteral("pixijs4"), false);
+    window->presentationModel()->selectionModel()->setSelectedItems({});
+    window->presentationModel()->setSpriteEditorVisible(true);
+    SpriteEditorGraphicsView *view = window->spriteEditor()->view();
+    whenTrue("sprite editor pictures: the editor shows", [view] { return view->isVisible(); }, [=] {
+        QTimer::singleShot(0, qApp, [=] {
+            check(waitUntilPainted(), QStringLiteral("sprite editor pictures: painted"));
+            const QSize size = view->viewport()->size();
+            const SpriteEditorHintLayout layout = SpriteEditorGraphicsView::hintLayout(QSizeF(size), view->font(), true);
+            QList<QRectF> words{layout.caption};
+            words << layout.pivotTexts;
+            const QRectF shown(QPointF(0, 0), QSizeF(size));
+            for (const QRectF &word : std::as_const(words))
+                check(shown.contains(word), QStringLiteral("sprite editor pictures: a text at %1,%2 %3x%4 lies in the %5x%6 view")
+                                                .arg(word.x())
+                                                .arg(word.y())
+                                                .arg(word.width())
+                                                .arg(word.height())
+                                                .arg(size.width())
+                                                .arg(size.height()));
+            check(layout.pivotTexts.size() == 4, QStringLiteral("sprite editor pictures: the four texts show"));
+            for (const QRectF &word : std::as_const(layout.pivotTexts))
+                check(!word.intersects(layout.selectPicture) && !word.intersects(layout.caption),
+                      QStringLiteral("sprite editor pictures: no text lies over the select-sprites picture"));
+            // The whole pivot-point picture leaves room at its right for its words; it draws its
+            // sprite and the arrow.
+            const bool wholePicture = layout.pivotSource.size() == QSizeF(570, 300);
+            const QRectF drawn = wholePicture ? QRectF(layout.pivotPicture.topLeft() + QPointF(29, 39), QSizeF(318, 202))
+                                              : layout.pivotPicture;
+            check(drawn.isEmpty() || !drawn.intersects(layout.selectPicture.united(layout.caption)),
+                  QStringLiteral("sprite editor pictures: the pictures lie side by side"));
+            shoot(QStringLiteral("sprite-editor-pictures"));
+            window->presentationModel()->setSpriteEditorVisible(false);
+            next();
+        });
+    });
+}
+
+// Preview Anims as the tool bar opens it the first time: placed as a new window, 10 px inside
+// the screen.
+void animationPreviewStep(MainWindow *window, std::function<void()> next)
+{
+    AnimationPreviewer *previewer = window->animationPreviewer();
+    QMetaObject::invokeMethod(window, "toggleAnimationEditor");
+    whenTrue("animation preview: it opens", [previewer] { return readyToCheck(previewer); }, [=] {
+        QTimer::singleShot(200, qApp, [=] {
+            check(waitUntilPainted(), QStringLiteral("animation preview: painted"));
+            checkFrameInsideBy10(previewer, QStringLiteral("animation preview"));
+            shoot(QStringLiteral("animation-preview"));
+            QMetaObject::invokeMethod(window, "toggleAnimationEditor");
+            next();
+        });
+    });
+}
+
+// About as Help > About shows it: centred, 10 px inside the screen, smaller where the screen has
+// no room.
+void aboutStep(std::function<void()> next)
+{
+    whenReady([] { return shownWindow<About>() != nullptr; }, [](bool shown) {
+        if (!opened(shown, QStringLiteral("about: it opens")))
+            return;
+        QTimer::singleShot(200, qApp, [] {
+            About *about = shownWindow<About>();
+            if (!about)
+                return;
+            check(waitUntilPainted(), QStringLiteral("about: painted"));
+            checkFrameInsideBy10(about, QStringLiteral("about"));
+            const QPoint off = about->frameGeometry().center() - about->screen()->availableGeometry().center();
+            check(qAbs(off.x()) <= 2 && qAbs(off.y()) <= 40,
+                  QStringLiteral("about: centred on the screen, its frame %1").arg(frameText(about->frameGeometry())));
+            const QStringList cut = clipped::clippedWidgets(about);
+            check(cut.isEmpty(), QStringLiteral("about: every text shows whole ") + cut.join(QStringLiteral("; ")));
+            shoot(QStringLiteral("about"));
+            about->reject();
+        });
+    });
+    QMetaObject::invokeMethod(qApp, "showAbout");
+    next();
+}
+
+void drivePlacement()
+{
+    whenTrue("the window manager frames the project window", [] { return projectWindow() && readyToCheck(projectWindow()); }, [] {
+        MainWindow *window = projectWindow();
+        spriteEditorPicturesStep(window, [window] {
+            animationPreviewStep(window, [window] {
+                aboutStep([window] {
+                    convertFormatStep(window, [window] { fileDialogStep([window] { finish(window); }); });
+                });
+            });
+        });
+    });
 }
 
 // The status bar beside the narrowest column with hints open: the auto-zoom check box shows its
@@ -2035,10 +2172,12 @@ int main(int argc, char **argv)
             gCase.language = QString::fromLatin1(argv[7]);
         gCase.windowManager = argc >= 9 && QByteArray(argv[8]) == "--window-manager";
         gCase.settingsOnly = argc >= 10 && QByteArray(argv[9]) == "--settings-only";
+        gCase.placement = argc >= 10 && QByteArray(argv[9]) == "--placement";
         return runCase(argv[0]);
     }
     if (argc < 4) {
-        std::fprintf(stderr, "usage: window_fit_run SCREENSHOT_FOLDER SPRITES_FOLDER XVFB_RUN [screens|restarts|settings|firststarts]\n");
+        std::fprintf(stderr, "usage: window_fit_run SCREENSHOT_FOLDER SPRITES_FOLDER XVFB_RUN "
+                             "[screens|restarts|settings|firststarts|placement]\n");
         return 2;
     }
     QCoreApplication app(argc, argv);
@@ -2074,9 +2213,12 @@ int main(int argc, char **argv)
                                     {QStringLiteral("--case"), QString::number(c.width), QString::number(c.height), c.scale,
                                      shots, QString::fromLocal8Bit(argv[2]), c.language,
                                      c.windowManager ? QStringLiteral("--window-manager") : QString(),
-                                     c.settingsOnly ? QStringLiteral("--settings-only") : QString()});
+                                     c.settingsOnly ? QStringLiteral("--settings-only")
+                                     : c.placement  ? QStringLiteral("--placement")
+                                                    : QString()});
         std::fprintf(stderr, "case %dx%d at %s %s%s%s: %s\n", c.width, c.height, qPrintable(c.scale), qPrintable(c.language),
-                     c.windowManager ? " under a window manager" : "", c.settingsOnly ? ", settings column" : "",
+                     c.windowManager ? " under a window manager" : "",
+                     c.settingsOnly ? ", settings column" : (c.placement ? ", placement" : ""),
                      ok ? "passed" : "FAILED");
         if (!ok)
             ++failed;

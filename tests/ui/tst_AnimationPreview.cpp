@@ -17,7 +17,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QScreen>
 #include <QSlider>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -292,6 +294,30 @@ TEST_F(AnimationPreviewerFixture, closingCountsAUseOnlyAfterAnAnimationOfSeveral
     selection()->setSelectedItems(items({"walk_1.png"}));
     previewer().hide();
     EXPECT_EQ(GlobalSettings().usageStatistic("animationPreview"), before + 1);
+}
+
+// The first time it shows, the previewer is placed as a new window: centred, its frame 10 px
+// inside the screen, not flush with a corner; shown again, it is where the user left it, even
+// against the screen's edge.
+TEST_F(AnimationPreviewerFixture, opensTenPixelsInsideTheScreenThenWhereTheUserLeftIt)
+{
+    previewer().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&previewer()));
+    const QRect available = previewer().screen()->availableGeometry();
+    const QRect inner = available.adjusted(10, 10, -10, -10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inner.contains(previewer().frameGeometry()); }, 2000))
+        << previewer().frameGeometry().x() << "," << previewer().frameGeometry().y();
+    EXPECT_LE((previewer().frameGeometry().center() - available.center()).manhattanLength(), 4);
+
+    const QPoint corner = available.bottomLeft() - QPoint(0, previewer().frameGeometry().height() - 1);
+    previewer().move(corner);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return previewer().frameGeometry().topLeft() == corner; }, 2000));
+    previewer().hide();
+    previewer().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&previewer()));
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(previewer().frameGeometry().topLeft(), corner);
 }
 
 // With statistics on, the count and the closing event pass the client's allow-list.

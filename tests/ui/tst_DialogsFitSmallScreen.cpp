@@ -164,6 +164,28 @@ TEST_F(DialogsFitSmallScreen, everyDialogFitsAndGivesWayOnASmallScreen)
     checkModal("long message", [&] { showWarningMessage(QStringLiteral("Failed to load exporters"), lines.join('\n')); });
 }
 
+// About is fixed at 600 x 370, taller than 1366 x 768 at double scale leaves with a title bar and
+// 10 px above and below: there it is smaller as a whole, its credits and version within it, and
+// back at its size where there is room.
+TEST_F(DialogsFitSmallScreen, theAboutBoxIsSmallerAsAWholeWhereTheScreenHasNoRoom)
+{
+    About about(nullptr);
+    const QSize room = kMainWindowScreen - QSize(2 * 10 + 2, 2 * 10 + 26);
+    about.fitInto(room);
+    EXPECT_LE(about.width(), room.width());
+    EXPECT_LE(about.height(), room.height());
+    EXPECT_EQ(about.minimumSize(), about.maximumSize()) << "still of one size";
+    for (const char *name : {"textBrowser", "label"}) {
+        auto *part = about.findChild<QWidget *>(QLatin1String(name));
+        ASSERT_NE(part, nullptr) << name;
+        EXPECT_TRUE(about.rect().contains(part->geometry())) << name;
+        EXPECT_LT(part->height(), 144 + 1) << name;
+    }
+    about.fitInto(QSize(1920, 1080));
+    EXPECT_EQ(about.size(), QSize(600, 370));
+    EXPECT_EQ(about.findChild<QWidget *>(QStringLiteral("textBrowser"))->geometry(), QRect(200, 145, 381, 144));
+}
+
 // A grid colour swatch of the preferences opens a colour chooser no taller than the main window's
 // screen, its OK and Cancel shown without scrolling; OK takes the colour typed in.
 TEST_F(DialogsFitSmallScreen, theGridColourChooserFitsWhereTheMainWindowFits)

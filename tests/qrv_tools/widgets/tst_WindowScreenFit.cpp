@@ -2,9 +2,13 @@
 // restored, and placed or fitted again once the window manager's frame is known.
 #include "qrv_tools/widgets/WindowScreenFit.h"
 
+#include "qrv_tools/widgets/DialogScreenFit.h"
+
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -65,6 +69,7 @@ struct ScreenFitCase
     QRect geometry;
     QSize minimum;
     QRect client;
+    int inset = 0;
 };
 
 void PrintTo(const ScreenFitCase &c, std::ostream *os) { *os << c.name; }
@@ -77,7 +82,7 @@ TEST_P(ScreenFitTest, frameInsideTheScreenTitleBarFirst)
 {
     const ScreenFitCase &c = GetParam();
     const QRect available(0, 0, 1366, 768);
-    EXPECT_EQ(rectText(fittedWindowGeometry(available, c.geometry, openboxFrame, c.minimum)), rectText(c.client));
+    EXPECT_EQ(rectText(fittedWindowGeometry(available, c.geometry, openboxFrame, c.minimum, c.inset)), rectText(c.client));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,7 +93,18 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenFitCase{"saved on a larger screen: the whole available area", {401, 270, 1440, 810}, {}, {1, 20, 1364, 743}},
         ScreenFitCase{"taller at its minimum than the screen: the title bar stays on it", {200, 100, 1000, 900}, {1000, 900},
                 {200, 20, 1000, 900}},
-        ScreenFitCase{"partly past the left edge: moved in", {-300, 100, 800, 600}, {}, {1, 100, 800, 600}}),
+        ScreenFitCase{"partly past the left edge: moved in", {-300, 100, 800, 600}, {}, {1, 100, 800, 600}},
+        ScreenFitCase{"flush with the screen's corner, a place of the user's: left alone", {1, 463, 500, 300}, {},
+                      {1, 463, 500, 300}},
+        // Placed by the program, as a new window: 10 px inside.
+        ScreenFitCase{"the title bar at the screen's top: 10 px lower", {100, 20, 600, 370}, {}, {100, 30, 600, 370}, 10},
+        ScreenFitCase{"flush in the bottom left corner: 10 px in from both edges", {1, 463, 500, 300}, {},
+                      {11, 453, 500, 300}, 10},
+        ScreenFitCase{"within 10 px of the right edge: moved left", {900, 100, 460, 300}, {}, {895, 100, 460, 300}, 10},
+        ScreenFitCase{"inside by more than 10 px: left alone", {100, 100, 800, 600}, {}, {100, 100, 800, 600}, 10},
+        ScreenFitCase{"larger than the screen: smaller, 10 px inside", {0, 0, 1400, 800}, {}, {11, 30, 1344, 723}, 10},
+        ScreenFitCase{"too tall at its minimum for the margin: 10 px in at the sides only", {0, 100, 600, 750}, {600, 750},
+                      {11, 20, 600, 750}, 10}),
     [](const ::testing::TestParamInfo<ScreenFitCase> &info) { return "case" + std::to_string(info.index); });
 
 struct CascadeCase
@@ -170,6 +186,41 @@ TEST(WindowScreenFitTest, aWindowMovedBeforeItIsFramedIsStillPlacedWithItsMargin
     const QRect wanted = window.screen()->availableGeometry().adjusted(10, 10, -10, -10);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() == wanted; }, 2000))
         << "frame " << rectText(window.frameGeometry()) << ", wanted " << rectText(wanted);
+}
+
+// A dialog shows 10 px inside the screen wherever it was put, the way a new window is placed,
+// unless it comes back where the user left it: that place stands while it is on the screen.
+TEST(WindowScreenFitTest, aDialogShowsTenPixelsInsideUnlessBackWhereTheUserLeftIt)
+{
+    DialogScreenFit fit(nullptr);
+    qApp->installEventFilter(&fit);
+    const auto settle = [] { QTest::qWait(0); settleWindow(); };
+
+    QDialog placed;
+    placed.resize(300, 200);
+    placed.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&placed));
+    const QRect available = placed.screen()->availableGeometry();
+    const QRect inner = available.adjusted(10, 10, -10, -10);
+    for (const QPoint &corner : {available.topLeft(), available.bottomLeft() - QPoint(0, 199),
+                                 available.bottomRight() - QPoint(299, 199)}) {
+        placed.hide();
+        placed.move(corner);
+        placed.show();
+        settle();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return inner.contains(placed.frameGeometry()); }, 2000))
+            << "shown at " << rectText(placed.frameGeometry()) << ", not inside " << rectText(inner);
+    }
+
+    QDialog userPlaced;
+    userPlaced.resize(300, 200);
+    setShownWhereTheUserLeftIt(&userPlaced, true);
+    userPlaced.move(available.topLeft());
+    userPlaced.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&userPlaced));
+    settle();
+    EXPECT_EQ(userPlaced.frameGeometry().topLeft(), available.topLeft());
+    qApp->removeEventFilter(&fit);
 }
 
 // QWidget::saveGeometry's data with the width of the screen it was saved on replaced.

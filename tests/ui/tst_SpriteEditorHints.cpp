@@ -1,0 +1,129 @@
+// The pictures the empty sprite editor shows and the words over them, in every language and in
+// views from the smallest the window leaves at 200 % on a small screen to a large one: every
+// word inside the view, and no picture or word over another.
+#include "ui/SpriteEditorGraphicsView.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTranslator>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+const char *const languages[] = {"en", "de", "es", "fr", "it", "ja", "ko", "nl", "pl", "pt_BR", "zh_CN", "zh_TW"};
+
+std::string rectText(const QRectF &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+class SpriteEditorHintsTest : public ::testing::TestWithParam<const char *>
+{
+protected:
+    void SetUp() override
+    {
+        const QString language = QString::fromLatin1(GetParam());
+        if (language == QLatin1String("en"))
+            return;
+        mTranslator = std::make_unique<QTranslator>();
+        ASSERT_TRUE(mTranslator->load(QStringLiteral(":/translations/%1.qm").arg(language))) << GetParam();
+        QCoreApplication::installTranslator(mTranslator.get());
+    }
+    void TearDown() override
+    {
+        if (mTranslator)
+            QCoreApplication::removeTranslator(mTranslator.get());
+    }
+
+private:
+    std::unique_ptr<QTranslator> mTranslator;
+};
+
+struct Named
+{
+    const char *name;
+    QRectF rect;
+};
+
+// The view sizes: the sprite editor's view in the window at 200 % on 1366 x 768 (as it opens
+// in Chinese, Japanese, Spanish and Portuguese, narrow and tall, short and wide with the side
+// bars dragged), at 100 % on 1920 x 1080 as it opens in Spanish and Chinese and beside a wide
+// side bar, and large ones.
+const QSizeF viewSizes[] = {{110, 217}, {140, 217}, {155, 219}, {210, 219}, {160, 420}, {420, 160},
+                            {250, 230}, {330, 200}, {591, 618}, {651, 616}, {590, 470}, {580, 760},
+                            {610, 540}, {900, 480}, {1300, 800}, {1700, 900}};
+
+TEST_P(SpriteEditorHintsTest, everyWordInsideTheViewAndNothingOverAnother)
+{
+    ASSERT_NE(SpriteEditorGraphicsView::hintTexts().at(2), QString()) << GetParam();
+    const QFont font = QApplication::font();
+    for (const QSizeF &size : viewSizes) {
+        for (const bool withPivot : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("view %1x%2%3")
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(withPivot ? QString() : QStringLiteral(" without pivot points"))
+                             .toStdString());
+            const SpriteEditorHintLayout layout = SpriteEditorGraphicsView::hintLayout(size, font, withPivot);
+            const QRectF view(QPointF(0, 0), size);
+            ASSERT_FALSE(layout.caption.isEmpty());
+            EXPECT_TRUE(view.contains(layout.caption)) << "caption " << rectText(layout.caption);
+            QList<Named> parts{{"caption", layout.caption}};
+            if (!layout.selectPicture.isEmpty())
+                parts << Named{"select-sprites picture", layout.selectPicture};
+            if (!withPivot) {
+                EXPECT_TRUE(layout.pivotTexts.isEmpty());
+                EXPECT_TRUE(layout.pivotPicture.isEmpty());
+                continue;
+            }
+            ASSERT_EQ(layout.pivotTexts.size(), 4);
+            static const char *const textNames[] = {"pivot heading", "pivot instruction", "9-patch heading",
+                                                    "9-patch instruction"};
+            for (int i = 0; i < 4; ++i) {
+                const QRectF &text = layout.pivotTexts.at(i);
+                EXPECT_FALSE(text.isEmpty()) << textNames[i];
+                EXPECT_TRUE(view.contains(text)) << textNames[i] << " " << rectText(text);
+                parts << Named{textNames[i], text};
+            }
+            if (!layout.pivotPicture.isEmpty()) {
+                // The whole pivot-point picture leaves room for its words at its right; what it
+                // draws is the sprite and the arrow.
+                QRectF drawn = layout.pivotPicture;
+                if (layout.pivotSource.size() == QSizeF(570, 300))
+                    drawn = QRectF(layout.pivotPicture.topLeft() + QPointF(29, 39), QSizeF(318, 202));
+                parts << Named{"pivot-point picture", drawn};
+            }
+            for (qsizetype i = 0; i < parts.size(); ++i)
+                for (qsizetype j = i + 1; j < parts.size(); ++j) {
+                    const bool captionInItsPicture = layout.captionInPicture
+                                                     && QByteArray(parts.at(i).name) == "caption"
+                                                     && QByteArray(parts.at(j).name) == "select-sprites picture";
+                    if (!captionInItsPicture)
+                        EXPECT_FALSE(parts.at(i).rect.intersects(parts.at(j).rect))
+                            << parts.at(i).name << " " << rectText(parts.at(i).rect) << " over " << parts.at(j).name << " "
+                            << rectText(parts.at(j).rect);
+                }
+        }
+    }
+}
+
+// Where the view has room, the pictures keep their own size, the pivot-point picture beside its
+// words, centred and never nearer the edges than 40 and 120 pixels, with the caption in its picture.
+TEST_P(SpriteEditorHintsTest, aLargeViewShowsBothPicturesAtTheirSize)
+{
+    const SpriteEditorHintLayout layout =
+        SpriteEditorGraphicsView::hintLayout(QSizeF(1700, 900), QApplication::font(), true);
+    EXPECT_EQ(layout.selectPicture, QRectF(20, 20, 133, 152));
+    EXPECT_TRUE(layout.captionInPicture);
+    EXPECT_EQ(layout.pivotPicture, QRectF(565, 300, 570, 300));
+    EXPECT_EQ(layout.pivotTexts.value(0).topLeft(), QPointF(925, 375));
+    EXPECT_DOUBLE_EQ(layout.pivotTextScale, 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, SpriteEditorHintsTest, ::testing::ValuesIn(languages),
+                         [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
+
+} // namespace
