@@ -39,7 +39,7 @@
 // Preview Anims, About, "Convert format" and File > Open's file dialog 10 px inside the screen,
 // as the project window and every dialog checked once framed.
 // Usage: window_fit_run SCREENSHOT_FOLDER SPRITES_FOLDER XVFB_RUN [GROUP]   (every case of the group
-//        (screens, restarts, settings or firststarts; without one, all), each in its own server)
+//        (screens, restarts, settings, firststarts or placement; without one, all), each in its own server)
 //        window_fit_run --case WIDTH HEIGHT SCALE SCREENSHOT_FOLDER SPRITES_FOLDER [LANGUAGE [--window-manager
 //                       [--settings-only]]]   (an empty argument stands for English or no window manager)
 //        window_fit_run --frame-start WIDTH HEIGHT SCALE SCREENSHOT_FOLDER SETTINGS_HOME NUMBER
