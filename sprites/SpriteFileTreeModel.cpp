@@ -3,9 +3,9 @@
 #include "sprites/SpriteFileTreeModel.h"
 
 #include "packer/AbortJob.h"
+#include "qrv_tools/core/CheckedReplace.h"
 #include "qrv_tools/core/DirectoryScanner.h"
 #include "qrv_tools/core/Error.h"
-#include "qrv_tools/core/FileTools.h"
 #include "qrv_tools/lib_imageio/ImageLoader.h"
 #include "settings/SettingsBase.h"
 #include "settings/SpriteSettings.h"
@@ -69,7 +69,7 @@ void SpriteFileTreeModel::setScanOptions(const QStringList &ignoreFileList, cons
 
     mIgnorePatterns.clear();
     for (const QString &pattern : ignoreFileList)
-        mIgnorePatterns.append(FileTools::wildcardToRegularExpression(pattern, Qt::CaseSensitive));
+        mIgnorePatterns.emplace_back(pattern, Qt::CaseSensitive);
     mReplaceRules.clear();
     for (const QString &rule : replaceList) {
         const QStringList parts = rule.split(QLatin1Char('='), Qt::KeepEmptyParts);
@@ -146,8 +146,8 @@ void SpriteFileTreeModel::update(ILogListener *listener, const IAbortCheck *abor
 
 bool SpriteFileTreeModel::isIgnored(const QString &absolutePath) const
 {
-    for (const QRegularExpression &rx : mIgnorePatterns)
-        if (rx.match(absolutePath).hasMatch())
+    for (const PathWildcard &wildcard : mIgnorePatterns)
+        if (wildcard.matches(absolutePath))
             return true;
     return false;
 }
@@ -159,8 +159,8 @@ QString SpriteFileTreeModel::applyReplaceRules(const QString &name) const
         if (!rule.wellFormed)
             //: Keep <regexp>=<string>: the syntax of the option's value
             throw Error(tr("Format for replacement: <regexp>=<string>"));
-        if (rule.pattern.isValid())
-            result.replace(rule.pattern, rule.replacement);
+        if (compilesOrThrow(rule.pattern))
+            result = replacedOrThrow(result, rule.pattern, rule.replacement);
     }
     return result;
 }
