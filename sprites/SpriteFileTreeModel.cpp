@@ -63,14 +63,12 @@ void SpriteFileTreeModel::setScanOptions(const QStringList &ignoreFileList, cons
     if (ignoreFileList == mIgnoreFileList && replaceList == mReplaceList
         && prependSmartFolderName == mPrependSmartFolderName)
         return;
-    mIgnoreFileList = ignoreFileList;
-    mReplaceList = replaceList;
-    mPrependSmartFolderName = prependSmartFolderName;
-
-    mIgnorePatterns.clear();
+    // Compiled aside and taken over whole: options that ran out of memory half compiled would
+    // count as applied, and the next run would ignore too few files.
+    std::vector<PathWildcard> ignorePatterns;
     for (const QString &pattern : ignoreFileList)
-        mIgnorePatterns.emplace_back(pattern, Qt::CaseSensitive);
-    mReplaceRules.clear();
+        ignorePatterns.emplace_back(pattern, Qt::CaseSensitive);
+    QList<ReplaceRule> replaceRules;
     for (const QString &rule : replaceList) {
         const QStringList parts = rule.split(QLatin1Char('='), Qt::KeepEmptyParts);
         ReplaceRule compiled;
@@ -79,8 +77,13 @@ void SpriteFileTreeModel::setScanOptions(const QStringList &ignoreFileList, cons
             compiled.pattern = QRegularExpression(parts.at(0));
             compiled.replacement = parts.at(1);
         }
-        mReplaceRules.append(compiled);
+        replaceRules.append(compiled);
     }
+    mIgnorePatterns.swap(ignorePatterns);
+    mReplaceRules.swap(replaceRules);
+    mIgnoreFileList = ignoreFileList;
+    mReplaceList = replaceList;
+    mPrependSmartFolderName = prependSmartFolderName;
 
     const QList<SpriteTreeNode *> sheets = mRoot->children();
     for (SpriteTreeNode *node : sheets)

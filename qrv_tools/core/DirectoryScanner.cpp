@@ -1,7 +1,6 @@
 #include "qrv_tools/core/DirectoryScanner.h"
 
 #include "qrv_tools/core/AbortCheck.h"
-#include "qrv_tools/core/FileTools.h"
 #include "qrv_tools/core/GLogStream.h"
 
 #include <QDir>

@@ -35,6 +35,8 @@
 #include "settings/SpriteSheet.h"
 #include "settings/SpriteSheetMap.h"
 #include "splitter/SheetSplitting.h"
+#include "sprites/SpriteFileTreeModel.h"
+#include "sprites/SpriteImageNode.h"
 #include "tracking/PathAnonymizer.h"
 
 #include <gtest/gtest.h>
@@ -690,6 +692,61 @@ TEST(NameMatching, aFailedAllocationInTheExpressionLibraryThrowsOrGivesTheAnswer
         }
     }
     FailingAllocator::spareNothing();
+}
+
+// The project's ignore patterns and renaming rules are taken over whole or not at all. They
+// counted as applied before they were compiled: after a run that ran out of memory there, the
+// editor's next run on the same sprite tree packed a sprite the project ignores.
+TEST(ScanOptions, optionsThatRanOutOfMemoryAreAppliedWholeByTheNextRun)
+{
+    QTemporaryDir dir;
+    for (const char *name : {"a.png", "skip.png", "b.png"})
+        framedSprite(4, 4, 0xffff0000).save(dir.filePath(QString::fromLatin1(name)), "PNG");
+    const QStringList ignore{QStringLiteral("*.tmp"), QStringLiteral("*/backup/*"), QStringLiteral("*skip*")};
+    const QStringList replace{QStringLiteral("a\\.png=c.png"), QStringLiteral("b=d")};
+    const QString sheet = QStringLiteral("default");
+    const auto spriteNames = [&](SpriteFileTreeModel &model) {
+        model.setSheetNames({sheet});
+        model.update(nullptr, nullptr, false, {dir.path()}, sheet);
+        QStringList names;
+        for (const SpriteImageNode *sprite : model.sprites(sheet))
+            names.append(sprite->name());
+        names.sort();
+        return names.join(QLatin1Char(' '));
+    };
+    SpriteFileTreeModel reference;
+    reference.setScanOptions(ignore, replace, false);
+    const QString expected = spriteNames(reference);
+    ASSERT_FALSE(expected.contains(QLatin1String("skip"))) << expected.toStdString();
+
+    spareWhatNoCallerCanMend();
+    {
+        SpriteFileTreeModel model;
+        FailingAllocator::record();
+        model.setScanOptions(ignore, replace, false);
+    }
+    const std::vector<FailingAllocator::Site> sites = FailingAllocator::recordedSites();
+    int failed = 0;
+    for (const FailingAllocator::Site &recorded : sites) {
+        for (const std::uint64_t nth : allocationsToFail(recorded.allocations)) {
+            FailingAllocator::Site site = recorded;
+            site.nth = nth;
+            SpriteFileTreeModel model;
+            FailingAllocator::failAt(site);
+            try {
+                model.setScanOptions(ignore, replace, false);
+            } catch (const std::bad_alloc &) {
+            }
+            if (!FailingAllocator::disarm().failed)
+                continue;
+            ++failed;
+            model.setScanOptions(ignore, replace, false);
+            EXPECT_EQ(spriteNames(model).toStdString(), expected.toStdString())
+                << "after failing allocation " << nth << " at\n" << FailingAllocator::describe(site);
+        }
+    }
+    FailingAllocator::spareNothing();
+    EXPECT_GT(failed, 0);
 }
 
 } // namespace
