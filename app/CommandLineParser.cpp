@@ -27,7 +27,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <climits>
@@ -36,6 +35,15 @@ namespace {
 
 // Keeps the key itself out of process lists: "env" names the variable, "file:" a key file.
 const char *const kContentProtectionVariable = "MOSAICRY_CONTENT_PROTECTION_KEY";
+
+// Whether every character is one of 0-9, a-f, A-F; by hand, for a regular expression that
+// could not allocate found no stray character, and "zzzzzz" became black.
+bool isHexText(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    });
+}
 
 } // namespace
 
@@ -193,9 +201,8 @@ QPointF CommandLineParser::pointValue(const QString &name) const
 
 QRgb CommandLineParser::colorValue(const QString &name) const
 {
-    static const QRegularExpression nonHex(QStringLiteral("[^A-Fa-f0-9]"));
     const QString text = stringValue(name);
-    if (text.size() != 6 || text.contains(nonHex))
+    if (text.size() != 6 || !isHexText(text))
         throw Error(QObject::tr("Illegal color value specified for --%1.\n"
                                 "Use 3 pairs of hexadecimal digits (0-9, a-f), each pair represents a color channel\n"
                                 "in the order red, green, blue. E.g. ff0000 = red, ffffff = white, 000000 = black")
@@ -700,13 +707,12 @@ void CommandLineParser::readTextureOptions()
     if (isSet(QStringLiteral("content-protection")))
         mSettings->contentProtection()->setKey(readContentProtectionKey(stringValue(QStringLiteral("content-protection"))));
 
-    static const QRegularExpression hexDigits(QStringLiteral("^[A-Fa-f0-9]+$"));
     const QString key = mSettings->contentProtection()->key();
     if (key.isEmpty())
         return;
     if (key.size() != 32)
         throw Error(QObject::tr("ContentProtection key must be 128 bit - 32 hex digits"));
-    if (!hexDigits.match(key).hasMatch())
+    if (!isHexText(key))
         throw Error(QObject::tr("ContentProtection key must be 128 bit - 32 hex digits [0-9A-F]"));
     if (mSettings->textureFormat() != SB::pvr3ccz)
         throw Error(QObject::tr("ContentProtection currently only supported for .pvr.ccz"));

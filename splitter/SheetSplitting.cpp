@@ -12,7 +12,6 @@
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegularExpression>
 
 Q_LOGGING_CATEGORY(lcSheetSplitting, "mosaicry.splitter")
 
@@ -45,7 +44,16 @@ QString unsafeFrameNameReason(const QString &outputDirectory, const QString &nam
 #endif
     if (absolute)
         return QStringLiteral("absolute path");
-    const QStringList parts = name.split(QRegularExpression(QStringLiteral("[/\\\\]")));
+    // Split by hand: a regular expression that could not allocate answered "no separator", and
+    // "a/../../x" passed as one harmless part.
+    QStringList parts;
+    qsizetype partStart = 0;
+    for (qsizetype i = 0; i <= name.size(); ++i) {
+        if (i == name.size() || name.at(i) == QLatin1Char('/') || name.at(i) == QLatin1Char('\\')) {
+            parts.append(name.mid(partStart, i - partStart));
+            partStart = i + 1;
+        }
+    }
     for (const QString &part : parts)
         if (part == QLatin1String(".."))
             return QStringLiteral("leads out of the output folder");

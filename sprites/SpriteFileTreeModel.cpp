@@ -3,9 +3,9 @@
 #include "sprites/SpriteFileTreeModel.h"
 
 #include "packer/AbortJob.h"
+#include "qrv_tools/core/CheckedReplace.h"
 #include "qrv_tools/core/DirectoryScanner.h"
 #include "qrv_tools/core/Error.h"
-#include "qrv_tools/core/FileTools.h"
 #include "qrv_tools/lib_imageio/ImageLoader.h"
 #include "settings/SettingsBase.h"
 #include "settings/SpriteSettings.h"
@@ -63,14 +63,12 @@ void SpriteFileTreeModel::setScanOptions(const QStringList &ignoreFileList, cons
     if (ignoreFileList == mIgnoreFileList && replaceList == mReplaceList
         && prependSmartFolderName == mPrependSmartFolderName)
         return;
-    mIgnoreFileList = ignoreFileList;
-    mReplaceList = replaceList;
-    mPrependSmartFolderName = prependSmartFolderName;
-
-    mIgnorePatterns.clear();
+    // Compiled aside and taken over whole: options that ran out of memory half compiled would
+    // count as applied, and the next run would ignore too few files.
+    std::vector<PathWildcard> ignorePatterns;
     for (const QString &pattern : ignoreFileList)
-        mIgnorePatterns.append(FileTools::wildcardToRegularExpression(pattern, Qt::CaseSensitive));
-    mReplaceRules.clear();
+        ignorePatterns.emplace_back(pattern, Qt::CaseSensitive);
+    QList<ReplaceRule> replaceRules;
     for (const QString &rule : replaceList) {
         const QStringList parts = rule.split(QLatin1Char('='), Qt::KeepEmptyParts);
         ReplaceRule compiled;
@@ -79,8 +77,13 @@ void SpriteFileTreeModel::setScanOptions(const QStringList &ignoreFileList, cons
             compiled.pattern = QRegularExpression(parts.at(0));
             compiled.replacement = parts.at(1);
         }
-        mReplaceRules.append(compiled);
+        replaceRules.append(compiled);
     }
+    mIgnorePatterns.swap(ignorePatterns);
+    mReplaceRules.swap(replaceRules);
+    mIgnoreFileList = ignoreFileList;
+    mReplaceList = replaceList;
+    mPrependSmartFolderName = prependSmartFolderName;
 
     const QList<SpriteTreeNode *> sheets = mRoot->children();
     for (SpriteTreeNode *node : sheets)
@@ -146,8 +149,8 @@ void SpriteFileTreeModel::update(ILogListener *listener, const IAbortCheck *abor
 
 bool SpriteFileTreeModel::isIgnored(const QString &absolutePath) const
 {
-    for (const QRegularExpression &rx : mIgnorePatterns)
-        if (rx.match(absolutePath).hasMatch())
+    for (const PathWildcard &wildcard : mIgnorePatterns)
+        if (wildcard.matches(absolutePath))
             return true;
     return false;
 }
@@ -159,8 +162,8 @@ QString SpriteFileTreeModel::applyReplaceRules(const QString &name) const
         if (!rule.wellFormed)
             //: Keep <regexp>=<string>: the syntax of the option's value
             throw Error(tr("Format for replacement: <regexp>=<string>"));
-        if (rule.pattern.isValid())
-            result.replace(rule.pattern, rule.replacement);
+        if (compilesOrThrow(rule.pattern))
+            result = replacedOrThrow(result, rule.pattern, rule.replacement);
     }
     return result;
 }

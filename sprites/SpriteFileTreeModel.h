@@ -6,6 +6,7 @@
 // The job's thread changes the tree; the user-interface thread reads it only while holding
 // the mutex (tryLock/unlock). Every operation here takes the mutex too.
 
+#include "qrv_tools/core/PathWildcard.h"
 #include "sprites/Animation.h"
 
 #include <QFileInfo>
@@ -15,6 +16,8 @@
 #include <QRegularExpression>
 #include <QSharedPointer>
 #include <QStringList>
+
+#include <vector>
 
 class IAbortCheck;
 class IndividualSpriteSettingsMap;
@@ -96,6 +99,6 @@ private:
     QStringList mAppliedVariantFilters;
     QList<Animation> mAnimations;
     // Compiled once per change of the scan options, not once per file.
-    QList<QRegularExpression> mIgnorePatterns;
+    std::vector<PathWildcard> mIgnorePatterns;
     QList<ReplaceRule> mReplaceRules;
 };

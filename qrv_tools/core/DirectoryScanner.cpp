@@ -1,7 +1,6 @@
 #include "qrv_tools/core/DirectoryScanner.h"
 
 #include "qrv_tools/core/AbortCheck.h"
-#include "qrv_tools/core/FileTools.h"
 #include "qrv_tools/core/GLogStream.h"
 
 #include <QDir>
@@ -12,30 +11,30 @@
 #include <system_error>
 
 namespace {
-QList<QRegularExpression> toExpressions(const QStringList &wildcards)
+std::vector<PathWildcard> toWildcards(const QStringList &wildcards)
 {
-    QList<QRegularExpression> out;
-    out.reserve(wildcards.size());
+    std::vector<PathWildcard> out;
+    out.reserve(std::size_t(wildcards.size()));
     for (const QString &w : wildcards)
-        out.append(FileTools::wildcardToRegularExpression(w, Qt::CaseInsensitive));
+        out.emplace_back(w, Qt::CaseInsensitive);
     return out;
 }
 
-bool anyMatches(const QList<QRegularExpression> &patterns, const QString &subject)
+bool anyMatches(const std::vector<PathWildcard> &patterns, const QString &subject)
 {
     return std::any_of(patterns.begin(), patterns.end(),
-                       [&](const QRegularExpression &rx) { return rx.match(subject).hasMatch(); });
+                       [&](const PathWildcard &wildcard) { return wildcard.matches(subject); });
 }
 } // namespace
 
 DirectoryScanner::DirectoryScanner(const QStringList &includePatterns, const QStringList &ignoredFolderNames)
-    : mIncludePatterns(toExpressions(includePatterns)), mIgnoredFolderNames(ignoredFolderNames)
+    : mIncludePatterns(toWildcards(includePatterns)), mIgnoredFolderNames(ignoredFolderNames)
 {
 }
 
 void DirectoryScanner::setExcludePatterns(const QStringList &patterns)
 {
-    mExcludePatterns = toExpressions(patterns);
+    mExcludePatterns = toWildcards(patterns);
 }
 
 void DirectoryScanner::setIgnoredFolderNames(const QStringList &names)
@@ -63,7 +62,7 @@ QList<QFileInfo> DirectoryScanner::listEntries(const QDir &dir) const
 bool DirectoryScanner::passesFileFilter(const QFileInfo &info) const
 {
     const QString path = info.absoluteFilePath();
-    if (!mIncludePatterns.isEmpty() && !anyMatches(mIncludePatterns, path))
+    if (!mIncludePatterns.empty() && !anyMatches(mIncludePatterns, path))
         return false;
     if (anyMatches(mExcludePatterns, path))
         return false;

@@ -3,10 +3,13 @@
 // name ignoring case, so results never depend on the order the file system delivers entries.
 // Include and exclude wildcards match the entry's absolute path, never the bare name.
 
+#include "qrv_tools/core/PathWildcard.h"
+
 #include <QFileInfo>
 #include <QList>
-#include <QRegularExpression>
 #include <QStringList>
+
+#include <vector>
 
 class IAbortCheck;
 class QDir;
@@ -46,9 +49,11 @@ private:
     bool passesFolderFilter(const QFileInfo &info) const;
     void scanInto(const QString &folder, QStringList &walkChain, QList<QFileInfo> &out) const;
 
-    QList<QRegularExpression> mIncludePatterns;
+    // Matched by hand: a regular expression that could not allocate answered "no match", and a
+    // file was dropped or kept without a word.
+    std::vector<PathWildcard> mIncludePatterns;
     QStringList mIgnoredFolderNames;
-    QList<QRegularExpression> mExcludePatterns;
+    std::vector<PathWildcard> mExcludePatterns;
     bool mIncludeHidden = false;
     const IAbortCheck *mAbortCheck = nullptr;
 };

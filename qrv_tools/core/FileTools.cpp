@@ -265,7 +265,7 @@ QStringList FileTools::uniqueFileNames(const QStringList &paths)
     return result;
 }
 
-QRegularExpression FileTools::wildcardToRegularExpression(const QString &pattern, Qt::CaseSensitivity cs)
+QString FileTools::wildcardPatternText(const QString &pattern)
 {
     static const QString special = QStringLiteral("$(){}\\+.^|");
     // "*" and "?" stand for any character, a line break in a file name included, and the end
@@ -295,6 +295,12 @@ QRegularExpression FileTools::wildcardToRegularExpression(const QString &pattern
         }
     }
     rx += QStringLiteral("\\z");
+    return rx;
+}
+
+QRegularExpression FileTools::wildcardToRegularExpression(const QString &pattern, Qt::CaseSensitivity cs)
+{
+    const QString rx = wildcardPatternText(pattern);
     QRegularExpression::PatternOptions options = QRegularExpression::DotMatchesEverythingOption;
     if (cs != Qt::CaseSensitive)
         options |= QRegularExpression::CaseInsensitiveOption;

@@ -41,5 +41,9 @@ public:
     static QStringList uniqueFileNames(const QStringList &paths);
     static QStringList uniqueDisplayNames(const QStringList &paths) { return uniqueFileNames(paths); }
     // "*" any run (separators included), "?" one character, "[...]" a character set; anchored.
+    // Matches on paths that decide what a run packs use PathWildcard, which matches this
+    // expression by hand.
     static QRegularExpression wildcardToRegularExpression(const QString &pattern, Qt::CaseSensitivity cs);
+    // The expression's text.
+    static QString wildcardPatternText(const QString &pattern);
 };

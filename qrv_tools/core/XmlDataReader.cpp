@@ -8,7 +8,6 @@
 #include <QFileDevice>
 #include <QPointF>
 #include <QRect>
-#include <QRegularExpression>
 #include <QSize>
 
 struct XmlDataReader::Document
@@ -212,11 +211,31 @@ QString XmlDataReader::absolutePath(const QString &relativePath) const
     return QDir::cleanPath(mDoc->baseDirectory.absoluteFilePath(relativePath));
 }
 
+namespace {
+// The runs of the digits 0 to 9, found by hand: a regular expression that could not allocate
+// split nothing off, "1.2.3" read as one number that is none, and a project file was taken for
+// another version than it is.
+QStringList versionNumbers(const QString &version)
+{
+    QStringList numbers;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= version.size(); ++i) {
+        const bool digit = i < version.size() && version.at(i) >= QLatin1Char('0') && version.at(i) <= QLatin1Char('9');
+        if (digit && start < 0)
+            start = i;
+        else if (!digit && start >= 0) {
+            numbers.append(version.mid(start, i - start));
+            start = -1;
+        }
+    }
+    return numbers;
+}
+} // namespace
+
 int compareVersions(const QString &a, const QString &b)
 {
-    static const QRegularExpression nonDigits(QStringLiteral("[^0-9]+"));
-    const QStringList pa = a.split(nonDigits, Qt::SkipEmptyParts);
-    const QStringList pb = b.split(nonDigits, Qt::SkipEmptyParts);
+    const QStringList pa = versionNumbers(a);
+    const QStringList pb = versionNumbers(b);
     const qsizetype n = qMin(pa.size(), pb.size());
     for (qsizetype i = 0; i < n; ++i) {
         const qulonglong va = pa[i].toULongLong();

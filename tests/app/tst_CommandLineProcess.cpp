@@ -293,6 +293,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {}},
         OptionCase{"backgroundColor", {"in", "--background-color", "ff8000"}, "",
                    [](const Interpretation &r) { EXPECT_EQ(r.settings()->backgroundColor(), 0xffff8000u); }},
+        OptionCase{"backgroundColorNonHexDigit", {"in", "--background-color", "ff80zz"},
+                   "Illegal color value specified for --background-color.\n"
+                   "Use 3 pairs of hexadecimal digits (0-9, a-f), each pair represents a color channel\n"
+                   "in the order red, green, blue. E.g. ff0000 = red, ffffff = white, 000000 = black",
+                   {}},
         OptionCase{"keyWithNonHexDigit", {"in", "--sheet", "o.pvr.ccz", "--content-protection", "0123456789abcdef0123456789ABCDEG"},
                    "ContentProtection key must be 128 bit - 32 hex digits [0-9A-F]", {}},
         OptionCase{"keyTooShort", {"in", "--sheet", "o.pvr.ccz", "--content-protection", "abc"},

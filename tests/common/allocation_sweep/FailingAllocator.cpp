@@ -37,6 +37,9 @@ std::atomic<std::uint64_t> gAllocations{0};
 std::atomic<bool> gFired{false};
 void *gTargetCaller = nullptr;
 std::uint64_t gTargetHash = 0;
+std::uint64_t gTargetNth = 1;
+// Allocations made at the target site so far in this run.
+std::atomic<std::uint64_t> gTargetSeen{0};
 // Set while a thread is inside the hook: what the unwinder allocates is not an allocation of
 // the code under test.
 thread_local bool tInHook = false;
@@ -47,6 +50,7 @@ struct Slot
 {
     std::atomic<std::uint64_t> hash{0};
     std::atomic<bool> ready{false};
+    std::atomic<std::uint64_t> count{0};
     void *frames[SiteDepth];
     int depth;
 };
@@ -196,11 +200,14 @@ void storeSite(void *const *frames, int depth)
         if (seen == 0 && gSlots[i].hash.compare_exchange_strong(seen, h, std::memory_order_acq_rel)) {
             std::copy(frames, frames + depth, gSlots[i].frames);
             gSlots[i].depth = depth;
+            gSlots[i].count.fetch_add(1, std::memory_order_relaxed);
             gSlots[i].ready.store(true, std::memory_order_release);
             return;
         }
-        if (seen == h)
+        if (seen == h) {
+            gSlots[i].count.fetch_add(1, std::memory_order_relaxed);
             return;
+        }
     }
 }
 
@@ -254,7 +261,8 @@ bool failThisOne(void *caller) noexcept
             storeSite(frames, depth);
     } else if (caller == gTargetCaller && !gFired.load(std::memory_order_relaxed)) {
         const int depth = captureSite(caller, frames);
-        fail = depth != 0 && hashFrames(frames, depth) == gTargetHash && !gFired.exchange(true);
+        fail = depth != 0 && hashFrames(frames, depth) == gTargetHash
+               && gTargetSeen.fetch_add(1, std::memory_order_relaxed) + 1 == gTargetNth && !gFired.exchange(true);
     }
     tInHook = false;
     return fail;
@@ -347,6 +355,7 @@ void FailingAllocator::record()
     dl_iterate_phdr(findLibrary, nullptr);
     for (Slot &slot : gSlots) {
         slot.ready.store(false, std::memory_order_relaxed);
+        slot.count.store(0, std::memory_order_relaxed);
         slot.hash.store(0, std::memory_order_relaxed);
     }
     gAllocations.store(0, std::memory_order_relaxed);
@@ -364,6 +373,7 @@ std::vector<FailingAllocator::Site> FailingAllocator::recordedSites()
         std::copy(slot.frames, slot.frames + slot.depth, site.frames);
         site.depth = slot.depth;
         site.key = portableKey(site.frames, site.depth);
+        site.allocations = slot.count.load(std::memory_order_relaxed);
         sites.push_back(site);
     }
     std::sort(sites.begin(), sites.end(), [](const Site &a, const Site &b) { return a.key < b.key; });
@@ -377,6 +387,8 @@ void FailingAllocator::failAt(const Site &site)
         dl_iterate_phdr(findLibrary, nullptr);
     gTargetCaller = site.frames[0];
     gTargetHash = hashFrames(site.frames, site.depth);
+    gTargetNth = site.nth == 0 ? 1 : site.nth;
+    gTargetSeen.store(0, std::memory_order_relaxed);
     gFired.store(false, std::memory_order_relaxed);
     gAllocations.store(0, std::memory_order_relaxed);
     gMode.store(Failing, std::memory_order_release);

@@ -7,8 +7,8 @@
 //
 // An allocation is named by its site: the return address of the call that allocated and those
 // of the innermost frames of the program's library (libMosaicryLib) outside it. Recording
-// collects the sites of one run; failing a site fails the first allocation made there in a
-// later run, on whatever thread makes it. A count of allocations would name a different one in
+// collects the sites of one run; failing a site fails the n-th allocation made there in a
+// later run (the first unless the site says otherwise), on whatever thread makes it. A count of allocations would name a different one in
 // every run whose threads interleave differently; a site names the same place in the code each
 // time, and a loop that allocates on every pass is one site, not thousands.
 
@@ -29,6 +29,11 @@ struct Site
     void *frames[SiteDepth] = {};
     int depth = 0;
     std::uint64_t key = 0;
+    // How many allocations the recording saw here: a loop's later passes allocate at the same
+    // site, and a harmless first allocation (a cache filled once) can shield a fatal second.
+    std::uint64_t allocations = 0;
+    // Which of the site's allocations failAt fails, counted from 1.
+    std::uint64_t nth = 1;
 };
 
 // Allocations made from inside this function (by its symbol name) or library (by the start
@@ -49,8 +54,8 @@ void record();
 // Stops recording; the distinct sites seen, ordered by key.
 std::vector<Site> recordedSites();
 
-// From now on the first allocation made at site fails; the ones after it succeed again, as
-// they do once a failed step has freed what it held.
+// From now on the site.nth-th allocation made at site fails; the ones before it and after it
+// succeed, as they do once a failed step has freed what it held.
 void failAt(const Site &site);
 
 struct Tally

@@ -16,7 +16,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 
 namespace sweep {
 
@@ -146,21 +148,44 @@ QString jobEndProblem(const ArmedRun &run, const std::function<bool(const QStrin
     return QString();
 }
 
+std::vector<std::uint64_t> allocationsToFail(std::uint64_t allocations)
+{
+    std::vector<std::uint64_t> nths;
+    for (std::uint64_t n = 1; n <= std::max<std::uint64_t>(allocations, 1) && n <= LeadingAllocationsPerSite; ++n)
+        nths.push_back(n);
+    if (allocations > LeadingAllocationsPerSite)
+        nths.push_back(allocations);
+    return nths;
+}
+
 void sweepSites(const std::vector<FailingAllocator::Site> &sites, std::uint64_t after,
                 const std::function<std::optional<QString>(const FailingAllocator::Site &)> &runFailing)
 {
-    const std::uint64_t only = qgetenv(OnlyVariable).toULongLong();
+    const QList<QByteArray> only = qgetenv(OnlyVariable).split('/');
+    const std::uint64_t onlySite = only.at(0).toULongLong();
+    const std::uint64_t onlyNth = only.size() > 1 ? only.at(1).toULongLong() : 0;
+    // Without the n of the last run, every allocation of the site it names ran.
+    const QByteArray afterNthText = qgetenv(ResumeNthVariable);
+    const std::uint64_t afterNth = afterNthText.isEmpty() ? std::numeric_limits<std::uint64_t>::max()
+                                                          : afterNthText.toULongLong();
     writeRaw("sites " + std::to_string(sites.size()) + "\n");
     RunWatchdog watchdog;
-    for (const FailingAllocator::Site &site : sites) {
-        if (site.key <= after || (only != 0 && site.key != only))
+    for (const FailingAllocator::Site &recorded : sites) {
+        if (recorded.key < after || (onlySite != 0 && recorded.key != onlySite))
             continue;
-        writeRaw("site " + std::to_string(site.key) + "\n" + FailingAllocator::describe(site));
-        watchdog.started();
-        const std::optional<QString> problem = runFailing(site);
-        watchdog.ended();
-        if (problem && !problem->isEmpty())
-            writeRaw("bad " + problem->toStdString() + "\n");
+        for (const std::uint64_t nth : allocationsToFail(recorded.allocations)) {
+            if ((recorded.key == after && nth <= afterNth) || (onlyNth != 0 && nth != onlyNth))
+                continue;
+            FailingAllocator::Site site = recorded;
+            site.nth = nth;
+            writeRaw("site " + std::to_string(site.key) + " " + std::to_string(nth) + "\n"
+                     + FailingAllocator::describe(site));
+            watchdog.started();
+            const std::optional<QString> problem = runFailing(site);
+            watchdog.ended();
+            if (problem && !problem->isEmpty())
+                writeRaw("bad " + problem->toStdString() + "\n");
+        }
     }
     writeRaw("end\n");
 }
@@ -170,14 +195,17 @@ void runSweepInChildren(int maxDeaths)
     const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
     const QString self = QString::fromLatin1(info->test_suite_name()) + QLatin1Char('.') + QString::fromLatin1(info->name());
     std::uint64_t resumeAfter = 0;
+    std::uint64_t resumeAfterNth = 0;
     for (int deaths = 0; deaths < maxDeaths;) {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QString::fromLatin1(ResumeVariable), QString::number(resumeAfter));
+        environment.insert(QString::fromLatin1(ResumeNthVariable), QString::number(resumeAfterNth));
         process.setProcessEnvironment(environment);
         process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + self});
         ASSERT_TRUE(process.waitForFinished(600000)) << "the sweep did not end";
         std::uint64_t lastSite = 0;
+        std::uint64_t lastNth = 0;
         QByteArray lastFrames;
         bool ended = false;
         for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
@@ -185,8 +213,11 @@ void runSweepInChildren(int maxDeaths)
                 // A run that allocates nothing here would pass without a test.
                 EXPECT_GT(line.mid(6).toInt(), 20) << "too few allocation sites to sweep";
             } else if (line.startsWith("site ")) {
-                lastSite = line.mid(5).toULongLong();
-                lastFrames = "  site " + line.mid(5) + ":\n";
+                const QList<QByteArray> words = line.mid(5).split(' ');
+                lastSite = words.at(0).toULongLong();
+                lastNth = words.size() > 1 ? words.at(1).toULongLong() : 0;
+                lastFrames = "  site " + words.at(0) + ", allocation " + (words.size() > 1 ? words.at(1) : "1")
+                             + " there:\n";
             } else if (line.startsWith("    ")) {
                 lastFrames += line + '\n';
             } else if (line.startsWith("bad ")) {
@@ -204,6 +235,7 @@ void runSweepInChildren(int maxDeaths)
         if (lastSite == 0)
             return;
         resumeAfter = lastSite;
+        resumeAfterNth = lastNth;
         ++deaths;
     }
     ADD_FAILURE() << "stopped after " << maxDeaths << " deaths";

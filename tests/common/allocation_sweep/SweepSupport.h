@@ -5,9 +5,9 @@
 // lines, reports every site that went wrong and starts a new child after a site that killed the
 // last one.
 //
-// The child prints "sites <count>" first, "site <key>" and the site's frames before each run,
-// "bad <problem>" after a run that went wrong, "hung" before it ends a run that never ended,
-// and "end" after the last.
+// The child prints "sites <count>" first, "site <key> <n>" and the site's frames before each
+// run that fails the n-th allocation there, "bad <problem>" after a run that went wrong, "hung"
+// before it ends a run that never ended, and "end" after the last.
 
 #include "FailingAllocator.h"
 
@@ -30,10 +30,19 @@ class SettingsBase;
 
 namespace sweep {
 
-// The environment variables that tell a child where to resume and a developer which site alone
-// to run.
+// The environment variables that tell a child where to resume (the site's key, and which of its
+// allocations ran last; without that, after every one of them) and a developer which site alone
+// to run ("<key>" for each of its allocations the sweep fails, "<key>/<n>" for the n-th alone).
 inline const char *const ResumeVariable = "MOSAICRY_ALLOCATION_SWEEP_AFTER";
+inline const char *const ResumeNthVariable = "MOSAICRY_ALLOCATION_SWEEP_AFTER_NTH";
 inline const char *const OnlyVariable = "MOSAICRY_ALLOCATION_SWEEP_ONLY";
+
+// Which allocations of a site the sweep fails: the first ones, up to this many, and the last.
+// A loop's first pass often fills what its later passes reuse (a cache, a match buffer), so its
+// second pass is the one that fails differently; the last pass ends the loop.
+constexpr std::uint64_t LeadingAllocationsPerSite = 3;
+// The n of every run for a site that allocated this often while recording, in order.
+std::vector<std::uint64_t> allocationsToFail(std::uint64_t allocations);
 
 // Straight to the descriptor: nothing buffered is lost when the process dies next.
 void writeRaw(const std::string &text);
@@ -102,7 +111,8 @@ QString jobEndProblem(const ArmedRun &run, const std::function<bool(const QStrin
 
 // The child's loop over the recorded sites after the one it resumes after: runFailing(site) runs
 // once with that site armed and returns the run's problem (empty when it went well), or nothing
-// when the run took another path and failed no allocation.
+// when the run took another path and failed no allocation. Each site is run once for every n
+// of allocationsToFail, with site.nth set to it.
 void sweepSites(const std::vector<FailingAllocator::Site> &sites, std::uint64_t after,
                 const std::function<std::optional<QString>(const FailingAllocator::Site &)> &runFailing);
 

@@ -21,6 +21,9 @@
 #include "polygon/PolygonWithHoles.h"
 #include "polygon/SpritePolygons.h"
 #include "polygon/TracerError.h"
+#include "qrv_tools/core/CheckedReplace.h"
+#include "qrv_tools/core/DirectoryScanner.h"
+#include "qrv_tools/core/XmlDataReader.h"
 #include "qrv_tools/core/OutOfMemorySafe.h"
 #include "settings/AlgorithmMaxRectsSettings.h"
 #include "settings/AlgorithmSettings.h"
@@ -31,6 +34,10 @@
 #include "settings/SpriteSettings.h"
 #include "settings/SpriteSheet.h"
 #include "settings/SpriteSheetMap.h"
+#include "splitter/SheetSplitting.h"
+#include "sprites/SpriteFileTreeModel.h"
+#include "sprites/SpriteImageNode.h"
+#include "tracking/PathAnonymizer.h"
 
 #include <gtest/gtest.h>
 
@@ -325,6 +332,20 @@ void writeNumberedSprites(const QString &in)
     framedSprite(7, 13, 0xff0000ff).save(in + QStringLiteral("/hero.png"));
 }
 
+// A smart folder of five with one the project ignores and two it renames.
+void writeSpritesToSkipAndRename(const QString &in)
+{
+    writeFramedSprites(in);
+    framedSprite(12, 6, 0xffffff00).save(in + QStringLiteral("/d.png"));
+    framedSprite(6, 12, 0xff00ffff).save(in + QStringLiteral("/skip.png"));
+}
+
+void skipAndRenameSettings(SettingsBase &s)
+{
+    s.ignoreFileList()->append(QStringLiteral("*skip*"));
+    s.replaceList()->append(QStringLiteral("([bc])\\.png=x\\1.png"));
+}
+
 // Textures with their normal maps: one pair in the same folder, one across two folders.
 void writeSpritesWithNormalMaps(const QString &in)
 {
@@ -447,6 +468,14 @@ INSTANTIATE_TEST_SUITE_P(
                   .disarmAt = FromPreparing,
                   .writeSprites = writeFramedSpritesWithAlias,
                   .configure = defaults},
+        // The folder scan's include patterns, the ignore patterns and the renaming rules: each
+        // decides which sprites a run packs and under which names.
+        SweepCase{.name = "ignoredAndRenamed",
+                  .mode = PackerJob::SmartPublish,
+                  .armAt = FromReading,
+                  .disarmAt = FromPreparing,
+                  .writeSprites = writeSpritesToSkipAndRename,
+                  .configure = skipAndRenameSettings},
         // Finding the animations in the sprite names.
         SweepCase{.name = "animations",
                   .mode = PackerJob::SmartPublish,
@@ -592,6 +621,132 @@ TEST(OutOfMemorySafe, aFailedListBlockThrowsOrTheListIsWhole)
         }
         EXPECT_TRUE(anyFailed) << step.name << " allocated nothing that could fail";
     }
+}
+
+// Every allocation of the regular-expression library, each n-th of a site in turn, under the
+// matches on names that decide what a run writes: which files a smart folder holds and which it
+// ignores, what a sprite is renamed to, which version a project file is, where a split frame
+// goes, what a tracked text shows. Each throws std::bad_alloc or gives the answer it gives
+// unfailed. The library answered "no match" when it could not allocate: a folder lost a sprite,
+// an ignored one was packed, "a/../../x.png" passed as a name inside the output folder.
+TEST(NameMatching, aFailedAllocationInTheExpressionLibraryThrowsOrGivesTheAnswer)
+{
+    QTemporaryDir dir;
+    for (const char *name : {"a.png", "B.PNG", "c.txt", "skip.png", "d.png", "e.png"})
+        framedSprite(4, 4, 0xffff0000).save(dir.filePath(QString::fromLatin1(name)), "PNG");
+    struct Step
+    {
+        const char *name;
+        std::function<QString()> run;
+    };
+    const std::vector<Step> steps{
+        {"smartFolder",
+         [&dir] {
+             DirectoryScanner scanner({QStringLiteral("*.png"), QStringLiteral("*.jpg")}, {});
+             scanner.setExcludePatterns({QStringLiteral("*skip*")});
+             QStringList names;
+             for (const QFileInfo &info : scanner.matchingFiles(QDir(dir.path())))
+                 names.append(info.fileName());
+             return names.join(QLatin1Char(' '));
+         }},
+        {"renamed",
+         [] {
+             const QRegularExpression rule(QStringLiteral("([bc])\\.png"));
+             return compilesOrThrow(rule) ? replacedOrThrow(QStringLiteral("in/b.png"), rule, QStringLiteral("x\\1.png"))
+                                          : QStringLiteral("invalid");
+         }},
+        {"projectVersion", [] { return QString::number(compareVersions(QStringLiteral("6.10.2"), QStringLiteral("6.9"))); }},
+        {"splitFrameName",
+         [&dir] { return unsafeFrameNameReason(dir.path(), QStringLiteral("a/../../x.png")); }},
+        {"trackedText",
+         [] {
+             const QString text = anonymizeFilePaths(QStringLiteral("opened /home/someone/secret.png and other.json"));
+             return text.contains(QLatin1String("someone")) || text.contains(QLatin1String("secret"))
+                        || text.contains(QLatin1String("other"))
+                        ? text
+                        : QStringLiteral("masked");
+         }},
+    };
+    for (const Step &step : steps) {
+        spareWhatNoCallerCanMend();
+        const QString unfailed = step.run();
+        FailingAllocator::record();
+        ASSERT_EQ(step.run(), unfailed) << step.name;
+        const std::vector<FailingAllocator::Site> sites = FailingAllocator::recordedSites();
+        for (const FailingAllocator::Site &recorded : sites) {
+            if (FailingAllocator::callerLibrary(recorded).rfind("libpcre2", 0) != 0)
+                continue;
+            for (const std::uint64_t nth : allocationsToFail(recorded.allocations)) {
+                FailingAllocator::Site site = recorded;
+                site.nth = nth;
+                FailingAllocator::failAt(site);
+                try {
+                    const QString answer = step.run();
+                    FailingAllocator::disarm();
+                    EXPECT_EQ(answer, unfailed) << step.name << ", allocation " << nth << " at\n"
+                                                << FailingAllocator::describe(site);
+                } catch (const std::bad_alloc &) {
+                    FailingAllocator::disarm();
+                }
+            }
+        }
+    }
+    FailingAllocator::spareNothing();
+}
+
+// The project's ignore patterns and renaming rules are taken over whole or not at all. They
+// counted as applied before they were compiled: after a run that ran out of memory there, the
+// editor's next run on the same sprite tree packed a sprite the project ignores.
+TEST(ScanOptions, optionsThatRanOutOfMemoryAreAppliedWholeByTheNextRun)
+{
+    QTemporaryDir dir;
+    for (const char *name : {"a.png", "skip.png", "b.png"})
+        framedSprite(4, 4, 0xffff0000).save(dir.filePath(QString::fromLatin1(name)), "PNG");
+    const QStringList ignore{QStringLiteral("*.tmp"), QStringLiteral("*/backup/*"), QStringLiteral("*skip*")};
+    const QStringList replace{QStringLiteral("a\\.png=c.png"), QStringLiteral("b=d")};
+    const QString sheet = QStringLiteral("default");
+    const auto spriteNames = [&](SpriteFileTreeModel &model) {
+        model.setSheetNames({sheet});
+        model.update(nullptr, nullptr, false, {dir.path()}, sheet);
+        QStringList names;
+        for (const SpriteImageNode *sprite : model.sprites(sheet))
+            names.append(sprite->name());
+        names.sort();
+        return names.join(QLatin1Char(' '));
+    };
+    SpriteFileTreeModel reference;
+    reference.setScanOptions(ignore, replace, false);
+    const QString expected = spriteNames(reference);
+    ASSERT_FALSE(expected.contains(QLatin1String("skip"))) << expected.toStdString();
+
+    spareWhatNoCallerCanMend();
+    {
+        SpriteFileTreeModel model;
+        FailingAllocator::record();
+        model.setScanOptions(ignore, replace, false);
+    }
+    const std::vector<FailingAllocator::Site> sites = FailingAllocator::recordedSites();
+    int failed = 0;
+    for (const FailingAllocator::Site &recorded : sites) {
+        for (const std::uint64_t nth : allocationsToFail(recorded.allocations)) {
+            FailingAllocator::Site site = recorded;
+            site.nth = nth;
+            SpriteFileTreeModel model;
+            FailingAllocator::failAt(site);
+            try {
+                model.setScanOptions(ignore, replace, false);
+            } catch (const std::bad_alloc &) {
+            }
+            if (!FailingAllocator::disarm().failed)
+                continue;
+            ++failed;
+            model.setScanOptions(ignore, replace, false);
+            EXPECT_EQ(spriteNames(model).toStdString(), expected.toStdString())
+                << "after failing allocation " << nth << " at\n" << FailingAllocator::describe(site);
+        }
+    }
+    FailingAllocator::spareNothing();
+    EXPECT_GT(failed, 0);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ QCheckBox *autoZoomBox(ZoomWidget &widget)
     return widget.findChild<QCheckBox *>();
 }
 
-struct WheelCase
+struct ZoomWheelCase
 {
     const char *name;
     bool extended;
@@ -27,18 +27,18 @@ struct WheelCase
     double expected;
 };
 
-void PrintTo(const WheelCase &c, std::ostream *os)
+void PrintTo(const ZoomWheelCase &c, std::ostream *os)
 {
     *os << c.name;
 }
 
-class ZoomWidgetWheel : public ::testing::TestWithParam<WheelCase>
+class ZoomWidgetWheel : public ::testing::TestWithParam<ZoomWheelCase>
 {
 };
 
 TEST_P(ZoomWidgetWheel, deltaBecomesAFactorStoppingAtOneToOneAndTheLimits)
 {
-    const WheelCase c = GetParam();
+    const ZoomWheelCase c = GetParam();
     ZoomWidget widget(nullptr, c.extended);
     widget.setZoom(c.start);
     widget.setAutoFit(true);
@@ -53,13 +53,13 @@ TEST_P(ZoomWidgetWheel, deltaBecomesAFactorStoppingAtOneToOneAndTheLimits)
 
 INSTANTIATE_TEST_SUITE_P(
     Deltas, ZoomWidgetWheel,
-    ::testing::Values(WheelCase{"notchInBelowOneStopsAtOne", false, 0.9, 120, 1.0},
-                      WheelCase{"notchInAtOne", false, 1.0, 120, 1.15},
-                      WheelCase{"notchOutAboveOneStopsAtOne", false, 1.1, -120, 1.0},
-                      WheelCase{"ctrlNotchIn", false, 1.0, 600, 1.75},
-                      WheelCase{"largeDeltaStopsAtTen", false, 9.5, 6000, 10.0},
-                      WheelCase{"largeDeltaExtendedStopsAtFifty", true, 9.5, 6000, 50.0},
-                      WheelCase{"largeDeltaOutStopsAtTenPercent", false, 0.15, -6000, 0.1}),
+    ::testing::Values(ZoomWheelCase{"notchInBelowOneStopsAtOne", false, 0.9, 120, 1.0},
+                      ZoomWheelCase{"notchInAtOne", false, 1.0, 120, 1.15},
+                      ZoomWheelCase{"notchOutAboveOneStopsAtOne", false, 1.1, -120, 1.0},
+                      ZoomWheelCase{"ctrlNotchIn", false, 1.0, 600, 1.75},
+                      ZoomWheelCase{"largeDeltaStopsAtTen", false, 9.5, 6000, 10.0},
+                      ZoomWheelCase{"largeDeltaExtendedStopsAtFifty", true, 9.5, 6000, 50.0},
+                      ZoomWheelCase{"largeDeltaOutStopsAtTenPercent", false, 0.15, -6000, 0.1}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ZoomWidgetSteps, afterAFitToAThirdTheShownPercentDecides)
