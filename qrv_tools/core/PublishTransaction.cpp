@@ -247,10 +247,6 @@ void PublishTransaction::open(const QStringList &claimedPaths)
     header.insert(QLatin1String("journal"), QLatin1String("Mosaicry publish"));
     header.insert(QLatin1String("version"), 1);
     const QByteArray headerLine = journalLine(header);
-    {
-        QMutexLocker lock(&registryMutex);
-        openTransactions().reserve(openTransactions().size() + 1);
-    }
     if (!mJournalPath.isEmpty()) {
         FileTools::ensureParentDirectory(mJournalPath);
         observeStep("journal");
@@ -289,9 +285,15 @@ void PublishTransaction::open(const QStringList &claimedPaths)
     }
     mClaims = claims;
     mThreadId = QThread::currentThreadId();
+    try {
+        QMutexLocker lock(&registryMutex);
+        openTransactions().append(this);
+    } catch (...) {
+        removeJournal();
+        close();
+        throw;
+    }
     mOpen = true;
-    QMutexLocker lock(&PublishTransactionDetail::registryMutex);
-    PublishTransactionDetail::openTransactions().append(this);
 }
 
 void PublishTransaction::appendJournal(const QByteArray &line)
