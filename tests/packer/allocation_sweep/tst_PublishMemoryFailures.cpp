@@ -11,6 +11,7 @@
 #include "common/allocation_sweep/FailingAllocator.h"
 #include "common/allocation_sweep/SweepSupport.h"
 #include "JobTestSupport.h"
+#include "common/TestUtils.h"
 
 #include "packer/AbortJob.h"
 #include "packer/PackerCore.h"
@@ -23,10 +24,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QEventLoop>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -271,6 +274,97 @@ TEST_P(PublishMemoryFailures, aFailedPublishLeavesThePreviousSetAndNothingBeside
     }
     EXPECT_GT(failedRuns, 0);
 }
+
+class ConsolePublishMemoryFailures : public ::testing::TestWithParam<const char *>
+{
+};
+
+// The console program, failed at each allocation from a step of its publish to the end of its run:
+// it exits 0 with the new set and nothing else, or, before the commit decision, exits 10 with one
+// line and the previous set as it was, nothing beside it. After the decision it once exited 10
+// when the end of the job could not be queued for deletion.
+TEST_P(ConsolePublishMemoryFailures, endsWithTheNewSetOrExitsTenWithThePrevious)
+{
+    const bool decided = std::strcmp(GetParam(), "committed") == 0;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString in = dir.filePath(QStringLiteral("in"));
+    const QString out = dir.filePath(QStringLiteral("out"));
+    ASSERT_TRUE(QDir().mkpath(in));
+    const auto writeSprites = [&in](QRgb tint) {
+        framedSprite(10, 10, 0xffff0000 ^ tint).save(in + QStringLiteral("/a.png"));
+        framedSprite(20, 5, 0xff00ff00 ^ tint).save(in + QStringLiteral("/b.png"));
+    };
+    const auto filesInOut = [&out] {
+        Files files;
+        QDirIterator it(out, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            files[QDir(out).relativeFilePath(path)] = file.open(QIODevice::ReadOnly) ? file.readAll() : "?";
+        }
+        return files;
+    };
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/failing_console");
+    const QStringList arguments{in, QStringLiteral("--format"), QStringLiteral("json"), QStringLiteral("--data"),
+                                out + QStringLiteral("/a.json"), QStringLiteral("--sheet"), out + QStringLiteral("/a.png"),
+                                QStringLiteral("--force-publish")};
+    const QStringList isolated{QStringLiteral("HOME=") + dir.path(), QStringLiteral("XDG_CONFIG_HOME=") + dir.filePath("config")};
+    struct Run
+    {
+        testutils::ProcessResult process;
+        Files previous;
+        Files outputs;
+        std::uint64_t allocations = 0;
+        bool failed = false;
+    };
+    // The previous set unfailed, then the new one.
+    const auto publish = [&](std::uint64_t nth) {
+        QDir(out).removeRecursively();
+        writeSprites(0);
+        Run run;
+        EXPECT_EQ(testutils::runProgram(program, arguments, isolated, dir.path()).exitCode, 0);
+        run.previous = filesInOut();
+        writeSprites(0x00303030);
+        run.process = testutils::runProgram(
+            program, arguments,
+            isolated
+                + QStringList{QStringLiteral("MOSAICRY_FAIL_AFTER_STEP=") + QLatin1String(GetParam()),
+                              QStringLiteral("MOSAICRY_FAIL_NTH=%1").arg(nth)},
+            dir.path());
+        const QRegularExpressionMatch tally =
+            QRegularExpression(QStringLiteral("allocations (\\d+) failed (\\d)")).match(QString::fromUtf8(run.process.err));
+        run.allocations = tally.captured(1).toULongLong();
+        run.failed = tally.captured(2) == QLatin1String("1");
+        run.outputs = filesInOut();
+        return run;
+    };
+    const Run reference = publish(0);
+    ASSERT_EQ(reference.process.exitCode, 0) << reference.process.err.toStdString();
+    ASSERT_EQ(reference.outputs.size(), 2u) << names(reference.outputs).toStdString();
+    ASSERT_NE(reference.outputs.begin()->second, reference.previous.begin()->second);
+    ASSERT_GT(reference.allocations, 0u) << reference.process.err.toStdString();
+    int failed = 0;
+    for (std::uint64_t n = 1; n <= reference.allocations; ++n) {
+        const Run run = publish(n);
+        if (!run.failed)
+            continue;
+        ++failed;
+        const QString err = QString::fromUtf8(run.process.err);
+        if (run.process.exitCode == 0 || decided) {
+            EXPECT_EQ(run.process.exitCode, 0) << "allocation " << n << ": " << err.toStdString();
+            EXPECT_TRUE(run.outputs == reference.outputs) << "allocation " << n << " left " << names(run.outputs).toStdString();
+        } else {
+            EXPECT_EQ(run.process.exitCode, 10) << "allocation " << n << ": " << err.toStdString();
+            EXPECT_EQ(err.count(QStringLiteral("error: ")), 1) << "allocation " << n << ": " << err.toStdString();
+            EXPECT_TRUE(run.outputs == run.previous) << "allocation " << n << " left " << names(run.outputs).toStdString();
+        }
+    }
+    EXPECT_GT(failed, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ConsolePublishMemoryFailures, ::testing::Values("journal", "committed"),
+                         [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
 
 // SpriteKit writes its sheets and property list into a bundle folder.
 INSTANTIATE_TEST_SUITE_P(Formats, PublishMemoryFailures,
