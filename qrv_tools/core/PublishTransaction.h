@@ -53,9 +53,6 @@ public:
     void commit(const QStringList &obsolete, ILogListener *log = nullptr);
     // Removes the temporary files; the outputs stay as they were.
     void rollback();
-    // The commit decision is on record: the new set is (or, after a failed rename, will be put) in
-    // place.
-    bool committed() const { return mCommitted; }
     // Final names (as given) staged so far, in staging order.
     QStringList stagedPaths() const;
 
