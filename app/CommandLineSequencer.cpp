@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include <new>
+#include <utility>
 
 namespace {
 // Remembered across jobs of one process, as the texture conversion reports it.
@@ -248,9 +249,14 @@ void CommandLineSequencer::onError(const QString &text)
 
 void CommandLineSequencer::onDone()
 {
-    if (mJob) {
-        mJob->deleteLater();
-        mJob = nullptr;
+    if (PackerJob *job = std::exchange(mJob, nullptr)) {
+        // The job's end came queued, so none of its code is running: without the memory to
+        // queue its deletion it goes now. Its run has ended, successful or not, and stays so.
+        try {
+            job->deleteLater();
+        } catch (const std::bad_alloc &) {
+            delete job;
+        }
     }
     if (mEnding) {
         cleanupAndExit();

@@ -203,7 +203,8 @@ void PackerJob::nextStep()
         runState(requeue);
     } catch (const OutOfMemoryError &) {
         failed = true;
-        failure = outOfMemoryMessage(running);
+        if (!publishedOrEnding(running))
+            failure = outOfMemoryMessage(running);
     } catch (const ThreadStartError &e) {
         failed = true;
         failure = e.message();
@@ -214,7 +215,8 @@ void PackerJob::nextStep()
             failure = e.fullMessage();
     } catch (const std::bad_alloc &) {
         failed = true;
-        failure = outOfMemoryMessage(running);
+        if (!publishedOrEnding(running))
+            failure = outOfMemoryMessage(running);
     } catch (const std::system_error &e) {
         failed = true;
         if (e.code() == std::errc::resource_unavailable_try_again)
@@ -238,6 +240,13 @@ void PackerJob::nextStep()
     }
     if (!failure.isEmpty())
         emit error(failure);
+}
+
+bool PackerJob::publishedOrEnding(State state) const
+{
+    // Memory that ran out after the publish put its outputs in place, or while the job only
+    // reports its end, changes nothing the run did: the end is reported again, without an error.
+    return mPublished || state == StateFinal;
 }
 
 QString PackerJob::outOfMemoryMessage(State state)
@@ -586,6 +595,7 @@ void PackerJob::writeOutput()
     if (mAbortCheck->abortState() != 0)
         throw AbortException();
     transaction.commit(mExistingSheetFiles + mExistingDataFiles, this);
+    mPublished = true;
 }
 
 QString PackerJob::publishJournalPath(const SettingsBase &settings)

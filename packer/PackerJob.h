@@ -99,6 +99,8 @@ private:
     void runState(bool &requeue);
     // The error of a step that ran out of memory, naming what the step was doing.
     QString outOfMemoryMessage(State state);
+    // Running out of memory in the step is no failure of the run.
+    bool publishedOrEnding(State state) const;
     QSharedPointer<VariationParameters> validateSettings();
     void updateSpriteList();
     bool checkOutputUpToDate();
@@ -136,6 +138,8 @@ private:
     QStringList mExistingNumberedOutputs;
     QStringList mExistingLaterNumberedOutputs;
     SmartUpdateCheck mSmartUpdate;
+    // The outputs of this publish are in place.
+    bool mPublished = false;
     PackerJobSprites mJobSprites;
     QList<QSharedPointer<Sprite>> mSprites1x;
     QList<QSharedPointer<Sprite>> mAliasedSprites1x;

@@ -299,12 +299,18 @@ void DurableFile::write(const QString &path, const QByteArray &data)
     if (QFileInfo(resolved).isDir())
         //: Reason a file cannot be written: its path names a folder
         fail(path, QCoreApplication::translate("FileTools", "Is a folder"));
-    const QString temporary = stage(resolved, data, path);
-    try {
-        replace(temporary, resolved, path);
-    } catch (...) {
-        ::unlink(QFile::encodeName(temporary).constData());
-        throw;
+    // Named and encoded before the temporary file exists: from then on nothing may fail before
+    // it is renamed or removed.
+    QString temporary = stagingNameFor(resolved);
+    for (int attempt = 0; attempt < 100 && (QFileInfo::exists(temporary) || QFileInfo(temporary).isSymLink()); ++attempt)
+        temporary = stagingNameFor(resolved);
+    const QByteArray nativeTemporary = QFile::encodeName(temporary);
+    const QByteArray nativeResolved = QFile::encodeName(resolved);
+    writeNew(temporary, data, resolved, path);
+    if (::rename(nativeTemporary.constData(), nativeResolved.constData()) != 0) {
+        const int code = errno;
+        ::unlink(nativeTemporary.constData());
+        fail(path, DurableFileDetail::systemReason(code));
     }
     syncFolder(QFileInfo(resolved).absolutePath());
 }
@@ -363,19 +369,6 @@ QString DurableFile::stagingNameFor(const QString &resolvedFinal)
     return name;
 }
 
-QString DurableFile::stage(const QString &resolvedFinal, const QByteArray &data, const QString &displayPath)
-{
-    for (int attempt = 0;; ++attempt) {
-        const QString temporary = stagingNameFor(resolvedFinal);
-        if (QFileInfo::exists(temporary) || QFileInfo(temporary).isSymLink()) {
-            if (attempt < 100)
-                continue;
-        }
-        writeNew(temporary, data, resolvedFinal, displayPath);
-        return temporary;
-    }
-}
-
 void DurableFile::writeNew(const QString &temporaryPath, const QByteArray &data, const QString &resolvedFinal,
                            const QString &displayPath, bool flushNow)
 {
@@ -384,13 +377,15 @@ void DurableFile::writeNew(const QString &temporaryPath, const QByteArray &data,
     if (isDeviceFolder(folder))
         fail(displayPath, QCoreApplication::translate("FileTools", "%1 cannot be written").arg(folder));
     const QByteArray native = QFile::encodeName(temporaryPath);
+    // Encoded before the file exists: from its creation on nothing may fail before it is removed.
+    const QByteArray nativeFinal = QFile::encodeName(resolvedFinal);
     const int fd = DurableFileDetail::openRetrying(native, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0)
         fail(displayPath, DurableFileDetail::systemReason(errno));
     int code = 0;
     // The replacement keeps the permissions of the file it replaces.
     struct stat old;
-    if (::stat(QFile::encodeName(resolvedFinal).constData(), &old) == 0 && S_ISREG(old.st_mode))
+    if (::stat(nativeFinal.constData(), &old) == 0 && S_ISREG(old.st_mode))
         ::fchmod(fd, old.st_mode & 07777);
     code = DurableFileDetail::writeAll(fd, data);
     if (code == 0 && flushNow && ::fsync(fd) != 0)

@@ -45,10 +45,7 @@ public:
     // hears that the write waits for a program to read the pipe.
     static void writeDirect(const QString &resolvedPath, const QByteArray &data, const QString &displayPath,
                             ILogListener *log = nullptr);
-    // A new temporary file beside resolvedFinal with data flushed to disk (and the permissions of
-    // the file it will replace); its path. Nothing is left behind on failure.
-    static QString stage(const QString &resolvedFinal, const QByteArray &data, const QString &displayPath);
-    // Picks the temporary name stage() would use, without creating anything.
+    // A temporary name beside resolvedFinal, without creating anything.
     static QString stagingNameFor(const QString &resolvedFinal);
     // Writes data into a new file temporaryPath (which must not exist, and not in a device
     // folder), flushed to disk; with flushNow false the flush is only started, and flush() must

@@ -13,10 +13,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <unordered_set>
+#include <vector>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -37,12 +39,20 @@ bool isRegularFile(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool sameNode(int fd, const QString &path)
+bool sameNode(int fd, const QByteArray &nativePath)
 {
     struct stat a;
     struct stat b;
-    return ::fstat(fd, &a) == 0 && ::stat(QFile::encodeName(path).constData(), &b) == 0 && a.st_dev == b.st_dev
+    return ::fstat(fd, &a) == 0 && ::stat(nativePath.constData(), &b) == 0 && a.st_dev == b.st_dev
            && a.st_ino == b.st_ino;
+}
+
+std::atomic<PublishTransaction::StepObserver> stepObserver{nullptr};
+
+void observeStep(const char *step)
+{
+    if (const PublishTransaction::StepObserver observer = stepObserver.load(std::memory_order_acquire))
+        observer(step);
 }
 
 // Crash tests stop a publish at a chosen step of a chosen phase: MOSAICRY_PUBLISH_TRACE names a
@@ -50,6 +60,7 @@ bool sameNode(int fd, const QString &path)
 // process with SIGKILL at its n-th step (counted from 1), as a kill from outside would.
 void crashTestStep(const char *phase)
 {
+    observeStep(phase);
     static const QByteArray trace = qgetenv("MOSAICRY_PUBLISH_TRACE");
     static const int killAt = qEnvironmentVariableIntValue("MOSAICRY_PUBLISH_KILL_AT");
     if (trace.isEmpty() && killAt <= 0)
@@ -69,11 +80,11 @@ void crashTestStep(const char *phase)
 }
 
 // The journal, locked, or -1 with busy set when another live publish holds it. create: make a
-// new journal when there is none.
-int lockJournal(const QString &journalPath, bool create, bool *busy)
+// new journal when there is none. Allocates nothing: a journal just made is never left behind
+// by a failure before the caller holds it.
+int lockJournal(const QByteArray &native, bool create, bool *busy)
 {
     *busy = false;
-    const QByteArray native = QFile::encodeName(journalPath);
     // The journal may be unlinked between our open and our lock by the publish that held it.
     for (int attempt = 0; attempt < 10; ++attempt) {
         const int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | (create ? O_CREAT : 0), 0666);
@@ -84,11 +95,35 @@ int lockJournal(const QString &journalPath, bool create, bool *busy)
             *busy = true;
             return -1;
         }
-        if (sameNode(fd, journalPath))
+        if (sameNode(fd, native))
             return fd;
         ::close(fd);
     }
     return -1;
+}
+
+void syncNativeFolder(const QByteArray &folder) noexcept
+{
+    int fd;
+    do {
+        fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+QByteArray nativeFolderOf(const QString &path)
+{
+    return QFile::encodeName(QFileInfo(path).absolutePath());
+}
+
+// Each folder once, in order.
+void addFolder(std::vector<QByteArray> &folders, const QByteArray &folder)
+{
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+        folders.push_back(folder);
 }
 
 QByteArray readAllFrom(int fd)
@@ -176,15 +211,16 @@ QByteArray journalLine(const QJsonObject &record)
 PublishTransaction::PublishTransaction(const QString &journalPath)
     : mJournalPath(journalPath.isEmpty() ? QString() : QFileInfo(journalPath).absoluteFilePath())
 {
+    if (!mJournalPath.isEmpty()) {
+        mNativeJournal = QFile::encodeName(mJournalPath);
+        mNativeJournalFolder = PublishTransactionDetail::nativeFolderOf(mJournalPath);
+    }
 }
 
 PublishTransaction::~PublishTransaction()
 {
-    try {
-        if (mOpen && !mCommitted)
-            rollback();
-    } catch (...) {
-    }
+    if (mOpen && !mCommitted)
+        rollback();
     close();
 }
 
@@ -193,56 +229,71 @@ QString PublishTransaction::journalSuffix()
     return QStringLiteral(".mosaicry-journal");
 }
 
+void PublishTransaction::setStepObserver(StepObserver observer)
+{
+    PublishTransactionDetail::stepObserver.store(observer, std::memory_order_release);
+}
+
 void PublishTransaction::open(const QStringList &claimedPaths)
 {
     using namespace PublishTransactionDetail;
-    if (mJournalPath.isEmpty()) {
-        start(claimedPaths);
-        return;
+    // What needs memory comes before the journal exists.
+    QStringList claims;
+    for (const QString &p : claimedPaths) {
+        if (!p.isEmpty())
+            claims.append(DurableFile::resolveLinks(p));
     }
-    FileTools::ensureParentDirectory(mJournalPath);
-    bool busy = false;
-    mJournalFd = lockJournal(mJournalPath, true, &busy);
-    if (mJournalFd < 0) {
-        if (busy)
-            //: %1 is the path of the lock file of the output folder
-            throw Error(tr("Another publish of these outputs is under way (%1 is locked)").arg(mJournalPath));
-        // The journal is ours; what the user needs to hear about is the folder.
-        const QString reason = qt_error_string(errno);
-        throw Error(
-            //: %1 is a folder path, %2 the system's error message
-            tr("The output folder %1 cannot be written: %2").arg(QFileInfo(mJournalPath).absolutePath(), reason));
-    }
-    try {
-        const QByteArray leftover = readAllFrom(mJournalFd);
-        if (!leftover.isEmpty()) {
-            applyJournal(leftover);
-            if (::ftruncate(mJournalFd, 0) != 0)
-                DurableFile::fail(mJournalPath, qt_error_string(errno));
+    QJsonObject header;
+    header.insert(QLatin1String("journal"), QLatin1String("Mosaicry publish"));
+    header.insert(QLatin1String("version"), 1);
+    const QByteArray headerLine = journalLine(header);
+    if (!mJournalPath.isEmpty()) {
+        FileTools::ensureParentDirectory(mJournalPath);
+        observeStep("journal");
+        bool busy = false;
+        mJournalFd = lockJournal(mNativeJournal, true, &busy);
+        if (mJournalFd < 0) {
+            const int code = errno;
+            if (busy)
+                //: %1 is the path of the lock file of the output folder
+                throw Error(tr("Another publish of these outputs is under way (%1 is locked)").arg(mJournalPath));
+            // The journal is ours; what the user needs to hear about is the folder.
+            throw Error(
+                //: %1 is a folder path, %2 the system's error message
+                tr("The output folder %1 cannot be written: %2")
+                    .arg(QFileInfo(mJournalPath).absolutePath(), qt_error_string(code)));
         }
-        ::lseek(mJournalFd, 0, SEEK_SET);
-        QJsonObject header;
-        header.insert(QLatin1String("journal"), QLatin1String("Mosaicry publish"));
-        header.insert(QLatin1String("version"), 1);
-        appendJournal(journalLine(header));
+        // A journal that still records an unfinished publish is kept for the next run.
+        bool recordsAPublish = false;
+        try {
+            const QByteArray leftover = readAllFrom(mJournalFd);
+            if (!leftover.isEmpty()) {
+                recordsAPublish = true;
+                applyJournal(leftover);
+                if (::ftruncate(mJournalFd, 0) != 0)
+                    DurableFile::fail(mJournalPath, qt_error_string(errno));
+                recordsAPublish = false;
+            }
+            ::lseek(mJournalFd, 0, SEEK_SET);
+            appendJournal(headerLine);
+        } catch (...) {
+            if (!recordsAPublish)
+                removeJournal();
+            close();
+            throw;
+        }
+    }
+    mClaims = claims;
+    mThreadId = QThread::currentThreadId();
+    try {
+        QMutexLocker lock(&registryMutex);
+        openTransactions().append(this);
     } catch (...) {
-        ::unlink(QFile::encodeName(mJournalPath).constData());
+        removeJournal();
         close();
         throw;
     }
-    start(claimedPaths);
-}
-
-void PublishTransaction::start(const QStringList &claimedPaths)
-{
-    for (const QString &p : claimedPaths) {
-        if (!p.isEmpty())
-            mClaims.append(DurableFile::resolveLinks(p));
-    }
-    mThreadId = QThread::currentThreadId();
     mOpen = true;
-    QMutexLocker lock(&PublishTransactionDetail::registryMutex);
-    PublishTransactionDetail::openTransactions().append(this);
 }
 
 void PublishTransaction::appendJournal(const QByteArray &line)
@@ -262,6 +313,14 @@ void PublishTransaction::appendJournal(const QByteArray &line)
     }
 }
 
+void PublishTransaction::removeJournal() noexcept
+{
+    if (mNativeJournal.isEmpty())
+        return;
+    ::unlink(mNativeJournal.constData());
+    PublishTransactionDetail::syncNativeFolder(mNativeJournalFolder);
+}
+
 int PublishTransaction::findEntry(const QString &resolved) const
 {
     for (int i = 0; i < mEntries.size(); ++i) {
@@ -276,34 +335,62 @@ void PublishTransaction::stage(const QString &path, const QByteArray &data)
     Entry entry;
     entry.path = path;
     entry.resolved = DurableFile::resolveLinks(path);
+    entry.nativeResolved = QFile::encodeName(entry.resolved);
     if (DurableFile::isSpecialNode(entry.resolved)) {
         entry.directData = data;
-    } else {
-        if (QFileInfo(entry.resolved).isDir())
-            DurableFile::fail(path, QCoreApplication::translate("FileTools", "Is a folder"));
-        FileTools::ensureParentDirectory(entry.resolved);
-        entry.temporary = DurableFile::stagingNameFor(entry.resolved);
-        QJsonObject record;
-        record.insert(QLatin1String("staged"), entry.temporary);
-        record.insert(QLatin1String("final"), entry.resolved);
+        QByteArray replaced;
         {
-            // On record before it exists, so no temporary file can escape a later recovery.
             QMutexLocker lock(&mMutex);
-            appendJournal(PublishTransactionDetail::journalLine(record));
+            const int at = findEntry(entry.resolved);
+            if (at < 0) {
+                mEntries.append(entry);
+            } else {
+                replaced = mEntries.at(at).nativeTemporary;
+                mEntries[at] = entry;
+            }
         }
-        PublishTransactionDetail::crashTestStep("staging");
-        DurableFile::writeNew(entry.temporary, data, entry.resolved, path, false);
-    }
-    QMutexLocker lock(&mMutex);
-    const int at = findEntry(entry.resolved);
-    if (at < 0) {
-        mEntries.append(entry);
+        if (!replaced.isEmpty())
+            ::unlink(replaced.constData());
         return;
     }
+    if (QFileInfo(entry.resolved).isDir())
+        DurableFile::fail(path, QCoreApplication::translate("FileTools", "Is a folder"));
+    FileTools::ensureParentDirectory(entry.resolved);
+    entry.temporary = DurableFile::stagingNameFor(entry.resolved);
+    entry.nativeTemporary = QFile::encodeName(entry.temporary);
+    QJsonObject record;
+    record.insert(QLatin1String("staged"), entry.temporary);
+    record.insert(QLatin1String("final"), entry.resolved);
+    const QByteArray line = PublishTransactionDetail::journalLine(record);
+    {
+        // On record, and in the list a rollback goes through, before it exists: no temporary
+        // file can escape a rollback or a later recovery.
+        QMutexLocker lock(&mMutex);
+        appendJournal(line);
+        mEntries.append(entry);
+    }
+    PublishTransactionDetail::crashTestStep("staging");
+    try {
+        DurableFile::writeNew(entry.temporary, data, entry.resolved, path, false);
+    } catch (...) {
+        QMutexLocker lock(&mMutex);
+        mEntries.removeIf([&entry](const Entry &e) { return e.nativeTemporary == entry.nativeTemporary; });
+        throw;
+    }
     // Written twice: the later content wins.
-    if (!mEntries.at(at).temporary.isEmpty())
-        QFile::remove(mEntries.at(at).temporary);
-    mEntries[at] = entry;
+    QByteArray replaced;
+    {
+        QMutexLocker lock(&mMutex);
+        for (qsizetype i = 0; i < mEntries.size(); ++i) {
+            if (mEntries.at(i).resolved == entry.resolved && mEntries.at(i).nativeTemporary != entry.nativeTemporary) {
+                replaced = mEntries.at(i).nativeTemporary;
+                mEntries.removeAt(i);
+                break;
+            }
+        }
+    }
+    if (!replaced.isEmpty())
+        ::unlink(replaced.constData());
 }
 
 bool PublishTransaction::stagedContent(const QString &path, QByteArray *data) const
@@ -356,67 +443,81 @@ void PublishTransaction::commit(const QStringList &obsolete, ILogListener *log)
             DurableFile::writeDirect(e.resolved, e.directData, e.path, log);
     }
     QJsonArray gone;
+    std::vector<QByteArray> nativeGone;
+    std::vector<QByteArray> goneFolders;
     for (const QString &p : obsolete) {
         if (p.isEmpty())
             continue;
         const QString resolved = DurableFile::resolveLinks(p);
-        if (!finals.count(resolved) && isRegularFile(resolved) && !gone.contains(resolved))
+        if (!finals.count(resolved) && isRegularFile(resolved) && !gone.contains(resolved)) {
             gone.append(resolved);
-    }
-    // The staged files and their names must be on disk before a decision that relies on them.
-    QStringList staged;
-    for (const Entry &e : std::as_const(entries)) {
-        if (!e.temporary.isEmpty()) {
-            DurableFile::flush(e.temporary, e.path);
-            staged.append(e.temporary);
+            nativeGone.push_back(QFile::encodeName(resolved));
+            addFolder(goneFolders, nativeFolderOf(resolved));
         }
     }
-    syncFoldersOf(staged);
-    crashTestStep("decision");
-    QJsonObject decision;
-    decision.insert(QLatin1String("commit"), true);
-    decision.insert(QLatin1String("obsolete"), gone);
-    appendJournal(journalLine(decision));
-    crashTestStep("decision");
-    if (!mJournalPath.isEmpty()) {
-        if (::fdatasync(mJournalFd) != 0)
-            DurableFile::fail(mJournalPath, qt_error_string(errno));
-        DurableFile::syncFolder(QFileInfo(mJournalPath).absolutePath());
-    }
-
-    // From here on the new set is decided: a failure leaves the journal for the next run to
-    // finish, and nothing is rolled back.
-    mCommitted = true;
-    QStringList renamed;
+    // Whatever the renames and their reports need is made here, before the decision: once it
+    // is on record the new set goes into place without asking for memory.
+    std::vector<const Entry *> renames;
+    std::vector<QByteArray> renamedFolders;
+    QStringList staged;
     for (const Entry &e : std::as_const(entries)) {
         if (e.temporary.isEmpty())
             continue;
+        renames.push_back(&e);
+        addFolder(renamedFolders, nativeFolderOf(e.resolved));
+        staged.append(e.temporary);
+    }
+    QJsonObject decision;
+    decision.insert(QLatin1String("commit"), true);
+    decision.insert(QLatin1String("obsolete"), gone);
+    const QByteArray decisionLine = journalLine(decision);
+    // The staged files and their names must be on disk before a decision that relies on them.
+    for (const Entry *e : renames)
+        DurableFile::flush(e->temporary, e->path);
+    syncFoldersOf(staged);
+    crashTestStep("decision");
+    appendJournal(decisionLine);
+    crashTestStep("decision");
+    if (!mJournalPath.isEmpty() && ::fdatasync(mJournalFd) != 0)
+        DurableFile::fail(mJournalPath, qt_error_string(errno));
+    syncNativeFolder(mNativeJournalFolder);
+
+    // From here on the new set is decided: nothing is rolled back, and a rename the system
+    // refuses leaves the journal for the next run to finish.
+    mCommitted = true;
+    observeStep("committed");
+    const Entry *refused = nullptr;
+    int refusal = 0;
+    for (const Entry *e : renames) {
         crashTestStep("renames");
-        DurableFile::replace(e.temporary, e.resolved, e.path);
-        renamed.append(e.resolved);
+        if (::rename(e->nativeTemporary.constData(), e->nativeResolved.constData()) != 0 && !refused) {
+            refusal = errno;
+            refused = e;
+        }
     }
-    syncFoldersOf(renamed);
-    QStringList removed;
-    for (const QJsonValue &v : std::as_const(gone)) {
+    for (const QByteArray &folder : renamedFolders)
+        syncNativeFolder(folder);
+    if (refused) {
+        close();
+        DurableFile::fail(refused->path, qt_error_string(refusal));
+    }
+    for (const QByteArray &path : nativeGone) {
         crashTestStep("deletions");
-        if (QFile::remove(v.toString()))
-            removed.append(v.toString());
+        ::unlink(path.constData());
     }
-    syncFoldersOf(removed);
+    for (const QByteArray &folder : goneFolders)
+        syncNativeFolder(folder);
     crashTestStep("deletions");
-    if (!mJournalPath.isEmpty()) {
-        ::unlink(QFile::encodeName(mJournalPath).constData());
-        DurableFile::syncFolder(QFileInfo(mJournalPath).absolutePath());
-    }
+    removeJournal();
     close();
 }
 
-void PublishTransaction::removeTemporaries()
+void PublishTransaction::removeTemporaries() noexcept
 {
     QMutexLocker lock(&mMutex);
     for (const Entry &e : std::as_const(mEntries)) {
-        if (!e.temporary.isEmpty())
-            QFile::remove(e.temporary);
+        if (!e.nativeTemporary.isEmpty())
+            ::unlink(e.nativeTemporary.constData());
     }
     mEntries.clear();
 }
@@ -426,12 +527,11 @@ void PublishTransaction::rollback()
     if (!mOpen || mCommitted)
         return;
     removeTemporaries();
-    if (!mJournalPath.isEmpty())
-        ::unlink(QFile::encodeName(mJournalPath).constData());
+    removeJournal();
     close();
 }
 
-void PublishTransaction::close()
+void PublishTransaction::close() noexcept
 {
     {
         QMutexLocker lock(&PublishTransactionDetail::registryMutex);
@@ -469,7 +569,7 @@ bool PublishTransaction::recover(const QString &journalPath)
     using namespace PublishTransactionDetail;
     const QString absolute = QFileInfo(journalPath).absoluteFilePath();
     bool busy = false;
-    const int fd = lockJournal(absolute, false, &busy);
+    const int fd = lockJournal(QFile::encodeName(absolute), false, &busy);
     if (fd < 0)
         return false;
     try {

@@ -11,6 +11,10 @@
 // while staging) by the next run through recover(). The journal is locked while its publish
 // runs, so a recovery never touches a publish that is still alive in another process. A publish
 // into devices and pipes alone renames nothing and keeps no journal.
+//
+// Out of memory: everything the commit does after its decision, and every removal of a rollback,
+// works on names encoded beforehand, so neither needs memory: a decided publish always finishes
+// its renames, and one that fails before leaves neither its journal nor a temporary file.
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -59,6 +63,10 @@ public:
     // staged file cannot be put in place (the journal stays for the next attempt).
     static bool recover(const QString &journalPath);
     static QString journalSuffix();
+    // For tests: called with the name of each step of a publish ("journal" before the journal is
+    // made, "staging", "decision", "committed", "renames", "deletions"). It must not allocate.
+    using StepObserver = void (*)(const char *step);
+    static void setStepObserver(StepObserver observer);
 
 private:
     struct Entry
@@ -67,15 +75,20 @@ private:
         QString resolved;  // absolute, links followed
         QString temporary; // empty for a device or pipe, written at commit
         QByteArray directData;
+        // The names as the system takes them, so that the renames and removals need no memory.
+        QByteArray nativeTemporary;
+        QByteArray nativeResolved;
     };
 
-    void start(const QStringList &claimedPaths);
     void appendJournal(const QByteArray &line);
-    void removeTemporaries();
-    void close();
+    void removeJournal() noexcept;
+    void removeTemporaries() noexcept;
+    void close() noexcept;
     int findEntry(const QString &resolved) const;
 
     QString mJournalPath;
+    QByteArray mNativeJournal;
+    QByteArray mNativeJournalFolder;
     int mJournalFd = -1;
     bool mOpen = false;
     bool mCommitted = false;

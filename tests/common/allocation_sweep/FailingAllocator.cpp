@@ -30,7 +30,7 @@ namespace {
 
 using FailingAllocator::SiteDepth;
 
-enum Mode { Off, Recording, Failing };
+enum Mode { Off, Recording, Failing, FailingNth };
 
 std::atomic<int> gMode{Off};
 std::atomic<std::uint64_t> gAllocations{0};
@@ -40,6 +40,7 @@ std::uint64_t gTargetHash = 0;
 std::uint64_t gTargetNth = 1;
 // Allocations made at the target site so far in this run.
 std::atomic<std::uint64_t> gTargetSeen{0};
+std::uint64_t gTargetIndex = 0;
 // Set while a thread is inside the hook: what the unwinder allocates is not an allocation of
 // the code under test.
 thread_local bool tInHook = false;
@@ -248,15 +249,17 @@ bool failThisOne(void *caller) noexcept
     if (mode == Off || tInHook || spared(caller))
         return false;
     tInHook = true;
-    if (gSparedUnlessLibrary.contain(caller) && (mode == Recording || caller == gTargetCaller)
+    if (gSparedUnlessLibrary.contain(caller) && (mode != Failing || caller == gTargetCaller)
         && calledFromOutsideLibrary(caller)) {
         tInHook = false;
         return false;
     }
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    const std::uint64_t index = gAllocations.fetch_add(1, std::memory_order_relaxed) + 1;
     bool fail = false;
     void *frames[SiteDepth];
-    if (mode == Recording) {
+    if (mode == FailingNth) {
+        fail = index == gTargetIndex && captureSite(caller, frames) != 0 && !gFired.exchange(true);
+    } else if (mode == Recording) {
         if (const int depth = captureSite(caller, frames))
             storeSite(frames, depth);
     } else if (caller == gTargetCaller && !gFired.load(std::memory_order_relaxed)) {
@@ -394,11 +397,22 @@ void FailingAllocator::failAt(const Site &site)
     gMode.store(Failing, std::memory_order_release);
 }
 
+void FailingAllocator::failNth(std::uint64_t n)
+{
+    gMode.store(Off, std::memory_order_release);
+    if (gLibraryEnd == 0)
+        dl_iterate_phdr(findLibrary, nullptr);
+    gTargetIndex = n;
+    gFired.store(false, std::memory_order_relaxed);
+    gAllocations.store(0, std::memory_order_relaxed);
+    gMode.store(FailingNth, std::memory_order_release);
+}
+
 FailingAllocator::Tally FailingAllocator::disarm()
 {
     const int mode = gMode.exchange(Off, std::memory_order_acq_rel);
     return Tally{gAllocations.load(std::memory_order_relaxed),
-                 mode == Failing && gFired.load(std::memory_order_relaxed)};
+                 (mode == Failing || mode == FailingNth) && gFired.load(std::memory_order_relaxed)};
 }
 
 std::string FailingAllocator::describe(const Site &site)

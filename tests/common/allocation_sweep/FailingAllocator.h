@@ -58,6 +58,10 @@ std::vector<Site> recordedSites();
 // succeed, as they do once a failed step has freed what it held.
 void failAt(const Site &site);
 
+// From now on the n-th allocation (counted from 1, on every thread) fails, and the ones after
+// it succeed. Counted as recording counts: record() from the same point tells how many follow.
+void failNth(std::uint64_t n);
+
 struct Tally
 {
     // Allocations seen while recording or armed.

@@ -222,8 +222,8 @@ QString problemOf(const RunOutcome &o, const RunOutcome &reference)
             return QStringLiteral("the run reported no error but wrote other outputs: ") + namesOf(o.outputs);
         return QString();
     }
-    // The previous publish wrote the same files: whatever the failed one left, each of them is
-    // there, whole.
+    // The previous publish wrote the same files: each of them is there, whole, and nothing
+    // beside them (a journal, a staged file).
     for (const auto &[name, bytes] : reference.outputs) {
         const auto it = o.outputs.find(name);
         if (it == o.outputs.end())
@@ -231,6 +231,8 @@ QString problemOf(const RunOutcome &o, const RunOutcome &reference)
         if (it->second != bytes)
             return QStringLiteral("the failed run left %1 torn").arg(name);
     }
+    if (o.outputs.size() != reference.outputs.size())
+        return QStringLiteral("the failed run left more than the previous set: ") + namesOf(o.outputs);
     return QString();
 }
 

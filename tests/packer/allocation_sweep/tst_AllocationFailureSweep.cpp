@@ -227,12 +227,13 @@ QString problemOf(const RunOutcome &o, const RunOutcome &reference)
         }
         return QString();
     }
-    // Once the publish has decided on the new set, it is finished by the next run; until then
-    // each output is the old one (here none) or the new one, never a mix inside one file.
-    for (const auto &[name, bytes] : reference.outputs) {
-        const auto it = o.outputs.find(name);
-        if (it != o.outputs.end() && it->second != bytes)
-            return QStringLiteral("the failed run left torn outputs");
+    // A publish that fails has not decided on the new set: the previous one (here none) stays,
+    // with nothing beside it.
+    if (!o.outputs.empty()) {
+        QStringList names;
+        for (const auto &entry : o.outputs)
+            names.append(entry.first);
+        return QStringLiteral("the failed run left ") + names.join(QLatin1String(", "));
     }
     return QString();
 }

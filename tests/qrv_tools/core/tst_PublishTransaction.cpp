@@ -104,6 +104,32 @@ TEST_F(PublishTransactionTest, secondPublishOfTheSameOutputsIsRefusedAndRecovery
     EXPECT_EQ(read("a.png"), QByteArray("new a"));
 }
 
+// Once the decision is on record nothing is rolled back: a rename the system refuses does not stop
+// the others, and the journal stays for the next publish to finish the set.
+TEST_F(PublishTransactionTest, aRefusedRenameAfterTheDecisionStillPutsTheOthersInPlace)
+{
+    {
+        PublishTransaction transaction(journal());
+        transaction.open();
+        FileTools::writeFileAtomically(path("blocked.png"), "new blocked");
+        FileTools::writeFileAtomically(path("a.png"), "new a");
+        FileTools::writeFileAtomically(path("a.json"), "new json");
+        // A folder that holds a file cannot be replaced by a rename.
+        ASSERT_TRUE(QDir(mTmp.path()).mkdir(QStringLiteral("blocked.png")));
+        put("blocked.png/inside", "x");
+        EXPECT_THROW(transaction.commit({path("a-2.png")}), Error);
+    }
+    EXPECT_EQ(read("a.png"), QByteArray("new a"));
+    EXPECT_EQ(read("a.json"), QByteArray("new json"));
+    // Deleted only with the whole set in place.
+    EXPECT_EQ(read("a-2.png"), QByteArray("old third sheet"));
+    ASSERT_TRUE(QFileInfo::exists(journal()));
+    ASSERT_TRUE(QDir(path("blocked.png")).removeRecursively());
+    ASSERT_TRUE(PublishTransaction::recover(journal()));
+    EXPECT_EQ(read("blocked.png"), QByteArray("new blocked"));
+    EXPECT_EQ(entries(), QStringList({QStringLiteral("a.json"), QStringLiteral("a.png"), QStringLiteral("blocked.png")}));
+}
+
 // Journals as a run killed at some instant leaves them: the staged files on record, with or
 // without the commit decision (possibly torn by a power cut).
 struct RecoveryCase
