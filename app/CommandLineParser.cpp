@@ -9,6 +9,7 @@
 #include "exporters/ProductWebAddress.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/FileTools.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "settings/AlgorithmBasicSettings.h"
 #include "settings/AlgorithmMaxRectsSettings.h"
 #include "settings/AlgorithmPolygonSettings.h"
@@ -30,6 +31,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 
 namespace {
@@ -59,7 +61,8 @@ CommandLineParser::~CommandLineParser() = default;
 void CommandLineParser::addOptionDefinitions(const OptionDefinitionList &definitions)
 {
     for (const OptionDefinition &def : definitions) {
-        const QStringList names = QStringList{def.name} + def.aliases;
+        QStringList names = OutOfMemorySafe::listOf({def.name});
+        names.append(def.aliases);
         // Qt would refuse the whole option and the name would silently keep its old meaning;
         // leaving it out of the sets as well keeps a clashing switch from being checked for a value.
         const auto clash = std::find_if(names.cbegin(), names.cend(),
@@ -623,16 +626,17 @@ void CommandLineParser::readTextureOptions()
         table.add(QStringLiteral("PVRTC4_NOALPHA"), SB::PVRTCI_4BPP_RGB, 1);
         table.add(QStringLiteral("ETC1"), SB::ETC1_RGB, 1);
         const SB::OutputFormat requested = table.parse(stringValue(QStringLiteral("pixel-format")));
-        static const QList<SB::OutputFormat> pkmFormats{SB::ETC1_RGB, SB::ETC1_A, SB::ETC2_RGB, SB::ETC2_RGBA};
-        if (mSettings->textureFormat() == SB::pkm && !pkmFormats.contains(requested))
+        // Plain arrays: a list would need a block of its own on the first run through.
+        static constexpr std::array pkmFormats{SB::ETC1_RGB, SB::ETC1_A, SB::ETC2_RGB, SB::ETC2_RGBA};
+        if (mSettings->textureFormat() == SB::pkm && !std::ranges::count(pkmFormats, requested))
             //: %1 is the pixel format chosen; keep the pixel format names
             throw Error(QObject::tr("pkm output format is only supported with ETC1_RGB, ETC1_A, ETC2_RGB, ETC2_RGBA "
                                     "(current is %1)")
                             .arg(GEnumInfo<SB::OutputFormat>::toString(requested)));
         mSettings->setOutputFormat(requested);
-        static const QList<SB::OutputFormat> withoutAlpha{SB::RGB888,   SB::RGB565, SB::PVRTCI_2BPP_RGB, SB::PVRTCI_4BPP_RGB,
-                                                          SB::ETC1_RGB, SB::ETC1_A, SB::ETC2_RGB};
-        if (withoutAlpha.contains(requested))
+        static constexpr std::array withoutAlpha{SB::RGB888,   SB::RGB565, SB::PVRTCI_2BPP_RGB, SB::PVRTCI_4BPP_RGB,
+                                                 SB::ETC1_RGB, SB::ETC1_A, SB::ETC2_RGB};
+        if (std::ranges::count(withoutAlpha, requested))
             mSettings->setAlphaHandling(SB::PremultiplyAlpha);
     }
     if (isSet(QStringLiteral("dither-type")))
@@ -865,9 +869,9 @@ void CommandLineParser::checkUnusedArguments(int mode, int projectFileCount)
         lines.append(QStringLiteral("Please check parameters or visit %1 for a newer version").arg(productWebAddress()));
         throw Error(lines.join(QLatin1Char('\n')));
     }
-    static const QList<int> takePositional{Pack, ForcedPack, ConvertTexture, ImageCompare, SaveProject};
+    static constexpr std::array takePositional{Pack, ForcedPack, ConvertTexture, ImageCompare, SaveProject};
     const QStringList positional = positionalArguments();
-    if (!positional.isEmpty() && !takePositional.contains(mode))
+    if (!positional.isEmpty() && !std::ranges::count(takePositional, mode))
         throw Error(QStringLiteral("Unexpected positional arguments: %1").arg(positional.join(QStringLiteral(", "))));
     if (projectFileCount > 0) {
         if (mode == SaveProject && projectFileCount != 1)

@@ -3,6 +3,7 @@
 #include "exporters/DataExporterInfo.h"
 #include "exporters/DataExporterRegistry.h"
 #include "exporters/ExporterPropertyInfo.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 
 #include <QSet>
 
@@ -185,7 +186,7 @@ OptionDefinitionList addTextureFormatOptions()
     };
     OptionDefinitionList list = fromRows(rows);
     // "--opt" is the one alias of the whole catalogue.
-    list[8].aliases = QStringList{QStringLiteral("opt")};
+    list[8].aliases = OutOfMemorySafe::listOf({QStringLiteral("opt")});
     return list;
 }
 
