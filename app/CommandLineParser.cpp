@@ -75,13 +75,13 @@ void CommandLineParser::addOptionDefinitions(const OptionDefinitionList &definit
                                       .arg(*clash, def.help));
             continue;
         }
-        for (const QString &n : names)
+        for (const QString &n : std::as_const(names))
             mKnownOptionNames.insert(n);
         if (def.valueName.isEmpty()) {
             mParser.addOption(QCommandLineOption(names, def.help));
         } else {
             mParser.addOption(QCommandLineOption(names, def.help, def.valueName));
-            for (const QString &n : names)
+            for (const QString &n : std::as_const(names))
                 if (!mValueOptionNames.contains(n))
                     mValueOptionNames.append(n);
         }
@@ -378,7 +378,7 @@ const DataExporterInfo *CommandLineParser::readSheetAndFormat(bool hasProjectFil
     if (!hasProjectFile)
         mSettings->applyExporterDefaults(false);
 
-    for (const ExporterPropertyInfo *property : format->properties()) {
+    for (const ExporterPropertyInfo *property : OutOfMemorySafe::frozenList(format->properties())) {
         const QString option = property->optionName();
         if (!isGeneratedOptionSet(option))
             continue;
@@ -396,7 +396,7 @@ const DataExporterInfo *CommandLineParser::readSheetAndFormat(bool hasProjectFil
     for (const DataExporterInfo *other : registry->sortedByName()) {
         if (other == format)
             continue;
-        for (const ExporterPropertyInfo *property : other->properties()) {
+        for (const ExporterPropertyInfo *property : OutOfMemorySafe::frozenList(other->properties())) {
             if (isGeneratedOptionSet(property->optionName()))
                 throw Error(QStringLiteral("Parameter --%1 is only available with \"--format %2\"")
                                 .arg(property->optionName(), other->id()));
@@ -524,7 +524,7 @@ void CommandLineParser::readVariantOptions()
         return;
     const AutoSDSettingsListPtr &variants = mSettings->autoSDSettings();
     variants->clear();
-    for (const QString &value : values(QStringLiteral("variant"))) {
+    for (const QString &value : OutOfMemorySafe::frozenList(values(QStringLiteral("variant")))) {
         const QStringList parts = value.split(QLatin1Char(':'), Qt::KeepEmptyParts);
         if (parts.size() < 2)
             //: The text in angle brackets is the option's syntax: keep it; %1 is the value given
@@ -740,7 +740,7 @@ void CommandLineParser::appendOptionValues(const QString &name, StringList &list
 {
     if (!isSet(name))
         return;
-    for (const QString &value : values(name))
+    for (const QString &value : OutOfMemorySafe::frozenList(values(name)))
         list.append(value);
 }
 
@@ -757,7 +757,7 @@ int CommandLineParser::readDataOptions(const DataExporterInfo *format, bool hasP
     appendOptionValues(QStringLiteral("ignore-files"), *mSettings->ignoreFileList());
     appendOptionValues(QStringLiteral("replace"), *mSettings->replaceList());
 
-    for (const QString &kind : format->fileTypeNames()) {
+    for (const QString &kind : OutOfMemorySafe::frozenList(format->fileTypeNames())) {
         const QString option = kind + QStringLiteral("-file");
         if (isGeneratedOptionSet(option)) {
             mSettings->setDataFileNameOfType(kind, stringValue(option));

@@ -223,7 +223,7 @@ OptionDefinitionList addExporterPropertyOptions(const DataExporterRegistry &regi
 {
     OptionDefinitionList list;
     for (const DataExporterInfo *format : registry.sortedByName()) {
-        for (const ExporterPropertyInfo *property : format->properties()) {
+        for (const ExporterPropertyInfo *property : OutOfMemorySafe::frozenList(format->properties())) {
             const QString valueName = property->type() == ExporterPropertyInfo::Bool ? QStringLiteral("true|false")
                                                                                      : QStringLiteral("value");
             list.append({property->optionName(), valueName, property->helpText(), {}});
@@ -237,7 +237,7 @@ OptionDefinitionList addDataFileOptions(const DataExporterRegistry &registry)
     OptionDefinitionList list;
     QSet<QString> seen;
     for (const DataExporterInfo *format : registry.sortedByName()) {
-        for (const QString &kind : format->fileTypeNames()) {
+        for (const QString &kind : OutOfMemorySafe::frozenList(format->fileTypeNames())) {
             if (seen.contains(kind))
                 continue;
             seen.insert(kind);

@@ -99,7 +99,7 @@ void DataExporterInfo::restrictSettings(const ExportSettingsPtr &settings) const
 
     const auto dataFiles = settings->dataFileNames();
     const QStringList kinds = fileTypeNames();
-    for (const QString &key : dataFiles->keys()) {
+    for (const QString &key : OutOfMemorySafe::frozenList(dataFiles->keys())) {
         if (!kinds.contains(key))
             dataFiles->remove(key);
     }
