@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <string>
 
 namespace sweep {
 
@@ -92,8 +93,11 @@ ForkedRun runForked(const std::function<std::string()> &body, int timeoutMs)
     ::waitpid(pid, &status, 0);
     if (hung)
         run.end = ForkedRun::End::Hung;
-    else if (WIFSIGNALED(status))
+    else if (WIFSIGNALED(status)) {
         run.end = ForkedRun::End::Died;
+        if (run.text.empty())
+            run.text = "killed by signal " + std::to_string(WTERMSIG(status));
+    }
     return run;
 }
 
