@@ -139,9 +139,15 @@ TEST(StartOfRunAllocationSweep, everySmallAllocationFailedEndsTheStartWholeOrOut
                        QStringLiteral("--trim-mode"), QStringLiteral("Polygon"),
                        QStringLiteral("--extrude"), QStringLiteral("1"),
                        QStringLiteral("--variant"), QStringLiteral("0.5:half")};
-    DataExporterRegistry::instance()->loadExporters(QString());
-    start.expectedSettings = readOptions(start);
-    ASSERT_FALSE(start.expectedSettings.isEmpty());
+    // In a copy too: what a start builds once per process (tables, registries) is built again
+    // by every run below.
+    const ForkedRun unfailed = runForked([&start] {
+        DataExporterRegistry::instance()->loadExporters(QString());
+        return readOptions(start).toStdString();
+    }, 60000);
+    ASSERT_EQ(unfailed.end, ForkedRun::End::Returned) << unfailed.text;
+    start.expectedSettings = QString::fromStdString(unfailed.text);
+    ASSERT_TRUE(start.expectedSettings.contains(QLatin1String("pixijs4")));
 
     spareWhatOnlyQtCanMend();
     const auto body = [&](std::uint64_t k) { return [&start, k] { return startFailing(start, k); }; };
