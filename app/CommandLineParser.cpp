@@ -9,6 +9,7 @@
 #include "exporters/ProductWebAddress.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/FileTools.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "settings/AlgorithmBasicSettings.h"
 #include "settings/AlgorithmMaxRectsSettings.h"
 #include "settings/AlgorithmPolygonSettings.h"
@@ -29,6 +30,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 
 namespace {
@@ -67,7 +69,8 @@ CommandLineParser::~CommandLineParser() = default;
 void CommandLineParser::addOptionDefinitions(const OptionDefinitionList &definitions)
 {
     for (const OptionDefinition &def : definitions) {
-        const QStringList names = QStringList{def.name} + def.aliases;
+        QStringList names = OutOfMemorySafe::listOf({def.name});
+        names.append(def.aliases);
         // Qt would refuse the whole option and the name would silently keep its old meaning;
         // leaving it out of the sets as well keeps a clashing switch from being checked for a value.
         const auto clash = std::find_if(names.cbegin(), names.cend(),
@@ -80,13 +83,13 @@ void CommandLineParser::addOptionDefinitions(const OptionDefinitionList &definit
                                       .arg(*clash, def.help));
             continue;
         }
-        for (const QString &n : names)
+        for (const QString &n : std::as_const(names))
             mKnownOptionNames.insert(n);
         if (def.valueName.isEmpty()) {
             mParser.addOption(QCommandLineOption(names, def.help));
         } else {
             mParser.addOption(QCommandLineOption(names, def.help, def.valueName));
-            for (const QString &n : names)
+            for (const QString &n : std::as_const(names))
                 if (!mValueOptionNames.contains(n))
                     mValueOptionNames.append(n);
         }
@@ -382,7 +385,7 @@ const DataExporterInfo *CommandLineParser::readSheetAndFormat(bool hasProjectFil
     if (!hasProjectFile)
         mSettings->applyExporterDefaults(false);
 
-    for (const ExporterPropertyInfo *property : format->properties()) {
+    for (const ExporterPropertyInfo *property : OutOfMemorySafe::frozenList(format->properties())) {
         const QString option = property->optionName();
         if (!isGeneratedOptionSet(option))
             continue;
@@ -400,7 +403,7 @@ const DataExporterInfo *CommandLineParser::readSheetAndFormat(bool hasProjectFil
     for (const DataExporterInfo *other : registry->sortedByName()) {
         if (other == format)
             continue;
-        for (const ExporterPropertyInfo *property : other->properties()) {
+        for (const ExporterPropertyInfo *property : OutOfMemorySafe::frozenList(other->properties())) {
             if (isGeneratedOptionSet(property->optionName()))
                 throw Error(QStringLiteral("Parameter --%1 is only available with \"--format %2\"")
                                 .arg(property->optionName(), other->id()));
@@ -528,7 +531,7 @@ void CommandLineParser::readVariantOptions()
         return;
     const AutoSDSettingsListPtr &variants = mSettings->autoSDSettings();
     variants->clear();
-    for (const QString &value : values(QStringLiteral("variant"))) {
+    for (const QString &value : OutOfMemorySafe::frozenList(values(QStringLiteral("variant")))) {
         const QStringList parts = value.split(QLatin1Char(':'), Qt::KeepEmptyParts);
         if (parts.size() < 2)
             //: The text in angle brackets is the option's syntax: keep it; %1 is the value given
@@ -630,16 +633,17 @@ void CommandLineParser::readTextureOptions()
         table.add(QStringLiteral("PVRTC4_NOALPHA"), SB::PVRTCI_4BPP_RGB, 1);
         table.add(QStringLiteral("ETC1"), SB::ETC1_RGB, 1);
         const SB::OutputFormat requested = table.parse(stringValue(QStringLiteral("pixel-format")));
-        static const QList<SB::OutputFormat> pkmFormats{SB::ETC1_RGB, SB::ETC1_A, SB::ETC2_RGB, SB::ETC2_RGBA};
-        if (mSettings->textureFormat() == SB::pkm && !pkmFormats.contains(requested))
+        // Plain arrays: a list would need a block of its own on the first run through.
+        static constexpr std::array pkmFormats{SB::ETC1_RGB, SB::ETC1_A, SB::ETC2_RGB, SB::ETC2_RGBA};
+        if (mSettings->textureFormat() == SB::pkm && !std::ranges::count(pkmFormats, requested))
             //: %1 is the pixel format chosen; keep the pixel format names
             throw Error(QObject::tr("pkm output format is only supported with ETC1_RGB, ETC1_A, ETC2_RGB, ETC2_RGBA "
                                     "(current is %1)")
                             .arg(GEnumInfo<SB::OutputFormat>::toString(requested)));
         mSettings->setOutputFormat(requested);
-        static const QList<SB::OutputFormat> withoutAlpha{SB::RGB888,   SB::RGB565, SB::PVRTCI_2BPP_RGB, SB::PVRTCI_4BPP_RGB,
-                                                          SB::ETC1_RGB, SB::ETC1_A, SB::ETC2_RGB};
-        if (withoutAlpha.contains(requested))
+        static constexpr std::array withoutAlpha{SB::RGB888,   SB::RGB565, SB::PVRTCI_2BPP_RGB, SB::PVRTCI_4BPP_RGB,
+                                                 SB::ETC1_RGB, SB::ETC1_A, SB::ETC2_RGB};
+        if (std::ranges::count(withoutAlpha, requested))
             mSettings->setAlphaHandling(SB::PremultiplyAlpha);
     }
     if (isSet(QStringLiteral("dither-type")))
@@ -742,7 +746,7 @@ void CommandLineParser::appendOptionValues(const QString &name, StringList &list
 {
     if (!isSet(name))
         return;
-    for (const QString &value : values(name))
+    for (const QString &value : OutOfMemorySafe::frozenList(values(name)))
         list.append(value);
 }
 
@@ -759,7 +763,7 @@ int CommandLineParser::readDataOptions(const DataExporterInfo *format, bool hasP
     appendOptionValues(QStringLiteral("ignore-files"), *mSettings->ignoreFileList());
     appendOptionValues(QStringLiteral("replace"), *mSettings->replaceList());
 
-    for (const QString &kind : format->fileTypeNames()) {
+    for (const QString &kind : OutOfMemorySafe::frozenList(format->fileTypeNames())) {
         const QString option = kind + QStringLiteral("-file");
         if (isGeneratedOptionSet(option)) {
             mSettings->setDataFileNameOfType(kind, stringValue(option));
@@ -871,9 +875,9 @@ void CommandLineParser::checkUnusedArguments(int mode, int projectFileCount)
         lines.append(QStringLiteral("Please check parameters or visit %1 for a newer version").arg(productWebAddress()));
         throw Error(lines.join(QLatin1Char('\n')));
     }
-    static const QList<int> takePositional{Pack, ForcedPack, ConvertTexture, ImageCompare, SaveProject};
+    static constexpr std::array takePositional{Pack, ForcedPack, ConvertTexture, ImageCompare, SaveProject};
     const QStringList positional = positionalArguments();
-    if (!positional.isEmpty() && !takePositional.contains(mode))
+    if (!positional.isEmpty() && !std::ranges::count(takePositional, mode))
         throw Error(QStringLiteral("Unexpected positional arguments: %1").arg(positional.join(QStringLiteral(", "))));
     if (projectFileCount > 0) {
         if (mode == SaveProject && projectFileCount != 1)

@@ -13,6 +13,7 @@
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/FaultInjection.h"
 #include "qrv_tools/core/GSettingsBase.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "qrv_tools/core/WorkerPool.h"
 #include "qrv_tools/shell/GCoreApplication.h"
 #include "settings/AlgorithmSettings.h"
@@ -78,7 +79,7 @@ void CommandLineSequencer::init()
 
         DataExporterRegistry *registry = DataExporterRegistry::instance();
         if (!registry->loadExporters(folder)) {
-            for (const QString &text : registry->loadErrors())
+            for (const QString &text : OutOfMemorySafe::frozenList(registry->loadErrors()))
                 mConsole->error(text);
             throw Error(QStringLiteral("Failed to load exporters."));
         }
@@ -154,7 +155,7 @@ void CommandLineSequencer::validateOutputs()
     if (!info)
         //: %1 is the id of a data format
         throw Error(tr("Unknown exporter: %1").arg(mSettings->dataFormat()));
-    for (const FileTypeInfo *type : info->fileTypes()) {
+    for (const FileTypeInfo *type : OutOfMemorySafe::frozenList(info->fileTypes())) {
         if (mSettings->dataFileNameOfType(type->name()).isEmpty() && !type->isOptional())
             //: %1 is the kind of output file, e.g. "Header file"
             throw Error(tr("File name for %1 file must be set").arg(type->plainDisplayName()));

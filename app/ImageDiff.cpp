@@ -2,6 +2,7 @@
 
 #include "app/ConsoleOutput.h"
 #include "qrv_tools/core/FileTools.h"
+#include "qrv_tools/lib_imageio/QtImageReading.h"
 
 #include <QColor>
 #include <QFileInfo>
@@ -158,13 +159,13 @@ int ImageDiff::compare(const QString &fileA, const QString &fileB, const QString
 
     const QByteArray bytesA = FileTools::readFile(fileA, false);
     const QByteArray bytesB = FileTools::readFile(fileB, false);
-    QImage a;
-    if (!a.loadFromData(bytesA)) {
+    const QImage a = QtUniversalImageLoader::readWithQt(bytesA);
+    if (a.isNull()) {
         mConsole->error(QStringLiteral("Failed to load image %1").arg(fileA));
         return 10;
     }
-    QImage b;
-    if (!b.loadFromData(bytesB)) {
+    const QImage b = QtUniversalImageLoader::readWithQt(bytesB);
+    if (b.isNull()) {
         mConsole->error(QStringLiteral("Failed to load image %1").arg(fileB));
         return 10;
     }

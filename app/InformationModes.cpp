@@ -11,12 +11,13 @@
 #include "qrv_tools/core/DurableFile.h"
 #include "qrv_tools/core/GSettings.h"
 #include "qrv_tools/core/GlobalSettings.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "qrv_tools/lib_imageio/ImageLoader.h"
 #include "settings/DataFile.h"
+#include "settings/FilenameList.h"
 #include "settings/GEnumInfo.h"
 #include "settings/Settings.h"
 #include "settings/SettingsReaderWriter.h"
-#include "settings/FilenameList.h"
 #include "settings/SpriteSheet.h"
 
 #include <QCoreApplication>
@@ -86,7 +87,7 @@ void dataFileKindRows(QTextStream &out, const QList<DataExporterInfo *> &formats
 {
     QMap<QString, QStringList> kinds; // ordered by the kind's name
     for (const DataExporterInfo *info : formats) {
-        for (const QString &kind : info->fileTypeNames())
+        for (const QString &kind : OutOfMemorySafe::frozenList(info->fileTypeNames()))
             if (kind != info->mainFileTypeName())
                 kinds[kind].append(info->id());
     }

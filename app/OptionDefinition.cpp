@@ -3,6 +3,7 @@
 #include "exporters/DataExporterInfo.h"
 #include "exporters/DataExporterRegistry.h"
 #include "exporters/ExporterPropertyInfo.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 
 #include <QSet>
 
@@ -185,7 +186,7 @@ OptionDefinitionList addTextureFormatOptions()
     };
     OptionDefinitionList list = fromRows(rows);
     // "--opt" is the one alias of the whole catalogue.
-    list[8].aliases = QStringList{QStringLiteral("opt")};
+    list[8].aliases = OutOfMemorySafe::listOf({QStringLiteral("opt")});
     return list;
 }
 
@@ -222,7 +223,7 @@ OptionDefinitionList addExporterPropertyOptions(const DataExporterRegistry &regi
 {
     OptionDefinitionList list;
     for (const DataExporterInfo *format : registry.sortedByName()) {
-        for (const ExporterPropertyInfo *property : format->properties()) {
+        for (const ExporterPropertyInfo *property : OutOfMemorySafe::frozenList(format->properties())) {
             const QString valueName = property->type() == ExporterPropertyInfo::Bool ? QStringLiteral("true|false")
                                                                                      : QStringLiteral("value");
             list.append({property->optionName(), valueName, property->helpText(), {}});
@@ -236,7 +237,7 @@ OptionDefinitionList addDataFileOptions(const DataExporterRegistry &registry)
     OptionDefinitionList list;
     QSet<QString> seen;
     for (const DataExporterInfo *format : registry.sortedByName()) {
-        for (const QString &kind : format->fileTypeNames()) {
+        for (const QString &kind : OutOfMemorySafe::frozenList(format->fileTypeNames())) {
             if (seen.contains(kind))
                 continue;
             seen.insert(kind);

@@ -11,6 +11,7 @@
 #include "exporters/DataExporterInfoGeneric.h"
 #include "exporters/DataExporterRegistry.h"
 #include "qrv_tools/core/DependencyRegistry.h"
+#include "qrv_tools/core/Error.h"
 #include "qrv_tools/shell/GApplicationAddons.h"
 #include "qrv_tools/shell/GCoreApplication.h"
 #include "qrv_tools/core/GFileName.h"
@@ -29,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -78,9 +80,7 @@ void flushStatisticsConsent()
     }
 }
 
-} // namespace
-
-extern "C" int start_mw_9_0_0(bool gui, int argc, char **argv)
+int start(bool gui, int argc, char **argv)
 {
     boundHeapArenas();
     GApplicationAddons::prepareQtEnvironment();
@@ -113,4 +113,18 @@ extern "C" int start_mw_9_0_0(bool gui, int argc, char **argv)
     // Nothing reads the formats once the branch and its application object are gone.
     DataExporterRegistry::destroyInstance();
     return result;
+}
+
+} // namespace
+
+extern "C" int start_mw_9_0_0(bool gui, int argc, char **argv)
+{
+    try {
+        return start(gui, argc, argv);
+    } catch (const std::bad_alloc &) {
+    } catch (const OutOfMemoryError &) {
+    }
+    // Before the console exists, or after it is gone: a line that needs no memory of its own.
+    std::fputs("Mosaicry:: error: Out of memory\n", stderr);
+    return 10;
 }

@@ -6,6 +6,7 @@
 #include "exporters/ExporterPropertyInfo.h"
 #include "exporters/FileTypeInfo.h"
 #include "qrv_tools/core/Error.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "settings/Settings.h"
 
 #include <QFile>
@@ -25,7 +26,7 @@ QString DataExporterInfo::iconPath() const
 {
     if (!mIconPath.isNull())
         return mIconPath;
-    QStringList candidates{mId};
+    QStringList candidates = OutOfMemorySafe::listOf({mId});
     candidates += mNameAliases;
     for (const QString &name : std::as_const(candidates)) {
         for (const char *suffix : {".svg", ".png"}) {
@@ -98,7 +99,7 @@ void DataExporterInfo::restrictSettings(const ExportSettingsPtr &settings) const
 
     const auto dataFiles = settings->dataFileNames();
     const QStringList kinds = fileTypeNames();
-    for (const QString &key : dataFiles->keys()) {
+    for (const QString &key : OutOfMemorySafe::frozenList(dataFiles->keys())) {
         if (!kinds.contains(key))
             dataFiles->remove(key);
     }

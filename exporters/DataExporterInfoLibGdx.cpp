@@ -5,11 +5,12 @@
 #include "exporters/DataExporterLibGdx.h"
 #include "exporters/ExporterPropertyInfo.h"
 #include "exporters/FileTypeInfo.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 
 DataExporterInfoLibGdx::DataExporterInfoLibGdx()
     : DataExporterInfo(QStringLiteral("libgdx"), QStringLiteral("LibGDX"), tr("Texture atlas for libGDX"))
 {
-    addFileType((new FileTypeInfo(QStringLiteral("data"), tr("Data file"), QStringList{QStringLiteral("atlas"), QStringLiteral("txt")}, tr("texture atlas file for libGDX")))->setHasSeparateMultiPackFiles(false));
+    addFileType((new FileTypeInfo(QStringLiteral("data"), tr("Data file"), OutOfMemorySafe::listOf({QStringLiteral("atlas"), QStringLiteral("txt")}), tr("texture atlas file for libGDX")))->setHasSeparateMultiPackFiles(false));
     setSupportsRotation(true);
     setSupportsTrimming(true);
     setSupportsLibGdxFiltering(true);

@@ -5,11 +5,12 @@
 #include "exporters/DataExporterLibGdx.h"
 #include "exporters/ExporterPropertyInfo.h"
 #include "exporters/FileTypeInfo.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 
 DataExporterInfoSpine::DataExporterInfoSpine()
     : DataExporterInfo(QStringLiteral("spine"), QStringLiteral("Spine"), tr("Texture atlas for Spine"))
 {
-    addFileType((new FileTypeInfo(QStringLiteral("data"), tr("Data file"), QStringList{QStringLiteral("atlas"), QStringLiteral("atlas.txt")}, tr("texture atlas file for Spine")))->setHasSeparateMultiPackFiles(false));
+    addFileType((new FileTypeInfo(QStringLiteral("data"), tr("Data file"), OutOfMemorySafe::listOf({QStringLiteral("atlas"), QStringLiteral("atlas.txt")}), tr("texture atlas file for Spine")))->setHasSeparateMultiPackFiles(false));
     setSupportsRotation(true);
     setSupportsTrimming(true);
     setRotationDirection(CounterClockwise);

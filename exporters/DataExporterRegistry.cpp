@@ -1,6 +1,7 @@
 // Process-wide registry of data format descriptions.
 
 #include "exporters/DataExporterRegistry.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 
 #include "exporters/DataExporterInfo.h"
 #include "exporters/DataExporterInfoAGK.h"
@@ -155,7 +156,7 @@ QStringList DataExporterRegistry::dataFileExtensions()
 {
     QStringList extensions;
     for (const DataExporterInfo *info : instance()->sortedByName()) {
-        for (const FileTypeInfo *type : info->fileTypes())
+        for (const FileTypeInfo *type : OutOfMemorySafe::frozenList(info->fileTypes()))
             extensions += type->fileExtensions();
     }
     std::sort(extensions.begin(), extensions.end());

@@ -3,10 +3,11 @@
 #include "exporters/FileTypeInfo.h"
 
 #include "qrv_tools/core/LogFormatting.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 
 FileTypeInfo::FileTypeInfo(const QString &name, const QString &displayName, const QString &extension,
                            const QString &description)
-    : FileTypeInfo(name, displayName, QStringList{extension}, description)
+    : FileTypeInfo(name, displayName, OutOfMemorySafe::listOf({extension}), description)
 {
 }
 

@@ -1,6 +1,7 @@
 // Texture and pixel format queries. The tables are indexed by enumeration value; values
 // outside them get the answer of an unknown format rather than a read past the end.
 
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "settings/TextureFormatQueries.h"
 
 #include <QCoreApplication>
@@ -185,7 +186,7 @@ QList<SettingsBaseEnums::OutputFormat> availableOutputFormats(SettingsBaseEnums:
         // RGBA5555 has no texture pixel format: the PVR containers cannot hold it.
         if (pvr)
             result.removeAll(TexQueryEnums::RGBA5555);
-        result += QList<OF>{TexQueryEnums::RGB888, TexQueryEnums::RGB565, TexQueryEnums::ALPHA};
+        result += OutOfMemorySafe::listOf({TexQueryEnums::RGB888, TexQueryEnums::RGB565, TexQueryEnums::ALPHA});
         if (pvr)
             appendRange(TexQueryEnums::PVRTCI_2BPP_RGBA, TexQueryEnums::BASISU_UASTC);
         if (alpha)

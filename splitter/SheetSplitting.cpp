@@ -2,12 +2,12 @@
 
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/FileTools.h"
+#include "qrv_tools/lib_imageio/QtImageReading.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QLoggingCategory>
 #include <QPainter>
@@ -147,10 +147,7 @@ bool probeTransparency(const QString &format)
     QImageWriter writer(&buffer, format.toLatin1());
     if (!writer.write(probe))
         return false;
-    buffer.close();
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format.toLatin1());
-    const QImage back = reader.read().convertToFormat(QImage::Format_ARGB32);
+    const QImage back = QtUniversalImageLoader::readWithQt(buffer.data(), format.toLatin1()).convertToFormat(QImage::Format_ARGB32);
     return !back.isNull() && qAlpha(back.pixel(0, 0)) == 0;
 }
 

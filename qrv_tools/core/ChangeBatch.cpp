@@ -1,5 +1,7 @@
 #include "qrv_tools/core/ChangeBatch.h"
 
+#include "qrv_tools/core/OutOfMemorySafe.h"
+
 #include <QSet>
 
 namespace {
@@ -28,17 +30,28 @@ void ChangeBatch::begin()
     ++mDepth;
 }
 
-void ChangeBatch::end(const QString &reason)
+void ChangeBatch::end(const QString &reason) noexcept
 {
     if (--mDepth != 0)
         return;
-    const QList<QPointer<QObject>> taken = std::exchange(mPending, {});
-    QSet<QObject *> signalled;
-    for (const QPointer<QObject> &p : taken) {
-        QObject *obj = p.data();
-        if (!obj || signalled.contains(obj))
-            continue;
-        signalled.insert(obj);
-        notify(obj, reason);
+    QList<QPointer<QObject>> taken = std::exchange(mPending, {});
+    qsizetype next = 0;
+    try {
+        QSet<QObject *> signalled;
+        for (; next < taken.size(); ++next) {
+            QObject *obj = taken.at(next).data();
+            if (!obj || signalled.contains(obj))
+                continue;
+            signalled.insert(obj);
+            notify(obj, reason);
+        }
+    } catch (...) {
+        // Keeps the rest for the next batch; an object told twice only looks again.
+        try {
+            QList<QPointer<QObject>> rest = OutOfMemorySafe::subList(std::as_const(taken), next);
+            rest.append(mPending);
+            mPending = std::move(rest);
+        } catch (...) {
+        }
     }
 }

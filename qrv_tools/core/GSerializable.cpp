@@ -71,7 +71,7 @@ void GSerializable::beginChangeBatch()
     globalChangeBatch().begin();
 }
 
-void GSerializable::endChangeBatch(const QString &reason)
+void GSerializable::endChangeBatch(const QString &reason) noexcept
 {
     globalChangeBatch().end(reason);
 }

@@ -32,7 +32,8 @@ public:
     virtual bool isChanged() const;
     // The batch belongs to the process, not to this object.
     virtual void beginChangeBatch();
-    virtual void endChangeBatch(const QString &reason);
+    // Never throws (see ChangeBatch::end).
+    virtual void endChangeBatch(const QString &reason) noexcept;
     // Writes exactly one element: struct, array or map.
     virtual void serialize(XmlDataWriter &writer) const = 0;
     // cursor stands on the first child element of the object's own element (null when empty).

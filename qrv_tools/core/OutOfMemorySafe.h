@@ -66,6 +66,14 @@ void detachList(QList<T> &list)
     list = subList(std::as_const(list), 0);
 }
 
+// A list a call returned, made const: a range-for over the returned list itself would first copy
+// the block it shares with its owner, unchecked.
+template<typename T>
+const QList<T> frozenList(QList<T> list)
+{
+    return list;
+}
+
 // std::sort and std::stable_sort of a whole list, on a block of its own.
 template<typename T, typename Less>
 void sortList(QList<T> &list, Less less)

@@ -1,6 +1,7 @@
 #include "qrv_tools/lib_imageio/BasisUniversalTool.h"
 
 #include "qrv_tools/core/Error.h"
+#include "qrv_tools/lib_imageio/QtImageReading.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -74,8 +75,9 @@ QImage unpackedImage(const QDir &dir)
 {
     for (const char *format : {"RGBA32", "ASTC_RGBA"}) {
         auto file = [&](const char *channels) {
-            return dir.filePath(QStringLiteral("in_unpacked_%1_%2_0_0000.png")
-                                    .arg(QLatin1String(channels), QLatin1String(format)));
+            QFile png(dir.filePath(QStringLiteral("in_unpacked_%1_%2_0_0000.png")
+                                       .arg(QLatin1String(channels), QLatin1String(format))));
+            return png.open(QIODevice::ReadOnly) ? QtUniversalImageLoader::readWithQt(png.readAll()) : QImage();
         };
         QImage rgba(file("rgba"));
         if (!rgba.isNull())

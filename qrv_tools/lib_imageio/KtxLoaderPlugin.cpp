@@ -2,6 +2,7 @@
 
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/FileTools.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "qrv_tools/lib_imageio/GKtxTexture.h"
 #include "qrv_tools/lib_imageio/GzipData.h"
 #include "qrv_tools/lib_imageio/PvrTexLibContainers.h"
@@ -93,7 +94,7 @@ QByteArray KtxReader::readGzip(const QString &fileName) const
 
 KtxLoaderPlugin::KtxLoaderPlugin(ImageLoader *registry)
     : ImageLoaderPlugin(registry,
-                        {QStringLiteral("ktx"), QStringLiteral("ktx2"), QStringLiteral("zktx")},
+                        OutOfMemorySafe::listOf({QStringLiteral("ktx"), QStringLiteral("ktx2"), QStringLiteral("zktx")}),
                         QStringLiteral("KTX"))
 {
 }

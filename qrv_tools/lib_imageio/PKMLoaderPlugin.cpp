@@ -2,6 +2,7 @@
 
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/FileTools.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "qrv_tools/lib_imageio/PvrTexLibWrapper/private/GPvrTexture.h"
 
 #include <QFile>
@@ -61,7 +62,7 @@ QByteArray pkmHeader(int width, int height, TexturePixelFormat format)
 }
 
 PKMLoaderPlugin::PKMLoaderPlugin(ImageLoader *registry)
-    : ImageLoaderPlugin(registry, {QStringLiteral("pkm")}, QStringLiteral("PKM"))
+    : ImageLoaderPlugin(registry, OutOfMemorySafe::listOf({QStringLiteral("pkm")}), QStringLiteral("PKM"))
 {
 }
 

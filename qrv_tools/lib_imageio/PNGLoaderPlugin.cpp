@@ -4,6 +4,7 @@
 #include "qrv_tools/core/DurableFile.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/FileTools.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "qrv_tools/core/WorkerPool.h"
 #include "qrv_tools/lib_imageio/ColorReduction.h"
 #include "qrv_tools/lib_imageio/PngEncoder.h"
@@ -35,7 +36,7 @@ void writeFileCreatingFolders(const QString &fileName, const QByteArray &bytes)
 } // namespace
 
 PNGLoaderPlugin::PNGLoaderPlugin(ImageLoader *registry)
-    : ImageLoaderPlugin(registry, {QStringLiteral("png")}, QStringLiteral("PNG"))
+    : ImageLoaderPlugin(registry, OutOfMemorySafe::listOf({QStringLiteral("png")}), QStringLiteral("PNG"))
 {
 }
 

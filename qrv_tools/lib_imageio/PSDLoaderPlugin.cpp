@@ -1,6 +1,7 @@
 #include "qrv_tools/lib_imageio/PSDLoaderPlugin.h"
 
 #include "qrv_tools/core/Error.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -154,7 +155,7 @@ QImage decodePsd(const QByteArray &file, const QString &name)
 }
 
 PSDLoaderPlugin::PSDLoaderPlugin(ImageLoader *registry)
-    : ImageLoaderPlugin(registry, {QStringLiteral("psd")}, QStringLiteral("PSD"))
+    : ImageLoaderPlugin(registry, OutOfMemorySafe::listOf({QStringLiteral("psd")}), QStringLiteral("PSD"))
 {
 }
 

@@ -1,5 +1,6 @@
 #include "qrv_tools/lib_imageio/PVRLoaderPlugin.h"
 
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "qrv_tools/lib_imageio/AstcFile.h"
 #include "qrv_tools/lib_imageio/BasisFile.h"
 #include "qrv_tools/lib_imageio/PvrTexLibContainers.h"
@@ -8,9 +9,9 @@ namespace QtUniversalImageLoader {
 
 PVRLoaderPlugin::PVRLoaderPlugin(ImageLoader *registry)
     : ImageLoaderPlugin(registry,
-                        {QStringLiteral("pvr"), QStringLiteral("pvr.ccz"), QStringLiteral("pvr.gz"),
-                         QStringLiteral("pvrtc"), QStringLiteral("dds"), QStringLiteral("basis"),
-                         QStringLiteral("astc")},
+                        OutOfMemorySafe::listOf({QStringLiteral("pvr"), QStringLiteral("pvr.ccz"), QStringLiteral("pvr.gz"),
+                                                 QStringLiteral("pvrtc"), QStringLiteral("dds"), QStringLiteral("basis"),
+                                                 QStringLiteral("astc")}),
                         QStringLiteral("PVR"))
 {
 }

@@ -3,6 +3,7 @@
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/FileTools.h"
 #include "qrv_tools/lib_imageio/ImageLoader.h"
+#include "qrv_tools/lib_imageio/QtImageReading.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -112,8 +113,8 @@ QImage QtFallbackLoaderPlugin::read(const QString &fileName, const QString &, Re
     if (const QString chunk = overlongPngChunk(data); !chunk.isEmpty())
         //: %2 is the four-letter name of a PNG chunk, such as IDAT
         throw Error(tr("%1: Broken PNG file: chunk %2 runs past the end of the file").arg(fileName, chunk));
-    QImage image;
-    if (!image.loadFromData(data))
+    const QImage image = readWithQt(data);
+    if (image.isNull())
         throw Error(tr("Failed to load image: %1").arg(fileName));
     if (info)
         info->format = QFileInfo(fileName).suffix().toLower();

@@ -2,6 +2,7 @@
 
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/FileTools.h"
+#include "qrv_tools/core/OutOfMemorySafe.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -220,7 +221,7 @@ QByteArray encodeTga(const QImage &image)
 }
 
 TGALoaderPlugin::TGALoaderPlugin(ImageLoader *registry)
-    : ImageLoaderPlugin(registry, {QStringLiteral("tga")}, QStringLiteral("TGA"))
+    : ImageLoaderPlugin(registry, OutOfMemorySafe::listOf({QStringLiteral("tga")}), QStringLiteral("TGA"))
 {
 }
 

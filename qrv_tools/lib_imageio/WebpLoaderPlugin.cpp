@@ -1,11 +1,12 @@
 #include "qrv_tools/lib_imageio/WebpLoaderPlugin.h"
 
+#include "qrv_tools/core/OutOfMemorySafe.h"
 #include "qrv_tools/lib_imageio/WebpCodec.h"
 
 namespace QtUniversalImageLoader {
 
 WebpLoaderPlugin::WebpLoaderPlugin(ImageLoader *registry)
-    : ImageLoaderPlugin(registry, {QStringLiteral("webp")}, QStringLiteral("WEBP"))
+    : ImageLoaderPlugin(registry, OutOfMemorySafe::listOf({QStringLiteral("webp")}), QStringLiteral("WEBP"))
 {
 }
 

@@ -271,14 +271,42 @@ bool failThisOne(void *caller) noexcept
     return fail;
 }
 
+// Failing by size: the n-th allocation of a size class, counted on every thread from arming on.
+std::atomic<std::uint64_t> gSizedTarget{0};
+std::atomic<std::uint64_t> gSizedSeen{0};
+std::atomic<void *> gSizedFiredCaller{nullptr};
+std::size_t gSizedMin = 0;
+std::size_t gSizedMax = 0;
+
+bool failBySize(std::size_t size, void *caller) noexcept
+{
+    const std::uint64_t target = gSizedTarget.load(std::memory_order_acquire);
+    if (target == 0 || size < gSizedMin || size > gSizedMax || tInHook || spared(caller))
+        return false;
+    if (gSparedScopes.count.load(std::memory_order_relaxed) > 0) {
+        tInHook = true;
+        void *raw[64];
+        const int n = unw_backtrace(raw, 64);
+        tInHook = false;
+        for (int i = 0; i < n; ++i)
+            if (gSparedScopes.contain(raw[i]))
+                return false;
+    }
+    if (gSizedSeen.fetch_add(1, std::memory_order_relaxed) + 1 != target)
+        return false;
+    gSizedFiredCaller.store(caller, std::memory_order_relaxed);
+    return true;
+}
+
 void *allocate(std::size_t size, void *caller) noexcept
 {
-    return failThisOne(caller) ? nullptr : __libc_malloc(size == 0 ? 1 : size);
+    return failBySize(size, caller) || failThisOne(caller) ? nullptr : __libc_malloc(size == 0 ? 1 : size);
 }
 
 void *allocateAligned(std::size_t size, std::align_val_t alignment, void *caller) noexcept
 {
-    return failThisOne(caller) ? nullptr : __libc_memalign(std::size_t(alignment), size == 0 ? 1 : size);
+    return failBySize(size, caller) || failThisOne(caller) ? nullptr
+                                                          : __libc_memalign(std::size_t(alignment), size == 0 ? 1 : size);
 }
 
 void *allocateOrThrow(std::size_t size, void *caller)
@@ -415,6 +443,29 @@ FailingAllocator::Tally FailingAllocator::disarm()
                  (mode == Failing || mode == FailingNth) && gFired.load(std::memory_order_relaxed)};
 }
 
+void FailingAllocator::failNthOfSize(std::uint64_t n, std::size_t minSize, std::size_t maxSize)
+{
+    gSizedTarget.store(0, std::memory_order_release);
+    gSizedMin = minSize;
+    gSizedMax = maxSize;
+    gSizedSeen.store(0, std::memory_order_relaxed);
+    gSizedFiredCaller.store(nullptr, std::memory_order_relaxed);
+    gSizedTarget.store(n == 0 ? ~std::uint64_t(0) : n, std::memory_order_release);
+}
+
+FailingAllocator::SizedTally FailingAllocator::stopFailingBySize()
+{
+    gSizedTarget.store(0, std::memory_order_release);
+    SizedTally tally;
+    tally.allocations = gSizedSeen.load(std::memory_order_relaxed);
+    if (void *caller = gSizedFiredCaller.load(std::memory_order_relaxed)) {
+        tally.failed = true;
+        tally.caller.frames[0] = caller;
+        tally.caller.depth = 1;
+    }
+    return tally;
+}
+
 std::string FailingAllocator::describe(const Site &site)
 {
     std::string text;
@@ -454,7 +505,7 @@ std::string FailingAllocator::callerLibrary(const Site &site)
 
 extern "C" void *malloc(std::size_t size) noexcept
 {
-    if (failThisOne(__builtin_return_address(0))) {
+    if (failBySize(size, __builtin_return_address(0)) || failThisOne(__builtin_return_address(0))) {
         errno = ENOMEM;
         return nullptr;
     }
@@ -463,7 +514,7 @@ extern "C" void *malloc(std::size_t size) noexcept
 
 extern "C" void *calloc(std::size_t count, std::size_t size) noexcept
 {
-    if (failThisOne(__builtin_return_address(0))) {
+    if (failBySize(count * size, __builtin_return_address(0)) || failThisOne(__builtin_return_address(0))) {
         errno = ENOMEM;
         return nullptr;
     }
@@ -473,7 +524,8 @@ extern "C" void *calloc(std::size_t count, std::size_t size) noexcept
 extern "C" void *realloc(void *block, std::size_t size) noexcept
 {
     // Shrinking to nothing frees; that is no allocation.
-    if ((block == nullptr || size != 0) && failThisOne(__builtin_return_address(0))) {
+    if ((block == nullptr || size != 0)
+        && (failBySize(size, __builtin_return_address(0)) || failThisOne(__builtin_return_address(0)))) {
         errno = ENOMEM;
         return nullptr;
     }
@@ -487,7 +539,8 @@ extern "C" void *reallocarray(void *block, std::size_t count, std::size_t size) 
         errno = ENOMEM;
         return nullptr;
     }
-    if ((block == nullptr || bytes != 0) && failThisOne(__builtin_return_address(0))) {
+    if ((block == nullptr || bytes != 0)
+        && (failBySize(bytes, __builtin_return_address(0)) || failThisOne(__builtin_return_address(0)))) {
         errno = ENOMEM;
         return nullptr;
     }
@@ -496,7 +549,7 @@ extern "C" void *reallocarray(void *block, std::size_t count, std::size_t size) 
 
 extern "C" void *memalign(std::size_t alignment, std::size_t size) noexcept
 {
-    if (failThisOne(__builtin_return_address(0))) {
+    if (failBySize(size, __builtin_return_address(0)) || failThisOne(__builtin_return_address(0))) {
         errno = ENOMEM;
         return nullptr;
     }
@@ -505,7 +558,7 @@ extern "C" void *memalign(std::size_t alignment, std::size_t size) noexcept
 
 extern "C" void *aligned_alloc(std::size_t alignment, std::size_t size) noexcept
 {
-    if (failThisOne(__builtin_return_address(0))) {
+    if (failBySize(size, __builtin_return_address(0)) || failThisOne(__builtin_return_address(0))) {
         errno = ENOMEM;
         return nullptr;
     }
@@ -516,7 +569,7 @@ extern "C" int posix_memalign(void **out, std::size_t alignment, std::size_t siz
 {
     if (alignment == 0 || (alignment & (alignment - 1)) != 0 || alignment % sizeof(void *) != 0)
         return EINVAL;
-    if (failThisOne(__builtin_return_address(0)))
+    if (failBySize(size, __builtin_return_address(0)) || failThisOne(__builtin_return_address(0)))
         return ENOMEM;
     void *block = __libc_memalign(alignment, size);
     if (!block)

@@ -12,6 +12,7 @@
 // every run whose threads interleave differently; a site names the same place in the code each
 // time, and a loop that allocates on every pass is one site, not thousands.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -71,6 +72,24 @@ struct Tally
 
 // Stops failing or recording; what was seen since.
 Tally disarm();
+
+// Counting instead of sites: from now on the n-th allocation of minSize to maxSize bytes (both
+// included), counted on every thread, fails, and the ones after it succeed again; with n 0 none
+// fails and the allocations are only counted. Works beside the sites' arming, which it leaves
+// alone.
+void failNthOfSize(std::uint64_t n, std::size_t minSize, std::size_t maxSize);
+
+struct SizedTally
+{
+    // Allocations of the size class seen since failNthOfSize.
+    std::uint64_t allocations = 0;
+    bool failed = false;
+    // The call that made the failed allocation (one frame), for describe.
+    Site caller;
+};
+
+// Stops counting and failing by size; what was seen since.
+SizedTally stopFailingBySize();
 
 // The site's frames as function names, innermost first, one a line.
 std::string describe(const Site &site);

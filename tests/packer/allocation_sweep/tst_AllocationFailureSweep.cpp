@@ -76,9 +76,12 @@ void spareWhatNoCallerCanMend()
     spared(FailingAllocator::spareFunctionUnlessCalledFromLibrary("_ZN10QArrayData8allocateEPPS_xxxNS_16AllocationOptionE"),
            "QArrayData::allocate");
     // Qt's image plug-ins decode into blocks of their own and report any failure as an image
-    // they could not read: a decoder that ran out of memory reads as a broken file. And a
-    // folder Qt could not list for want of memory reads as empty.
-    spared(FailingAllocator::spareInside("_ZN6QImage12loadFromDataE14QByteArrayViewPKc"), "QImage::loadFromData");
+    // they could not read: a decoder that ran out of memory reads as a broken file. A pick of
+    // the decoder that ran out of memory makes every later read of the process report out of
+    // memory (the reader sweep of qrv_tools covers it), which would end every later run here
+    // alike. And a folder Qt could not list for want of memory reads as empty.
+    spared(FailingAllocator::spareInside("_ZNK12QImageReader7canReadEv"), "QImageReader::canRead");
+    spared(FailingAllocator::spareInside("_ZN12QImageReader4readEv"), "QImageReader::read");
     spared(FailingAllocator::spareInside("_ZNK4QDir13entryInfoListE6QFlagsINS_6FilterEES0_INS_8SortFlagEE"),
            "QDir::entryInfoList");
     // Qt adopts a thread it did not start (a worker pool's, the sheet writer's) when the first

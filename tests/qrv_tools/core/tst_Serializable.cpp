@@ -15,6 +15,9 @@
 #include <QSize>
 #include <QTemporaryDir>
 
+#include <new>
+#include <utility>
+
 namespace {
 
 class TestItem : public GSerializable
@@ -386,6 +389,32 @@ TEST(SerializableChanges, batchDeliversOncePerLiveObjectAtOutermostEnd)
     a.endChangeBatch(QStringLiteral("bulk: outer"));
     ASSERT_EQ(spyA.count(), 1);
     EXPECT_EQ(spyA.at(0).at(0).toString(), QStringLiteral("bulk: outer"));
+}
+
+TEST(SerializableChanges, anAnnouncementThatRunsOutOfMemoryWaitsForTheNextBatchEnd)
+{
+    // Ends of batches run in destructors, also while an exception unwinds: one that threw there
+    // ended the process.
+    TestItem a(nullptr);
+    TestItem b(nullptr);
+    bool failOnce = true;
+    QObject::connect(&a, &GSerializable::propertyChanged, [&failOnce] {
+        if (std::exchange(failOnce, false))
+            throw std::bad_alloc();
+    });
+    QSignalSpy spyA(&a, &GSerializable::propertyChanged);
+    QSignalSpy spyB(&b, &GSerializable::propertyChanged);
+    a.beginChangeBatch();
+    a.setChanged(true, "one");
+    b.setChanged(true, "two");
+    EXPECT_NO_THROW(a.endChangeBatch(QStringLiteral("bulk: failing")));
+    EXPECT_EQ(spyB.count(), 0);
+
+    a.beginChangeBatch();
+    a.endChangeBatch(QStringLiteral("bulk: next"));
+    ASSERT_EQ(spyA.count(), 1);
+    ASSERT_EQ(spyB.count(), 1);
+    EXPECT_EQ(spyB.at(0).at(0).toString(), QStringLiteral("bulk: next"));
 }
 
 TEST(SerializableChanges, clearingAListClearsItsItems)

@@ -1,0 +1,19 @@
+#pragma once
+// Decoding through Qt's image reader without the wait that a failed allocation leaves behind.
+//
+// Qt's reader picks the decoder for a stream while it holds a process-wide lock of its own, and
+// its GUI library is built without exception handling: std::bad_alloc passing through there
+// leaves that lock held, and every later reader of the process waits for it for ever. The pick is
+// made here, one thread at a time, before the reader decodes; once a pick has run out of memory,
+// every later one throws OutOfMemoryError instead of waiting.
+
+#include <QByteArray>
+#include <QImage>
+
+namespace QtUniversalImageLoader {
+
+// The image Qt decodes from data, by its content or, when given, by format; a null image when Qt
+// has no decoder for it or the decoder fails.
+QImage readWithQt(const QByteArray &data, const QByteArray &format = QByteArray());
+
+} // namespace QtUniversalImageLoader

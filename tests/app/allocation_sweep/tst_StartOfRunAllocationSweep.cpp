@@ -1,0 +1,177 @@
+// The start of a console run with its K-th small allocation failed, for every K: the options are
+// read into the settings (the sheet's files among them, which opens a change batch), the image
+// plug-ins are registered and the data formats loaded, as a run does before its first job. Lists
+// that Qt 6.4 makes from braces write through a null block when theirs cannot be had, and a
+// batch ended from a destructor that threw ended the process: each showed as a crash here.
+//
+// Each K runs in a copy of this process, so a crash or a run that never ends is reported with
+// its K and the sweep goes on. A run either gives the settings a run without the failure gives,
+// or ends with out of memory; never a crash, a wait, or another error.
+// MOSAICRY_ALLOCATION_SWEEP_ONLY=<K> runs one K alone.
+
+#include "common/allocation_sweep/FailingAllocator.h"
+#include "common/allocation_sweep/ForkedRun.h"
+#include "common/allocation_sweep/SweepSupport.h"
+
+#include "app/CommandLineParser.h"
+#include "app/ConsoleOutput.h"
+#include "exporters/DataExporterRegistry.h"
+#include "qrv_tools/core/Error.h"
+#include "qrv_tools/lib_imageio/ImageLoader.h"
+#include "settings/ProjectController.h"
+#include "settings/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <functional>
+#include <new>
+#include <string>
+
+using namespace sweep;
+
+namespace {
+
+// The size class in which the starts of runs crashed.
+constexpr std::size_t SmallestBlock = 16;
+constexpr std::size_t LargestBlock = 64;
+
+class QuietConsole : public IConsoleOutput
+{
+public:
+    QTextStream &stream() override { return mStream; }
+    void error(const QString &text) override { mText += text; }
+    void warning(const QString &text) override { mText += text; }
+    void message(int, const QString &) override {}
+    void setVerbosity(int) override {}
+
+private:
+    QString mText;
+    QTextStream mStream{&mText};
+};
+
+// What Qt cannot survive itself, left alone: Qt 6.4 crashes inside a QObject (a QSettings among
+// them) whose constructor runs out of memory, and inside its XML reader.
+void spareWhatOnlyQtCanMend()
+{
+    FailingAllocator::spareNothing();
+    spareQtObjectMachinery();
+    for (const char *constructor : {"_ZN9QSettingsC1EP7QObject", "_ZN9QSettingsC1ENS_5ScopeEP7QObject",
+                                    "_ZN9QSettingsC1ERK7QStringNS_6FormatEP7QObject"})
+        spared(FailingAllocator::spareInside(constructor), constructor);
+}
+
+struct StartOfRun
+{
+    QTemporaryDir dir;
+    QStringList arguments;
+    QString expectedSettings;
+};
+
+// The settings the options give, as text.
+QString readOptions(const StartOfRun &start)
+{
+    ProjectController controller;
+    QuietConsole console;
+    CommandLineParser parser(start.arguments, &console, &controller);
+    parser.process(0);
+    return controller.settings()->serializeToXmlString(QDir(start.dir.path()));
+}
+
+// One start with the K-th small allocation failed (0: none, counted); the line it ends with.
+std::string startFailing(const StartOfRun &start, std::uint64_t k)
+{
+    QString ending;
+    QString settings;
+    FailingAllocator::failNthOfSize(k, SmallestBlock, LargestBlock);
+    try {
+        QtUniversalImageLoader::ImageLoader::instance(true);
+        QtUniversalImageLoader::ImageLoader::instance(false);
+        DataExporterRegistry::destroyInstance();
+        if (!DataExporterRegistry::instance()->loadExporters(QString()))
+            ending = QStringLiteral("formats: ") + DataExporterRegistry::instance()->loadErrors().join(QLatin1Char(' '));
+        else
+            settings = readOptions(start);
+    } catch (const OutOfMemoryError &) {
+        ending = QStringLiteral("out of memory");
+    } catch (const Error &e) {
+        ending = QStringLiteral("error: ") + e.fullMessage();
+    } catch (const std::bad_alloc &) {
+        ending = QStringLiteral("out of memory");
+    }
+    const FailingAllocator::SizedTally tally = FailingAllocator::stopFailingBySize();
+    if (k == 0)
+        return "count " + std::to_string(tally.allocations);
+    if (!tally.failed)
+        return "unreached";
+    if (ending == QLatin1String("out of memory"))
+        return "ok";
+    if (ending.isEmpty() && settings == start.expectedSettings)
+        return "ok";
+    const QString problem = ending.isEmpty() ? QStringLiteral("the options gave other settings") : ending;
+    return "bad " + problem.toStdString() + " (failed in " + FailingAllocator::describe(tally.caller) + ")";
+}
+
+} // namespace
+
+TEST(StartOfRunAllocationSweep, everySmallAllocationFailedEndsTheStartWholeOrOutOfMemory)
+{
+    StartOfRun start;
+    ASSERT_TRUE(start.dir.isValid());
+    const QString sprites = start.dir.filePath(QStringLiteral("sprites"));
+    ASSERT_TRUE(QDir().mkpath(sprites));
+    for (int i = 0; i < 3; ++i) {
+        QImage image(4 + i, 3, QImage::Format_ARGB32);
+        image.fill(qRgba(10 * i, 20, 30, 255));
+        ASSERT_TRUE(image.save(sprites + QStringLiteral("/s%1.png").arg(i)));
+    }
+    // Options of every kind the starts crashed in: values, enumerations, a pixel format, a
+    // folder and a single file of sprites.
+    start.arguments = {QStringLiteral("Mosaicry"), sprites, sprites + QStringLiteral("/s0.png"),
+                       QStringLiteral("--format"), QStringLiteral("pixijs4"),
+                       QStringLiteral("--data"), start.dir.filePath(QStringLiteral("out/a.json")),
+                       QStringLiteral("--sheet"), start.dir.filePath(QStringLiteral("out/a.png")),
+                       QStringLiteral("--pixel-format"), QStringLiteral("RGB888"),
+                       QStringLiteral("--trim-mode"), QStringLiteral("Polygon"),
+                       QStringLiteral("--extrude"), QStringLiteral("1"),
+                       QStringLiteral("--variant"), QStringLiteral("0.5:half")};
+    // In a copy too: what a start builds once per process (tables, registries) is built again
+    // by every run below.
+    const ForkedRun unfailed = runForked([&start] {
+        DataExporterRegistry::instance()->loadExporters(QString());
+        return readOptions(start).toStdString();
+    }, 60000);
+    ASSERT_EQ(unfailed.end, ForkedRun::End::Returned) << unfailed.text;
+    start.expectedSettings = QString::fromStdString(unfailed.text);
+    ASSERT_TRUE(start.expectedSettings.contains(QLatin1String("pixijs4")));
+
+    spareWhatOnlyQtCanMend();
+    const auto body = [&](std::uint64_t k) { return [&start, k] { return startFailing(start, k); }; };
+    const ForkedRun counted = runForked(body(0), 60000);
+    ASSERT_EQ(counted.end, ForkedRun::End::Returned) << counted.text;
+    ASSERT_EQ(counted.text.rfind("count ", 0), 0u) << counted.text;
+    const std::uint64_t count = std::stoull(counted.text.substr(6));
+    // A start that allocates nothing here would pass without a test.
+    ASSERT_GT(count, 100u);
+
+    const std::uint64_t only = qgetenv(OnlyVariable).toULongLong();
+    int failures = 0;
+    for (std::uint64_t k = 1; k <= count && failures < 10; ++k) {
+        if (only != 0 && k != only)
+            continue;
+        const ForkedRun run = runForked(body(k), 60000);
+        if (run.end == ForkedRun::End::Returned && (run.text == "ok" || run.text == "unreached"))
+            continue;
+        ++failures;
+        if (run.end == ForkedRun::End::Hung)
+            ADD_FAILURE() << "the start never ended after its small allocation " << k << " failed";
+        else if (run.end == ForkedRun::End::Died)
+            ADD_FAILURE() << "the start died after its small allocation " << k << " failed; " << run.text;
+        else
+            ADD_FAILURE() << "failing small allocation " << k << ": " << run.text;
+    }
+}

@@ -1,0 +1,177 @@
+// Sprites loaded on four threads at once with their K-th allocation of 65 to 1,024 bytes failed,
+// for every K, and loaded once more afterwards as the next run of the process would. Qt's image
+// reader picks a decoder under a lock of its own, and its GUI library is built without exception
+// handling: std::bad_alloc passing through the pick left that lock held, and every thread that
+// read an image after it waited for ever. Each K runs in a copy of this process, so such a wait is
+// reported with its K and the sweep goes on. Every read either gives the sprite's image or ends
+// with an error; every later read gives the image or out of memory, and none waits.
+// MOSAICRY_ALLOCATION_SWEEP_ONLY=<K> runs one K alone.
+
+#include "common/allocation_sweep/FailingAllocator.h"
+#include "common/allocation_sweep/ForkedRun.h"
+#include "common/allocation_sweep/SweepSupport.h"
+
+#include "qrv_tools/core/Error.h"
+#include "qrv_tools/lib_imageio/ImageLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <functional>
+#include <latch>
+#include <new>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace sweep;
+
+namespace {
+
+constexpr std::size_t SmallestBlock = 65;
+constexpr std::size_t LargestBlock = 1024;
+constexpr int Threads = 4;
+
+struct Sprites
+{
+    QTemporaryDir dir;
+    QStringList files;
+    QList<QImage> images;
+};
+
+// What the decoding libraries do with a block they cannot have is Qt's to mend: Qt's JPEG reader
+// jumps to a buffer it has not set yet when libjpeg cannot set up its memory. The pick of the
+// decoder, and Qt's own blocks, are what is swept.
+void spareTheDecoders()
+{
+    FailingAllocator::spareNothing();
+    spareQtObjectMachinery();
+    spared(FailingAllocator::spareLibrary("libjpeg"), "libjpeg");
+}
+
+enum class Read { Whole, Failed, OutOfMemory, Wrong };
+
+Read readOne(const Sprites &sprites, int index)
+{
+    try {
+        const QImage image = QtUniversalImageLoader::ImageLoader::instance()->read(sprites.files.at(index), QString(), nullptr);
+        return image == sprites.images.at(index) ? Read::Whole : Read::Wrong;
+    } catch (const OutOfMemoryError &) {
+        return Read::OutOfMemory;
+    } catch (const Error &) {
+        return Read::Failed;
+    } catch (const std::bad_alloc &) {
+        return Read::OutOfMemory;
+    }
+}
+
+// Every sprite once, spread over the threads as a job's loading spreads them; arm runs once the
+// threads stand ready, so that their own start is no part of the sweep.
+std::vector<Read> readAll(const Sprites &sprites, const std::function<void()> &arm = {})
+{
+    std::vector<Read> reads(size_t(sprites.files.size()), Read::Wrong);
+    std::atomic<int> next{0};
+    std::latch ready(Threads + 1);
+    std::latch go(1);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < Threads; ++t)
+        threads.emplace_back([&] {
+            ready.count_down();
+            go.wait();
+            for (int i = next++; i < sprites.files.size(); i = next++)
+                reads[size_t(i)] = readOne(sprites, i);
+        });
+    ready.arrive_and_wait();
+    if (arm)
+        arm();
+    go.count_down();
+    for (std::thread &thread : threads)
+        thread.join();
+    return reads;
+}
+
+const char *nameOf(Read read)
+{
+    switch (read) {
+    case Read::Whole:
+        return "whole";
+    case Read::Failed:
+        return "an error";
+    case Read::OutOfMemory:
+        return "out of memory";
+    case Read::Wrong:
+        break;
+    }
+    return "another image";
+}
+
+std::string loadFailing(const Sprites &sprites, std::uint64_t k)
+{
+    const std::vector<Read> armed
+        = readAll(sprites, [k] { FailingAllocator::failNthOfSize(k, SmallestBlock, LargestBlock); });
+    const FailingAllocator::SizedTally tally = FailingAllocator::stopFailingBySize();
+    if (k == 0)
+        return "count " + std::to_string(tally.allocations);
+    if (!tally.failed)
+        return "unreached";
+    const std::vector<Read> later = readAll(sprites);
+    for (size_t i = 0; i < armed.size(); ++i) {
+        const std::string file = QFileInfo(sprites.files.at(qsizetype(i))).fileName().toStdString();
+        if (armed[i] == Read::Wrong || (later[i] != Read::Whole && later[i] != Read::OutOfMemory))
+            return "bad " + file + " read as " + nameOf(armed[i]) + ", then as " + nameOf(later[i]) + " (failed in "
+                   + FailingAllocator::describe(tally.caller) + ")";
+    }
+    return "ok";
+}
+
+} // namespace
+
+TEST(QtImageReadingAllocationSweep, aFailedAllocationWhileSpritesLoadNeverLeavesAReaderWaiting)
+{
+    Sprites sprites;
+    ASSERT_TRUE(sprites.dir.isValid());
+    // Formats that Qt's reader decodes, each through a decoder of its own.
+    const char *const suffixes[] = {"png", "bmp", "png", "jpg", "png", "ppm", "png", "png"};
+    for (int i = 0; i < int(std::size(suffixes)); ++i) {
+        QImage image(5 + i, 4, QImage::Format_RGB32);
+        image.fill(qRgb(0, 0, 0));
+        const QString file = sprites.dir.filePath(QStringLiteral("s%1.%2").arg(i).arg(QLatin1String(suffixes[i])));
+        ASSERT_TRUE(image.save(file));
+        sprites.files.append(file);
+    }
+    for (const QString &file : std::as_const(sprites.files)) {
+        const QImage image = QtUniversalImageLoader::ImageLoader::instance()->read(file, QString(), nullptr);
+        ASSERT_FALSE(image.isNull()) << file.toStdString();
+        sprites.images.append(image);
+    }
+
+    spareTheDecoders();
+    const auto body = [&](std::uint64_t k) { return [&sprites, k] { return loadFailing(sprites, k); }; };
+    const ForkedRun counted = runForked(body(0), 60000);
+    ASSERT_EQ(counted.end, ForkedRun::End::Returned) << counted.text;
+    ASSERT_EQ(counted.text.rfind("count ", 0), 0u) << counted.text;
+    const std::uint64_t count = std::stoull(counted.text.substr(6));
+    ASSERT_GT(count, 20u);
+
+    const std::uint64_t only = qgetenv(OnlyVariable).toULongLong();
+    int failures = 0;
+    for (std::uint64_t k = 1; k <= count && failures < 5; ++k) {
+        if (only != 0 && k != only)
+            continue;
+        // A read of eight tiny images takes milliseconds: twenty seconds is a wait that never ends.
+        const ForkedRun run = runForked(body(k), 20000);
+        if (run.end == ForkedRun::End::Returned && (run.text == "ok" || run.text == "unreached"))
+            continue;
+        ++failures;
+        if (run.end == ForkedRun::End::Hung)
+            ADD_FAILURE() << "the readers waited for ever after allocation " << k << " of 65 to 1,024 bytes failed";
+        else if (run.end == ForkedRun::End::Died)
+            ADD_FAILURE() << "the readers died after allocation " << k << " failed; " << run.text;
+        else
+            ADD_FAILURE() << "failing allocation " << k << ": " << run.text;
+    }
+}
