@@ -151,27 +151,13 @@ TEST(StartOfRunAllocationSweep, everySmallAllocationFailedEndsTheStartWholeOrOut
 
     spareWhatOnlyQtCanMend();
     const auto body = [&](std::uint64_t k) { return [&start, k] { return startFailing(start, k); }; };
-    const ForkedRun counted = runForked(body(0), 60000);
-    ASSERT_EQ(counted.end, ForkedRun::End::Returned) << counted.text;
-    ASSERT_EQ(counted.text.rfind("count ", 0), 0u) << counted.text;
-    const std::uint64_t count = std::stoull(counted.text.substr(6));
+    const std::uint64_t count = sweepCounted(body, 60000, 10, [](ForkedRun::End end, std::uint64_t k, const std::string &text) {
+        if (end == ForkedRun::End::Hung)
+            return "the start never ended after its small allocation " + std::to_string(k) + " failed";
+        if (end == ForkedRun::End::Died)
+            return "the start died after its small allocation " + std::to_string(k) + " failed; " + text;
+        return "failing small allocation " + std::to_string(k) + ": " + text;
+    });
     // A start that allocates nothing here would pass without a test.
-    ASSERT_GT(count, 100u);
-
-    const std::uint64_t only = qgetenv(OnlyVariable).toULongLong();
-    int failures = 0;
-    for (std::uint64_t k = 1; k <= count && failures < 10; ++k) {
-        if (only != 0 && k != only)
-            continue;
-        const ForkedRun run = runForked(body(k), 60000);
-        if (run.end == ForkedRun::End::Returned && (run.text == "ok" || run.text == "unreached"))
-            continue;
-        ++failures;
-        if (run.end == ForkedRun::End::Hung)
-            ADD_FAILURE() << "the start never ended after its small allocation " << k << " failed";
-        else if (run.end == ForkedRun::End::Died)
-            ADD_FAILURE() << "the start died after its small allocation " << k << " failed; " << run.text;
-        else
-            ADD_FAILURE() << "failing small allocation " << k << ": " << run.text;
-    }
+    EXPECT_GT(count, 100u);
 }

@@ -1,4 +1,7 @@
 #include "ForkedRun.h"
+#include "SweepSupport.h"
+
+#include <gtest/gtest.h>
 
 #include <execinfo.h>
 #include <poll.h>
@@ -99,6 +102,31 @@ ForkedRun runForked(const std::function<std::string()> &body, int timeoutMs)
             run.text = "killed by signal " + std::to_string(WTERMSIG(status));
     }
     return run;
+}
+
+std::uint64_t sweepCounted(const std::function<std::function<std::string()>(std::uint64_t)> &bodyFor, int timeoutMs,
+                           int maxFailures,
+                           const std::function<std::string(ForkedRun::End, std::uint64_t, const std::string &)> &describe)
+{
+    const ForkedRun counted = runForked(bodyFor(0), timeoutMs);
+    EXPECT_EQ(counted.end, ForkedRun::End::Returned) << counted.text;
+    if (counted.end != ForkedRun::End::Returned || counted.text.rfind("count ", 0) != 0) {
+        ADD_FAILURE() << "the unfailed run counted nothing: " << counted.text;
+        return 0;
+    }
+    const std::uint64_t count = std::stoull(counted.text.substr(6));
+    const std::uint64_t only = qgetenv(OnlyVariable).toULongLong();
+    int failures = 0;
+    for (std::uint64_t k = 1; k <= count && failures < maxFailures; ++k) {
+        if (only != 0 && k != only)
+            continue;
+        const ForkedRun run = runForked(bodyFor(k), timeoutMs);
+        if (run.end == ForkedRun::End::Returned && (run.text == "ok" || run.text == "unreached"))
+            continue;
+        ++failures;
+        ADD_FAILURE() << describe(run.end, k, run.text);
+    }
+    return count;
 }
 
 } // namespace sweep

@@ -4,6 +4,7 @@
 // asked is left as it was, so a sweep of counted allocations goes on after either. Meant for a
 // process that runs no other thread when it forks.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -19,5 +20,14 @@ struct ForkedRun
 
 // body runs in the copy; its result comes back as text. timeoutMs bounds a run that hangs.
 ForkedRun runForked(const std::function<std::string()> &body, int timeoutMs);
+
+// A counted sweep: bodyFor(0) runs unfailed and answers "count N"; then bodyFor(k) for k = 1 … N
+// (only k = MOSAICRY_ALLOCATION_SWEEP_ONLY when that is set) fails its k-th counted allocation and
+// must answer "ok" or "unreached". Each other end is a test failure, worded by describe (the
+// run's end, k and what it said); the sweep stops after maxFailures of them. Returns N, 0 when
+// the unfailed run did not count.
+std::uint64_t sweepCounted(const std::function<std::function<std::string()>(std::uint64_t)> &bodyFor, int timeoutMs,
+                           int maxFailures,
+                           const std::function<std::string(ForkedRun::End, std::uint64_t, const std::string &)> &describe);
 
 } // namespace sweep

@@ -151,27 +151,13 @@ TEST(QtImageReadingAllocationSweep, aFailedAllocationWhileSpritesLoadNeverLeaves
 
     spareTheDecoders();
     const auto body = [&](std::uint64_t k) { return [&sprites, k] { return loadFailing(sprites, k); }; };
-    const ForkedRun counted = runForked(body(0), 60000);
-    ASSERT_EQ(counted.end, ForkedRun::End::Returned) << counted.text;
-    ASSERT_EQ(counted.text.rfind("count ", 0), 0u) << counted.text;
-    const std::uint64_t count = std::stoull(counted.text.substr(6));
-    ASSERT_GT(count, 20u);
-
-    const std::uint64_t only = qgetenv(OnlyVariable).toULongLong();
-    int failures = 0;
-    for (std::uint64_t k = 1; k <= count && failures < 5; ++k) {
-        if (only != 0 && k != only)
-            continue;
-        // A read of eight tiny images takes milliseconds: twenty seconds is a wait that never ends.
-        const ForkedRun run = runForked(body(k), 20000);
-        if (run.end == ForkedRun::End::Returned && (run.text == "ok" || run.text == "unreached"))
-            continue;
-        ++failures;
-        if (run.end == ForkedRun::End::Hung)
-            ADD_FAILURE() << "the readers waited for ever after allocation " << k << " of 65 to 1,024 bytes failed";
-        else if (run.end == ForkedRun::End::Died)
-            ADD_FAILURE() << "the readers died after allocation " << k << " failed; " << run.text;
-        else
-            ADD_FAILURE() << "failing allocation " << k << ": " << run.text;
-    }
+    // A read of eight tiny images takes milliseconds: twenty seconds is a wait that never ends.
+    const std::uint64_t count = sweepCounted(body, 20000, 5, [](ForkedRun::End end, std::uint64_t k, const std::string &text) {
+        if (end == ForkedRun::End::Hung)
+            return "the readers waited for ever after allocation " + std::to_string(k) + " of 65 to 1,024 bytes failed";
+        if (end == ForkedRun::End::Died)
+            return "the readers died after allocation " + std::to_string(k) + " failed; " + text;
+        return "failing allocation " + std::to_string(k) + ": " + text;
+    });
+    EXPECT_GT(count, 20u);
 }
