@@ -4,6 +4,7 @@
 #include <QDataStream>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMoveEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -18,16 +19,51 @@ namespace {
 // How far inside the available area a new window's frame stays on each side.
 constexpr int newWindowInset = 10;
 
+bool hasNegativeSide(const QMargins &margins)
+{
+    return margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0;
+}
+
+// A widget takes in its window's frame only when the window moves or is resized. Once it has
+// done so before the window manager framed the window (on a loaded machine, a dialog's first
+// configure can come first), a frame put around the window where it already stands leaves the
+// widget believing it has none: its frame geometry, its moves by the frame's corner and the fit
+// awaiting that frame all go by a frame of nothing. The window system knows the frame; Qt reads
+// it again on a move, so it is given one to the place the window already has.
+void takeInFrame(const QWidget *window)
+{
+    QWindow *handle = window->windowHandle();
+    if (!handle || !handle->handle() || !window->isVisible())
+        return;
+    const QMargins known = handle->frameMargins();
+    if (known.isNull() || hasNegativeSide(known))
+        return;
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    if (known == QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                          frame.bottom() - client.bottom()))
+        return;
+    // The filters that watch the window for its frame see this move before Qt takes it in.
+    static bool takingIn = false;
+    if (takingIn)
+        return;
+    takingIn = true;
+    QMoveEvent move(handle->position(), handle->position());
+    QCoreApplication::sendEvent(handle, &move);
+    takingIn = false;
+}
+
 // Null until the window manager has framed the window. While the frame's size is not announced
 // yet, Qt works it out from the window tree, which in the middle of a resize can give a side a
 // negative width: such a frame is not known yet either.
 QMargins ownFrameMargins(const QWidget *window)
 {
+    takeInFrame(window);
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();
     const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
                            frame.bottom() - client.bottom());
-    if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0)
+    if (hasNegativeSide(margins))
         return {};
     return margins;
 }

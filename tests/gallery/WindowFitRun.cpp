@@ -1732,10 +1732,14 @@ void newProjectWindowStep(MainWindow *window, std::function<void()> next)
 }
 
 // A frame at least 10 px inside the screen, as a new window is placed.
+bool frameInsideBy10(const QWidget *window)
+{
+    return window->screen()->availableGeometry().adjusted(10, 10, -10, -10).contains(window->frameGeometry());
+}
+
 void checkFrameInsideBy10(QWidget *window, const QString &when)
 {
-    const QRect inner = window->screen()->availableGeometry().adjusted(10, 10, -10, -10);
-    check(inner.contains(window->frameGeometry()),
+    check(frameInsideBy10(window),
           QStringLiteral("%1: the window's frame %2 lies 10 px inside the screen").arg(when, frameText(window->frameGeometry())));
 }
 
@@ -1790,7 +1794,8 @@ void animationPreviewStep(MainWindow *window, std::function<void()> next)
     AnimationPreviewer *previewer = window->animationPreviewer();
     QMetaObject::invokeMethod(window, "toggleAnimationEditor");
     whenTrue("animation preview: it opens", [previewer] { return readyToCheck(previewer); }, [=] {
-        QTimer::singleShot(200, qApp, [=] {
+        // Framed, it is placed anew with its frame: the checks wait for that place.
+        whenReady([previewer] { return frameInsideBy10(previewer); }, [=](bool) {
             check(waitUntilPainted(), QStringLiteral("animation preview: painted"));
             checkFrameInsideBy10(previewer, QStringLiteral("animation preview"));
             shoot(QStringLiteral("animation-preview"));
@@ -1807,7 +1812,8 @@ void aboutStep(std::function<void()> next)
     whenReady([] { return shownWindow<About>() != nullptr; }, [](bool shown) {
         if (!opened(shown, QStringLiteral("about: it opens")))
             return;
-        QTimer::singleShot(200, qApp, [] {
+        // Framed, it is fitted anew with its frame: the checks wait for that place.
+        whenReady([] { About *about = shownWindow<About>(); return !about || frameInsideBy10(about); }, [](bool) {
             About *about = shownWindow<About>();
             if (!about)
                 return;

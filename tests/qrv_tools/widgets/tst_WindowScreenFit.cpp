@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <ostream>
 #include <string>
@@ -186,6 +187,31 @@ TEST(WindowScreenFitTest, aWindowMovedBeforeItIsFramedIsStillPlacedWithItsMargin
     const QRect wanted = window.screen()->availableGeometry().adjusted(10, 10, -10, -10);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() == wanted; }, 2000))
         << "frame " << rectText(window.frameGeometry()) << ", wanted " << rectText(wanted);
+}
+
+// A window manager may put its frame around a window where the window already stands, after Qt
+// took in the window's place while it had none: no move or resize tells the widget. The fit
+// awaiting the frame comes all the same, and the window's frame is the one it has. (Offscreen, a
+// window given its frame back and its state anew is framed where it stands.)
+TEST(WindowScreenFitTest, aFrameAddedWhereTheWindowStandsIsTakenIn)
+{
+    QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    const QRect available = window.screen()->availableGeometry();
+    window.setGeometry(QRect(available.topLeft() + QPoint(100, 100), QSize(300, 200)));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    settleWindow();
+    const QRect client = window.geometry();
+    ASSERT_EQ(rectText(window.frameGeometry()), rectText(client)) << "no frame yet";
+    bool fitted = false;
+    refitWhenFramed(&window, [&fitted] { fitted = true; });
+    QWindow *handle = window.windowHandle();
+    handle->setFlags(handle->flags() & ~Qt::FramelessWindowHint);
+    handle->setWindowStates(Qt::WindowNoState);
+    ASSERT_FALSE(handle->frameMargins().isNull()) << "the platform frames the window";
+    EXPECT_TRUE(QTest::qWaitFor([&fitted] { return fitted; }, 2000)) << "the fit awaiting the frame came";
+    EXPECT_EQ(rectText(window.geometry()), rectText(client)) << "framed where it stands";
+    EXPECT_EQ(rectText(window.frameGeometry()), rectText(client.marginsAdded(handle->frameMargins())));
 }
 
 // A dialog shows 10 px inside the screen wherever it was put, the way a new window is placed,
