@@ -57,6 +57,15 @@ bool readCodePoint(QStringView text, qsizetype &i, char32_t &c) noexcept
     return !QChar::isLowSurrogate(unit);
 }
 
+// The character an expression item at i stands for, past its escaping backslash if it has one,
+// and i moved past it; false where the text ends after the backslash or holds a lone surrogate.
+bool readItem(QStringView rx, qsizetype &i, char32_t &c) noexcept
+{
+    if (rx.at(i) == u'\\')
+        ++i;
+    return i < rx.size() && readCodePoint(rx, i, c);
+}
+
 char32_t folded(char32_t c) noexcept
 {
     return QChar::toCaseFolded(c);
@@ -115,12 +124,8 @@ bool PathWildcard::parse(QStringView rx)
             if (!parseSet(rx, at))
                 return false;
         } else {
-            if (c == u'\\')
-                ++at;
-            if (at >= rx.size())
-                return false;
             char32_t character = 0;
-            if (!readCodePoint(rx, at, character))
+            if (!readItem(rx, at, character))
                 return false;
             mTokens.push_back(Token{Literal, character});
         }
@@ -180,12 +185,8 @@ bool PathWildcard::parseSet(QStringView rx, qsizetype &at)
             state = RangeStarted;
             continue;
         }
-        if (c == u'\\')
-            ++at;
-        if (at >= rx.size())
-            return false;
         char32_t character = 0;
-        if (!readCodePoint(rx, at, character))
+        if (!readItem(rx, at, character))
             return false;
         if (state == RangeStarted) {
             Range &range = mRanges.back();
