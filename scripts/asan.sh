@@ -10,4 +10,4 @@ export SANITIZER_CC=${SANITIZER_CC:-clang} SANITIZER_CXX=${SANITIZER_CXX:-clang+
 exec bash "$root/scripts/sanitizer.sh" asan "${ASAN_BUILD_DIR:-$root/build-asan}" \
   "-fsanitize=address,undefined -fno-omit-frame-pointer" \
   tst_fuzz tst_splitter tst_settings tst_sprites tst_exporters tst_png_optimiser tst_qrv_tools \
-  mosaicry_fuzz -- "$@"
+  tst_leak_check mosaicry_fuzz -- "$@"
