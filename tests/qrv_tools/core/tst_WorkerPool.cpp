@@ -145,6 +145,7 @@ TEST(WorkerPool, higherPriorityRunsFirst)
     WorkerPool pool(1);
     std::mutex mutex;
     std::condition_variable released;
+    bool gateRunning = false;
     bool open = false;
     std::vector<int> order;
     struct Task : QRunnable
@@ -157,11 +158,18 @@ TEST(WorkerPool, higherPriorityRunsFirst)
         t->body = std::move(body);
         return t;
     };
-    // The one thread waits behind a gate while the others queue up.
+    // The one thread waits behind a gate while the others queue up. The gate must have left the
+    // queue first: a task of a higher priority queued before the thread takes it goes ahead.
     pool.start(task([&] {
         std::unique_lock<std::mutex> lock(mutex);
+        gateRunning = true;
+        released.notify_all();
         released.wait(lock, [&] { return open; });
     }));
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        released.wait(lock, [&] { return gateRunning; });
+    }
     for (int priority : {0, 5, 0, 9, 5})
         pool.start(task([&, priority] {
                        const std::lock_guard<std::mutex> lock(mutex);
