@@ -381,10 +381,15 @@ void SpriteEditorGraphicsView::drawBackground(QPainter *painter, const QRectF &r
     if (!layout.selectPicture.isEmpty())
         mSelectHint->render(painter, layout.selectPicture);
     if (!layout.pivotPicture.isEmpty()) {
+        // A view box does not clip: without the clip, the arrow beside the sprite would show
+        // where only the sprite is to go.
+        painter->save();
+        painter->setClipRect(layout.pivotPicture);
         const QRectF wholeBox = mPivotHint->viewBoxF();
         mPivotHint->setViewBox(layout.pivotSource);
         mPivotHint->render(painter, layout.pivotPicture);
         mPivotHint->setViewBox(wholeBox);
+        painter->restore();
     }
     painter->setPen(kHintTextColor);
     for (int i = 0; i <= layout.pivotTexts.size(); ++i) {
