@@ -64,14 +64,31 @@ double gapAfterPivotText(int index, double textScale)
     return (index % 2 == 0 ? 11 : 19) * textScale;
 }
 
-// Wraps at blanks and, in a word longer than the width, inside it, so that nothing leaves the
-// width; languages without blanks wrap between characters. The rectangle is what the lines take.
+// A line may break after a hyphen, but "9-" alone at a line's end reads badly: a word joiner
+// keeps a number and its hyphen with what follows, as in "9-patch".
+QString withNumberedCompoundsJoined(const QString &text)
+{
+    constexpr QChar wordJoiner(0x2060);
+    QString joined;
+    joined.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        joined += text.at(i);
+        if (text.at(i) == QLatin1Char('-') && i > 0 && text.at(i - 1).isDigit())
+            joined += wordJoiner;
+    }
+    return joined;
+}
+
+// Wraps only where a line may break: at blanks and hyphens, and between the characters of
+// languages written without blanks. The rectangle is what the lines take; a word longer than the
+// width would stick out of it whole, which the placer avoids by giving the words more room or a
+// smaller font.
 QRectF wrapText(QTextLayout &layout, const QString &text, const QFont &font, const QPointF &topLeft, double width)
 {
-    layout.setText(text);
+    layout.setText(withNumberedCompoundsJoined(text));
     layout.setFont(font);
     QTextOption option(Qt::AlignLeft);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
     double height = 0;
     double widest = 0;
@@ -83,7 +100,7 @@ QRectF wrapText(QTextLayout &layout, const QString &text, const QFont &font, con
         widest = std::max(widest, line.naturalTextWidth());
     }
     layout.endLayout();
-    return {topLeft, QSizeF(std::min(widest, width), height)};
+    return {topLeft, QSizeF(widest, height)};
 }
 
 QRectF wrappedRect(const QString &text, const QFont &font, const QPointF &topLeft, double width)
@@ -92,12 +109,31 @@ QRectF wrappedRect(const QString &text, const QFont &font, const QPointF &topLef
     return wrapText(layout, text, font, topLeft, width);
 }
 
+// The widest piece of text that no line may break, as Qt's layout breaks lines: in the
+// narrowest lines each holds one piece. (Qt keeps Korean words whole, which the plain
+// line-break rules would break between syllables.)
+double widestWord(const QString &text, const QFont &font)
+{
+    return wrappedRect(text, font, QPointF(), 0).width();
+}
+
 // Builds one way of laying the hints out; the first that fits the view is shown.
 class HintPlacer
 {
 public:
     HintPlacer(const QStringList &texts, const QFont &base, const QSizeF &view) : mTexts(texts), mBase(base), mView(view)
     {
+    }
+
+    // Every word no wider than the width its text wraps to.
+    bool wordsWhole(const SpriteEditorHintLayout &layout) const
+    {
+        if (widestWord(mTexts.at(0), captionFont(mBase)) > layout.captionWrap)
+            return false;
+        for (int i = 0; i < layout.pivotTexts.size(); ++i)
+            if (widestWord(mTexts.at(i + 1), pivotTextFont(mBase, i, layout.pivotTextScale)) > layout.pivotTextWraps.at(i))
+                return false;
+        return true;
     }
 
     // The select-sprites picture at scale in the top left corner with its caption: inside it,
@@ -126,15 +162,14 @@ public:
         layout.pivotSource = QRectF(QPointF(0, 0), kPivotPictureSize);
         layout.pivotPicture = layout.pivotSource.translated(x, y);
         const double bottom = placeTexts(layout, x + kPivotTextLeft, y + kPivotTextTop, textWidth, 1.0);
-        return fits(std::max(bottom, y + kPivotDrawn.bottom()));
+        return fits(layout, std::max(bottom, y + kPivotDrawn.bottom()));
     }
 
     // Everything at the left, one under another: the select-sprites picture, the pivot-point
     // picture's sprite (when withSprite) and the words.
     bool column(SpriteEditorHintLayout &layout, double scale, bool withSprite, double textScale) const
     {
-        // However narrow: the words wrap between letters where they must. Without pictures they
-        // take the room the pictures kept from the edges too.
+        // Without pictures the words take the room the pictures kept from the edges too.
         const double left = scale > 0 ? kSelectPicture.left() : kEdge;
         const double width = std::max(mView.width() - left - kEdge, 1.0);
         double top = 0;
@@ -144,7 +179,7 @@ public:
             layout.selectPicture = QRectF();
             top = placeCaption(layout, kEdge, width).bottom() + kEdge;
         }
-        return fits(placeSpriteAndTexts(layout, left, top, width, scale, withSprite, textScale));
+        return fits(layout, placeSpriteAndTexts(layout, left, top, width, scale, withSprite, textScale));
     }
 
     // The select-sprites picture at the left, the pivot-point picture's sprite (when withSprite)
@@ -153,13 +188,13 @@ public:
     {
         const double selectWidth = kSelectPicture.width() * scale;
         const QRectF selectTaken = placeSelect(layout, scale, std::max(selectWidth, kNarrowestTextColumn));
-        if (!fits(selectTaken.bottom()))
+        if (!reaches(selectTaken.bottom()))
             return false;
         const double left = selectTaken.right() + kGap;
         const double width = mView.width() - kEdge - left;
         if (width < kNarrowestTextColumn)
             return false;
-        return fits(placeSpriteAndTexts(layout, left, kSelectPicture.top(), width, scale, withSprite, textScale));
+        return fits(layout, placeSpriteAndTexts(layout, left, kSelectPicture.top(), width, scale, withSprite, textScale));
     }
 
 private:
@@ -211,7 +246,8 @@ private:
         return placeTexts(layout, left, top, width, textScale);
     }
 
-    bool fits(double bottom) const { return bottom <= mView.height() - kEdge; }
+    bool reaches(double bottom) const { return bottom <= mView.height() - kEdge; }
+    bool fits(const SpriteEditorHintLayout &layout, double bottom) const { return reaches(bottom) && wordsWhole(layout); }
 
     const QStringList &mTexts;
     const QFont &mBase;
@@ -297,10 +333,27 @@ SpriteEditorHintLayout SpriteEditorGraphicsView::hintLayout(const QSizeF &viewpo
         if (placer.column(layout, 0, false, textScale))
             return layout;
     }
-    // A view too small for the words at all: the words from the top, cut at the bottom.
-    layout = SpriteEditorHintLayout();
-    placer.column(layout, 0, false, textScales[std::size(textScales) - 1]);
+    // A view too small for the words at all: the words from the top, cut at the bottom, smaller
+    // still where a word is wider than the view; below headings of 6 px they are not legible.
+    static constexpr double lastTextScales[] = {0.6, 0.55, 0.5, 0.45, 0.4, 0.35, 0.3};
+    for (const double textScale : lastTextScales) {
+        layout = SpriteEditorHintLayout();
+        placer.column(layout, 0, false, textScale);
+        if (placer.wordsWhole(layout))
+            break;
+    }
     return layout;
+}
+
+void SpriteEditorGraphicsView::layOutHintText(QTextLayout &text, const SpriteEditorHintLayout &layout, int index,
+                                              const QFont &base)
+{
+    const QString words = hintTexts().at(index);
+    if (index == 0)
+        wrapText(text, words, captionFont(base), QPointF(), layout.captionWrap);
+    else
+        wrapText(text, words, pivotTextFont(base, index - 1, layout.pivotTextScale), QPointF(),
+                 layout.pivotTextWraps.at(index - 1));
 }
 
 void SpriteEditorGraphicsView::drawBackground(QPainter *painter, const QRectF &rect)
@@ -327,24 +380,22 @@ void SpriteEditorGraphicsView::drawBackground(QPainter *painter, const QRectF &r
     const SpriteEditorHintLayout &layout = mHintLayout;
     if (!layout.selectPicture.isEmpty())
         mSelectHint->render(painter, layout.selectPicture);
+    if (!layout.pivotPicture.isEmpty()) {
+        // A view box does not clip: without the clip, the arrow beside the sprite would show
+        // where only the sprite is to go.
+        painter->save();
+        painter->setClipRect(layout.pivotPicture);
+        const QRectF wholeBox = mPivotHint->viewBoxF();
+        mPivotHint->setViewBox(layout.pivotSource);
+        mPivotHint->render(painter, layout.pivotPicture);
+        mPivotHint->setViewBox(wholeBox);
+        painter->restore();
+    }
     painter->setPen(kHintTextColor);
-    QTextLayout caption;
-    wrapText(caption, texts.at(0), captionFont(font()), layout.caption.topLeft(), layout.captionWrap);
-    caption.draw(painter, layout.caption.topLeft());
-    if (withPivotHint) {
-        if (!layout.pivotPicture.isEmpty()) {
-            const QRectF wholeBox = mPivotHint->viewBoxF();
-            mPivotHint->setViewBox(layout.pivotSource);
-            mPivotHint->render(painter, layout.pivotPicture);
-            mPivotHint->setViewBox(wholeBox);
-        }
-        for (int i = 0; i < layout.pivotTexts.size(); ++i) {
-            const QRectF &place = layout.pivotTexts.at(i);
-            QTextLayout text;
-            wrapText(text, texts.at(i + 1), pivotTextFont(font(), i, layout.pivotTextScale), place.topLeft(),
-                     layout.pivotTextWraps.at(i));
-            text.draw(painter, place.topLeft());
-        }
+    for (int i = 0; i <= layout.pivotTexts.size(); ++i) {
+        QTextLayout text;
+        layOutHintText(text, layout, i, font());
+        text.draw(painter, layout.textRect(i).topLeft());
     }
     painter->restore();
 }

@@ -11,13 +11,14 @@
 #include <QTransform>
 
 class QSvgRenderer;
+class QTextLayout;
 class Settings;
 
 // Where the hint pictures and their words go in a view of a given size, in viewport pixels. The
-// words wrap to the view's width, and no picture or word lies over another: where the view has
-// no room for the pivot-point picture beside its words, its sprite goes beside or below the
-// select-sprites picture with the words, the pictures smaller or left out, before any word
-// would leave the view.
+// words wrap to the view's width between words only, and no picture or word lies over another:
+// where the view has no room for the pivot-point picture beside its words, its sprite goes beside
+// or below the select-sprites picture with the words, the pictures smaller or left out, then the
+// words smaller, before any word would leave the view or its column.
 struct SpriteEditorHintLayout
 {
     QRectF selectPicture;
@@ -31,6 +32,9 @@ struct SpriteEditorHintLayout
     QList<QRectF> pivotTexts;
     QList<double> pivotTextWraps;
     double pivotTextScale = 1;
+
+    // Where hint text index goes: 0 the caption, then the pivot picture's texts.
+    QRectF textRect(int index) const { return index == 0 ? caption : pivotTexts.at(index - 1); }
 };
 
 class SpriteEditorGraphicsView : public EditorGraphicsView
@@ -47,6 +51,10 @@ public:
 
     // The layout drawBackground paints in a viewport of this size with the view's font.
     static SpriteEditorHintLayout hintLayout(const QSizeF &viewport, const QFont &base, bool withPivotHint);
+
+    // Hint text index of hintTexts() broken into lines as drawBackground paints it in layout, the
+    // first line at (0, 0). Its text may hold invisible word joiners that the hint text has not.
+    static void layOutHintText(QTextLayout &text, const SpriteEditorHintLayout &layout, int index, const QFont &base);
 
 signals:
     void widthChanged(int w);

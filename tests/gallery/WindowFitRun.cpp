@@ -34,10 +34,11 @@
 // are open: the frame 10 px inside the screen, and a new window's too, the data file's label in
 // the user's language and the side bar's vertical scroll bar within the window; then, packed,
 // beside the narrowest column and a hint, the status bar shows its auto-zoom check box whole.
-// Under openbox, at 100 % on 1920 x 1080 and at 200 % on 1366 x 768, in every language: the
-// empty sprite editor's pictures with every word whole in the view and none over another, and
-// Preview Anims, About, "Convert format" and File > Open's file dialog 10 px inside the screen,
-// as the project window and every dialog checked once framed.
+// Under openbox, at 100 % on 1920 x 1080 and at 200 % on 1366 x 768 and 2560 x 1440, in every
+// language: the empty sprite editor's pictures with every word whole in the view, no line ending
+// inside a word and none over another, in the window as it opens and, where the screen has room,
+// in a window of 1000 x 620; and Preview Anims, About, "Convert format" and File > Open's file
+// dialog 10 px inside the screen, as the project window and every dialog checked once framed.
 // Usage: window_fit_run SCREENSHOT_FOLDER SPRITES_FOLDER XVFB_RUN [GROUP]   (every case of the group
 //        (screens, restarts, settings, firststarts or placement; without one, all), each in its own server)
 //        window_fit_run --case WIDTH HEIGHT SCALE SCREENSHOT_FOLDER SPRITES_FOLDER [LANGUAGE [--window-manager
@@ -49,6 +50,7 @@
 #include "GalleryPolling.h"
 #include "ScreenGrab.h"
 #include "common/ClippedWidgets.h"
+#include "ui/SpriteEditorHintLines.h"
 
 #include "app/StartMw.h"
 #include "qrv_tools/shell/GApplication.h"
@@ -200,6 +202,13 @@ const QList<FitCase> allCases = {
     {1920, 1080, "1", "pt_BR", true, {}, false, false, {}, true}, {1366, 768, "2", "pt_BR", true, {}, false, false, {}, true},
     {1920, 1080, "1", "zh_CN", true, {}, false, false, {}, true}, {1366, 768, "2", "zh_CN", true, {}, false, false, {}, true},
     {1920, 1080, "1", "zh_TW", true, {}, false, false, {}, true}, {1366, 768, "2", "zh_TW", true, {}, false, false, {}, true},
+    // The sprite editor's pictures in a window of 1000 x 620 at 200 %, which needs a large screen.
+    {2560, 1440, "2", "", true, {}, false, false, {}, true}, {2560, 1440, "2", "de", true, {}, false, false, {}, true},
+    {2560, 1440, "2", "es", true, {}, false, false, {}, true}, {2560, 1440, "2", "fr", true, {}, false, false, {}, true},
+    {2560, 1440, "2", "it", true, {}, false, false, {}, true}, {2560, 1440, "2", "ja", true, {}, false, false, {}, true},
+    {2560, 1440, "2", "ko", true, {}, false, false, {}, true}, {2560, 1440, "2", "nl", true, {}, false, false, {}, true},
+    {2560, 1440, "2", "pl", true, {}, false, false, {}, true}, {2560, 1440, "2", "pt_BR", true, {}, false, false, {}, true},
+    {2560, 1440, "2", "zh_CN", true, {}, false, false, {}, true}, {2560, 1440, "2", "zh_TW", true, {}, false, false, {}, true},
 };
 
 // The cases run in three groups, each a test of its own, so that they run side by side.
@@ -1745,8 +1754,42 @@ void checkFrameInsideBy10(QWidget *window, const QString &when)
 
 // The window program places ---------------------------------------------------------------
 
-// The empty sprite editor of a format with pivot points: its pictures and words whole in the
-// view, none over another.
+// The empty sprite editor's pictures and words as its view shows them now: every word whole in
+// the view, no line ending inside a word, and none over another picture or word.
+void checkSpriteEditorPictures(SpriteEditorGraphicsView *view, const QString &what)
+{
+    const QString when = QStringLiteral("sprite editor pictures") + what;
+    const QSize size = view->viewport()->size();
+    const SpriteEditorHintLayout layout = SpriteEditorGraphicsView::hintLayout(QSizeF(size), view->font(), true);
+    QList<QRectF> words{layout.caption};
+    words << layout.pivotTexts;
+    const QRectF shown(QPointF(0, 0), QSizeF(size));
+    for (const QRectF &word : std::as_const(words))
+        check(shown.contains(word), QStringLiteral("%1: a text at %2,%3 %4x%5 lies in the %6x%7 view")
+                                        .arg(when)
+                                        .arg(word.x())
+                                        .arg(word.y())
+                                        .arg(word.width())
+                                        .arg(word.height())
+                                        .arg(size.width())
+                                        .arg(size.height()));
+    check(layout.pivotTexts.size() == 4, when + QStringLiteral(": the four texts show"));
+    const QStringList cut = hintlines::linesCuttingWords(layout, view->font());
+    check(cut.isEmpty(), when + QStringLiteral(": every line ends between words ") + cut.join(QStringLiteral("; ")));
+    for (const QRectF &word : std::as_const(layout.pivotTexts))
+        check(!word.intersects(layout.selectPicture) && !word.intersects(layout.caption),
+              when + QStringLiteral(": no text lies over the select-sprites picture"));
+    // The whole pivot-point picture leaves room at its right for its words; it draws its
+    // sprite and the arrow.
+    const bool wholePicture = layout.pivotSource.size() == QSizeF(570, 300);
+    const QRectF drawn = wholePicture ? QRectF(layout.pivotPicture.topLeft() + QPointF(29, 39), QSizeF(318, 202))
+                                      : layout.pivotPicture;
+    check(drawn.isEmpty() || !drawn.intersects(layout.selectPicture.united(layout.caption)),
+          when + QStringLiteral(": the pictures lie side by side"));
+}
+
+// The empty sprite editor of a format with pivot points, in the window as it opens and, where
+// the screen has room, in a window of 1000 x 620, whose view is about 300 px wide.
 void spriteEditorPicturesStep(MainWindow *window, std::function<void()> next)
 {
     window->projectController()->setDataFormat(QStringLiteral("pixijs4"), false);
@@ -1756,33 +1799,33 @@ void spriteEditorPicturesStep(MainWindow *window, std::function<void()> next)
     whenTrue("sprite editor pictures: the editor shows", [view] { return view->isVisible(); }, [=] {
         QTimer::singleShot(0, qApp, [=] {
             check(waitUntilPainted(), QStringLiteral("sprite editor pictures: painted"));
-            const QSize size = view->viewport()->size();
-            const SpriteEditorHintLayout layout = SpriteEditorGraphicsView::hintLayout(QSizeF(size), view->font(), true);
-            QList<QRectF> words{layout.caption};
-            words << layout.pivotTexts;
-            const QRectF shown(QPointF(0, 0), QSizeF(size));
-            for (const QRectF &word : std::as_const(words))
-                check(shown.contains(word), QStringLiteral("sprite editor pictures: a text at %1,%2 %3x%4 lies in the %5x%6 view")
-                                                .arg(word.x())
-                                                .arg(word.y())
-                                                .arg(word.width())
-                                                .arg(word.height())
-                                                .arg(size.width())
-                                                .arg(size.height()));
-            check(layout.pivotTexts.size() == 4, QStringLiteral("sprite editor pictures: the four texts show"));
-            for (const QRectF &word : std::as_const(layout.pivotTexts))
-                check(!word.intersects(layout.selectPicture) && !word.intersects(layout.caption),
-                      QStringLiteral("sprite editor pictures: no text lies over the select-sprites picture"));
-            // The whole pivot-point picture leaves room at its right for its words; it draws its
-            // sprite and the arrow.
-            const bool wholePicture = layout.pivotSource.size() == QSizeF(570, 300);
-            const QRectF drawn = wholePicture ? QRectF(layout.pivotPicture.topLeft() + QPointF(29, 39), QSizeF(318, 202))
-                                              : layout.pivotPicture;
-            check(drawn.isEmpty() || !drawn.intersects(layout.selectPicture.united(layout.caption)),
-                  QStringLiteral("sprite editor pictures: the pictures lie side by side"));
+            checkSpriteEditorPictures(view, QString());
             shoot(QStringLiteral("sprite-editor-pictures"));
-            window->presentationModel()->setSpriteEditorVisible(false);
-            next();
+            const QSize small(1000, 620);
+            const QRect opened = window->geometry();
+            const auto done = [=] {
+                window->presentationModel()->setSpriteEditorVisible(false);
+                next();
+            };
+            const QRect framed = window->frameGeometry();
+            const QMargins frame(opened.left() - framed.left(), opened.top() - framed.top(), framed.right() - opened.right(),
+                                 framed.bottom() - opened.bottom());
+            if (!window->screen()->availableGeometry().contains(QRect(opened.topLeft(), small).marginsAdded(frame))) {
+                done();
+                return;
+            }
+            window->resize(small);
+            whenTrue("sprite editor pictures: the window takes 1000 x 620", [=] { return window->size() == small; }, [=] {
+                QTimer::singleShot(0, qApp, [=] {
+                    check(waitUntilPainted(), QStringLiteral("sprite editor pictures: painted in 1000 x 620"));
+                    const QSize size = view->viewport()->size();
+                    checkSpriteEditorPictures(view, QStringLiteral(" in 1000 x 620 (view %1 x %2)").arg(size.width()).arg(size.height()));
+                    shoot(QStringLiteral("sprite-editor-pictures-1000x620"));
+                    window->setGeometry(opened);
+                    whenTrue("sprite editor pictures: the window takes its size again",
+                             [=] { return window->geometry() == opened; }, done);
+                });
+            });
         });
     });
 }

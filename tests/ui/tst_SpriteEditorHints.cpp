@@ -1,6 +1,8 @@
 // The pictures the empty sprite editor shows and the words over them, in every language and in
 // views from the smallest the window leaves at 200 % on a small screen to a large one: every
-// word inside the view, and no picture or word over another.
+// word inside the view, no line ending inside a word, and no picture or word over another.
+#include "SpriteEditorHintLines.h"
+
 #include "ui/SpriteEditorGraphicsView.h"
 
 #include <gtest/gtest.h>
@@ -50,11 +52,13 @@ struct Named
 
 // The view sizes: the sprite editor's view in the window at 200 % on 1366 x 768 (as it opens
 // in Chinese, Japanese, Spanish and Portuguese, narrow and tall, short and wide with the side
-// bars dragged), at 100 % on 1920 x 1080 as it opens in Spanish and Chinese and beside a wide
-// side bar, and large ones.
+// bars dragged), in a window of 1000 x 620 (in Spanish, Dutch, German, Korean and Chinese), at
+// 100 % on 1920 x 1080 as it opens in Spanish and Chinese and beside a wide side bar, and large
+// ones.
 const QSizeF viewSizes[] = {{110, 217}, {140, 217}, {155, 219}, {210, 219}, {160, 420}, {420, 160},
-                            {250, 230}, {330, 200}, {591, 618}, {651, 616}, {590, 470}, {580, 760},
-                            {610, 540}, {900, 480}, {1300, 800}, {1700, 900}};
+                            {250, 230}, {330, 200}, {291, 488}, {297, 488}, {306, 488}, {325, 486},
+                            {351, 486}, {591, 618}, {651, 616}, {590, 470}, {580, 760}, {610, 540},
+                            {900, 480}, {1300, 800}, {1700, 900}};
 
 TEST_P(SpriteEditorHintsTest, everyWordInsideTheViewAndNothingOverAnother)
 {
@@ -101,10 +105,11 @@ TEST_P(SpriteEditorHintsTest, everyWordInsideTheViewAndNothingOverAnother)
                     const bool captionInItsPicture = layout.captionInPicture
                                                      && QByteArray(parts.at(i).name) == "caption"
                                                      && QByteArray(parts.at(j).name) == "select-sprites picture";
-                    if (!captionInItsPicture)
+                    if (!captionInItsPicture) {
                         EXPECT_FALSE(parts.at(i).rect.intersects(parts.at(j).rect))
                             << parts.at(i).name << " " << rectText(parts.at(i).rect) << " over " << parts.at(j).name << " "
                             << rectText(parts.at(j).rect);
+                    }
                 }
         }
     }
@@ -121,6 +126,22 @@ TEST_P(SpriteEditorHintsTest, aLargeViewShowsBothPicturesAtTheirSize)
     EXPECT_EQ(layout.pivotPicture, QRectF(565, 300, 570, 300));
     EXPECT_EQ(layout.pivotTexts.value(0).topLeft(), QPointF(925, 375));
     EXPECT_DOUBLE_EQ(layout.pivotTextScale, 1.0);
+}
+
+// A line ends only where the language allows a break, and no word is wider than its room: a
+// word too long for its column gets more room or a smaller font, never a break inside it.
+TEST_P(SpriteEditorHintsTest, everyLineEndsBetweenWords)
+{
+    const QFont font = QApplication::font();
+    for (const QSizeF &size : viewSizes) {
+        for (const bool withPivot : {true, false}) {
+            const SpriteEditorHintLayout layout = SpriteEditorGraphicsView::hintLayout(size, font, withPivot);
+            const QStringList cut = hintlines::linesCuttingWords(layout, font);
+            EXPECT_TRUE(cut.isEmpty()) << "view " << size.width() << "x" << size.height()
+                                       << (withPivot ? ": " : " without pivot points: ")
+                                       << cut.join(QStringLiteral("; ")).toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, SpriteEditorHintsTest, ::testing::ValuesIn(languages),

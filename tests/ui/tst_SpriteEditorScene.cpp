@@ -264,6 +264,27 @@ TEST_F(SpriteEditorViewTest, withNothingSelectedTheViewShowsItsHints)
     EXPECT_EQ(differingPixels(shot, pivotHint.intersected(QRect(200, 0, 2000, 2000))), 0);
 }
 
+// In a short view the pivot-point picture shows its sprite alone, with the words beside it: the
+// arrow beside that sprite in the picture stays out of the view.
+TEST_F(SpriteEditorViewTest, aShortViewShowsThePivotPicturesSpriteWithoutItsArrow)
+{
+    SpriteEditorScene scene(model());
+    SpriteEditorGraphicsView view(nullptr, settings());
+    view.setScene(&scene);
+    view.resize(600, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QImage shot = view.viewport()->grab().toImage();
+    const SpriteEditorHintLayout layout =
+        SpriteEditorGraphicsView::hintLayout(QSizeF(view.viewport()->size()), view.font(), true);
+    ASSERT_FALSE(layout.pivotPicture.isEmpty());
+    ASSERT_NE(layout.pivotSource.size(), QSizeF(570, 300)) << "the whole picture shows";
+    const QRect picture = layout.pivotPicture.toAlignedRect();
+    EXPECT_GT(differingPixels(shot, picture), 500);
+    const QRect beside(picture.right() + 1, picture.top(), shot.width() - picture.right() - 1, picture.height());
+    EXPECT_EQ(differingPixels(shot, beside), 0);
+}
+
 TEST_F(SpriteEditorViewTest, controlASelectsFramesAndMarkersOnlyWithControlAlone)
 {
     addSprite("a.png", QSize(20, 20));
