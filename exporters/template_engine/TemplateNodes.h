@@ -179,6 +179,8 @@ private:
     bool mExtendsSeen = false;
 };
 
+// A name of the expression grammar: parts of word characters joined by single dots ("a.b_1.0").
+bool isName(const QString &text);
 // Splits at blanks outside quotes: a|b:"x y" c → [a|b:"x y", c].
 QStringList smartSplit(const QString &text);
 // One past the closing quote of the quoted text that opens at text[open], a backslash taking the

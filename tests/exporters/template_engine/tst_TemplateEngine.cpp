@@ -1027,6 +1027,11 @@ const EngineCase kEngineCases[] = {
      "a&amp;b&#39;c:1|a&b'c:1|A&amp;B&#39;C|&lt;A&gt;!B!|a&amp;b&#39;c:1|a&b'c:1", nullptr, 0},
     {"regroupByAnUnknownFilterFails", "\n{% regroup allSprites by trimmedName|nosuch as g %}", nullptr,
      "Unknown filter: nosuch", 2},
+    // Grouping by what is no attribute would put every item in one group under an empty key.
+    {"regroupByABareFilterFails", "\n{% regroup people by add:\"x\" as g %}", nullptr,
+     "regroup needs an attribute to group by, not add:\"x\"", 2},
+    {"regroupByALiteralFails", "\n\n{% regroup people by \"city\" as g %}", nullptr,
+     "regroup needs an attribute to group by, not \"city\"", 3},
     // Sound: a negative number is true, as every number but zero.
     {"negativeNumberIsTrueSound", "{% if -1 %}t{% endif %}{% if -0.5 %}u{% endif %}{{ -1|yesno:\"y,n\" }}", "tuy", nullptr, 0},
 };
