@@ -251,7 +251,7 @@ QVariant textOfParts(const std::vector<QVariant> &parts,
                      const std::function<MarkedText(const std::vector<MarkedText> &)> &make);
 // The filter text of a value as it would print: for filters that put markup around it.
 QString escapedText(const QVariant &value, bool autoescape);
-// A value as firstof, cycle and the filter tag print it: as it stands, unless escape marked it.
+// A value as firstof and cycle print it: as it stands, unless escape marked it.
 QString asItStands(const QVariant &value);
 QVariant markSafe(const QString &text);
 
