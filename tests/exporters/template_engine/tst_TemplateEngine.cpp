@@ -220,6 +220,8 @@ Library.addFactory("DeepFactory", "deep");
         mContext.insert("multiline", QStringLiteral("a<b>\r\nc\rd\ne"));
         mContext.insert("tenlines", QStringLiteral("l1\nl2\nl3\nl4\nl5\nl6\nl7\nl8\nl9\n<x>"));
         mContext.insert("unicode", QStringLiteral("Crème Brûlée, s'il vous plaît!"));
+        // Half a surrogate pair, as a name from a file system that allows one holds it.
+        mContext.insert("halfPair", QString(QChar(0xD83D)) + QStringLiteral(" a b"));
         // Arguments from data: a format, choices, a date format that copies out a quoted "<".
         mContext.insert("format", QStringLiteral("<%1>"));
         mContext.insert("choices", QStringLiteral("<y>,<n>"));
@@ -451,11 +453,9 @@ const EngineCase kEngineCases[] = {
      "{{ \"<b>x</b><i>y</i><b\xc2\xa0i>z\"|removetags:\"b\xc2\xa0i i\" }}|"
      "{% filter removetags:\"br b\" %}<br/><br\v/><br\xc2\xa0/><brx><b\nclass=x></b >{% endfilter %}|{{ \"<b>\"|removetags:\" \" }}",
      "<b>x</b>yz|<br\xc2\xa0/><brx></b >|<b>", nullptr, 0},
-    // Half a surrogate pair (a slice through an emoji) is text to the scans; Qt's expressions
-    // gave up on such a text and counted it as one word, tags and all.
-    {"scanHalfSurrogateIsText",
-     "{% with s=\"\xf0\x9f\x98\x80 a b\"|slice:\"1:\" %}{{ s|wordcount }}|{{ s|add:\"<i>\"|striptags|length }}{% endwith %}",
-     "3|5", nullptr, 0},
+    // Half a surrogate pair is text to the scans, and one character; Qt's expressions gave up on
+    // such a text and counted it as one word, tags and all.
+    {"scanHalfSurrogateIsText", "{{ halfPair|wordcount }}|{{ halfPair|add:\"<i>\"|striptags|length }}", "3|5", nullptr, 0},
     {"wordwrap", "{{ \"Joel is a slug\"|wordwrap:5 }}|{{ \"abcdefgh ij\"|wordwrap:3 }}|{{ twoLines|wordwrap:1 }}|{{ words|wordwrap:\"x\" }}|{{ words|wordwrap:0 }}",
      "Joel\nis a\nslug|abcdefgh\nij|a\nb\nc\nd|one two three four|one two three four", nullptr, 0},
     // Filters: what each reads and returns, and which keep a safe mark. n is the text a&b'c, not
@@ -1044,6 +1044,31 @@ const EngineCase kEngineCases[] = {
      "regroup needs an attribute to group by, not add:\"x\"", 2},
     {"regroupByALiteralFails", "\n\n{% regroup people by \"city\" as g %}", nullptr,
      "regroup needs an attribute to group by, not \"city\"", 3},
+    // A surrogate pair (\xf0\x9f\x98\x80, an emoji; \xf0\x90\x90\xa8, a lower-case letter of
+    // another plane) is one character to every filter, tag and string method that reads
+    // characters; no filter cuts it in two.
+    {"surrogatePairIsOneCharacterOfLists",
+     "{% with x=\"\xf0\x9f\x98\x80\"|add:\"&<\" m=n|escape|add:\"\xf0\x9f\x98\x80\" %}{{ x|first }}|{{ x|make_list|join:\",\" }}|"
+     "{% for c in x %}[{{ c }}]{% endfor %}|{% for c in x reversed %}{{ c }}{% endfor %}|{{ m|last }}|"
+     "{{ m|make_list|slice:\"-1:\"|join:\"\" }}|{{ \"\xf0\x9f\x98\x80\"|random }}{% endwith %}",
+     "\xf0\x9f\x98\x80|\xf0\x9f\x98\x80,&amp;,&lt;|[\xf0\x9f\x98\x80][&amp;][&lt;]|&lt;&amp;\xf0\x9f\x98\x80|"
+     "\xf0\x9f\x98\x80|\xf0\x9f\x98\x80|\xf0\x9f\x98\x80", nullptr, 0},
+    {"surrogatePairIsOneCharacterOfSlicesAndIndices",
+     "{% with x=\"\xf0\x9f\x98\x80" "b\xf0\x9f\x98\x80\" m=n|escape|add:\"\xf0\x9f\x98\x80\xf0\x9f\x98\x80\" %}"
+     "{{ x|slice:\"1\" }}|{{ x|slice:\":1\" }}|{{ x|slice:\"-1:\" }}|{{ x|truncatechars:1 }}|{{ m|slice:\"5:6\" }}|"
+     "{{ m|truncatechars:6 }}|{{ x.0 }}|{{ m.6 }}{% endwith %}",
+     "b|\xf0\x9f\x98\x80|\xf0\x9f\x98\x80|\xf0\x9f\x98\x80...|\xf0\x9f\x98\x80|a&amp;b&#39;c\xf0\x9f\x98\x80...|"
+     "\xf0\x9f\x98\x80|\xf0\x9f\x98\x80", nullptr, 0},
+    {"surrogatePairIsOneCharacterOfWidthsAndLengths",
+     "{% with x=\"\xf0\x9f\x98\x80" "b\" %}{{ x|length }}|{{ x|length_is:2 }}|{{ x.length }}|[{{ x|center:4 }}]|"
+     "[{{ x|ljust:3 }}]|[{{ x|rjust:3 }}]|{{ \"\xf0\x9f\x98\x80 b\"|wordwrap:3 }}{% endwith %}",
+     "2|true|2|[ \xf0\x9f\x98\x80" "b ]|[\xf0\x9f\x98\x80" "b ]|[ \xf0\x9f\x98\x80" "b]|\xf0\x9f\x98\x80 b", nullptr, 0},
+    {"surrogatePairIsOneCharacterOfCaseChangesAndTests",
+     "{% with d=\"\xf0\x90\x90\xa8" "a \xf0\x90\x90\xa8" "b\" t=\"\xf0\x90\x90\x80" "a\" g=\"\xf0\x9d\x9f\x99\" %}{{ d|capfirst }}|{{ d|title }}|"
+     "{{ d.capitalize }}|{{ d.title }}|{{ d.swapcase }}|{{ t.istitle }}|{{ d.0.isalpha }}|{{ d.0.isalnum }}|"
+     "{{ g.isdigit }}{% endwith %}",
+     "\xf0\x90\x90\x80" "a \xf0\x90\x90\xa8" "b|\xf0\x90\x90\x80" "a \xf0\x90\x90\x80" "b|\xf0\x90\x90\x80" "a \xf0\x90\x90\xa8" "b|"
+     "\xf0\x90\x90\x80" "a \xf0\x90\x90\x80" "b|\xf0\x90\x90\x80" "A \xf0\x90\x90\x80" "B|true|true|true|true", nullptr, 0},
     // Sound: a negative number is true, as every number but zero.
     {"negativeNumberIsTrueSound", "{% if -1 %}t{% endif %}{% if -0.5 %}u{% endif %}{{ -1|yesno:\"y,n\" }}", "tuy", nullptr, 0},
 };
