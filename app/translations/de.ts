@@ -5145,6 +5145,10 @@ oder ein Web-Framework?</translation>
         <extracomment>%1 is &quot;else&quot; or &quot;endif&quot;, tags of an exporter template: keep them</extracomment>
         <translation>Das Tag %1 nimmt keine Argumente</translation>
     </message>
+    <message>
+        <source>regroup needs an attribute to group by, not %1</source>
+        <translation>regroup braucht ein Attribut, nach dem gruppiert wird, nicht %1</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

@@ -5065,6 +5065,10 @@ or web framework?</source>
         <extracomment>%1 is &quot;else&quot; or &quot;endif&quot;, tags of an exporter template: keep them</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>regroup needs an attribute to group by, not %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

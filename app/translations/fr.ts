@@ -5145,6 +5145,10 @@ ou un framework web ?</translation>
         <extracomment>%1 is &quot;else&quot; or &quot;endif&quot;, tags of an exporter template: keep them</extracomment>
         <translation>La balise %1 ne prend aucun argument</translation>
     </message>
+    <message>
+        <source>regroup needs an attribute to group by, not %1</source>
+        <translation>regroup doit regrouper selon un attribut, pas selon %1</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

@@ -5145,6 +5145,10 @@ o un framework web?</translation>
         <extracomment>%1 is &quot;else&quot; or &quot;endif&quot;, tags of an exporter template: keep them</extracomment>
         <translation>Il tag %1 non accetta argomenti</translation>
     </message>
+    <message>
+        <source>regroup needs an attribute to group by, not %1</source>
+        <translation>regroup richiede un attributo in base al quale raggruppare, non %1</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

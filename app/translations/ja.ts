@@ -5131,6 +5131,10 @@ Web フレームワークを使用していますか？</translation>
         <extracomment>%1 is &quot;else&quot; or &quot;endif&quot;, tags of an exporter template: keep them</extracomment>
         <translation>%1 タグは引数を取りません</translation>
     </message>
+    <message>
+        <source>regroup needs an attribute to group by, not %1</source>
+        <translation>regroup にはグループ分けの基準となる属性が必要です。%1 は属性ではありません</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

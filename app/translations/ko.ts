@@ -5131,6 +5131,10 @@ or web framework?</source>
         <extracomment>%1 is &quot;else&quot; or &quot;endif&quot;, tags of an exporter template: keep them</extracomment>
         <translation>%1 태그는 인수를 받지 않습니다</translation>
     </message>
+    <message>
+        <source>regroup needs an attribute to group by, not %1</source>
+        <translation>regroup에는 그룹으로 묶을 기준 속성이 필요합니다. %1은(는) 속성이 아닙니다</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

@@ -5145,6 +5145,10 @@ of webframework?</translation>
         <extracomment>%1 is &quot;else&quot; or &quot;endif&quot;, tags of an exporter template: keep them</extracomment>
         <translation>Tag %1 neemt geen argumenten</translation>
     </message>
+    <message>
+        <source>regroup needs an attribute to group by, not %1</source>
+        <translation>regroup heeft een attribuut nodig om op te groeperen, niet %1</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

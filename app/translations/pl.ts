@@ -5159,6 +5159,10 @@ lub frameworka webowego?</translation>
         <extracomment>%1 is &quot;else&quot; or &quot;endif&quot;, tags of an exporter template: keep them</extracomment>
         <translation>Znacznik %1 nie przyjmuje argumentów</translation>
     </message>
+    <message>
+        <source>regroup needs an attribute to group by, not %1</source>
+        <translation>regroup wymaga atrybutu, według którego grupuje, a nie %1</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

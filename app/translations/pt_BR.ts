@@ -5145,6 +5145,10 @@ ou framework web?</translation>
         <extracomment>%1 is &quot;else&quot; or &quot;endif&quot;, tags of an exporter template: keep them</extracomment>
         <translation>A tag %1 não aceita argumentos</translation>
     </message>
+    <message>
+        <source>regroup needs an attribute to group by, not %1</source>
+        <translation>regroup precisa de um atributo pelo qual agrupar, não %1</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

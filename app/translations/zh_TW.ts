@@ -5131,6 +5131,10 @@ or web framework?</source>
         <extracomment>%1 is &quot;else&quot; or &quot;endif&quot;, tags of an exporter template: keep them</extracomment>
         <translation>%1 標籤不接受引數</translation>
     </message>
+    <message>
+        <source>regroup needs an attribute to group by, not %1</source>
+        <translation>regroup 需要一個用於分組的屬性，而不是 %1</translation>
+    </message>
 </context>
 <context>
     <name>TextureSettings</name>

@@ -4,6 +4,7 @@
 // Filters never throw on odd input: like the language they follow, they return an empty or
 // unchanged value, so one unexpected field does not stop a whole export.
 
+#include "exporters/template_engine/TemplateCharacters.h"
 #include "exporters/template_engine/TemplateNodes.h"
 #include "exporters/template_engine/TemplateTextScan.h"
 #include "qrv_tools/core/OutOfMemorySafe.h"
@@ -47,7 +48,7 @@ QString filterText(const QVariant &value)
 QVariant lengthOf(const QVariant &value)
 {
     if (isText(value))
-        return int(toText(value).size());
+        return int(characterCount(toText(value)));
     if (value.metaType().id() == QMetaType::QVariantMap)
         return int(value.toMap().size());
     if (value.metaType().id() == QMetaType::QVariantHash)
@@ -185,7 +186,7 @@ QVariant sliceOf(const QVariant &input, const QString &rangeText)
     const QVariantList items = list ? toList(input) : QVariantList();
     if (!list && text.isEmpty())
         return QVariant();
-    const qsizetype size = list ? items.size() : text.size();
+    const qsizetype size = list ? items.size() : characterCount(text);
     const QStringList parts = rangeText.split(QLatin1Char(':'));
     if (parts.size() == 1) {
         // A single index picks one element, counted from the end when negative; an index that
@@ -199,8 +200,8 @@ QVariant sliceOf(const QVariant &input, const QString &rangeText)
         if (i < 0 || i >= size)
             return QVariant();
         if (isMixed(input))
-            return MarkedText::of(input).mid(i, 1).toVariant();
-        return list ? items.at(i) : QVariant(text.mid(i, 1));
+            return MarkedText::of(input).midCharacters(i, 1).toVariant();
+        return list ? items.at(i) : QVariant(midCharacters(text, i, 1));
     }
     // Start and end as positions between elements: "1:3" holds elements 1 and 2.
     auto bound = [&](const QString &s, qsizetype fallback) {
@@ -216,8 +217,8 @@ QVariant sliceOf(const QVariant &input, const QString &rangeText)
     if (list)
         return OutOfMemorySafe::subList(items, start, end - start);
     if (isMixed(input))
-        return MarkedText::of(input).mid(start, end - start).toVariant();
-    return text.mid(start, end - start);
+        return MarkedText::of(input).midCharacters(start, end - start).toVariant();
+    return midCharacters(text, start, end - start);
 }
 
 QString linebreaksOf(const QString &text, bool autoescape)
@@ -251,55 +252,42 @@ QString escapeJs(const QString &text)
 // A word starts after a blank only: "a_walk_01.png" stays one word.
 QString titleOf(const QString &text)
 {
-    QString out = text;
-    bool startOfWord = true;
-    for (qsizetype i = 0; i < out.size(); ++i) {
-        const QChar c = out.at(i);
-        out[i] = startOfWord ? c.toUpper() : c.toLower();
-        startOfWord = c.isSpace();
-    }
-    return out;
-}
-
-// Centred in width; of an odd number of blanks the larger half goes to the left.
-QString centerOf(const QString &text, int width)
-{
-    const qsizetype total = width - text.size();
-    if (total <= 0)
-        return text;
-    const qsizetype right = total / 2;
-    return QString(total - right, QLatin1Char(' ')) + text + QString(right, QLatin1Char(' '));
+    return withCharactersChanged(text, [](char32_t c, char32_t previous, bool first) {
+        return first || QChar::isSpace(previous) ? QChar::toUpper(c) : QChar::toLower(c);
+    });
 }
 
 // Blanks added before and after the text; of text whose characters carry different marks, each
 // run of blanks takes the marks of the character it stands beside.
-QVariant padded(const QVariant &input, qsizetype before, qsizetype after, const QString &plain)
+QVariant padded(const QVariant &input, qsizetype before, qsizetype after)
 {
     if (!isMixed(input))
-        return QVariant(plain);
+        return QVariant(QString(before, QLatin1Char(' ')) + filterText(input) + QString(after, QLatin1Char(' ')));
     const MarkedText text = MarkedText::of(input);
     MarkedText out;
-    out.append(QString(std::max<qsizetype>(before, 0), QLatin1Char(' ')), text.markAt(0));
+    out.append(QString(before, QLatin1Char(' ')), text.markAt(0));
     out.append(text);
-    out.append(QString(std::max<qsizetype>(after, 0), QLatin1Char(' ')), text.markAt(text.size() - 1));
+    out.append(QString(after, QLatin1Char(' ')), text.markAt(text.size() - 1));
     return out.toVariant();
 }
 
+// The blanks that make the text width characters wide; none when it is as wide already.
+qsizetype paddingTo(const QVariant &input, int width)
+{
+    return std::max<qsizetype>(width - characterCount(filterText(input)), 0);
+}
+
+// Of an odd number of blanks the larger half goes to the left.
 QVariant centered(const QVariant &input, int width)
 {
-    const QString text = filterText(input);
-    const QString plain = centerOf(text, width);
-    const qsizetype total = std::max<qsizetype>(width - text.size(), 0);
-    return padded(input, total - total / 2, total / 2, plain);
+    const qsizetype total = paddingTo(input, width);
+    return padded(input, total - total / 2, total / 2);
 }
 
 QVariant justified(const QVariant &input, int width, bool left)
 {
-    const QString text = filterText(input);
-    const QString plain =
-        left ? text.leftJustified(width, QLatin1Char(' ')) : text.rightJustified(width, QLatin1Char(' '));
-    const qsizetype padding = std::max<qsizetype>(width - text.size(), 0);
-    return padded(input, left ? 0 : padding, left ? padding : 0, plain);
+    const qsizetype padding = paddingTo(input, width);
+    return padded(input, left ? 0 : padding, left ? padding : 0);
 }
 
 // Each character is dropped with its marks where the text to cut stands.
@@ -416,11 +404,7 @@ QVariant makeList(const QVariant &input)
         return toList(input);
     if (!isWholeNumber(input))
         return QVariant();
-    QVariantList out;
-    const QString text = toText(input);
-    for (const QChar c : text)
-        out.append(QString(c));
-    return out;
+    return MarkedText(toText(input), PlainMark).characters();
 }
 
 QVariant yesNo(const QVariant &input, const QVariant &arg)
@@ -453,12 +437,7 @@ const FilterTable &builtinFilters()
              return changedText(in, [](const QString &t) { return t.toLower(); });
          }, true, true}},
         {"capfirst", F{[](const QVariant &in, const QVariant &, bool, Context &) {
-             return changedText(in, [](const QString &text) {
-                 QString t = text;
-                 if (!t.isEmpty())
-                     t[0] = t.at(0).toUpper();
-                 return t;
-             });
+             return changedText(in, withFirstCharacterUpper);
          }, true, true}},
         {"title",
          F{[](const QVariant &in, const QVariant &, bool, Context &) { return changedText(in, titleOf); }, true, true}},

@@ -1,5 +1,6 @@
 #include "exporters/template_engine/TemplateMarkedText.h"
 
+#include "exporters/template_engine/TemplateCharacters.h"
 #include "exporters/template_engine/TemplateNodes.h"
 
 #include <algorithm>
@@ -78,6 +79,12 @@ MarkedText MarkedText::mid(qsizetype position, qsizetype length) const
     return out;
 }
 
+MarkedText MarkedText::midCharacters(qsizetype position, qsizetype length) const
+{
+    const qsizetype start = characterStart(mText, position);
+    return mid(start, characterStart(mText, position + length) - start);
+}
+
 MarkedText MarkedText::remarked(const std::function<std::uint8_t(std::uint8_t)> &change) const
 {
     MarkedText out = *this;
@@ -113,8 +120,7 @@ MarkedText MarkedText::mapped(const std::function<QString(const QString &)> &cha
     MarkedText pieces;
     pieces.mEmptyMark = mEmptyMark;
     for (qsizetype i = 0; i < size();) {
-        const bool pair = mText.at(i).isHighSurrogate() && i + 1 < size() && mText.at(i + 1).isLowSurrogate();
-        const qsizetype step = pair ? 2 : 1;
+        const qsizetype step = characterLength(mText, i);
         pieces.append(change(mText.mid(i, step)), markAt(i));
         i += step;
     }
@@ -126,8 +132,8 @@ MarkedText MarkedText::mapped(const std::function<QString(const QString &)> &cha
 QVariantList MarkedText::characters() const
 {
     QVariantList out;
-    for (qsizetype i = 0; i < size(); ++i)
-        out.append(mid(i, 1).toVariant());
+    for (qsizetype i = 0; i < size(); i += characterLength(mText, i))
+        out.append(mid(i, characterLength(mText, i)).toVariant());
     return out;
 }
 

@@ -48,6 +48,8 @@ public:
     void append(const MarkedText &other);
     void append(const QString &text, std::uint8_t mark);
     MarkedText mid(qsizetype position, qsizetype length) const;
+    // As mid, with position and length counted in characters (a surrogate pair is one).
+    MarkedText midCharacters(qsizetype position, qsizetype length) const;
     // Every character with the marks change gives for its own.
     MarkedText remarked(const std::function<std::uint8_t(std::uint8_t)> &change) const;
     // Every character safe, what escape marked still marked (the safe filter).

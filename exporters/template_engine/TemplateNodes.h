@@ -179,6 +179,8 @@ private:
     bool mExtendsSeen = false;
 };
 
+// A name of the expression grammar: parts of word characters joined by single dots ("a.b_1.0").
+bool isName(const QString &text);
 // Splits at blanks outside quotes: a|b:"x y" c → [a|b:"x y", c].
 QStringList smartSplit(const QString &text);
 // One past the closing quote of the quoted text that opens at text[open], a backslash taking the
@@ -249,7 +251,7 @@ QVariant textOfParts(const std::vector<QVariant> &parts,
                      const std::function<MarkedText(const std::vector<MarkedText> &)> &make);
 // The filter text of a value as it would print: for filters that put markup around it.
 QString escapedText(const QVariant &value, bool autoescape);
-// A value as firstof, cycle and the filter tag print it: as it stands, unless escape marked it.
+// A value as firstof and cycle print it: as it stands, unless escape marked it.
 QString asItStands(const QVariant &value);
 QVariant markSafe(const QString &text);
 

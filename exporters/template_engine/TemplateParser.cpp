@@ -172,6 +172,19 @@ public:
         return isQuote(charAt(at)) && quotedTextEnd(mText, at) < 0;
     }
     QChar charAt(qsizetype at) const { return at < mText.size() ? mText.at(at) : QChar(); }
+    // Parts of word characters joined by single dots; -1 when none starts at at.
+    qsizetype name(qsizetype at) const
+    {
+        qsizetype i = at;
+        while (true) {
+            const qsizetype end = word(i);
+            if (end == i)
+                return -1;
+            if (charAt(end) != QLatin1Char('.'))
+                return end;
+            i = end + 1;
+        }
+    }
 
 private:
     // A number or a name, whichever reads further: "1e5x" is a name, "1.5e-3" a number.
@@ -206,24 +219,16 @@ private:
         }
         return i;
     }
-    // Parts of word characters joined by single dots.
-    qsizetype name(qsizetype at) const
-    {
-        qsizetype i = at;
-        while (true) {
-            const qsizetype end = word(i);
-            if (end == i)
-                return -1;
-            if (charAt(end) != QLatin1Char('.'))
-                return end;
-            i = end + 1;
-        }
-    }
 
     const QString &mText;
 };
 
 } // namespace
+
+bool isName(const QString &text)
+{
+    return ExpressionReader(text).name(0) == text.size();
+}
 
 qsizetype quotedTextEnd(const QString &text, qsizetype open)
 {

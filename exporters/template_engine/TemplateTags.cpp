@@ -809,6 +809,12 @@ std::unique_ptr<Node> makeRegroup(Parser &parser, const Token &token)
     if (bits.size() != 6 || bits.at(2) != QLatin1String("by") || bits.at(4) != QLatin1String("as"))
         parser.fail(tagTr(QT_TRANSLATE_NOOP("TemplateEngine", "regroup syntax is 'regroup list by attribute as name'")),
                     token.line);
+    // A filter with no attribute before it ("by add:'x'") would look up no attribute and put
+    // every item in one group under an empty key.
+    if (!isName(bits.at(3).section(QLatin1Char('|'), 0, 0)))
+        parser.fail(tagTr(QT_TRANSLATE_NOOP("TemplateEngine", "regroup needs an attribute to group by, not %1"))
+                        .arg(bits.at(3)),
+                    token.line);
     auto node = std::make_unique<RegroupNode>(parser.templateName(), token.line);
     node->list = FilterExpression(bits.at(1), parser, token.line);
     node->attribute = bits.at(3);

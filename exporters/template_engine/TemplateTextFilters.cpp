@@ -3,6 +3,7 @@
 // built-in filters they never throw on odd input: a value they cannot work on comes back
 // unchanged or empty, as the language does it.
 
+#include "exporters/template_engine/TemplateCharacters.h"
 #include "exporters/template_engine/TemplateNodes.h"
 #include "exporters/template_engine/TemplateTextScan.h"
 #include "qrv_tools/core/OutOfMemorySafe.h"
@@ -101,8 +102,8 @@ QString wordWrap(const QString &text, int width)
     for (qsizetype n = 0; n < lines.size(); ++n) {
         QString line = lines.at(n);
         const bool lastLine = n + 1 == lines.size();
-        while (line.size() > width) {
-            qsizetype space = line.left(width + 1).lastIndexOf(QLatin1Char(' ')) + 1;
+        while (characterCount(line) > width) {
+            qsizetype space = line.left(characterStart(line, width + 1)).lastIndexOf(QLatin1Char(' ')) + 1;
             if (space == 0)
                 space = line.indexOf(QLatin1Char(' ')) + 1;
             if (space == 0)
@@ -314,14 +315,15 @@ QVariant truncateChars(const QVariant &input, const QVariant &arg)
 {
     const QString text = filterText(input);
     qlonglong count = 0;
-    if (!toInteger(arg, &count) || count >= text.size())
+    if (!toInteger(arg, &count) || count >= characterCount(text))
         return isMixed(input) ? input : QVariant(text);
+    const qsizetype kept = qsizetype(std::max<qlonglong>(count, 0));
     if (isMixed(input)) {
-        MarkedText kept = MarkedText::of(input).mid(0, qsizetype(std::max<qlonglong>(count, 0)));
-        kept.append(QStringLiteral("..."), SafeMark);
-        return kept.toVariant();
+        MarkedText out = MarkedText::of(input).midCharacters(0, kept);
+        out.append(QStringLiteral("..."), SafeMark);
+        return out.toVariant();
     }
-    return text.left(std::max<qlonglong>(count, 0)) + QStringLiteral("...");
+    return midCharacters(text, 0, kept) + QStringLiteral("...");
 }
 
 // Words are separated by blanks; a line feed belongs to the word it stands in.

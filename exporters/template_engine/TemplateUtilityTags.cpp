@@ -178,16 +178,16 @@ public:
 
     void render(QString &out, Context &context) const override
     {
-        // The filters get the rendered body as plain text, so one that escapes escapes it once
-        // more; what they return is printed as it stands, as the body was escaped already, but
-        // text an argument marked for escaping brought in is escaped.
+        // The rendered body is escaped already: the filters get it as the safe text a literal
+        // of the same text is, and what they make of it prints as a variable's value does, so
+        // a filter that drops the safe mark (make_list, upper) has its result escaped.
         QString content;
         renderNodes(body, content, context);
         context.push();
-        context.insert(QStringLiteral("var"), content);
+        context.insert(QStringLiteral("var"), markSafe(content));
         const QVariant result = expression.resolve(context);
         context.pop();
-        out += asItStands(result);
+        out += outputText(result, context.autoescape());
     }
     void collectBlocks(std::vector<const Node *> &out) const override { collectBlocksOf(body, out); }
 };

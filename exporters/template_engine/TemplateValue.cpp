@@ -3,6 +3,7 @@
 // give an invalid value, which prints as nothing: templates are written against data that
 // may lack a field, and the language treats that as empty, not as an error.
 
+#include "exporters/template_engine/TemplateCharacters.h"
 #include "exporters/template_engine/TemplateNodes.h"
 #include "exporters/template_engine/TemplateMarkedText.h"
 #include "qrv_tools/core/OutOfMemorySafe.h"
@@ -12,8 +13,6 @@
 #include <QObject>
 #include <QSequentialIterable>
 #include <QStringList>
-
-#include <algorithm>
 
 namespace tmpl {
 
@@ -165,15 +164,9 @@ QVariantList toList(const QVariant &value)
     }
     if (isMixed(value))
         return MarkedText::of(value).characters();
-    if (isText(value)) {
-        // Each character is text made from the text, so it keeps the escape filter's mark.
-        QVariantList out;
-        const QString text = toText(value);
-        const bool escape = needsEscape(value);
-        for (const QChar c : text)
-            out.append(escape ? markForEscaping(QString(c)) : QVariant(QString(c)));
-        return out;
-    }
+    // Each character is text made from the text, so it keeps the escape filter's mark.
+    if (isText(value))
+        return MarkedText::of(value).withEscapeMarksOnly().characters();
     if (isList(value)) {
         QVariantList out;
         const QSequentialIterable it = value.value<QSequentialIterable>();
@@ -360,41 +353,29 @@ QVariant lookupInMap(const QVariantMap &map, const QString &name)
     return QVariant();
 }
 
-bool isWordCharacter(QChar c)
+bool isWordCharacter(char32_t c)
 {
-    return c.isLetterOrNumber() || c == QLatin1Char('_');
+    return QChar::isLetterOrNumber(c) || c == U'_';
 }
 
-bool startsWord(const QString &text, qsizetype i)
+bool startsWord(char32_t c, char32_t previous, bool first)
 {
-    return isWordCharacter(text.at(i)) && (i == 0 || !isWordCharacter(text.at(i - 1)));
+    return isWordCharacter(c) && (first || !isWordCharacter(previous));
 }
 
 QString titleCased(const QString &text)
 {
     // Only the first character of each word changes; text before the first word stays.
-    QString out = text;
-    for (qsizetype i = 0; i < out.size(); ++i) {
-        if (startsWord(text, i))
-            out[i] = out.at(i).toUpper();
-    }
-    return out;
+    return withCharactersChanged(text, [](char32_t c, char32_t previous, bool first) {
+        return startsWord(c, previous, first) ? QChar::toUpper(c) : c;
+    });
 }
 
 QString caseSwapped(const QString &text)
 {
-    QString out = text;
-    for (QChar &c : out)
-        c = c.isUpper() ? c.toLower() : (c.isLower() ? c.toUpper() : c);
-    return out;
-}
-
-QString capitalized(const QString &text)
-{
-    QString out = text;
-    if (!out.isEmpty())
-        out[0] = out.at(0).toUpper();
-    return out;
+    return withCharactersChanged(text, [](char32_t c, char32_t, bool) {
+        return QChar::isUpper(c) ? QChar::toLower(c) : (QChar::isLower(c) ? QChar::toUpper(c) : c);
+    });
 }
 
 // The string methods that make text, over text whose characters carry different marks: each
@@ -406,13 +387,13 @@ QVariant lookupInMixedText(const QVariant &value, const QString &name, bool *fou
     bool isIndex = false;
     const int index = name.toInt(&isIndex);
     if (isIndex)
-        return index >= 0 && index < text.size() ? text.mid(index, 1).toVariant() : QVariant();
+        return index >= 0 && index < characterCount(text.text()) ? text.midCharacters(index, 1).toVariant() : QVariant();
     if (name == QLatin1String("upper"))
         return text.mapped([](const QString &t) { return t.toUpper(); }).toVariant();
     if (name == QLatin1String("lower"))
         return text.mapped([](const QString &t) { return t.toLower(); }).toVariant();
     if (name == QLatin1String("capitalize"))
-        return text.mapped(capitalized).toVariant();
+        return text.mapped(withFirstCharacterUpper).toVariant();
     if (name == QLatin1String("title"))
         return text.mapped(titleCased).toVariant();
     if (name == QLatin1String("swapcase"))
@@ -460,15 +441,15 @@ QVariant lookupInText(const QVariant &value, const QString &name)
     bool isIndex = false;
     const int index = name.toInt(&isIndex);
     if (isIndex)
-        return index >= 0 && index < text.size() ? made(QString(text.at(index)), false) : QVariant();
+        return index >= 0 && index < characterCount(text) ? made(midCharacters(text, index, 1), false) : QVariant();
     if (name == QLatin1String("size") || name == QLatin1String("count") || name == QLatin1String("length"))
-        return int(text.size());
+        return int(characterCount(text));
     if (name == QLatin1String("upper"))
         return made(text.toUpper(), false);
     if (name == QLatin1String("lower"))
         return made(text.toLower());
     if (name == QLatin1String("capitalize"))
-        return made(capitalized(text));
+        return made(withFirstCharacterUpper(text));
     if (name == QLatin1String("title"))
         return made(titleCased(text), false);
     if (name == QLatin1String("swapcase"))
@@ -482,15 +463,12 @@ QVariant lookupInText(const QVariant &value, const QString &name)
             lines.append(made(line));
         return lines;
     }
-    const auto all = [&text](bool (QChar::*test)() const) {
-        return std::all_of(text.cbegin(), text.cend(), [test](QChar c) { return (c.*test)(); });
-    };
     if (name == QLatin1String("isalnum"))
-        return all(&QChar::isLetterOrNumber);
+        return everyCharacter(text, [](char32_t c, char32_t, bool) { return QChar::isLetterOrNumber(c); });
     if (name == QLatin1String("isalpha"))
-        return !text.isEmpty() && all(&QChar::isLetter);
+        return !text.isEmpty() && everyCharacter(text, [](char32_t c, char32_t, bool) { return QChar::isLetter(c); });
     if (name == QLatin1String("isdigit"))
-        return all(&QChar::isNumber);
+        return everyCharacter(text, [](char32_t c, char32_t, bool) { return QChar::isNumber(c); });
     if (name == QLatin1String("islower"))
         return text.toLower() == text;
     if (name == QLatin1String("isupper"))
@@ -498,11 +476,9 @@ QVariant lookupInText(const QVariant &value, const QString &name)
     if (name == QLatin1String("isspace"))
         return text.trimmed().isEmpty();
     if (name == QLatin1String("istitle")) {
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (text.at(i).isLower() && startsWord(text, i))
-                return false;
-        }
-        return true;
+        return everyCharacter(text, [](char32_t c, char32_t previous, bool first) {
+            return !(QChar::isLower(c) && startsWord(c, previous, first));
+        });
     }
     return QVariant();
 }

@@ -1,4 +1,5 @@
 #include "exporters/template_engine/TemplateEngine.h"
+#include "exporters/template_engine/TemplateNodes.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 
 namespace {
 
@@ -218,6 +220,8 @@ Library.addFactory("DeepFactory", "deep");
         mContext.insert("multiline", QStringLiteral("a<b>\r\nc\rd\ne"));
         mContext.insert("tenlines", QStringLiteral("l1\nl2\nl3\nl4\nl5\nl6\nl7\nl8\nl9\n<x>"));
         mContext.insert("unicode", QStringLiteral("Crème Brûlée, s'il vous plaît!"));
+        // Half a surrogate pair, as a name from a file system that allows one holds it.
+        mContext.insert("halfPair", QString(QChar(0xD83D)) + QStringLiteral(" a b"));
         // Arguments from data: a format, choices, a date format that copies out a quoted "<".
         mContext.insert("format", QStringLiteral("<%1>"));
         mContext.insert("choices", QStringLiteral("<y>,<n>"));
@@ -449,11 +453,9 @@ const EngineCase kEngineCases[] = {
      "{{ \"<b>x</b><i>y</i><b\xc2\xa0i>z\"|removetags:\"b\xc2\xa0i i\" }}|"
      "{% filter removetags:\"br b\" %}<br/><br\v/><br\xc2\xa0/><brx><b\nclass=x></b >{% endfilter %}|{{ \"<b>\"|removetags:\" \" }}",
      "<b>x</b>yz|<br\xc2\xa0/><brx></b >|<b>", nullptr, 0},
-    // Half a surrogate pair (a slice through an emoji) is text to the scans; Qt's expressions
-    // gave up on such a text and counted it as one word, tags and all.
-    {"scanHalfSurrogateIsText",
-     "{% with s=\"\xf0\x9f\x98\x80 a b\"|slice:\"1:\" %}{{ s|wordcount }}|{{ s|add:\"<i>\"|striptags|length }}{% endwith %}",
-     "3|5", nullptr, 0},
+    // Half a surrogate pair is text to the scans, and one character; Qt's expressions gave up on
+    // such a text and counted it as one word, tags and all.
+    {"scanHalfSurrogateIsText", "{{ halfPair|wordcount }}|{{ halfPair|add:\"<i>\"|striptags|length }}", "3|5", nullptr, 0},
     {"wordwrap", "{{ \"Joel is a slug\"|wordwrap:5 }}|{{ \"abcdefgh ij\"|wordwrap:3 }}|{{ twoLines|wordwrap:1 }}|{{ words|wordwrap:\"x\" }}|{{ words|wordwrap:0 }}",
      "Joel\nis a\nslug|abcdefgh\nij|a\nb\nc\nd|one two three four|one two three four", nullptr, 0},
     // Filters: what each reads and returns, and which keep a safe mark. n is the text a&b'c, not
@@ -599,19 +601,29 @@ const EngineCase kEngineCases[] = {
     {"selfInclude", "{% include \"case.txt\" %}", nullptr, "included too deeply", 1},
 
     // Tags over plain text with & and ', safe literals, numbers, missing names and lists. A tag
-    // that prints an expression (firstof, cycle, filter) prints it as it stands; the i18n and
-    // l10n tags make plain text, escaped as a whole. Rows marked "sound" keep a result where the
+    // that prints an expression (firstof, cycle) prints it as it stands; the filter tag's body
+    // is a safe literal, and what its filters make of it prints as a variable would; the i18n
+    // and l10n tags make plain text, escaped as a whole. Rows marked "sound" keep a result where the
     // obvious reading of the tag beats silence, a crash or a hang.
     {"firstofPrintsAsItStands", R"T({% firstof "" n %}|{% firstof nothing b z %}|{% firstof n|force_escape %}|{% firstof "<x>" %}|{% autoescape off %}{% firstof n %}{% endautoescape %})T",
      R"T(a&b'c|1|a&amp;b&#39;c|<x>|a&b'c)T", nullptr, 0},
     {"filterLowerKeepsBodyEscapedOnce", "{% filter lower %}{{ n }}{% endfilter %}", "a&amp;b&#39;c", nullptr, 0},
-    {"filterLinebreaksbrEscapesBodyAgain",
+    {"filterLinebreaksbrEscapesBodyOnce",
      "{% filter linebreaksbr %}{{ n }}{% endfilter %}|{% autoescape off %}{% filter linebreaksbr %}{{ n }}{% endfilter %}{% endautoescape %}",
-     "a&amp;amp;b&amp;#39;c|a&b'c", nullptr, 0},
-    {"filterPrintsResultAsItStands",
+     "a&amp;b&#39;c|a&b'c", nullptr, 0},
+    // upper can break an entity apart: its result is not safe, from the body as from a literal.
+    {"filterPrintsResultAsAVariableDoes",
      "{% filter upper %}a<b {{ n }}{% endfilter %}|{% filter force_escape %}a<b{% endfilter %}|"
-     "{% filter lower %}{% filter upper %}{{ n }}{% endfilter %}{% endfilter %}",
-     "A<B A&AMP;B&#39;C|a&lt;b|a&amp;b&#39;c", nullptr, 0},
+     "{% filter lower %}{% filter upper %}{{ n }}{% endfilter %}{% endfilter %}|"
+     "{% autoescape off %}{% filter upper %}a<b {{ n }}{% endfilter %}{% endautoescape %}",
+     "A&lt;B A&amp;AMP;B&amp;#39;C|a&lt;b|a&amp;amp;b&amp;#39;c|A<B A&B'C", nullptr, 0},
+    // The body is the safe text a literal of the same text is: filters that make new text of its
+    // characters (make_list, first) drop the safe mark, as they do for the literal.
+    {"filterTagBodyIsASafeLiteral",
+     R"T({% filter make_list|join:"/" %}<b>{% endfilter %}|{{ "<b>"|make_list|join:"/" }}|{% filter first %}<b>{% endfilter %}|)T"
+     R"T({% filter make_list|slice:"1:"|join:"" %}<b>{% endfilter %}|{% filter slice:"1:" %}<b>{% endfilter %}|)T"
+     R"T({% autoescape off %}{% filter make_list|join:"/" %}<b>{% endfilter %}{% endautoescape %})T",
+     "&lt;/b/&gt;|&lt;/b/&gt;|&lt;|b&gt;|b>|</b/>", nullptr, 0},
     // Sound: a text is a sequence of characters, not nothing.
     {"forOverTextGivesCharacters", "{% for c in \"abc\" %}{{ c }},{% endfor %}|{% for c in n %}{{ c }}{% empty %}none{% endfor %}",
      "a,b,c,|a&amp;b&#39;c", nullptr, 0},
@@ -924,7 +936,7 @@ const EngineCase kEngineCases[] = {
      R"T({% with y=choices|escape f=quotedLt|escape %}{% autoescape off %}{{ flag|yesno:y }}|{{ when|date:f }}|)T"
      R"T({{ when|time:f }}|{{ flag|yesno:choices }}{% endautoescape %}|{{ flag|yesno:y }}|{{ when|date:f }}{% endwith %})T",
      "&lt;y&gt;|&lt;|&lt;|<y>|&lt;y&gt;|&lt;", nullptr, 0},
-    // The filter tag's body prints as it stands, also where a marked argument is joined to it.
+    // The filter tag's body is safe, also where a marked argument is joined to it.
     {"tagsKeepTheEscapeMarkOfTheirArguments",
      R"T({% load grantlee_i18ntags %}{% with m=n|escape %}{% autoescape off %}{% i18n "<%1> %2" m name %}|)T"
      R"T({% i18n_var "<%1>" m as v %}{{ v }}|{{ _(m) }}|{% filter add:m %}<i>{% endfilter %}|{% i18n "<%1>" n %})T"
@@ -1027,12 +1039,98 @@ const EngineCase kEngineCases[] = {
      "a&amp;b&#39;c:1|a&b'c:1|A&amp;B&#39;C|&lt;A&gt;!B!|a&amp;b&#39;c:1|a&b'c:1", nullptr, 0},
     {"regroupByAnUnknownFilterFails", "\n{% regroup allSprites by trimmedName|nosuch as g %}", nullptr,
      "Unknown filter: nosuch", 2},
+    // Grouping by what is no attribute would put every item in one group under an empty key.
+    {"regroupByABareFilterFails", "\n{% regroup people by add:\"x\" as g %}", nullptr,
+     "regroup needs an attribute to group by, not add:\"x\"", 2},
+    {"regroupByALiteralFails", "\n\n{% regroup people by \"city\" as g %}", nullptr,
+     "regroup needs an attribute to group by, not \"city\"", 3},
+    // A surrogate pair (\xf0\x9f\x98\x80, an emoji; \xf0\x90\x90\xa8, a lower-case letter of
+    // another plane) is one character to every filter, tag and string method that reads
+    // characters; no filter cuts it in two.
+    {"surrogatePairIsOneCharacterOfLists",
+     "{% with x=\"\xf0\x9f\x98\x80\"|add:\"&<\" m=n|escape|add:\"\xf0\x9f\x98\x80\" %}{{ x|first }}|{{ x|make_list|join:\",\" }}|"
+     "{% for c in x %}[{{ c }}]{% endfor %}|{% for c in x reversed %}{{ c }}{% endfor %}|{{ m|last }}|"
+     "{{ m|make_list|slice:\"-1:\"|join:\"\" }}|{{ \"\xf0\x9f\x98\x80\"|random }}{% endwith %}",
+     "\xf0\x9f\x98\x80|\xf0\x9f\x98\x80,&amp;,&lt;|[\xf0\x9f\x98\x80][&amp;][&lt;]|&lt;&amp;\xf0\x9f\x98\x80|"
+     "\xf0\x9f\x98\x80|\xf0\x9f\x98\x80|\xf0\x9f\x98\x80", nullptr, 0},
+    {"surrogatePairIsOneCharacterOfSlicesAndIndices",
+     "{% with x=\"\xf0\x9f\x98\x80" "b\xf0\x9f\x98\x80\" m=n|escape|add:\"\xf0\x9f\x98\x80\xf0\x9f\x98\x80\" %}"
+     "{{ x|slice:\"1\" }}|{{ x|slice:\":1\" }}|{{ x|slice:\"-1:\" }}|{{ x|truncatechars:1 }}|{{ m|slice:\"5:6\" }}|"
+     "{{ m|truncatechars:6 }}|{{ x.0 }}|{{ m.6 }}{% endwith %}",
+     "b|\xf0\x9f\x98\x80|\xf0\x9f\x98\x80|\xf0\x9f\x98\x80...|\xf0\x9f\x98\x80|a&amp;b&#39;c\xf0\x9f\x98\x80...|"
+     "\xf0\x9f\x98\x80|\xf0\x9f\x98\x80", nullptr, 0},
+    {"surrogatePairIsOneCharacterOfWidthsAndLengths",
+     "{% with x=\"\xf0\x9f\x98\x80" "b\" %}{{ x|length }}|{{ x|length_is:2 }}|{{ x.length }}|[{{ x|center:4 }}]|"
+     "[{{ x|ljust:3 }}]|[{{ x|rjust:3 }}]|{{ \"\xf0\x9f\x98\x80 b\"|wordwrap:3 }}{% endwith %}",
+     "2|true|2|[ \xf0\x9f\x98\x80" "b ]|[\xf0\x9f\x98\x80" "b ]|[ \xf0\x9f\x98\x80" "b]|\xf0\x9f\x98\x80 b", nullptr, 0},
+    {"surrogatePairIsOneCharacterOfCaseChangesAndTests",
+     "{% with d=\"\xf0\x90\x90\xa8" "a \xf0\x90\x90\xa8" "b\" t=\"\xf0\x90\x90\x80" "a\" g=\"\xf0\x9d\x9f\x99\" %}{{ d|capfirst }}|{{ d|title }}|"
+     "{{ d.capitalize }}|{{ d.title }}|{{ d.swapcase }}|{{ t.istitle }}|{{ d.0.isalpha }}|{{ d.0.isalnum }}|"
+     "{{ g.isdigit }}{% endwith %}",
+     "\xf0\x90\x90\x80" "a \xf0\x90\x90\xa8" "b|\xf0\x90\x90\x80" "a \xf0\x90\x90\x80" "b|\xf0\x90\x90\x80" "a \xf0\x90\x90\xa8" "b|"
+     "\xf0\x90\x90\x80" "a \xf0\x90\x90\x80" "b|\xf0\x90\x90\x80" "A \xf0\x90\x90\x80" "B|true|true|true|true", nullptr, 0},
     // Sound: a negative number is true, as every number but zero.
     {"negativeNumberIsTrueSound", "{% if -1 %}t{% endif %}{% if -0.5 %}u{% endif %}{{ -1|yesno:\"y,n\" }}", "tuy", nullptr, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, TemplateEngineCases, ::testing::ValuesIn(kEngineCases),
                          [](const ::testing::TestParamInfo<EngineCase> &info) { return std::string(info.param.name); });
+
+// The body of a filter tag goes through every filter of the engine as a safe literal of the
+// same text does, with auto-escaping on and off. Each filter runs without an argument and with
+// the arguments below, which give it something to work on; the bodies hold markup, an entity, a
+// surrogate pair, a date and a number.
+TEST_F(TemplateEngineCases, filterTagBodyGoesThroughEveryFilterAsASafeLiteral)
+{
+    const std::map<QString, QStringList> arguments{
+        {"add", {R"("<i>")", "2"}},           {"center", {"30"}},           {"cut", {R"("b")"}},
+        {"date", {R"("yyyy<")"}},             {"default", {R"("<d>")"}},    {"default_if_none", {R"("<d>")"}},
+        {"dictsort", {R"("x")"}},             {"divisibleby", {"2"}},       {"filesizeformat", {R"("2")"}},
+        {"floatformat", {"2"}},               {"get_digit", {"2"}},         {"join", {R"("/")"}},
+        {"length_is", {"4"}},                 {"ljust", {"30"}},            {"removetags", {R"("b")"}},
+        {"rjust", {"30"}},                    {"slice", {R"("1:4")", R"("2")"}},
+        {"stringformat", {R"("<%1>")"}},      {"time", {R"("HH<")"}},
+        {"timesince", {R"("2025-01-02T03:04:05")"}}, {"timeuntil", {R"("2025-01-02T03:04:05")"}},
+        {"truncatechars", {"3"}},             {"truncatewords", {"1"}},     {"wordwrap", {"3"}},
+        {"yesno", {R"("y,<n>")"}},
+    };
+    // Without an argument these read the clock, which moves between the two renderings.
+    const QStringList clockFilters{"timesince", "timeuntil"};
+    const QStringList bodies{QStringLiteral("<b class='x'>&amp; \U0001F600 Bc</b>"), QStringLiteral("2024-01-02T03:04:05"),
+                             QStringLiteral("1234")};
+    tmpl::Engine engine(mDir.path());
+    const auto render = [&](const QString &text) {
+        // A context of its own each time, so random picks from the same start.
+        tmpl::Context context;
+        return engine.fromString(text, QStringLiteral("case.txt"))->render(context);
+    };
+    for (const auto &entry : tmpl::builtinFilters()) {
+        const QString &name = entry.first;
+        // The tag refuses these two (filterRefusesEscape, filterRefusesSafe).
+        if (name == QLatin1String("safe") || name == QLatin1String("escape"))
+            continue;
+        QStringList applied;
+        if (!clockFilters.contains(name))
+            applied.append(name);
+        const auto args = arguments.find(name);
+        if (args != arguments.end()) {
+            for (const QString &arg : args->second)
+                applied.append(name + QLatin1Char(':') + arg);
+        }
+        for (const QString &filter : std::as_const(applied)) {
+            for (const QString &body : bodies) {
+                for (const char *autoescape : {"on", "off"}) {
+                    const QString open = QStringLiteral("{% autoescape %1 %}").arg(QLatin1String(autoescape));
+                    const QString close = QStringLiteral("{% endautoescape %}");
+                    const QString ofBody = open + QStringLiteral("{% filter %1 %}%2{% endfilter %}").arg(filter, body) + close;
+                    const QString ofLiteral = open + QStringLiteral("{{ \"%1\"|%2 }}").arg(body, filter) + close;
+                    EXPECT_EQ(render(ofBody).toStdString(), render(ofLiteral).toStdString())
+                        << ofBody.toStdString() << " against " << ofLiteral.toStdString();
+                }
+            }
+        }
+    }
+}
 
 TEST_F(TemplateEngineCases, errorInsideIncludedTemplateNamesThatTemplate)
 {
