@@ -44,12 +44,17 @@ struct Sprites
 };
 
 // What the decoding libraries do with a block they cannot have is Qt's to mend: Qt's JPEG reader
-// jumps to a buffer it has not set yet when libjpeg cannot set up its memory. The pick of the
-// decoder, and Qt's own blocks, are what is swept.
+// jumps to a buffer it has not set yet when libjpeg cannot set up its memory. Qt makes an object
+// of its own for a thread the first time it sees it there, which does not survive its allocation
+// failing either. The pick of the decoder, and Qt's own blocks, are what is swept, connections
+// included: an image plug-in that reads text connects a stream's buffer while it looks at the
+// data, and failing that left a connection half made and the process crashed.
 void spareTheDecoders()
 {
     FailingAllocator::spareNothing();
-    spareQtObjectMachinery();
+    for (const char *symbol : {"_ZN7QObjectC2EPS_", "_ZN7QObjectC2ER14QObjectPrivatePS_", "_ZN9QIODeviceC2EP7QObject",
+                               "_ZN9QIODeviceC2ER16QIODevicePrivateP7QObject", "_ZN7QThread13currentThreadEv"})
+        spared(FailingAllocator::spareInside(symbol), symbol);
     spared(FailingAllocator::spareLibrary("libjpeg"), "libjpeg");
 }
 
