@@ -7,7 +7,13 @@
 #include <QImageReader>
 #include <QMutex>
 
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <utility>
+
+#include <unistd.h>
 
 namespace QtUniversalImageLoader {
 
@@ -15,20 +21,47 @@ namespace {
 
 QBasicMutex gPickMutex;
 // Set under gPickMutex when a pick threw: Qt's own lock may be held by no one for ever.
-bool gPickBroken = false;
+std::atomic<bool> gPickBroken{false};
+bool gExitGuarded = false;
+
+#if defined(__GLIBC__)
+// Qt destroys its reader's lock at exit and complains, after the run's own last line, when the
+// lock is still held. Once a pick has left it held, the process ends before Qt's teardown.
+void endBeforeQtTeardown(int status, void *)
+{
+    if (!gPickBroken.load())
+        return;
+    std::fflush(nullptr);
+    ::_exit(status);
+}
+#endif
+
+// Called under gPickMutex once a pick has run: Qt's lock exists from its first pick on, and exit
+// handlers run last registered first, so this one runs before the lock is destroyed.
+void guardExit()
+{
+    if (std::exchange(gExitGuarded, true))
+        return;
+#if defined(__GLIBC__)
+    ::on_exit(endBeforeQtTeardown, nullptr);
+#endif
+}
+
 // Picks the reader's decoder, one thread at a time. False when none takes the data.
 bool pickDecoder(QImageReader &reader)
 {
     QMutexLocker lock(&gPickMutex);
-    if (gPickBroken)
+    if (gPickBroken.load())
         throw OutOfMemoryError();
     bool readable = false;
     try {
         readable = reader.canRead();
     } catch (...) {
         gPickBroken = true;
+        guardExit();
         throw;
     }
+    guardExit();
     return readable;
 }
 

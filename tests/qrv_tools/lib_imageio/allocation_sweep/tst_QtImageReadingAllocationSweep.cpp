@@ -4,7 +4,9 @@
 // handling: std::bad_alloc passing through the pick left that lock held, and every thread that
 // read an image after it waited for ever. Each K runs in a copy of this process, so such a wait is
 // reported with its K and the sweep goes on. Every read either gives the sprite's image or ends
-// with an error; every later read gives the image or out of memory, and none waits.
+// with an error; every later read gives the image or out of memory, and none waits; and a process
+// whose pick left Qt's lock held ends without a word of its own (Qt once complained of the held
+// lock as it went).
 // MOSAICRY_ALLOCATION_SWEEP_ONLY=<K> runs one K alone.
 
 #include "common/allocation_sweep/FailingAllocator.h"
@@ -21,12 +23,18 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <latch>
 #include <new>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace sweep;
 
@@ -114,6 +122,42 @@ const char *nameOf(Read read)
     return "another image";
 }
 
+// What this process writes to standard error when it ends as a program ends, through exit(), in a
+// copy of it: empty when it ends without a word.
+std::string whatExitSays()
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return "no pipe";
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return "no fork";
+    if (pid == 0) {
+        ::dup2(fds[1], STDERR_FILENO);
+        ::close(fds[0]);
+        ::close(fds[1]);
+        std::exit(0);
+    }
+    ::close(fds[1]);
+    std::string said;
+    pollfd p{fds[0], POLLIN, 0};
+    char buffer[1024];
+    // Ending takes milliseconds; ten seconds is an end that never comes.
+    while (::poll(&p, 1, 10000) > 0) {
+        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        said.append(buffer, size_t(n));
+    }
+    ::close(fds[0]);
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status))
+        said += "(the end did not come)";
+    return said;
+}
+
 std::string loadFailing(const Sprites &sprites, std::uint64_t k)
 {
     const std::vector<Read> armed
@@ -124,10 +168,17 @@ std::string loadFailing(const Sprites &sprites, std::uint64_t k)
     if (!tally.failed)
         return "unreached";
     const std::vector<Read> later = readAll(sprites);
+    bool pickBroken = false;
     for (size_t i = 0; i < armed.size(); ++i) {
         const std::string file = QFileInfo(sprites.files.at(qsizetype(i))).fileName().toStdString();
         if (armed[i] == Read::Wrong || (later[i] != Read::Whole && later[i] != Read::OutOfMemory))
             return "bad " + file + " read as " + nameOf(armed[i]) + ", then as " + nameOf(later[i]) + " (failed in "
+                   + FailingAllocator::describe(tally.caller) + ")";
+        pickBroken = pickBroken || later[i] == Read::OutOfMemory;
+    }
+    if (pickBroken) {
+        if (const std::string said = whatExitSays(); !said.empty())
+            return "bad end after a pick ran out of memory: " + said + " (failed in "
                    + FailingAllocator::describe(tally.caller) + ")";
     }
     return "ok";
