@@ -8,6 +8,7 @@
 #include <QMutex>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -76,11 +77,19 @@ Pick decode(const QByteArray &data, const QByteArray &format, bool byContent, QI
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(byContent);
+    // Qt's decoders and the libraries below them report a block they could not have as broken
+    // data; the C library's mark of it on this thread tells the two apart.
+    errno = 0;
     const bool readable = pickDecoder(reader);
     // Without a decoder the reader would pick again, under Qt's lock and outside ours.
-    if (!readable && (!byContent || reader.error() == QImageReader::UnsupportedFormatError))
+    if (!readable && (!byContent || reader.error() == QImageReader::UnsupportedFormatError)) {
+        if (errno == ENOMEM)
+            throw OutOfMemoryError();
         return Pick::Declined;
+    }
     *image = reader.read();
+    if (image->isNull() && errno == ENOMEM)
+        throw OutOfMemoryError();
     return Pick::Taken;
 }
 

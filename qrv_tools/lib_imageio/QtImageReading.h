@@ -17,7 +17,8 @@
 namespace QtUniversalImageLoader {
 
 // The image Qt decodes from data, by its content or, when given, by format; a null image when Qt
-// has no decoder for it or the decoder fails.
+// has no decoder for it or the data is broken. Throws OutOfMemoryError when memory ran out while
+// the decoder was picked or while it decoded.
 QImage readWithQt(const QByteArray &data, const QByteArray &format = QByteArray());
 
 } // namespace QtUniversalImageLoader
