@@ -97,8 +97,9 @@ private:
     // not be queued, and a job that never ended would leave its owner waiting for ever.
     void endWithoutQueue(const QString &failure);
     void runState(bool &requeue);
-    // The error of a step that ran out of memory, naming what the step was doing.
-    QString outOfMemoryMessage(State state);
+    // The error of a step that ran out of memory, naming what the step was doing, or the file it
+    // was reading when the error names one.
+    QString outOfMemoryMessage(State state, const QString &file = QString());
     // Running out of memory in the step is no failure of the run.
     bool publishedOrEnding(State state) const;
     QSharedPointer<VariationParameters> validateSettings();

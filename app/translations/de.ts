@@ -2121,6 +2121,11 @@ Prüfen Sie die neuen Ausgabedateinamen und passen Sie Code, Szenen oder Skripte
         <source>Out of memory while packing the sprites.</source>
         <translation>Nicht genug Speicher beim Packen der Sprites.</translation>
     </message>
+    <message>
+        <source>Out of memory while loading %1.</source>
+        <extracomment>%1 is the path of a sprite file</extracomment>
+        <translation>Nicht genug Speicher beim Laden von %1.</translation>
+    </message>
 </context>
 <context>
     <name>PackerJobProxy</name>

@@ -2082,6 +2082,11 @@ Check the new output file names and update any code, scenes or scripts referenci
         <source>Out of memory while packing the sprites.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Out of memory while loading %1.</source>
+        <extracomment>%1 is the path of a sprite file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PackerJobProxy</name>

@@ -2121,6 +2121,11 @@ Compruebe los nuevos nombres de los archivos de salida y actualice el código, l
         <source>Out of memory while packing the sprites.</source>
         <translation>Memoria insuficiente al empaquetar los sprites.</translation>
     </message>
+    <message>
+        <source>Out of memory while loading %1.</source>
+        <extracomment>%1 is the path of a sprite file</extracomment>
+        <translation>Memoria insuficiente al cargar %1.</translation>
+    </message>
 </context>
 <context>
     <name>PackerJobProxy</name>

@@ -2121,6 +2121,11 @@ Vérifiez les nouveaux noms des fichiers de sortie et mettez à jour le code, le
         <source>Out of memory while packing the sprites.</source>
         <translation>Mémoire insuffisante lors de l&apos;empaquetage des sprites.</translation>
     </message>
+    <message>
+        <source>Out of memory while loading %1.</source>
+        <extracomment>%1 is the path of a sprite file</extracomment>
+        <translation>Mémoire insuffisante lors du chargement de %1.</translation>
+    </message>
 </context>
 <context>
     <name>PackerJobProxy</name>

@@ -2121,6 +2121,11 @@ Controllare i nuovi nomi dei file di output e aggiornare codice, scene o script 
         <source>Out of memory while packing the sprites.</source>
         <translation>Memoria esaurita durante l&apos;impacchettamento degli sprite.</translation>
     </message>
+    <message>
+        <source>Out of memory while loading %1.</source>
+        <extracomment>%1 is the path of a sprite file</extracomment>
+        <translation>Memoria esaurita durante il caricamento di %1.</translation>
+    </message>
 </context>
 <context>
     <name>PackerJobProxy</name>

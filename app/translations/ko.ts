@@ -2114,6 +2114,11 @@ Check the new output file names and update any code, scenes or scripts referenci
         <source>Out of memory while packing the sprites.</source>
         <translation>스프라이트를 패킹하는 중에 메모리가 부족합니다.</translation>
     </message>
+    <message>
+        <source>Out of memory while loading %1.</source>
+        <extracomment>%1 is the path of a sprite file</extracomment>
+        <translation>%1을(를) 불러오는 중에 메모리가 부족합니다.</translation>
+    </message>
 </context>
 <context>
     <name>PackerJobProxy</name>

@@ -2121,6 +2121,11 @@ Controleer de nieuwe namen van de uitvoerbestanden en werk code, scènes of scri
         <source>Out of memory while packing the sprites.</source>
         <translation>Onvoldoende geheugen bij het inpakken van de sprites.</translation>
     </message>
+    <message>
+        <source>Out of memory while loading %1.</source>
+        <extracomment>%1 is the path of a sprite file</extracomment>
+        <translation>Onvoldoende geheugen bij het laden van %1.</translation>
+    </message>
 </context>
 <context>
     <name>PackerJobProxy</name>

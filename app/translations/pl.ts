@@ -2128,6 +2128,11 @@ Sprawdź nowe nazwy plików wyjściowych i zaktualizuj kod, sceny lub skrypty od
         <source>Out of memory while packing the sprites.</source>
         <translation>Brak pamięci podczas pakowania sprite&apos;ów.</translation>
     </message>
+    <message>
+        <source>Out of memory while loading %1.</source>
+        <extracomment>%1 is the path of a sprite file</extracomment>
+        <translation>Brak pamięci podczas wczytywania %1.</translation>
+    </message>
 </context>
 <context>
     <name>PackerJobProxy</name>

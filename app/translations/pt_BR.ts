@@ -2121,6 +2121,11 @@ Verifique os novos nomes dos arquivos de saída e atualize qualquer código, cen
         <source>Out of memory while packing the sprites.</source>
         <translation>Memória insuficiente ao empacotar os sprites.</translation>
     </message>
+    <message>
+        <source>Out of memory while loading %1.</source>
+        <extracomment>%1 is the path of a sprite file</extracomment>
+        <translation>Memória insuficiente ao carregar %1.</translation>
+    </message>
 </context>
 <context>
     <name>PackerJobProxy</name>

@@ -2114,6 +2114,11 @@ Check the new output file names and update any code, scenes or scripts referenci
         <source>Out of memory while packing the sprites.</source>
         <translation>打包精灵时内存不足。</translation>
     </message>
+    <message>
+        <source>Out of memory while loading %1.</source>
+        <extracomment>%1 is the path of a sprite file</extracomment>
+        <translation>加载 %1 时内存不足。</translation>
+    </message>
 </context>
 <context>
     <name>PackerJobProxy</name>
