@@ -582,11 +582,16 @@ void PackerJob::writeOutput()
     if (allEmpty)
         throw Error(tr("No sprite sheet written"));
     mExporter->formatHints(mSettings);
-    const QStringList files = mExporter->filesToWrite(mSettings, mResults);
-    for (const QString &f : files) {
-        if (f.isEmpty())
+    const QList<PlannedOutput> planned = mExporter->filesToWrite(mSettings, mResults);
+    QStringList files;
+    for (const PlannedOutput &output : planned) {
+        if (output.path.isEmpty())
             throw Error(tr("No file name set."));
+        files.append(output.path);
     }
+    // Before anything is written: one output written over another is lost without a word.
+    OutputClashCheck::refuse(planned, mOutputNamer ? mOutputNamer
+                                                   : OutputClashCheck::fieldNames(JobSettings::dataExporterInfo(*mSettings)));
     reportChangedFileNames(files);
 
     settleLegacyBackups(absoluteWithoutDoubles(files + mExistingSheetFiles + mExistingDataFiles));

@@ -5,6 +5,7 @@
 // the sheets and data files, skipping the work when the smart-update marker shows nothing
 // changed, and never loses the last good publish to a failed or aborted one.
 
+#include "packer/OutputClashCheck.h"
 #include "packer/PackerJobSprites.h"
 #include "packer/SmartUpdateCheck.h"
 #include "qrv_tools/core/ILogListener.h"
@@ -56,6 +57,10 @@ public:
     void start(PackerCore *core);
     void start(PackerJobCore *core);
     void continueAfterLoading();
+
+    // How an error names the setting behind an output when two outputs lead to one file: the
+    // editor's field labels unless set (the console names its options).
+    void setOutputNamer(const OutputClashCheck::Namer &namer) { mOutputNamer = namer; }
 
     int state() const { return mState; }
     int mode() const { return mMode; }
@@ -147,4 +152,5 @@ private:
     PackedResult mResult1x;
     QStringList mVariantProblems;
     int mNextVariantToCheck = 0;
+    OutputClashCheck::Namer mOutputNamer;
 };

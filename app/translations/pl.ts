@@ -459,6 +459,16 @@
         <source>Out of memory while reading the options and project files.</source>
         <translation>Brak pamięci podczas odczytu opcji i plików projektu.</translation>
     </message>
+    <message>
+        <source>it is a device or a pipe, not a file</source>
+        <extracomment>Why a settings file cannot be used: it names /dev/null, a named pipe or the like</extracomment>
+        <translation>jest to urządzenie lub potok, a nie plik</translation>
+    </message>
+    <message>
+        <source>Cannot use %1 as the settings file: %2</source>
+        <extracomment>%1 is the file given with --ini-file, %2 the reason</extracomment>
+        <translation>Nie można użyć %1 jako pliku ustawień: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConcurrentSpriteUpdate</name>
@@ -1841,6 +1851,34 @@ Więcej informacji tutaj:</translation>
     <message>
         <source>&lt;h2&gt;Sprite sheet file&lt;/h2&gt;&lt;p&gt;The file name of the normal-map sheet.&lt;/p&gt;&lt;p&gt;It uses the layout of the main sheet, so no extra data file is written.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;Plik sprite sheetu&lt;/h2&gt;&lt;p&gt;Nazwa pliku arkusza normal map.&lt;/p&gt;&lt;p&gt;Używa on układu głównego arkusza, więc nie jest zapisywany dodatkowy plik danych.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>OutputClashCheck</name>
+    <message>
+        <source>%1 and %2 name the same file: %3</source>
+        <extracomment>%1 and %2 name two outputs (options such as --sheet and --data, or fields such as Texture file and Data file), %3 is the file both lead to</extracomment>
+        <translation>%1 i %2 wskazują ten sam plik: %3</translation>
+    </message>
+    <message>
+        <source>%1 names the same file for two scaling variants: %2</source>
+        <extracomment>%1 names an output (an option such as --sheet, or a field such as Texture file), %2 is a file</extracomment>
+        <translation>%1 wskazuje ten sam plik dla dwóch wariantów skalowania: %2</translation>
+    </message>
+    <message>
+        <source>%1 names the same file for two sheets: %2</source>
+        <extracomment>%1 names an output (an option such as --sheet, or a field such as Texture file), %2 is a file</extracomment>
+        <translation>%1 wskazuje ten sam plik dla dwóch sprite sheetów: %2</translation>
+    </message>
+    <message>
+        <source>Texture file</source>
+        <extracomment>The setting that names the sheet image</extracomment>
+        <translation>Plik tekstury</translation>
+    </message>
+    <message>
+        <source>Normal map sheet file</source>
+        <extracomment>The setting that names the sheet of normal maps</extracomment>
+        <translation>Plik sprite sheetu normal map</translation>
     </message>
 </context>
 <context>

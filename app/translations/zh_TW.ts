@@ -457,6 +457,16 @@
         <source>Out of memory while reading the options and project files.</source>
         <translation>讀取選項和專案檔時記憶體不足。</translation>
     </message>
+    <message>
+        <source>it is a device or a pipe, not a file</source>
+        <extracomment>Why a settings file cannot be used: it names /dev/null, a named pipe or the like</extracomment>
+        <translation>它是裝置或管道，而不是檔案</translation>
+    </message>
+    <message>
+        <source>Cannot use %1 as the settings file: %2</source>
+        <extracomment>%1 is the file given with --ini-file, %2 the reason</extracomment>
+        <translation>無法將 %1 作為設定檔使用：%2</translation>
+    </message>
 </context>
 <context>
     <name>ConcurrentSpriteUpdate</name>
@@ -1833,6 +1843,34 @@ Get more information here:</source>
     <message>
         <source>&lt;h2&gt;Sprite sheet file&lt;/h2&gt;&lt;p&gt;The file name of the normal-map sheet.&lt;/p&gt;&lt;p&gt;It uses the layout of the main sheet, so no extra data file is written.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;Sprite Sheet 檔案&lt;/h2&gt;&lt;p&gt;法線貼圖 Sprite Sheet 的檔案名稱。&lt;/p&gt;&lt;p&gt;它使用主要 Sprite Sheet 的版面配置，因此不會另外寫出資料檔。&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>OutputClashCheck</name>
+    <message>
+        <source>%1 and %2 name the same file: %3</source>
+        <extracomment>%1 and %2 name two outputs (options such as --sheet and --data, or fields such as Texture file and Data file), %3 is the file both lead to</extracomment>
+        <translation>%1 和 %2 指向同一個檔案：%3</translation>
+    </message>
+    <message>
+        <source>%1 names the same file for two scaling variants: %2</source>
+        <extracomment>%1 names an output (an option such as --sheet, or a field such as Texture file), %2 is a file</extracomment>
+        <translation>%1 為兩個縮放變體指向同一個檔案：%2</translation>
+    </message>
+    <message>
+        <source>%1 names the same file for two sheets: %2</source>
+        <extracomment>%1 names an output (an option such as --sheet, or a field such as Texture file), %2 is a file</extracomment>
+        <translation>%1 為兩張 Sprite Sheet 指向同一個檔案：%2</translation>
+    </message>
+    <message>
+        <source>Texture file</source>
+        <extracomment>The setting that names the sheet image</extracomment>
+        <translation>紋理檔案</translation>
+    </message>
+    <message>
+        <source>Normal map sheet file</source>
+        <extracomment>The setting that names the sheet of normal maps</extracomment>
+        <translation>法線貼圖 Sprite Sheet 檔案</translation>
     </message>
 </context>
 <context>
