@@ -23,6 +23,7 @@
 #include "sprites/SpriteFileTreeModel.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <new>
@@ -31,6 +32,35 @@
 namespace {
 // Remembered across jobs of one process, as the texture conversion reports it.
 QString gSheetSizeText;
+
+// The settings store replaces its file whole, with a temporary and a lock file beside it: a
+// device or pipe would become a plain file, and nothing is made among the devices.
+void checkSettingsFile(const QString &path)
+{
+    const QString resolved = DurableFile::resolveLinks(path);
+    const QString reason = DurableFile::isSpecialNode(resolved)
+                               //: Why a settings file cannot be used: it names /dev/null, a named pipe or the like
+                               ? QCoreApplication::translate("CommandLineSequencer", "it is a device or a pipe, not a file")
+                               : DurableFile::refusalToMakeIn(QFileInfo(resolved).absolutePath());
+    if (!reason.isEmpty())
+        //: %1 is the file given with --ini-file, %2 the reason
+        throw Error(QCoreApplication::translate("CommandLineSequencer", "Cannot use %1 as the settings file: %2")
+                        .arg(path, reason));
+}
+
+// The option that names an output, for a message about it.
+QString outputOption(const PlannedOutput &output)
+{
+    switch (output.source) {
+    case PlannedOutput::Sheet:
+        return QStringLiteral("--sheet");
+    case PlannedOutput::NormalMapSheet:
+        return QStringLiteral("--normalmap-sheet");
+    case PlannedOutput::DataFile:
+        break;
+    }
+    return output.mainDataFile ? QStringLiteral("--data") : QStringLiteral("--%1-file").arg(output.fileType);
+}
 } // namespace
 
 CommandLineSequencer::CommandLineSequencer(IConsoleOutput *console)
@@ -178,6 +208,7 @@ void CommandLineSequencer::runPackerJob(const QSharedPointer<Settings> &settings
     keepStandardOutputForData(*settings);
     const int mode = mRunMode == CommandLineParser::ForcedPack ? PackerJob::ForcePublish : PackerJob::SmartPublish;
     mJob = new PackerJob(&mAbortJob, 0, mode, settings, true);
+    mJob->setOutputNamer(outputOption);
     connect(mJob, &PackerJob::activity, this, &CommandLineSequencer::onActivity);
     connect(mJob, &PackerJob::info, this, &CommandLineSequencer::onInfo);
     connect(mJob, &PackerJob::warning, this, &CommandLineSequencer::onWarning);
@@ -346,9 +377,12 @@ int runCommandLine(IConsoleOutput *console)
     try {
         const QStringList args = QCoreApplication::arguments();
         const qsizetype ini = args.indexOf(QStringLiteral("--ini-file"));
-        if (ini >= 0 && ini + 1 < args.size())
+        if (ini >= 0 && ini + 1 < args.size()) {
+            checkSettingsFile(args.at(ini + 1));
             GSettingsBase::setIniFilePath(args.at(ini + 1));
+        }
 
+        FaultInjection::reach("commandline");
         auto *sequencer = new CommandLineSequencer(console);
         auto *app = qobject_cast<GCoreApplication *>(QCoreApplication::instance());
         if (app)
@@ -367,7 +401,7 @@ int runCommandLine(IConsoleOutput *console)
         return 10;
     } catch (const std::bad_alloc &) {
         // No sequencer, so no translated text either.
-        console->error(QStringLiteral("Out of memory"));
+        console->error(QStringLiteral("Out of memory while starting."));
         return 10;
     }
 }

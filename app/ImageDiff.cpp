@@ -1,14 +1,17 @@
 #include "app/ImageDiff.h"
 
 #include "app/ConsoleOutput.h"
+#include "qrv_tools/core/Error.h"
+#include "qrv_tools/core/DurableFile.h"
 #include "qrv_tools/core/FileTools.h"
 #include "qrv_tools/lib_imageio/QtImageReading.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <QList>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstdlib>
@@ -136,18 +139,23 @@ QString channelLine(QRgb pixel)
         .arg(qAlpha(pixel), 3);
 }
 
-// A picture that cannot be written leaves an older file of that name as it was.
-bool savePicture(const QImage &picture, const QString &fileName)
+// Written as every output is (DurableFile): a file replaced whole, so an older one stays when
+// anything fails; a device or pipe written into; nothing made in /dev or /proc, and no missing
+// folder made either. Empty, or why it was not written.
+QString savePicture(const QImage &picture, const QString &fileName)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray format = QFileInfo(fileName).suffix().toLatin1();
-    if (!picture.save(&file, format.isEmpty() ? nullptr : format.constData())) {
-        file.cancelWriting();
-        return false;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, QFileInfo(fileName).suffix().toLatin1());
+    try {
+        if (!writer.write(picture))
+            DurableFile::fail(fileName, writer.errorString());
+        DurableFile::write(fileName, bytes);
+    } catch (const Error &e) {
+        return e.fullMessage();
     }
-    return file.commit();
+    return QString();
 }
 
 } // namespace ImageDiffColours
@@ -257,8 +265,9 @@ int ImageDiff::compare(const QString &fileA, const QString &fileB, const QString
                                 .arg(different)
                                 .arg(maxChannelDistance)
                                 .arg(maxDistance);
-    if (!diffFile.isNull() && !savePicture(picture, diffFile))
-        mConsole->warning(QStringLiteral("Can't write difference picture %1").arg(diffFile));
+    // The verdict stays what the pixels say; the picture is an extra.
+    if (const QString unsaved = diffFile.isNull() ? QString() : savePicture(picture, diffFile); !unsaved.isEmpty())
+        mConsole->warning(unsaved);
 
     if (different > 0 || dpiMismatch) {
         mConsole->error(QStringLiteral("Too many pixel differences: ") + summary);

@@ -8,7 +8,7 @@
 #include "exporters/ExporterPropertyInfo.h"
 #include "packer/Algorithm.h"
 #include "packer/AlgorithmRegistry.h"
-#include "qrv_tools/core/DurableFile.h"
+#include "qrv_tools/core/FileTools.h"
 #include "qrv_tools/core/GSettings.h"
 #include "qrv_tools/core/GlobalSettings.h"
 #include "qrv_tools/core/OutOfMemorySafe.h"
@@ -485,10 +485,9 @@ int runInformationMode(IConsoleOutput &console, int runMode, const QSharedPointe
         return 0;
     case CommandLineParser::SaveProject: {
         const QString path = parser.savePath();
-        if (!DurableFile::isDeviceFolder(QFileInfo(path).absolutePath()))
-            QDir().mkpath(QFileInfo(path).absolutePath());
         out << "Writing mws file to " << path << "\n";
         out.flush();
+        FileTools::ensureParentDirectory(path);
         anchorFileNames(*settings, QDir::current());
         SettingsReaderWriter::save(path, settings);
         return 0;

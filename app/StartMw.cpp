@@ -12,6 +12,7 @@
 #include "exporters/DataExporterRegistry.h"
 #include "qrv_tools/core/DependencyRegistry.h"
 #include "qrv_tools/core/Error.h"
+#include "qrv_tools/core/FaultInjection.h"
 #include "qrv_tools/shell/GApplicationAddons.h"
 #include "qrv_tools/shell/GCoreApplication.h"
 #include "qrv_tools/core/GFileName.h"
@@ -109,6 +110,7 @@ int start(bool gui, int argc, char **argv)
     GLogServer::instance()->addSuppressedMessage(
         QStringLiteral("QNSView mouseDragged: Internal mouse button tracking invalid (missing Qt::LeftButton)"));
 
+    FaultInjection::reach("start");
     const int result = gui ? runGui(argc, argv) : runConsole(argc, argv);
     // Nothing reads the formats once the branch and its application object are gone.
     DataExporterRegistry::destroyInstance();
@@ -125,6 +127,6 @@ extern "C" int start_mw_9_0_0(bool gui, int argc, char **argv)
     } catch (const OutOfMemoryError &) {
     }
     // Before the console exists, or after it is gone: a line that needs no memory of its own.
-    std::fputs("Mosaicry:: error: Out of memory\n", stderr);
+    std::fputs("Mosaicry:: error: Out of memory while starting.\n", stderr);
     return 10;
 }

@@ -8,9 +8,9 @@
 #include "exporters/FileTypeInfo.h"
 #include "exporters/LiteralEscaping.h"
 #include "packer/AbortJob.h"
-#include "qrv_tools/core/DurableFile.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/FaultInjection.h"
+#include "qrv_tools/core/FileTools.h"
 #include "qrv_tools/core/ILogListener.h"
 #include "qrv_tools/core/PublishTransaction.h"
 #include "qrv_tools/core/StdHash.h"
@@ -91,12 +91,14 @@ const QString kV = QStringLiteral("{v}");
 
 bool hasSheetPlaceholder(const QString &name) { return name.contains(kN) || name.contains(kN1); }
 
-// Never among the devices: the write that follows names the folder it cannot use.
+// For writers that hand the name to a library. A folder that cannot be made is named by the
+// write that follows; inside a publish the publish makes it, and removes it if the publish fails.
 void makeFolderOf(const QString &fileName)
 {
-    const QString folder = QFileInfo(fileName).absolutePath();
-    if (!DurableFile::isDeviceFolder(folder))
-        QDir().mkpath(folder);
+    try {
+        FileTools::ensureParentDirectory(fileName);
+    } catch (const Error &) {
+    }
 }
 
 // Grown by appending: Qt 6.4 does not check the allocation of a list made from a brace list.
@@ -491,33 +493,58 @@ QString DataExporter::textureRelativePath(const ExportSettingsPtr &settings, int
     return QStringLiteral("%1/%2").arg(subPath, file);
 }
 
-QStringList DataExporter::outputFiles(const ExportSettingsPtr &settings, const QList<PackedResult> &results) const
+QList<PlannedOutput> DataExporter::plannedOutputs(const ExportSettingsPtr &settings,
+                                                 const QList<PackedResult> &results) const
 {
-    QStringList files;
+    QList<PlannedOutput> planned;
+    const auto add = [&planned](const QString &path, PlannedOutput::Source source, int variant, int sheet,
+                                const FileTypeInfo *fileType = nullptr, bool main = false) {
+        PlannedOutput output;
+        output.path = path;
+        output.source = source;
+        if (fileType)
+            output.fileType = fileType->name();
+        output.mainDataFile = main;
+        output.variant = variant;
+        output.sheet = sheet;
+        planned.append(output);
+    };
     const int count = maxTextureCount(results);
     for (int v = 0; v < results.size(); ++v) {
         const QList<PackedTexture> sheets = results.at(v).textures();
         for (int i = 0; i < sheets.size(); ++i) {
-            files.append(textureFileName(settings, i, count, v, sheets.at(i).name()));
+            add(textureFileName(settings, i, count, v, sheets.at(i).name()), PlannedOutput::Sheet, v, i);
             if (settings->packNormalMaps())
-                files.append(normalMapFileName(settings, i, count, v, sheets.at(i).name()));
+                add(normalMapFileName(settings, i, count, v, sheets.at(i).name()), PlannedOutput::NormalMapSheet, v, i);
         }
     }
     const QList<FileTypeInfo *> fileTypes = mInfo->fileTypes();
     for (const FileTypeInfo *fileType : fileTypes) {
         if (fileType->isOptional() && settings->dataFileNameOfType(fileType->name()).isEmpty())
             continue;
+        const bool main = fileType->name() == mInfo->mainFileTypeName();
         const QList<int> variants = variantsOf(fileType, int(results.size()));
         for (int v : variants) {
             if (!fileType->hasSeparateMultiPackFiles()) {
-                files.append(dataFileName(settings, fileType->name(), -1, count, v, QString()));
+                add(dataFileName(settings, fileType->name(), -1, count, v, QString()), PlannedOutput::DataFile, v, -1,
+                    fileType, main);
                 continue;
             }
             const QList<PackedTexture> sheets = results.at(v).textures();
             for (int i = 0; i < sheets.size(); ++i)
-                files.append(dataFileName(settings, fileType->name(), i, count, v, sheets.at(i).name()));
+                add(dataFileName(settings, fileType->name(), i, count, v, sheets.at(i).name()), PlannedOutput::DataFile,
+                    v, i, fileType, main);
         }
     }
+    return planned;
+}
+
+QStringList DataExporter::outputFiles(const ExportSettingsPtr &settings, const QList<PackedResult> &results) const
+{
+    QStringList files;
+    const QList<PlannedOutput> planned = plannedOutputs(settings, results);
+    for (const PlannedOutput &output : planned)
+        files.append(output.path);
     return files;
 }
 

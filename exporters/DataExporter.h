@@ -12,6 +12,7 @@
 // writers hold such lists in constants before looping and build small ones by appending.
 
 #include "exporters/ExportSettings.h"
+#include "settings/PlannedOutput.h"
 #include "sprites/PackedTexture.h"
 
 #include <QList>
@@ -73,6 +74,8 @@ public:
     void writeDataFile(const ExportSettingsPtr &settings, const QList<PackedResult> &results,
                        const FileTypeInfo *fileType, int variantIndex, int textureIndex, const QString &textureName);
 
+    // Every file a publish of results writes, sheets first, with the setting that names it.
+    QList<PlannedOutput> plannedOutputs(const ExportSettingsPtr &settings, const QList<PackedResult> &results) const;
     QStringList outputFiles(const ExportSettingsPtr &settings, const QList<PackedResult> &results) const;
     QStringList existingSheetFiles(const ExportSettingsPtr &settings) const;
     QStringList existingDataFiles(const ExportSettingsPtr &settings) const;

@@ -70,10 +70,10 @@ void DataExporterJobWriter::formatHints(const QSharedPointer<SettingsBase> &sett
     mExporter->formatHints(asProject(settings));
 }
 
-QStringList DataExporterJobWriter::filesToWrite(const QSharedPointer<SettingsBase> &settings,
-                                                const QList<PackedResult> &results) const
+QList<PlannedOutput> DataExporterJobWriter::filesToWrite(const QSharedPointer<SettingsBase> &settings,
+                                                         const QList<PackedResult> &results) const
 {
-    return mExporter->outputFiles(asProject(settings), results);
+    return mExporter->plannedOutputs(asProject(settings), results);
 }
 
 void DataExporterJobWriter::setSmartUpdateKey(const QString &key)

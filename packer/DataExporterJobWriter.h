@@ -20,8 +20,8 @@ public:
     QStringList existingDataFiles(const QSharedPointer<SettingsBase> &settings) const override;
     QStringList outputFiles(const QSharedPointer<SettingsBase> &settings) const override;
     void formatHints(const QSharedPointer<SettingsBase> &settings) override;
-    QStringList filesToWrite(const QSharedPointer<SettingsBase> &settings,
-                             const QList<PackedResult> &results) const override;
+    QList<PlannedOutput> filesToWrite(const QSharedPointer<SettingsBase> &settings,
+                                      const QList<PackedResult> &results) const override;
     void setSmartUpdateKey(const QString &key) override;
     void exportResult(const QSharedPointer<SettingsBase> &settings, const QList<PackedResult> &results,
                       const IAbortCheck *abortCheck) override;

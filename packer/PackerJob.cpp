@@ -201,10 +201,10 @@ void PackerJob::nextStep()
             throw Error(QStringLiteral("Test exception!"));
         }
         runState(requeue);
-    } catch (const OutOfMemoryError &) {
+    } catch (const OutOfMemoryError &e) {
         failed = true;
         if (!publishedOrEnding(running))
-            failure = outOfMemoryMessage(running);
+            failure = outOfMemoryMessage(running, e.file());
     } catch (const ThreadStartError &e) {
         failed = true;
         failure = e.message();
@@ -249,8 +249,12 @@ bool PackerJob::publishedOrEnding(State state) const
     return mPublished || state == StateFinal;
 }
 
-QString PackerJob::outOfMemoryMessage(State state)
+QString PackerJob::outOfMemoryMessage(State state, const QString &file)
 {
+    // The file is named so that the user sees which one it was and does not take it for broken.
+    if (!file.isNull())
+        //: %1 is the path of a sprite file
+        return tr("Out of memory while loading %1.").arg(file);
     switch (state) {
     case StateUpdateSpriteList:
     case StateCheckHashBeforeLoadingImages:
@@ -578,11 +582,16 @@ void PackerJob::writeOutput()
     if (allEmpty)
         throw Error(tr("No sprite sheet written"));
     mExporter->formatHints(mSettings);
-    const QStringList files = mExporter->filesToWrite(mSettings, mResults);
-    for (const QString &f : files) {
-        if (f.isEmpty())
+    const QList<PlannedOutput> planned = mExporter->filesToWrite(mSettings, mResults);
+    QStringList files;
+    for (const PlannedOutput &output : planned) {
+        if (output.path.isEmpty())
             throw Error(tr("No file name set."));
+        files.append(output.path);
     }
+    // Before anything is written: one output written over another is lost without a word.
+    OutputClashCheck::refuse(planned, mOutputNamer ? mOutputNamer
+                                                   : OutputClashCheck::fieldNames(JobSettings::dataExporterInfo(*mSettings)));
     reportChangedFileNames(files);
 
     settleLegacyBackups(absoluteWithoutDoubles(files + mExistingSheetFiles + mExistingDataFiles));

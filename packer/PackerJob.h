@@ -5,6 +5,7 @@
 // the sheets and data files, skipping the work when the smart-update marker shows nothing
 // changed, and never loses the last good publish to a failed or aborted one.
 
+#include "packer/OutputClashCheck.h"
 #include "packer/PackerJobSprites.h"
 #include "packer/SmartUpdateCheck.h"
 #include "qrv_tools/core/ILogListener.h"
@@ -57,6 +58,10 @@ public:
     void start(PackerJobCore *core);
     void continueAfterLoading();
 
+    // How an error names the setting behind an output when two outputs lead to one file: the
+    // editor's field labels unless set (the console names its options).
+    void setOutputNamer(const OutputClashCheck::Namer &namer) { mOutputNamer = namer; }
+
     int state() const { return mState; }
     int mode() const { return mMode; }
     QList<PackedResult> results() const { return mResults; }
@@ -97,8 +102,9 @@ private:
     // not be queued, and a job that never ended would leave its owner waiting for ever.
     void endWithoutQueue(const QString &failure);
     void runState(bool &requeue);
-    // The error of a step that ran out of memory, naming what the step was doing.
-    QString outOfMemoryMessage(State state);
+    // The error of a step that ran out of memory, naming what the step was doing, or the file it
+    // was reading when the error names one.
+    QString outOfMemoryMessage(State state, const QString &file = QString());
     // Running out of memory in the step is no failure of the run.
     bool publishedOrEnding(State state) const;
     QSharedPointer<VariationParameters> validateSettings();
@@ -146,4 +152,5 @@ private:
     PackedResult mResult1x;
     QStringList mVariantProblems;
     int mNextVariantToCheck = 0;
+    OutputClashCheck::Namer mOutputNamer;
 };

@@ -3,6 +3,8 @@
 // existing outputs, the names it will write, and the writing itself. Writers are made per
 // job from the data-format registry, or by a factory a test installs.
 
+#include "settings/PlannedOutput.h"
+
 #include <QList>
 #include <QSharedPointer>
 #include <QStringList>
@@ -30,8 +32,9 @@ public:
     virtual QStringList existingDataFiles(const QSharedPointer<SettingsBase> &settings) const = 0;
     virtual QStringList outputFiles(const QSharedPointer<SettingsBase> &settings) const = 0;
     virtual void formatHints(const QSharedPointer<SettingsBase> &settings);
-    virtual QStringList filesToWrite(const QSharedPointer<SettingsBase> &settings,
-                                     const QList<PackedResult> &results) const = 0;
+    // Every file the export of results writes, with the setting that names it.
+    virtual QList<PlannedOutput> filesToWrite(const QSharedPointer<SettingsBase> &settings,
+                                              const QList<PackedResult> &results) const = 0;
     // Written unchanged into every data file.
     virtual void setSmartUpdateKey(const QString &key) = 0;
     // Throws Error.

@@ -7,6 +7,7 @@
 #include "exporters/DataExporterInfo.h"
 #include "exporters/DataExporterRegistry.h"
 #include "exporters/ExporterPropertyInfo.h"
+#include "qrv_tools/core/ChangeBatch.h"
 #include "qrv_tools/core/Error.h"
 #include "settings/OutputFileNames.h"
 #include "settings/TextureFormatQueries.h"
@@ -21,23 +22,6 @@ namespace {
 
 const bool registeredSettings = registerSerializableType(QStringLiteral("Settings"), &Settings::create)
                         && qRegisterMetaType<Settings *>("Settings*") != 0;
-
-// Keeps a change batch open for its lifetime, so a throwing step cannot leave it open.
-class BatchGuard
-{
-public:
-    BatchGuard(GSerializable &object, const char *name) : mObject(object), mName(QString::fromLatin1(name))
-    {
-        mObject.beginChangeBatch();
-    }
-    ~BatchGuard() { mObject.endChangeBatch(mName); }
-    BatchGuard(const BatchGuard &) = delete;
-    BatchGuard &operator=(const BatchGuard &) = delete;
-
-private:
-    GSerializable &mObject;
-    QString mName;
-};
 
 QString normalisedPath(const QString &path)
 {
@@ -57,7 +41,7 @@ bool isReducedColourFormat(OF format)
 
 Settings::Settings() : SettingsBase(nullptr), mProjectDir(QDir::current())
 {
-    BatchGuard batch(*this, "bulk: Settings::Settings");
+    ChangeBatchScope batch(QStringLiteral("bulk: Settings::Settings"));
     setMosaicryVersion(QCoreApplication::applicationVersion());
     autoSDSettings()->append(AutoSDSettingsPtr::create(nullptr));
     setChanged(false, "Settings::Settings");
@@ -100,7 +84,7 @@ void Settings::addFiles(const QString &sheetName, const QStringList &paths)
     const SpriteSheetPtr sheet = isNew ? SpriteSheetPtr::create(nullptr) : sheets->value(sheetName);
     const FilenameListPtr &files = sheet->files();
 
-    BatchGuard batch(*this, "bulk: Settings::addFiles");
+    ChangeBatchScope batch(QStringLiteral("bulk: Settings::addFiles"));
     if (isNew)
         sheets->insert(sheetName, sheet);
     for (const QString &path : paths) {
@@ -118,7 +102,7 @@ void Settings::removeFiles(const QString &sheetName, const QStringList &paths)
     const SpriteSheetPtr sheet = fileLists()->value(sheetName);
     const FilenameListPtr &files = sheet->files();
 
-    BatchGuard batch(*this, "bulk: Settings::removeFiles");
+    ChangeBatchScope batch(QStringLiteral("bulk: Settings::removeFiles"));
     for (const QString &path : paths) {
         const QString normalised = normalisedPath(path);
         QList<GFileName> matches;
@@ -196,7 +180,7 @@ void Settings::setDataFormat(const QString &id, bool force)
         //: %1 is the data format id given, %2 a list of the known ids
         throw Error(tr("Unknown format: %1\nAvailable formats: %2").arg(id, registry->ids().join(QStringLiteral(", "))));
     }
-    BatchGuard batch(*this, "bulk: Settings::setDataFormat");
+    ChangeBatchScope batch(QStringLiteral("bulk: Settings::setDataFormat"));
     info->restrictSettings(selfPointer());
     SettingsBase::setDataFormat(id);
     emit onExporterChanged();
@@ -372,7 +356,7 @@ void Settings::setTextureFormat(SettingsBaseEnums::TextureFormat format)
 {
     if (format == textureFormat())
         return;
-    BatchGuard batch(*this, "bulk: Settings::setTextureFormat");
+    ChangeBatchScope batch(QStringLiteral("bulk: Settings::setTextureFormat"));
     SettingsBase::setTextureFormat(format);
     adjustDitherType();
     if (!textureFileName().isEmpty())
@@ -390,7 +374,7 @@ void Settings::setOutputFormat(SettingsBaseEnums::OutputFormat format)
         format = allowed.first();
     if (format == outputFormat())
         return;
-    BatchGuard batch(*this, "bulk: Settings::setOutputFormat");
+    ChangeBatchScope batch(QStringLiteral("bulk: Settings::setOutputFormat"));
     SettingsBase::setOutputFormat(format);
     adjustDitherType();
     if (::isPvrtcFormat(format))

@@ -189,7 +189,17 @@ SplitResult splitSheetIntoSprites(const QString &outputDirectory, const FrameLis
             return result;
         }
     }
-    if (!QDir().mkpath(outputDirectory))
+    // Folders as every output makes them: never among the devices.
+    const auto makeFolder = [](const QString &folder) {
+        try {
+            FileTools::ensureDirectory(folder);
+            return true;
+        } catch (const Error &e) {
+            qCWarning(lcSheetSplitting).noquote() << e.fullMessage();
+            return false;
+        }
+    };
+    if (!makeFolder(outputDirectory))
         return result;
     const QDir out(outputDirectory);
     for (const DetectedFrame &frame : frames) {
@@ -203,7 +213,7 @@ SplitResult splitSheetIntoSprites(const QString &outputDirectory, const FrameLis
         // A link created after the checks above must not redirect the write either.
         if (!unsafeFrameNameReason(outputDirectory, frame.name).isEmpty())
             return result;
-        if (image.isNull() || !QDir().mkpath(QFileInfo(path).path()))
+        if (image.isNull() || !makeFolder(QFileInfo(path).path()))
             return result;
         QByteArray bytes;
         QBuffer buffer(&bytes);

@@ -54,6 +54,42 @@ QString folderOf(const SpriteImageNode *node)
     return QFileInfo(node->path()).path();
 }
 
+// The folder name of path that starts at from, and the one that ends at end.
+QStringView nameFrom(QStringView path, qsizetype from)
+{
+    const qsizetype end = path.indexOf(u'/', from);
+    return path.sliced(from, (end < 0 ? path.size() : end) - from);
+}
+
+QStringView nameBefore(QStringView path, qsizetype end)
+{
+    const qsizetype slash = end > 0 ? path.lastIndexOf(u'/', end - 1) : -1;
+    return path.sliced(slash + 1, end - slash - 1);
+}
+
+// How many folder names two folders share, whole names only: those they start with plus those
+// they end with, never more than the shorter one has. Allocates nothing.
+qsizetype sharedFolderNames(QStringView a, QStringView b)
+{
+    const qsizetype names = std::min(a.count(u'/'), b.count(u'/')) + 1;
+    qsizetype shared = 0;
+    for (qsizetype fromA = 0, fromB = 0; shared < names; ++shared) {
+        const QStringView nameA = nameFrom(a, fromA);
+        if (nameA != nameFrom(b, fromB))
+            break;
+        fromA += nameA.size() + 1;
+        fromB += nameA.size() + 1;
+    }
+    for (qsizetype endA = a.size(), endB = b.size(); shared < names; ++shared) {
+        const QStringView nameA = nameBefore(a, endA);
+        if (nameA != nameBefore(b, endB))
+            break;
+        endA -= nameA.size() + 1;
+        endB -= nameA.size() + 1;
+    }
+    return shared;
+}
+
 //: %1 is a normal map's file name, %2 the texture's it was paired with
 const char *const kAmbiguousWarning = QT_TRANSLATE_NOOP("AttachNormalMapsVisitor",
                                                         "normal map fits several textures: %1, paired with %2");
@@ -88,18 +124,16 @@ bool startsWord(const QString &name, qsizetype position)
     return before.isUpper() && at.isUpper() && position + 1 < name.size() && name.at(position + 1).isLower();
 }
 
-// Whether a user could split a name between position - 1 and position: at a separator's edge,
-// where a word starts, or between two capitals, since a run of them may be one word or end in a
-// one-letter suffix ("wallN" + "N"). The ends of a name are such places.
+// Whether a user could split a name between position - 1 and position: at a separator's edge or
+// where a word starts. A run of capitals, like a run of small letters, is one word: "WALL_N" is no
+// texture name that "WALL_NORMAL" extends. The ends of a name are such places.
 bool isWordBoundary(const QString &name, qsizetype position)
 {
     if (position <= 0 || position >= name.size())
         return true;
-    const QChar before = name.at(position - 1);
-    const QChar after = name.at(position);
-    if (isSeparator(before) != isSeparator(after))
+    if (isSeparator(name.at(position - 1)) != isSeparator(name.at(position)))
         return true;
-    return startsWord(name, position) || (before.isUpper() && after.isUpper());
+    return startsWord(name, position);
 }
 
 // The words of a suffix, the separators between them not counted; a run of capitals is one.
@@ -147,6 +181,7 @@ void AttachNormalMapsVisitor::attach(SpriteTreeNode *sheet)
     mReadings.clear();
     mPartnerKeys.clear();
     mAmbiguousKeys.clear();
+    mAcrossFolders.clear();
     mPass = Reset;
     sheet->accept(*this);
     if (!mOptions.packNormalMaps)
@@ -184,7 +219,8 @@ void AttachNormalMapsVisitor::visitImage(SpriteImageNode *node)
     case Report:
         if (node->isNormalMap() && !node->textureNode()) {
             node->setError(SpriteTreeNode::WarningSeverity, warningPrefix() + node->name());
-        } else if (node->isNormalMap() && mAmbiguousKeys.count(normalMapKey(node)) != 0) {
+        } else if (node->isNormalMap()
+                   && (mAmbiguousKeys.count(normalMapKey(node)) != 0 || fitsAnotherTextureAsWell(node))) {
             const QString text = QCoreApplication::translate("AttachNormalMapsVisitor", kAmbiguousWarning);
             node->setError(SpriteTreeNode::WarningSeverity, text.arg(node->name(), node->textureNode()->name()));
         }
@@ -233,10 +269,11 @@ void AttachNormalMapsVisitor::findReadings()
             QString suffix = key.mid(split);
             if (isWordBoundary(key, split)) {
                 const int words = wordCount(suffix);
-                atBoundary.push_back({texture, suffix, words, true});
+                atBoundary.push_back({texture, suffix, words});
             }
-            // Words mean nothing where the split falls inside one: the longest texture wins.
-            anywhere.push_back({std::move(texture), std::move(suffix), 0, false});
+            // Words mean nothing where the split falls inside one: the longest texture wins, and
+            // where another fits as well ("ROCKNORMAL" after "ROCK" and "ROCKN") that is a guess.
+            anywhere.push_back({std::move(texture), std::move(suffix), 0});
         }
         if (!anywhere.empty())
             mReadings.emplace(key, atBoundary.empty() ? std::move(anywhere) : std::move(atBoundary));
@@ -299,7 +336,7 @@ void AttachNormalMapsVisitor::assignPartners(const std::vector<QString> &suffixe
         }
         if (!owner)
             continue;
-        if (tied && owner->atBoundary)
+        if (tied)
             mAmbiguousKeys.insert(key);
         const auto [claim, added] = claims.try_emplace(owner->texture, ownerRank, key);
         if (!added && ownerRank < claim->second.first)
@@ -325,6 +362,8 @@ void AttachNormalMapsVisitor::pairTexture(SpriteImageNode *texture, bool sameFol
     } else {
         key += mOptions.normalMapSuffix;
     }
+    if (!sameFolderOnly)
+        mAcrossFolders[key].push_back(texture);
     const auto found = mNormalMaps.find(key);
     if (found == mNormalMaps.end())
         return;
@@ -337,6 +376,28 @@ void AttachNormalMapsVisitor::pairTexture(SpriteImageNode *texture, bool sameFol
         mNormalMaps.erase(found);
     texture->setNormalMap(best);
     best->setTextureNode(texture);
+}
+
+bool AttachNormalMapsVisitor::fitsAnotherTextureAsWell(const SpriteImageNode *normalMap) const
+{
+    // Textures of one name in the folders "a" and "b" and their map beside both folders: which
+    // one the map went to says only which was met first. The texture's folder shares as many
+    // folder names with the map's as the other's does.
+    const auto found = mAcrossFolders.find(normalMapKey(normalMap));
+    if (found == mAcrossFolders.end())
+        return false;
+    const std::vector<SpriteImageNode *> &textures = found->second;
+    const SpriteImageNode *chosen = normalMap->textureNode();
+    if (std::find(textures.begin(), textures.end(), chosen) == textures.end())
+        return false;
+    const QString folder = folderOf(normalMap);
+    const qsizetype fit = sharedFolderNames(folderOf(chosen), folder);
+    for (const SpriteImageNode *other : textures) {
+        if (other != chosen && other->image().size() == normalMap->image().size()
+            && sharedFolderNames(folderOf(other), folder) == fit)
+            return true;
+    }
+    return false;
 }
 
 SpriteImageNode *AttachNormalMapsVisitor::findBestNormalMap(const SpriteImageNode *texture,

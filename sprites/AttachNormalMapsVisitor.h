@@ -2,7 +2,8 @@
 // Decides which image nodes of one sheet are normal maps and pairs each with its texture:
 // by name key plus suffix, same size, the same folder first and then the folder that shares
 // the most of its path. Unpaired normal maps get a warning, and so does a detected normal map
-// whose name splits into two textures' names equally well.
+// whose name splits into two textures' names equally well, and a normal map that lies as near
+// to two textures of its name in other folders.
 
 #include "qrv_tools/core/StdHash.h"
 #include "sprites/SpriteTreeVisitor.h"
@@ -52,10 +53,9 @@ private:
     {
         QString texture;
         QString suffix;
-        // Words of the suffix: "_n" and "Normal" have one, "_open_n" two.
+        // Words of the suffix: "_n" and "Normal" have one, "_open_n" two; 0 where the split falls
+        // inside a word.
         int words = 0;
-        // Whether the texture's key ends at a word boundary of the normal map's.
-        bool atBoundary = false;
     };
 
     static QString normalMapKey(const SpriteImageNode *node);
@@ -72,6 +72,9 @@ private:
     // several keeps the one of the earliest suffix.
     void assignPartners(const std::vector<QString> &suffixes);
     void pairTexture(SpriteImageNode *texture, bool sameFolderOnly);
+    // Whether a normal map paired outside its texture's folder sits as near to another texture
+    // that looked for it there.
+    bool fitsAnotherTextureAsWell(const SpriteImageNode *normalMap) const;
     SpriteImageNode *findBestNormalMap(const SpriteImageNode *texture,
                                        const std::vector<SpriteImageNode *> &candidates, bool sameFolderOnly) const;
 
@@ -86,4 +89,6 @@ private:
     std::unordered_map<QString, std::vector<Reading>, QtKeyHash> mReadings;
     std::unordered_map<QString, QString, QtKeyHash> mPartnerKeys;
     std::unordered_set<QString, QtKeyHash> mAmbiguousKeys;
+    // The textures that looked for a normal map outside their own folder, by the key they sought.
+    std::unordered_map<QString, std::vector<SpriteImageNode *>, QtKeyHash> mAcrossFolders;
 };

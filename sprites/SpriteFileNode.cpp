@@ -26,6 +26,22 @@ void SpriteFileNode::accept(SpriteTreeVisitor &visitor)
     visitor.visitFile(this);
 }
 
+namespace {
+
+// Memory that ran out while the file was read ends the run naming the file.
+QImage readImage(const QString &file)
+{
+    try {
+        return QtUniversalImageLoader::ImageLoader::instance()->read(file, QString(), nullptr);
+    } catch (const OutOfMemoryError &) {
+        throw OutOfMemoryError::whileLoading(file);
+    } catch (const std::bad_alloc &) {
+        throw OutOfMemoryError::whileLoading(file);
+    }
+}
+
+} // namespace
+
 void SpriteFileNode::load()
 {
     if (!refreshFileData()) {
@@ -45,7 +61,7 @@ void SpriteFileNode::load()
     }
     try {
         FaultInjection::reach("load");
-        image = QtUniversalImageLoader::ImageLoader::instance()->read(file, QString(), nullptr);
+        image = readImage(file);
         if (image.isNull())
             setError(FileError, QCoreApplication::translate("QCoreApplication", "Failed to load image: %1").arg(file));
         else

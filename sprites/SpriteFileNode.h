@@ -11,6 +11,7 @@ public:
     ~SpriteFileNode() override;
 
     void accept(SpriteTreeVisitor &visitor) override;
-    // Never throws: a read failure becomes the node's file error and leaves a null image.
+    // A read failure becomes the node's file error and leaves a null image; running out of memory
+    // or of threads is the run's failure and is thrown.
     virtual void load();
 };

@@ -1,8 +1,8 @@
 #include "tracking/OnboardingTransport.h"
 
+#include "qrv_tools/core/DurableFile.h"
 #include "qrv_tools/core/GLogStream.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,6 +12,8 @@
 #include <QUrlQuery>
 
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace {
 int gOnboardingTransferTimeoutMs = 10000;
@@ -102,16 +104,19 @@ void StdoutOnboardingTransport::postPayload(const QByteArray &payload, std::func
 
 void FileOnboardingTransport::postPayload(const QByteArray &payload, std::function<void(bool)> done)
 {
+    // A device, a pipe or a descriptor (/dev/stdout) is written into, never numbered past: a
+    // "null-2" would be a new file among the devices.
     if (mChosenPath.isEmpty())
-        mChosenPath = nextFreeFileName(mPath, [](const QString &p) { return QFileInfo::exists(p); });
+        mChosenPath = !mPath.isEmpty() && DurableFile::isSpecialNode(DurableFile::resolveLinks(mPath))
+                          ? mPath
+                          : nextFreeFileName(mPath, [](const QString &p) { return QFileInfo::exists(p); });
     bool ok = false;
-    // A log appended across the run: one file per run, written in place by design.
-    QFile file(mChosenPath);
-    if (!mChosenPath.isEmpty() && file.open(QIODevice::Append | QIODevice::Text)) {
-        const QByteArray text = indentPayload(payload);
-        ok = file.write(text) == text.size() && file.write("\n\n") == 2;
-        file.close();
-        ok = ok && file.error() == QFileDevice::NoError;
+    // A log appended across the run: one file per run, written in place by design, and opened
+    // as every output is (never made in /dev or /proc).
+    const int fd = mChosenPath.isEmpty() ? -1 : DurableFile::openStream(mChosenPath, true);
+    if (fd >= 0) {
+        ok = DurableFile::writeAll(fd, indentPayload(payload) + "\n\n") == 0;
+        ok = ::close(fd) == 0 && ok;
     }
     if (done)
         done(ok);

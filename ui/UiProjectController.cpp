@@ -3,6 +3,7 @@
 #include "qrv_tools/online/Metrics.h"
 #include "tracking/OnboardingTracker.h"
 
+#include "qrv_tools/core/ChangeBatch.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/shell/GApplication.h"
 #include "qrv_tools/core/GlobalSettings.h"
@@ -32,21 +33,6 @@ QString withTrailingSlash(const QString &path)
     return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
 }
 
-class SettingsBulkChange
-{
-public:
-    SettingsBulkChange(GSerializable &object, const char *name) : mObject(object), mName(QString::fromLatin1(name))
-    {
-        mObject.beginChangeBatch();
-    }
-    ~SettingsBulkChange() { mObject.endChangeBatch(mName); }
-    SettingsBulkChange(const SettingsBulkChange &) = delete;
-    SettingsBulkChange &operator=(const SettingsBulkChange &) = delete;
-
-private:
-    GSerializable &mObject;
-    QString mName;
-};
 } // namespace
 
 UiProjectController::UiProjectController(QWidget *window)
@@ -207,7 +193,7 @@ void UiProjectController::renameSheet(const QString &oldName, const QString &new
         showCriticalMessage(QStringLiteral("Failed to rename sheet"), QStringLiteral("'%1' not found").arg(oldName));
         return;
     }
-    SettingsBulkChange bulk(*settings(), "bulk: MainWindowController::renameSheet");
+    ChangeBatchScope bulk(QStringLiteral("bulk: MainWindowController::renameSheet"));
     const SpriteSheetPtr sheet = sheets->take(oldName);
     sheets->insert(newName, sheet);
 }
@@ -247,7 +233,7 @@ void UiProjectController::changeMultiPackMode(SettingsBaseEnums::MultiPackMode m
         emit project->propertyChanged(QStringLiteral("MainWindowController::changeMultiPackMode"));
         return;
     }
-    SettingsBulkChange bulk(*project, "bulk: MainWindowController::changeMultiPackMode");
+    ChangeBatchScope bulk(QStringLiteral("bulk: MainWindowController::changeMultiPackMode"));
     const SpriteSheetPtr merged = SpriteSheetPtr::create(nullptr);
     for (const QString &name : sheets->keys()) {
         const SpriteSheetPtr sheet = sheets->take(name);

@@ -458,6 +458,16 @@
         <source>Out of memory while reading the options and project files.</source>
         <translation>Nicht genug Speicher beim Lesen der Optionen und Projektdateien.</translation>
     </message>
+    <message>
+        <source>it is a device or a pipe, not a file</source>
+        <extracomment>Why a settings file cannot be used: it names /dev/null, a named pipe or the like</extracomment>
+        <translation>es ist ein Gerät oder eine Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>Cannot use %1 as the settings file: %2</source>
+        <extracomment>%1 is the file given with --ini-file, %2 the reason</extracomment>
+        <translation>%1 kann nicht als Einstellungsdatei verwendet werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConcurrentSpriteUpdate</name>
@@ -1840,6 +1850,34 @@ Weitere Informationen gibt es hier:</translation>
     </message>
 </context>
 <context>
+    <name>OutputClashCheck</name>
+    <message>
+        <source>%1 and %2 name the same file: %3</source>
+        <extracomment>%1 and %2 name two outputs (options such as --sheet and --data, or fields such as Texture file and Data file), %3 is the file both lead to</extracomment>
+        <translation>%1 und %2 benennen dieselbe Datei: %3</translation>
+    </message>
+    <message>
+        <source>%1 names the same file for two scaling variants: %2</source>
+        <extracomment>%1 names an output (an option such as --sheet, or a field such as Texture file), %2 is a file</extracomment>
+        <translation>%1 benennt für zwei Skalierungsvarianten dieselbe Datei: %2</translation>
+    </message>
+    <message>
+        <source>%1 names the same file for two sheets: %2</source>
+        <extracomment>%1 names an output (an option such as --sheet, or a field such as Texture file), %2 is a file</extracomment>
+        <translation>%1 benennt für zwei Sprite-Sheets dieselbe Datei: %2</translation>
+    </message>
+    <message>
+        <source>Texture file</source>
+        <extracomment>The setting that names the sheet image</extracomment>
+        <translation>Texturdatei</translation>
+    </message>
+    <message>
+        <source>Normal map sheet file</source>
+        <extracomment>The setting that names the sheet of normal maps</extracomment>
+        <translation>Normal-Map-Sheet-Datei</translation>
+    </message>
+</context>
+<context>
     <name>OutputSettings</name>
     <message>
         <source>Data format</source>
@@ -2120,6 +2158,11 @@ Prüfen Sie die neuen Ausgabedateinamen und passen Sie Code, Szenen oder Skripte
     <message>
         <source>Out of memory while packing the sprites.</source>
         <translation>Nicht genug Speicher beim Packen der Sprites.</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading %1.</source>
+        <extracomment>%1 is the path of a sprite file</extracomment>
+        <translation>Nicht genug Speicher beim Laden von %1.</translation>
     </message>
 </context>
 <context>

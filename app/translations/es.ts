@@ -458,6 +458,16 @@
         <source>Out of memory while reading the options and project files.</source>
         <translation>Memoria insuficiente al leer las opciones y los archivos de proyecto.</translation>
     </message>
+    <message>
+        <source>it is a device or a pipe, not a file</source>
+        <extracomment>Why a settings file cannot be used: it names /dev/null, a named pipe or the like</extracomment>
+        <translation>es un dispositivo o una tubería, no un archivo</translation>
+    </message>
+    <message>
+        <source>Cannot use %1 as the settings file: %2</source>
+        <extracomment>%1 is the file given with --ini-file, %2 the reason</extracomment>
+        <translation>No se puede usar %1 como archivo de configuración: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConcurrentSpriteUpdate</name>
@@ -1840,6 +1850,34 @@ Más información aquí:</translation>
     </message>
 </context>
 <context>
+    <name>OutputClashCheck</name>
+    <message>
+        <source>%1 and %2 name the same file: %3</source>
+        <extracomment>%1 and %2 name two outputs (options such as --sheet and --data, or fields such as Texture file and Data file), %3 is the file both lead to</extracomment>
+        <translation>%1 y %2 nombran el mismo archivo: %3</translation>
+    </message>
+    <message>
+        <source>%1 names the same file for two scaling variants: %2</source>
+        <extracomment>%1 names an output (an option such as --sheet, or a field such as Texture file), %2 is a file</extracomment>
+        <translation>%1 nombra el mismo archivo para dos variantes de escala: %2</translation>
+    </message>
+    <message>
+        <source>%1 names the same file for two sheets: %2</source>
+        <extracomment>%1 names an output (an option such as --sheet, or a field such as Texture file), %2 is a file</extracomment>
+        <translation>%1 nombra el mismo archivo para dos hojas de sprites: %2</translation>
+    </message>
+    <message>
+        <source>Texture file</source>
+        <extracomment>The setting that names the sheet image</extracomment>
+        <translation>Archivo de textura</translation>
+    </message>
+    <message>
+        <source>Normal map sheet file</source>
+        <extracomment>The setting that names the sheet of normal maps</extracomment>
+        <translation>Archivo de hoja de mapas de normales</translation>
+    </message>
+</context>
+<context>
     <name>OutputSettings</name>
     <message>
         <source>Data format</source>
@@ -2120,6 +2158,11 @@ Compruebe los nuevos nombres de los archivos de salida y actualice el código, l
     <message>
         <source>Out of memory while packing the sprites.</source>
         <translation>Memoria insuficiente al empaquetar los sprites.</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading %1.</source>
+        <extracomment>%1 is the path of a sprite file</extracomment>
+        <translation>Memoria insuficiente al cargar %1.</translation>
     </message>
 </context>
 <context>

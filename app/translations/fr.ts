@@ -458,6 +458,16 @@
         <source>Out of memory while reading the options and project files.</source>
         <translation>Mémoire insuffisante lors de la lecture des options et des fichiers de projet.</translation>
     </message>
+    <message>
+        <source>it is a device or a pipe, not a file</source>
+        <extracomment>Why a settings file cannot be used: it names /dev/null, a named pipe or the like</extracomment>
+        <translation>c&apos;est un périphérique ou un tube, pas un fichier</translation>
+    </message>
+    <message>
+        <source>Cannot use %1 as the settings file: %2</source>
+        <extracomment>%1 is the file given with --ini-file, %2 the reason</extracomment>
+        <translation>Impossible d&apos;utiliser %1 comme fichier de paramètres : %2</translation>
+    </message>
 </context>
 <context>
     <name>ConcurrentSpriteUpdate</name>
@@ -1840,6 +1850,34 @@ Plus d&apos;informations ici :</translation>
     </message>
 </context>
 <context>
+    <name>OutputClashCheck</name>
+    <message>
+        <source>%1 and %2 name the same file: %3</source>
+        <extracomment>%1 and %2 name two outputs (options such as --sheet and --data, or fields such as Texture file and Data file), %3 is the file both lead to</extracomment>
+        <translation>%1 et %2 désignent le même fichier : %3</translation>
+    </message>
+    <message>
+        <source>%1 names the same file for two scaling variants: %2</source>
+        <extracomment>%1 names an output (an option such as --sheet, or a field such as Texture file), %2 is a file</extracomment>
+        <translation>%1 désigne le même fichier pour deux variantes d&apos;échelle : %2</translation>
+    </message>
+    <message>
+        <source>%1 names the same file for two sheets: %2</source>
+        <extracomment>%1 names an output (an option such as --sheet, or a field such as Texture file), %2 is a file</extracomment>
+        <translation>%1 désigne le même fichier pour deux sprite sheets : %2</translation>
+    </message>
+    <message>
+        <source>Texture file</source>
+        <extracomment>The setting that names the sheet image</extracomment>
+        <translation>Fichier de texture</translation>
+    </message>
+    <message>
+        <source>Normal map sheet file</source>
+        <extracomment>The setting that names the sheet of normal maps</extracomment>
+        <translation>Fichier de sprite sheet des normal maps</translation>
+    </message>
+</context>
+<context>
     <name>OutputSettings</name>
     <message>
         <source>Data format</source>
@@ -2120,6 +2158,11 @@ Vérifiez les nouveaux noms des fichiers de sortie et mettez à jour le code, le
     <message>
         <source>Out of memory while packing the sprites.</source>
         <translation>Mémoire insuffisante lors de l&apos;empaquetage des sprites.</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading %1.</source>
+        <extracomment>%1 is the path of a sprite file</extracomment>
+        <translation>Mémoire insuffisante lors du chargement de %1.</translation>
     </message>
 </context>
 <context>

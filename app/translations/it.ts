@@ -458,6 +458,16 @@
         <source>Out of memory while reading the options and project files.</source>
         <translation>Memoria esaurita durante la lettura delle opzioni e dei file di progetto.</translation>
     </message>
+    <message>
+        <source>it is a device or a pipe, not a file</source>
+        <extracomment>Why a settings file cannot be used: it names /dev/null, a named pipe or the like</extracomment>
+        <translation>è un dispositivo o una pipe, non un file</translation>
+    </message>
+    <message>
+        <source>Cannot use %1 as the settings file: %2</source>
+        <extracomment>%1 is the file given with --ini-file, %2 the reason</extracomment>
+        <translation>Impossibile usare %1 come file delle impostazioni: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConcurrentSpriteUpdate</name>
@@ -1840,6 +1850,34 @@ Maggiori informazioni qui:</translation>
     </message>
 </context>
 <context>
+    <name>OutputClashCheck</name>
+    <message>
+        <source>%1 and %2 name the same file: %3</source>
+        <extracomment>%1 and %2 name two outputs (options such as --sheet and --data, or fields such as Texture file and Data file), %3 is the file both lead to</extracomment>
+        <translation>%1 e %2 indicano lo stesso file: %3</translation>
+    </message>
+    <message>
+        <source>%1 names the same file for two scaling variants: %2</source>
+        <extracomment>%1 names an output (an option such as --sheet, or a field such as Texture file), %2 is a file</extracomment>
+        <translation>%1 indica lo stesso file per due varianti di scala: %2</translation>
+    </message>
+    <message>
+        <source>%1 names the same file for two sheets: %2</source>
+        <extracomment>%1 names an output (an option such as --sheet, or a field such as Texture file), %2 is a file</extracomment>
+        <translation>%1 indica lo stesso file per due sprite sheet: %2</translation>
+    </message>
+    <message>
+        <source>Texture file</source>
+        <extracomment>The setting that names the sheet image</extracomment>
+        <translation>File texture</translation>
+    </message>
+    <message>
+        <source>Normal map sheet file</source>
+        <extracomment>The setting that names the sheet of normal maps</extracomment>
+        <translation>File sprite sheet delle normal map</translation>
+    </message>
+</context>
+<context>
     <name>OutputSettings</name>
     <message>
         <source>Data format</source>
@@ -2120,6 +2158,11 @@ Controllare i nuovi nomi dei file di output e aggiornare codice, scene o script 
     <message>
         <source>Out of memory while packing the sprites.</source>
         <translation>Memoria esaurita durante l&apos;impacchettamento degli sprite.</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading %1.</source>
+        <extracomment>%1 is the path of a sprite file</extracomment>
+        <translation>Memoria esaurita durante il caricamento di %1.</translation>
     </message>
 </context>
 <context>

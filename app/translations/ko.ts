@@ -457,6 +457,16 @@
         <source>Out of memory while reading the options and project files.</source>
         <translation>옵션과 프로젝트 파일을 읽는 중에 메모리가 부족합니다.</translation>
     </message>
+    <message>
+        <source>it is a device or a pipe, not a file</source>
+        <extracomment>Why a settings file cannot be used: it names /dev/null, a named pipe or the like</extracomment>
+        <translation>장치 또는 파이프이며 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>Cannot use %1 as the settings file: %2</source>
+        <extracomment>%1 is the file given with --ini-file, %2 the reason</extracomment>
+        <translation>%1을(를) 설정 파일로 사용할 수 없습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConcurrentSpriteUpdate</name>
@@ -1836,6 +1846,34 @@ Get more information here:</source>
     </message>
 </context>
 <context>
+    <name>OutputClashCheck</name>
+    <message>
+        <source>%1 and %2 name the same file: %3</source>
+        <extracomment>%1 and %2 name two outputs (options such as --sheet and --data, or fields such as Texture file and Data file), %3 is the file both lead to</extracomment>
+        <translation>%1과(와) %2이(가) 같은 파일을 가리킵니다: %3</translation>
+    </message>
+    <message>
+        <source>%1 names the same file for two scaling variants: %2</source>
+        <extracomment>%1 names an output (an option such as --sheet, or a field such as Texture file), %2 is a file</extracomment>
+        <translation>%1이(가) 두 스케일링 변형에 대해 같은 파일을 가리킵니다: %2</translation>
+    </message>
+    <message>
+        <source>%1 names the same file for two sheets: %2</source>
+        <extracomment>%1 names an output (an option such as --sheet, or a field such as Texture file), %2 is a file</extracomment>
+        <translation>%1이(가) 두 스프라이트 시트에 대해 같은 파일을 가리킵니다: %2</translation>
+    </message>
+    <message>
+        <source>Texture file</source>
+        <extracomment>The setting that names the sheet image</extracomment>
+        <translation>텍스처 파일</translation>
+    </message>
+    <message>
+        <source>Normal map sheet file</source>
+        <extracomment>The setting that names the sheet of normal maps</extracomment>
+        <translation>노멀 맵 스프라이트 시트 파일</translation>
+    </message>
+</context>
+<context>
     <name>OutputSettings</name>
     <message>
         <source>Data format</source>
@@ -2113,6 +2151,11 @@ Check the new output file names and update any code, scenes or scripts referenci
     <message>
         <source>Out of memory while packing the sprites.</source>
         <translation>스프라이트를 패킹하는 중에 메모리가 부족합니다.</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading %1.</source>
+        <extracomment>%1 is the path of a sprite file</extracomment>
+        <translation>%1을(를) 불러오는 중에 메모리가 부족합니다.</translation>
     </message>
 </context>
 <context>

@@ -458,6 +458,16 @@
         <source>Out of memory while reading the options and project files.</source>
         <translation>Onvoldoende geheugen bij het lezen van de opties en projectbestanden.</translation>
     </message>
+    <message>
+        <source>it is a device or a pipe, not a file</source>
+        <extracomment>Why a settings file cannot be used: it names /dev/null, a named pipe or the like</extracomment>
+        <translation>het is een apparaat of een pipe, geen bestand</translation>
+    </message>
+    <message>
+        <source>Cannot use %1 as the settings file: %2</source>
+        <extracomment>%1 is the file given with --ini-file, %2 the reason</extracomment>
+        <translation>Kan %1 niet als instellingenbestand gebruiken: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConcurrentSpriteUpdate</name>
@@ -1840,6 +1850,34 @@ Meer informatie vindt u hier:</translation>
     </message>
 </context>
 <context>
+    <name>OutputClashCheck</name>
+    <message>
+        <source>%1 and %2 name the same file: %3</source>
+        <extracomment>%1 and %2 name two outputs (options such as --sheet and --data, or fields such as Texture file and Data file), %3 is the file both lead to</extracomment>
+        <translation>%1 en %2 verwijzen naar hetzelfde bestand: %3</translation>
+    </message>
+    <message>
+        <source>%1 names the same file for two scaling variants: %2</source>
+        <extracomment>%1 names an output (an option such as --sheet, or a field such as Texture file), %2 is a file</extracomment>
+        <translation>%1 verwijst voor twee schaalvarianten naar hetzelfde bestand: %2</translation>
+    </message>
+    <message>
+        <source>%1 names the same file for two sheets: %2</source>
+        <extracomment>%1 names an output (an option such as --sheet, or a field such as Texture file), %2 is a file</extracomment>
+        <translation>%1 verwijst voor twee sprite sheets naar hetzelfde bestand: %2</translation>
+    </message>
+    <message>
+        <source>Texture file</source>
+        <extracomment>The setting that names the sheet image</extracomment>
+        <translation>Textuurbestand</translation>
+    </message>
+    <message>
+        <source>Normal map sheet file</source>
+        <extracomment>The setting that names the sheet of normal maps</extracomment>
+        <translation>Sprite-sheetbestand van de normal maps</translation>
+    </message>
+</context>
+<context>
     <name>OutputSettings</name>
     <message>
         <source>Data format</source>
@@ -2120,6 +2158,11 @@ Controleer de nieuwe namen van de uitvoerbestanden en werk code, scènes of scri
     <message>
         <source>Out of memory while packing the sprites.</source>
         <translation>Onvoldoende geheugen bij het inpakken van de sprites.</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading %1.</source>
+        <extracomment>%1 is the path of a sprite file</extracomment>
+        <translation>Onvoldoende geheugen bij het laden van %1.</translation>
     </message>
 </context>
 <context>

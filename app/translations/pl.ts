@@ -459,6 +459,16 @@
         <source>Out of memory while reading the options and project files.</source>
         <translation>Brak pamięci podczas odczytu opcji i plików projektu.</translation>
     </message>
+    <message>
+        <source>it is a device or a pipe, not a file</source>
+        <extracomment>Why a settings file cannot be used: it names /dev/null, a named pipe or the like</extracomment>
+        <translation>jest to urządzenie lub potok, a nie plik</translation>
+    </message>
+    <message>
+        <source>Cannot use %1 as the settings file: %2</source>
+        <extracomment>%1 is the file given with --ini-file, %2 the reason</extracomment>
+        <translation>Nie można użyć %1 jako pliku ustawień: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConcurrentSpriteUpdate</name>
@@ -1844,6 +1854,34 @@ Więcej informacji tutaj:</translation>
     </message>
 </context>
 <context>
+    <name>OutputClashCheck</name>
+    <message>
+        <source>%1 and %2 name the same file: %3</source>
+        <extracomment>%1 and %2 name two outputs (options such as --sheet and --data, or fields such as Texture file and Data file), %3 is the file both lead to</extracomment>
+        <translation>%1 i %2 wskazują ten sam plik: %3</translation>
+    </message>
+    <message>
+        <source>%1 names the same file for two scaling variants: %2</source>
+        <extracomment>%1 names an output (an option such as --sheet, or a field such as Texture file), %2 is a file</extracomment>
+        <translation>%1 wskazuje ten sam plik dla dwóch wariantów skalowania: %2</translation>
+    </message>
+    <message>
+        <source>%1 names the same file for two sheets: %2</source>
+        <extracomment>%1 names an output (an option such as --sheet, or a field such as Texture file), %2 is a file</extracomment>
+        <translation>%1 wskazuje ten sam plik dla dwóch sprite sheetów: %2</translation>
+    </message>
+    <message>
+        <source>Texture file</source>
+        <extracomment>The setting that names the sheet image</extracomment>
+        <translation>Plik tekstury</translation>
+    </message>
+    <message>
+        <source>Normal map sheet file</source>
+        <extracomment>The setting that names the sheet of normal maps</extracomment>
+        <translation>Plik sprite sheetu normal map</translation>
+    </message>
+</context>
+<context>
     <name>OutputSettings</name>
     <message>
         <source>Data format</source>
@@ -2127,6 +2165,11 @@ Sprawdź nowe nazwy plików wyjściowych i zaktualizuj kod, sceny lub skrypty od
     <message>
         <source>Out of memory while packing the sprites.</source>
         <translation>Brak pamięci podczas pakowania sprite&apos;ów.</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading %1.</source>
+        <extracomment>%1 is the path of a sprite file</extracomment>
+        <translation>Brak pamięci podczas wczytywania %1.</translation>
     </message>
 </context>
 <context>

@@ -457,6 +457,16 @@
         <source>Out of memory while reading the options and project files.</source>
         <translation>读取选项和项目文件时内存不足。</translation>
     </message>
+    <message>
+        <source>it is a device or a pipe, not a file</source>
+        <extracomment>Why a settings file cannot be used: it names /dev/null, a named pipe or the like</extracomment>
+        <translation>它是设备或管道，而不是文件</translation>
+    </message>
+    <message>
+        <source>Cannot use %1 as the settings file: %2</source>
+        <extracomment>%1 is the file given with --ini-file, %2 the reason</extracomment>
+        <translation>无法将 %1 用作设置文件：%2</translation>
+    </message>
 </context>
 <context>
     <name>ConcurrentSpriteUpdate</name>
@@ -1836,6 +1846,34 @@ Get more information here:</source>
     </message>
 </context>
 <context>
+    <name>OutputClashCheck</name>
+    <message>
+        <source>%1 and %2 name the same file: %3</source>
+        <extracomment>%1 and %2 name two outputs (options such as --sheet and --data, or fields such as Texture file and Data file), %3 is the file both lead to</extracomment>
+        <translation>%1 和 %2 指向同一个文件：%3</translation>
+    </message>
+    <message>
+        <source>%1 names the same file for two scaling variants: %2</source>
+        <extracomment>%1 names an output (an option such as --sheet, or a field such as Texture file), %2 is a file</extracomment>
+        <translation>%1 为两个缩放变体指向同一个文件：%2</translation>
+    </message>
+    <message>
+        <source>%1 names the same file for two sheets: %2</source>
+        <extracomment>%1 names an output (an option such as --sheet, or a field such as Texture file), %2 is a file</extracomment>
+        <translation>%1 为两张精灵表指向同一个文件：%2</translation>
+    </message>
+    <message>
+        <source>Texture file</source>
+        <extracomment>The setting that names the sheet image</extracomment>
+        <translation>纹理文件</translation>
+    </message>
+    <message>
+        <source>Normal map sheet file</source>
+        <extracomment>The setting that names the sheet of normal maps</extracomment>
+        <translation>法线贴图精灵表文件</translation>
+    </message>
+</context>
+<context>
     <name>OutputSettings</name>
     <message>
         <source>Data format</source>
@@ -2113,6 +2151,11 @@ Check the new output file names and update any code, scenes or scripts referenci
     <message>
         <source>Out of memory while packing the sprites.</source>
         <translation>打包精灵时内存不足。</translation>
+    </message>
+    <message>
+        <source>Out of memory while loading %1.</source>
+        <extracomment>%1 is the path of a sprite file</extracomment>
+        <translation>加载 %1 时内存不足。</translation>
     </message>
 </context>
 <context>

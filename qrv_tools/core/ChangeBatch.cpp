@@ -1,8 +1,12 @@
 #include "qrv_tools/core/ChangeBatch.h"
 
+#include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/OutOfMemorySafe.h"
 
 #include <QSet>
+
+#include <exception>
+#include <new>
 
 namespace {
 void notify(QObject *obj, const QString &reason)
@@ -30,7 +34,7 @@ void ChangeBatch::begin()
     ++mDepth;
 }
 
-void ChangeBatch::end(const QString &reason) noexcept
+void ChangeBatch::end(const QString &reason)
 {
     if (--mDepth != 0)
         return;
@@ -45,13 +49,40 @@ void ChangeBatch::end(const QString &reason) noexcept
             signalled.insert(obj);
             notify(obj, reason);
         }
+    } catch (const std::bad_alloc &) {
+        keepForNextBatch(taken, next);
+    } catch (const OutOfMemoryError &) {
+        keepForNextBatch(taken, next);
+    }
+    // Anything else, an Error of a box that refreshes itself above all, is the caller's to
+    // report; telling that box again at the next batch would only raise it once more.
+}
+
+void ChangeBatch::keepForNextBatch(const QList<QPointer<QObject>> &taken, qsizetype next) noexcept
+{
+    // An object told twice only looks again.
+    try {
+        QList<QPointer<QObject>> rest = OutOfMemorySafe::subList(taken, next);
+        rest.append(mPending);
+        mPending = std::move(rest);
     } catch (...) {
-        // Keeps the rest for the next batch; an object told twice only looks again.
-        try {
-            QList<QPointer<QObject>> rest = OutOfMemorySafe::subList(std::as_const(taken), next);
-            rest.append(mPending);
-            mPending = std::move(rest);
-        } catch (...) {
-        }
+    }
+}
+
+ChangeBatchScope::ChangeBatchScope(const QString &reason)
+    : mReason(reason), mUncaughtAtStart(std::uncaught_exceptions())
+{
+    globalChangeBatch().begin();
+}
+
+ChangeBatchScope::~ChangeBatchScope() noexcept(false)
+{
+    if (std::uncaught_exceptions() <= mUncaughtAtStart) {
+        globalChangeBatch().end(mReason);
+        return;
+    }
+    try {
+        globalChangeBatch().end(mReason);
+    } catch (...) {
     }
 }

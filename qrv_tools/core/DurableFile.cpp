@@ -250,6 +250,77 @@ bool DurableFile::isDeviceFolder(const QString &folder)
     return !canonical.isEmpty() && DurableFileDetail::isDeviceFolderName(canonical);
 }
 
+QString DurableFile::refusalToMakeIn(const QString &folder)
+{
+    if (!isDeviceFolder(folder))
+        return QString();
+    return QCoreApplication::translate("FileTools", "%1 cannot be written")
+        .arg(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+}
+
+QString DurableFile::identity(const QString &path)
+{
+    const QString resolved = resolveLinks(path);
+    struct stat st;
+    if (::stat(QFile::encodeName(resolved).constData(), &st) == 0) {
+        if (S_ISCHR(st.st_mode))
+            return QString();
+        return QStringLiteral("node %1 %2").arg(quint64(st.st_dev)).arg(quint64(st.st_ino));
+    }
+    const QFileInfo info(resolved);
+    const QString folder = DurableFileDetail::canonicalFolder(info.absolutePath());
+    return QStringLiteral("name %1/%2").arg(folder.isEmpty() ? info.absolutePath() : folder, info.fileName());
+}
+
+int DurableFile::openStream(const QString &path, bool append, QString *reason)
+{
+    using namespace DurableFileDetail;
+    const auto refuse = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
+        return -1;
+    };
+    const QString resolved = resolveLinks(path);
+    if (const int own = ownDescriptor(resolved); own >= 0) {
+        const int fd = ::fcntl(own, F_DUPFD_CLOEXEC, 0);
+        return fd >= 0 ? fd : refuse(systemReason(errno));
+    }
+    const QByteArray native = QFile::encodeName(resolved);
+    const int mode = append ? O_APPEND : 0;
+    if (isSpecialNode(resolved)) {
+        // Never O_CREAT: a device that went away is not made again as a plain file.
+        const int fd = openRetrying(native, O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | mode);
+        if (fd < 0) {
+            const int code = errno;
+            return refuse(code == ENXIO && isPipe(native)
+                              ? QCoreApplication::translate("FileTools", "No program opened the pipe for reading")
+                              : systemReason(code));
+        }
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags >= 0)
+            ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+        struct stat st;
+        if (!append && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0) {
+            const int code = errno;
+            ::close(fd);
+            return refuse(systemReason(code));
+        }
+        return fd;
+    }
+    if (QFileInfo(resolved).isDir())
+        return refuse(QCoreApplication::translate("FileTools", "Is a folder"));
+    if (const QString refusal = refusalToMakeIn(QFileInfo(resolved).absolutePath()); !refusal.isEmpty())
+        return refuse(refusal);
+    const int fd = openRetrying(native, O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | (append ? O_APPEND : O_TRUNC), 0666);
+    return fd >= 0 ? fd : refuse(systemReason(errno));
+}
+
+int DurableFile::writeAll(int fd, const QByteArray &data)
+{
+    DurableFileDetail::SigpipeHeld held;
+    return DurableFileDetail::writeAll(fd, data);
+}
+
 int DurableFile::ownDescriptor(const QString &resolvedPath)
 {
     const QFileInfo info(resolvedPath);
@@ -350,11 +421,7 @@ void DurableFile::writeDirect(const QString &resolvedPath, const QByteArray &dat
             fail(displayPath, systemReason(code));
         }
     }
-    int code;
-    {
-        SigpipeHeld held;
-        code = writeAll(fd, data);
-    }
+    const int code = DurableFile::writeAll(fd, data);
     ::close(fd);
     if (code != 0)
         fail(displayPath, systemReason(code));
@@ -373,9 +440,8 @@ void DurableFile::writeNew(const QString &temporaryPath, const QByteArray &data,
                            const QString &displayPath, bool flushNow)
 {
     // Only devices live among the devices: no output is made there, by any name.
-    const QString folder = QFileInfo(temporaryPath).absolutePath();
-    if (isDeviceFolder(folder))
-        fail(displayPath, QCoreApplication::translate("FileTools", "%1 cannot be written").arg(folder));
+    if (const QString refusal = refusalToMakeIn(QFileInfo(temporaryPath).absolutePath()); !refusal.isEmpty())
+        fail(displayPath, refusal);
     const QByteArray native = QFile::encodeName(temporaryPath);
     // Encoded before the file exists: from its creation on nothing may fail before it is removed.
     const QByteArray nativeFinal = QFile::encodeName(resolvedFinal);

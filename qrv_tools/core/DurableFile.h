@@ -29,6 +29,24 @@ public:
     // folder is /dev or lies below it (but for the files of /dev/shm), or in /proc, by its name or
     // by where its links lead. Reads the disk.
     static bool isDeviceFolder(const QString &folder);
+    // Empty when a file or folder may be made in folder; otherwise why not ("/dev cannot be
+    // written", context "FileTools"): nothing is made among the devices, not even by root.
+    // Reads the disk.
+    static QString refusalToMakeIn(const QString &folder);
+    // What a write of path lands in, for telling two outputs apart: the same text for two names of
+    // one existing file (through links, "." and "..", /dev/fd/N or a hard link), the resolved
+    // name in its canonical folder for a file not yet there, and empty for a character device,
+    // which any number of outputs may share. Reads the disk and makes nothing.
+    static QString identity(const QString &path);
+    // Opens path for a stream written over a run: an open descriptor of this process is written
+    // at its position and stays open; a device or pipe is written into (a pipe that nobody reads
+    // fails at once, since a log must not hold the program up); a regular file is emptied, or
+    // appended to with append, and made when missing unless refusalToMakeIn refuses. The
+    // descriptor (close-on-exec, blocking), or -1 with the reason in *reason.
+    static int openStream(const QString &path, bool append, QString *reason = nullptr);
+    // Writes all of data at fd; a reader of a pipe that has gone makes it fail with EPIPE instead
+    // of ending the process. 0, or the errno of the failed write.
+    static int writeAll(int fd, const QByteArray &data);
     // The descriptor of this process that a resolved path stands for; -1 for any other path.
     static int ownDescriptor(const QString &resolvedPath);
     // path leads to an open descriptor of this process on what standard output is open on

@@ -58,6 +58,16 @@ class OutOfMemoryError : public Error
 public:
     OutOfMemoryError() : Error(QStringLiteral("Out of memory")) {}
     explicit OutOfMemoryError(const QString &message) : Error(message) {}
+
+    // Memory ran out while file was read; file() names it, so that a report can tell the user
+    // which file it was and that the file is not broken.
+    static OutOfMemoryError whileLoading(const QString &file)
+    {
+        return OutOfMemoryError(QStringLiteral("Out of memory"), file);
+    }
+
+private:
+    OutOfMemoryError(const QString &message, const QString &file) : Error(message, file) {}
 };
 
 class Warning : public Error

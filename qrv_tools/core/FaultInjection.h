@@ -9,8 +9,9 @@
 // sets it with set(). The points are the steps of a run: "folders" (reading the input folders),
 // "load", "spritesettings" (matching the per-sprite settings to the loaded sprites), "prepare",
 // "pack", "sheet" (writing a sheet image), "data" (writing a data file), "threads" (every new
-// thread of a worker pool), and in the console program "options" (reading the command line)
-// and "console" (writing a warning or error line).
+// thread of a worker pool), and in the console program "start" (before the application object
+// exists), "commandline" (before the run's sequencer exists), "options" (reading the command
+// line) and "console" (writing a warning or error line).
 
 #include <QString>
 

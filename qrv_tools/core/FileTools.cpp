@@ -12,6 +12,10 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <cerrno>
+
+#include <sys/stat.h>
+
 namespace {
 [[noreturn]] void fail(const char *text, const QString &path, const QString &reason)
 {
@@ -23,11 +27,11 @@ namespace {
 // replaced itself).
 void saveWhole(const QString &path, const QByteArray &data)
 {
-    FileTools::ensureParentDirectory(path);
     if (PublishTransaction *transaction = PublishTransaction::forPath(path)) {
         transaction->stage(path, data);
         return;
     }
+    FileTools::ensureParentDirectory(path);
     DurableFile::write(path, data);
 }
 
@@ -128,17 +132,56 @@ bool FileTools::removeDirectory(const QString &folder)
     return QDir().rmdir(info.absoluteFilePath());
 }
 
-void FileTools::ensureParentDirectory(const QString &path)
+namespace {
+// The publish that path's writes belong to makes the folder, so that a failed publish can
+// remove it again; a writer beside the publishing thread finds it by the file's name.
+void ensureFolder(const QString &folder, const QString &writtenPath)
 {
-    const QString folder = QFileInfo(path).absolutePath();
     if (QFileInfo(folder).isDir())
         return;
+    if (PublishTransaction *transaction = PublishTransaction::forPath(writtenPath)) {
+        transaction->makeDirectory(folder);
+        return;
+    }
+    FileTools::makeDirectory(folder, {});
+}
+} // namespace
+
+void FileTools::ensureParentDirectory(const QString &path)
+{
+    ensureFolder(QFileInfo(path).absolutePath(), path);
+}
+
+void FileTools::ensureDirectory(const QString &folder)
+{
+    ensureFolder(folder, folder);
+}
+
+void FileTools::makeDirectory(const QString &path, const std::function<void(const QString &)> &made)
+{
+    const QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (QFileInfo(folder).isDir())
+        return;
+    // The missing folders on the way, innermost first.
+    QStringList missing;
+    QString existing = folder;
+    while (!QFileInfo::exists(existing) && !QFileInfo(existing).isSymLink()
+           && QFileInfo(existing).absolutePath() != existing) {
+        missing.append(existing);
+        existing = QFileInfo(existing).absolutePath();
+    }
     // No folder is made among the devices, not even by root.
-    if (!DurableFile::isDeviceFolder(folder) && QDir().mkpath(folder) && QFileInfo(folder).isDir())
+    bool madeAll = DurableFile::refusalToMakeIn(folder).isEmpty() && QFileInfo(existing).isDir();
+    for (qsizetype i = missing.size() - 1; madeAll && i >= 0; --i) {
+        if (made)
+            made(missing.at(i));
+        madeAll = ::mkdir(QFile::encodeName(missing.at(i)).constData(), 0777) == 0 || errno == EEXIST;
+    }
+    if (madeAll && QFileInfo(folder).isDir())
         return;
     // Name what stands in the way: a file where a folder should be, or a folder that takes
     // nothing new.
-    QString existing = folder;
+    existing = folder;
     while (!QFileInfo::exists(existing) && QFileInfo(existing).absolutePath() != existing)
         existing = QFileInfo(existing).absolutePath();
     //: Reason a folder cannot be created; %1 is the path of an existing folder on the way

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class FileTools
 {
     Q_DECLARE_TR_FUNCTIONS(FileTools)
@@ -29,7 +31,14 @@ public:
     // True when the folder no longer exists afterwards.
     static bool removeDirectory(const QString &folder);
     // Creates the folder of path; throws Error naming the folder and what stands in its way.
+    // Nothing is made among the devices (DurableFile::refusalToMakeIn). Inside a publish the
+    // publish makes it, and removes it again when the publish fails.
     static void ensureParentDirectory(const QString &path);
+    // The same for the folder itself.
+    static void ensureDirectory(const QString &folder);
+    // The same outside any publish; made(folder) hears of each folder just before it is made,
+    // outermost first.
+    static void makeDirectory(const QString &folder, const std::function<void(const QString &)> &made);
     // Sets the modification time to now; silent when the file cannot be touched.
     static void touchFile(const QString &path);
     static void touchFiles(const QStringList &paths);

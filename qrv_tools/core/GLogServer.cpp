@@ -1,14 +1,18 @@
 #include "qrv_tools/core/GLogServer.h"
 
-#include <QFile>
+#include "qrv_tools/core/DurableFile.h"
+
 #include <QRandomGenerator>
 #include <QtGlobal>
 
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+
+#include <unistd.h>
 
 int GLogServer::globalLevels = GLogServer::AllLevels;
 
@@ -57,9 +61,9 @@ GLogServer::GLogServer()
 GLogServer::~GLogServer()
 {
     qInstallMessageHandler(nullptr);
-    if (mLogFile)
-        std::fclose(mLogFile);
-    mLogFile = nullptr;
+    if (mLogFile >= 0)
+        ::close(mLogFile);
+    mLogFile = -1;
 }
 
 QString GLogServer::levelTag(int level)
@@ -142,10 +146,8 @@ void GLogServer::writeLine(int level, const QString &line)
     const QByteArray utf8 = line.toUtf8();
     std::fwrite(utf8.constData(), 1, size_t(utf8.size()), stderr);
     std::fflush(stderr);
-    if (mLogFile) {
-        std::fwrite(utf8.constData(), 1, size_t(utf8.size()), mLogFile);
-        std::fflush(mLogFile);
-    }
+    if (mLogFile >= 0)
+        DurableFile::writeAll(mLogFile, utf8);
     if (level == FATAL)
         std::abort();
 }
@@ -177,15 +179,12 @@ void GLogServer::addSuppressedMessage(const QString &text)
 
 void GLogServer::setLogFile(const QString &path)
 {
-    if (mLogFile) {
-        std::fclose(mLogFile);
-        mLogFile = nullptr;
+    if (mLogFile >= 0) {
+        ::close(mLogFile);
+        mLogFile = -1;
     }
-    if (path.isEmpty())
-        return;
-    mLogFile = std::fopen(QFile::encodeName(path).constData(), "w+");
-    if (mLogFile)
-        std::setvbuf(mLogFile, nullptr, _IONBF, 0);
+    if (!path.isEmpty())
+        mLogFile = DurableFile::openStream(path, false);
 }
 
 // ---- random generator and numeric helpers ----

@@ -11,7 +11,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstdio>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -50,6 +49,10 @@ public:
     int contextLevels(const QString &context);
     QStringList knownContexts();
     void addSuppressedMessage(const QString &text);
+    // The file is opened as every output of the program is (DurableFile::openStream): emptied
+    // when it is a file, written into at its position when it names one of our descriptors
+    // (/dev/stderr), never made in /dev or /proc. A path that cannot be opened leaves no log
+    // file, without a word.
     void setLogFile(const QString &path);
 
     ~GLogServer() override;
@@ -65,7 +68,7 @@ private:
     int mContextWidth = 32;
     std::unordered_set<QString, QtKeyHash> mKnownContexts;
     std::unordered_set<QString, QtKeyHash> mSuppressed;
-    FILE *mLogFile = nullptr;
+    int mLogFile = -1;
     QElapsedTimer mClock;
 };
 

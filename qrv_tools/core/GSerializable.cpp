@@ -71,7 +71,7 @@ void GSerializable::beginChangeBatch()
     globalChangeBatch().begin();
 }
 
-void GSerializable::endChangeBatch(const QString &reason) noexcept
+void GSerializable::endChangeBatch(const QString &reason)
 {
     globalChangeBatch().end(reason);
 }

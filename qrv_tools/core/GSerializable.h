@@ -32,8 +32,9 @@ public:
     virtual bool isChanged() const;
     // The batch belongs to the process, not to this object.
     virtual void beginChangeBatch();
-    // Never throws (see ChangeBatch::end).
-    virtual void endChangeBatch(const QString &reason) noexcept;
+    // Throws what a notified object throws; running out of memory only defers the rest (see
+    // ChangeBatch::end).
+    virtual void endChangeBatch(const QString &reason);
     // Writes exactly one element: struct, array or map.
     virtual void serialize(XmlDataWriter &writer) const = 0;
     // cursor stands on the first child element of the object's own element (null when empty).

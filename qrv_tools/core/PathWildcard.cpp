@@ -4,6 +4,8 @@
 
 #include <QChar>
 
+#include <algorithm>
+
 namespace {
 
 // The POSIX classes in the library's order; a bit of Token::posixClasses each.
@@ -71,6 +73,32 @@ char32_t folded(char32_t c) noexcept
     return QChar::toCaseFolded(c);
 }
 
+struct Folding
+{
+    char32_t folded;
+    char32_t character;
+};
+
+// Every character whose case folding is another, by folding: the cases of a character are its
+// folding and the characters listed under that, however far apart in the code ('k', 'K' and the
+// Kelvin sign). Built when the first set that ignores case is compiled, so that matching
+// allocates nothing.
+const std::vector<Folding> &foldings()
+{
+    static const std::vector<Folding> table = [] {
+        std::vector<Folding> all;
+        for (char32_t c = 0; c <= QChar::LastValidCodePoint; ++c) {
+            if (const char32_t f = folded(c); f != c)
+                all.push_back(Folding{f, c});
+        }
+        // The characters were met in order, so each folding's stay in order too.
+        std::stable_sort(all.begin(), all.end(),
+                         [](const Folding &a, const Folding &b) { return a.folded < b.folded; });
+        return all;
+    }();
+    return table;
+}
+
 // Where "[:", "[." or "[=" at open (the bracket) is a POSIX item that the library takes as one,
 // the index of its closing terminator; -1 where it is plain characters.
 qsizetype posixItemEnd(QStringView rx, qsizetype open)
@@ -102,6 +130,8 @@ PathWildcard::PathWildcard(const QString &wildcard, Qt::CaseSensitivity cs)
     if (!mValid) {
         mTokens.clear();
         mRanges.clear();
+    } else if (mCaseInsensitive && !mRanges.empty()) {
+        foldings();
     }
 }
 
@@ -209,31 +239,28 @@ bool PathWildcard::inSet(const Token &token, char32_t c) const noexcept
     for (int i = 0; i < int(std::size(PosixNames)); ++i)
         if ((token.posixClasses & (1u << i)) && inPosixClass(i, c))
             return true;
-    // With case ignored a set holds every character of the same case folding as one of its
-    // own: the subject's character matches when one of those lies in a range. ('I' is no case
-    // of the dotless 'ı' here: it folds to 'i'.)
-    const char32_t f = folded(c);
-    char32_t cases[7] = {c};
-    int caseCount = 1;
-    if (mCaseInsensitive) {
-        for (const char32_t other : {f, QChar::toLower(c), QChar::toUpper(c), QChar::toTitleCase(c), QChar::toUpper(f),
-                                     QChar::toTitleCase(f)})
-            if (folded(other) == f)
-                cases[caseCount++] = other;
-    }
-    for (unsigned r = token.first; r < token.first + token.count; ++r) {
-        const Range &range = mRanges[r];
-        for (int k = 0; k < caseCount; ++k)
-            if (cases[k] >= range.low && cases[k] <= range.high)
+    const auto inRange = [&token, this](char32_t x) {
+        for (unsigned r = token.first; r < token.first + token.count; ++r)
+            if (x >= mRanges[r].low && x <= mRanges[r].high)
                 return true;
-        // A case that neither maps to nor from c directly ('k' of the Kelvin sign): a short
-        // range is searched whole.
-        if (mCaseInsensitive && range.high - range.low < 512) {
-            for (char32_t x = range.low; x <= range.high; ++x)
-                if (folded(x) == f)
-                    return true;
-        }
-    }
+        return false;
+    };
+    if (inRange(c))
+        return true;
+    if (!mCaseInsensitive || token.count == 0)
+        return false;
+    // With case ignored a set holds every character of the same case folding as one of its own:
+    // c matches when one of its cases lies in a range, however wide. ('I' is no case of the
+    // dotless 'ı' here: it folds to 'i'.)
+    const char32_t f = folded(c);
+    if (f != c && inRange(f))
+        return true;
+    const std::vector<Folding> &table = foldings();
+    auto it = std::lower_bound(table.begin(), table.end(), f,
+                               [](const Folding &entry, char32_t value) { return entry.folded < value; });
+    for (; it != table.end() && it->folded == f; ++it)
+        if (it->character != c && inRange(it->character))
+            return true;
     return false;
 }
 

@@ -2,8 +2,8 @@
 // A wildcard of FileTools::wildcardToRegularExpression, matched by hand. Qt 6.4 reads an
 // allocation that fails inside its regular-expression library as "no match": a smart folder
 // dropped a sprite, or an ignore pattern let one through, and the run went on as if nothing had
-// happened. Compiling allocates (and throws std::bad_alloc when it cannot); matching allocates
-// nothing.
+// happened. Compiling allocates (and throws std::bad_alloc when it cannot), the first set that
+// ignores case also the process's table of letter cases; matching allocates nothing.
 //
 // It reads the expression text the conversion makes, as the regular expression did: "*" any
 // run of characters, "?" any one character (a line feed too, and a character outside the Basic

@@ -68,10 +68,9 @@ void crashTestStep(const char *phase)
     static std::atomic<int> steps{0};
     const int step = ++steps;
     if (!trace.isEmpty()) {
-        const int fd = ::open(trace.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        const int fd = DurableFile::openStream(QFile::decodeName(trace), true);
         if (fd >= 0) {
-            const QByteArray line = QByteArray(phase) + '\n';
-            (void)!::write(fd, line.constData(), size_t(line.size()));
+            DurableFile::writeAll(fd, QByteArray(phase) + '\n');
             ::close(fd);
         }
     }
@@ -248,12 +247,18 @@ void PublishTransaction::open(const QStringList &claimedPaths)
     header.insert(QLatin1String("version"), 1);
     const QByteArray headerLine = journalLine(header);
     if (!mJournalPath.isEmpty()) {
-        FileTools::ensureParentDirectory(mJournalPath);
+        try {
+            makeDirectory(QFileInfo(mJournalPath).absolutePath());
+        } catch (...) {
+            removeMadeFolders();
+            throw;
+        }
         observeStep("journal");
         bool busy = false;
         mJournalFd = lockJournal(mNativeJournal, true, &busy);
         if (mJournalFd < 0) {
             const int code = errno;
+            removeMadeFolders();
             if (busy)
                 //: %1 is the path of the lock file of the output folder
                 throw Error(tr("Another publish of these outputs is under way (%1 is locked)").arg(mJournalPath));
@@ -279,6 +284,7 @@ void PublishTransaction::open(const QStringList &claimedPaths)
         } catch (...) {
             if (!recordsAPublish)
                 removeJournal();
+            removeMadeFolders();
             close();
             throw;
         }
@@ -290,10 +296,30 @@ void PublishTransaction::open(const QStringList &claimedPaths)
         openTransactions().append(this);
     } catch (...) {
         removeJournal();
+        removeMadeFolders();
         close();
         throw;
     }
     mOpen = true;
+}
+
+void PublishTransaction::makeDirectory(const QString &folder)
+{
+    FileTools::makeDirectory(folder, [this](const QString &made) {
+        // Recorded before it exists: no folder can escape a rollback.
+        const QByteArray native = QFile::encodeName(made);
+        QMutexLocker lock(&mMutex);
+        mMadeFolders.push_back(native);
+    });
+}
+
+void PublishTransaction::removeMadeFolders() noexcept
+{
+    QMutexLocker lock(&mMutex);
+    // Innermost first; a folder that holds anything, someone else's file too, stays.
+    for (auto it = mMadeFolders.rbegin(); it != mMadeFolders.rend(); ++it)
+        ::rmdir(it->constData());
+    mMadeFolders.clear();
 }
 
 void PublishTransaction::appendJournal(const QByteArray &line)
@@ -355,7 +381,8 @@ void PublishTransaction::stage(const QString &path, const QByteArray &data)
     }
     if (QFileInfo(entry.resolved).isDir())
         DurableFile::fail(path, QCoreApplication::translate("FileTools", "Is a folder"));
-    FileTools::ensureParentDirectory(entry.resolved);
+    if (const QString folder = QFileInfo(entry.resolved).absolutePath(); !QFileInfo(folder).isDir())
+        makeDirectory(folder);
     entry.temporary = DurableFile::stagingNameFor(entry.resolved);
     entry.nativeTemporary = QFile::encodeName(entry.temporary);
     QJsonObject record;
@@ -528,6 +555,7 @@ void PublishTransaction::rollback()
         return;
     removeTemporaries();
     removeJournal();
+    removeMadeFolders();
     close();
 }
 

@@ -4,7 +4,8 @@
 // thread) is staged: written to a temporary file beside its final name (its flush to disk starts
 // at once and is waited for before the commit), nothing at a final name changing. commit() renames every staged file into place only once all are staged,
 // makes the folders durable and only then deletes old outputs the new set no longer has. A
-// transaction that ends without commit removes its temporary files: the last outputs stay.
+// transaction that ends without commit removes its temporary files, and the folders it made
+// for them: the last outputs stay, and a first publish that fails leaves nothing behind.
 //
 // A journal file records the staged and final names, and the commit decision, so that a run
 // killed at any instant can be finished (killed inside the renames) or rolled back (killed
@@ -23,6 +24,8 @@
 #include <QString>
 #include <QStringList>
 #include <QThread>
+
+#include <vector>
 
 class ILogListener;
 
@@ -44,6 +47,9 @@ public:
     void open(const QStringList &claimedPaths = QStringList());
     // Stages data for path (the final name as the writer gives it). Throws Error.
     void stage(const QString &path, const QByteArray &data);
+    // Makes folder and the missing folders on its way, recording each so that a rollback
+    // removes it again (when it is empty). Throws Error as FileTools::makeDirectory.
+    void makeDirectory(const QString &folder);
     // The staged content of path, for a writer that reads back what it wrote; false when path
     // is not staged.
     bool stagedContent(const QString &path, QByteArray *data) const;
@@ -83,6 +89,7 @@ private:
     void appendJournal(const QByteArray &line);
     void removeJournal() noexcept;
     void removeTemporaries() noexcept;
+    void removeMadeFolders() noexcept;
     void close() noexcept;
     int findEntry(const QString &resolved) const;
 
@@ -98,4 +105,6 @@ private:
     QStringList mClaims;
     mutable QMutex mMutex;
     QList<Entry> mEntries;
+    // Folders this publish made, outermost first, as the system takes their names.
+    std::vector<QByteArray> mMadeFolders;
 };

@@ -1,5 +1,6 @@
 #include "qrv_tools/lib_imageio/BasisUniversalTool.h"
 
+#include "qrv_tools/core/DurableFile.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/lib_imageio/QtImageReading.h"
 
@@ -58,6 +59,13 @@ QByteArray runTool(const QStringList &arguments, const QString &workDir, const Q
                                                         : QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(tail))));
     }
     return output;
+}
+
+// The system's temporary folder may be set among the devices, where nothing is made.
+void requireTemporaryLocation()
+{
+    if (const QString refusal = DurableFile::refusalToMakeIn(QDir::tempPath()); !refusal.isEmpty())
+        throw Error(BasisUniversalTool::tr("Failed to create a temporary folder for Basis Universal: %1").arg(refusal));
 }
 
 QTemporaryDir &requireDir(QTemporaryDir &dir)
@@ -173,6 +181,7 @@ QByteArray BasisUniversalTool::encode(const QImage &image, const Encoding &encod
     executable();  // a missing encoder says so before anything else is done
     if (image.isNull())
         throw Error(QStringLiteral("Basis compression failed: empty image"));
+    basisutool::requireTemporaryLocation();
     QTemporaryDir dir;
     basisutool::requireDir(dir);
     const QString input = QStringLiteral("in.png");
@@ -191,6 +200,7 @@ QByteArray BasisUniversalTool::encode(const QImage &image, const Encoding &encod
 QImage BasisUniversalTool::decode(const QByteArray &file, bool ktx2)
 {
     executable();
+    basisutool::requireTemporaryLocation();
     QTemporaryDir dir;
     basisutool::requireDir(dir);
     const QString input = ktx2 ? QStringLiteral("in.ktx2") : QStringLiteral("in.basis");

@@ -34,7 +34,11 @@ QByteArray gzipDecompress(const QByteArray &file, const QString &name, qint64 ma
 {
     const Error failure(QCoreApplication::translate("GzipData", "%1: Failed to decompress gzip stream").arg(name));
     z_stream stream{};
-    if (inflateInit2(&stream, 15 + 16) != Z_OK)
+    // zlib's own state failing to allocate is no fault of the stream's.
+    const int init = inflateInit2(&stream, 15 + 16);
+    if (init == Z_MEM_ERROR)
+        throw OutOfMemoryError();
+    if (init != Z_OK)
         throw failure;
     stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(file.constData()));
     stream.avail_in = uInt(file.size());
@@ -58,6 +62,8 @@ QByteArray gzipDecompress(const QByteArray &file, const QString &name, qint64 ma
             result = Z_OK;
     }
     inflateEnd(&stream);
+    if (result == Z_MEM_ERROR)
+        throw OutOfMemoryError();
     if (result != Z_STREAM_END || out.isEmpty())
         throw failure;
     return out;

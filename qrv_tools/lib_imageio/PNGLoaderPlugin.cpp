@@ -1,7 +1,6 @@
 #include "qrv_tools/lib_imageio/PNGLoaderPlugin.h"
 
 #include "qrv_tools/core/AbortCheck.h"
-#include "qrv_tools/core/DurableFile.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/FileTools.h"
 #include "qrv_tools/core/OutOfMemorySafe.h"
@@ -11,29 +10,13 @@
 #include "qrv_tools/lib_imageio/PngOptimizerHook.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 
 #include <cerrno>
 
 namespace QtUniversalImageLoader {
-
-namespace {
-
-// Creates missing folders, then replaces the file in one step (staged inside a publish).
-void writeFileCreatingFolders(const QString &fileName, const QByteArray &bytes)
-{
-    const QDir parent = QFileInfo(fileName).absoluteDir();
-    if (!parent.exists() && (DurableFile::isDeviceFolder(parent.absolutePath()) || !QDir().mkpath(parent.absolutePath())))
-        throw Error(QCoreApplication::translate("FileTools", "Failed to write %1: %2")
-                        .arg(fileName, QStringLiteral("Cannot create folder %1").arg(parent.absolutePath())));
-    FileTools::writeFileAtomically(fileName, bytes);
-}
-
-} // namespace
 
 PNGLoaderPlugin::PNGLoaderPlugin(ImageLoader *registry)
     : ImageLoaderPlugin(registry, OutOfMemorySafe::listOf({QStringLiteral("png")}), QStringLiteral("PNG"))
@@ -81,7 +64,7 @@ void PNGLoaderPlugin::write(const QString &fileName, const QImage &image, const 
             bytes = QByteArray(reinterpret_cast<const char *>(output.data()),
                                qsizetype(output.size()));
     }
-    writeFileCreatingFolders(fileName, bytes);
+    FileTools::writeFileAtomically(fileName, bytes);
 }
 
 void writePngToDevice(const QString &fileName, const QImage &image, QIODevice *device)

@@ -188,6 +188,8 @@ QByteArray decodeCcz(const QByteArray &source, const QString &fileName, const QS
     const int result = uncompress(reinterpret_cast<Bytef *>(pvr.data()), &size,
                                   reinterpret_cast<const Bytef *>(file.constData() + CczHeaderSize),
                                   uLong(file.size() - CczHeaderSize));
+    if (result == Z_MEM_ERROR)
+        throw OutOfMemoryError();
     if (result != Z_OK || size != length)
         throw Error(PvrTexLibReader::tr("%1: Failed to decompress ccz data").arg(fileName));
     return pvr;

@@ -6,6 +6,10 @@
 // leaves that lock held, and every later reader of the process waits for it for ever. The pick is
 // made here, one thread at a time, before the reader decodes; once a pick has run out of memory,
 // every later one throws OutOfMemoryError instead of waiting.
+//
+// Where the data's first bytes name its format, only that format's decoder is asked: Qt would
+// otherwise let every image plug-in look at the data first, and a text-reading one sets up a text
+// stream for it, which does not survive its own allocation failing.
 
 #include <QByteArray>
 #include <QImage>
@@ -13,7 +17,8 @@
 namespace QtUniversalImageLoader {
 
 // The image Qt decodes from data, by its content or, when given, by format; a null image when Qt
-// has no decoder for it or the decoder fails.
+// has no decoder for it or the data is broken. Throws OutOfMemoryError when memory ran out while
+// the decoder was picked or while it decoded.
 QImage readWithQt(const QByteArray &data, const QByteArray &format = QByteArray());
 
 } // namespace QtUniversalImageLoader

@@ -12,6 +12,7 @@
 #include <webp/decode.h>
 #include <webp/encode.h>
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -97,8 +98,22 @@ QImage readWebp(const QString &fileName)
     if (image.isNull())
         throw OutOfMemoryError();
     static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "BGRA bytes are ARGB words on little-endian");
-    if (!WebPDecodeBGRAInto(bytes, size_t(data.size()), image.bits(), size_t(image.sizeInBytes()),
-                            int(image.bytesPerLine())))
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config))
+        throwDecodeError(fileName);
+    config.output.colorspace = MODE_BGRA;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA.rgba = image.bits();
+    config.output.u.RGBA.stride = int(image.bytesPerLine());
+    config.output.u.RGBA.size = size_t(image.sizeInBytes());
+    // The decoder's buffers that it cannot have fail as a status of their own, except those of
+    // its output stage, which it reports as an abort: the C library's mark on this thread tells.
+    errno = 0;
+    const VP8StatusCode status = WebPDecode(bytes, size_t(data.size()), &config);
+    WebPFreeDecBuffer(&config.output);
+    if (status == VP8_STATUS_OUT_OF_MEMORY || (status != VP8_STATUS_OK && errno == ENOMEM))
+        throw OutOfMemoryError();
+    if (status != VP8_STATUS_OK)
         throwDecodeError(fileName);
     return image;
 }

@@ -2,6 +2,9 @@
 
 #include "qrv_tools/online/FeedbackDialog.h"
 #include "qrv_tools/shell/GApplicationAddons.h"
+#include "qrv_tools/core/DurableFile.h"
+#include "qrv_tools/core/Error.h"
+#include "qrv_tools/core/FileTools.h"
 #include "qrv_tools/core/GLogStream.h"
 #include "qrv_tools/core/GlobalSettings.h"
 
@@ -297,8 +300,14 @@ void prepareCrashEnvironment()
 
 bool ensurePrivateFolder(const QString &folder)
 {
-    if (!QDir().mkpath(QFileInfo(folder).absolutePath()))
+    // Not among the devices, by any name: its parent may be one that exists.
+    if (!DurableFile::refusalToMakeIn(folder).isEmpty())
         return false;
+    try {
+        FileTools::ensureParentDirectory(folder);
+    } catch (const Error &) {
+        return false;
+    }
     const QByteArray path = QFile::encodeName(folder);
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
         return false;

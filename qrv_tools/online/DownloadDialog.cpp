@@ -1,6 +1,7 @@
 #include "qrv_tools/online/DownloadDialog.h"
 
 #include "qrv_tools/online/Ed25519.h"
+#include "qrv_tools/core/DurableFile.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/shell/GApplicationAddons.h"
 #include "qrv_tools/shell/MessageBoxes.h"
@@ -18,6 +19,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 QString downloadDialogDisplayName()
@@ -188,14 +191,18 @@ QString DownloadDialog::saveVerified(const QByteArray &body)
     // A fresh folder only this user can enter, and a file that must not exist yet: nobody
     // can plant or swap the package between the check and its start.
     const QString temp = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    QTemporaryDir folder(QDir(temp).filePath(QCoreApplication::applicationName().toLower() + QStringLiteral("-update-XXXXXX")));
-    const QString path = folder.isValid() ? QDir(folder.path()).filePath(updatePackageFileName(mUrl)) : QString();
-    if (folder.isValid()) {
+    // Never among the devices, where the temporary folder may be set.
+    const bool allowed = DurableFile::refusalToMakeIn(temp).isEmpty();
+    std::optional<QTemporaryDir> folder;
+    if (allowed)
+        folder.emplace(QDir(temp).filePath(QCoreApplication::applicationName().toLower() + QStringLiteral("-update-XXXXXX")));
+    const QString path = folder && folder->isValid() ? QDir(folder->path()).filePath(updatePackageFileName(mUrl)) : QString();
+    if (folder && folder->isValid()) {
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
             && file.write(body) == body.size() && file.flush()) {
             file.close();
-            folder.setAutoRemove(false);
+            folder->setAutoRemove(false);
             return QDir::toNativeSeparators(path);
         }
     }

@@ -1,5 +1,7 @@
 #include "SingleInstanceChannel.h"
 
+#include "qrv_tools/core/DurableFile.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -104,6 +106,10 @@ bool SingleInstanceChannel::listen()
     // An owner-only socket is made elsewhere and renamed over the name, which would take the
     // name from a running instance without a word: ask first.
     if (singleInstanceAnswers(m_serverName))
+        return false;
+    // The socket is a file too: none is made among the devices (a runtime folder set there).
+    if (QFileInfo(m_serverName).isAbsolute()
+        && !DurableFile::refusalToMakeIn(QFileInfo(m_serverName).absolutePath()).isEmpty())
         return false;
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);

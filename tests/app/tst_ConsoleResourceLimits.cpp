@@ -162,7 +162,9 @@ TEST_P(ConsoleStepFaults, endTheRunInPlainWordsAndKeepThePreviousPublish)
 
 INSTANTIATE_TEST_SUITE_P(
     EachStep, ConsoleStepFaults,
-    ::testing::Values(StepFault{"options:memory", "Out of memory while reading the options and project files."},
+    ::testing::Values(StepFault{"start:memory", "Out of memory while starting."},
+                      StepFault{"commandline:memory", "Out of memory while starting."},
+                      StepFault{"options:memory", "Out of memory while reading the options and project files."},
                       StepFault{"threads:thread", "Could not start a worker thread: Resource temporarily unavailable"},
                       StepFault{"folders:thread", "Could not start a worker thread: Resource temporarily unavailable"},
                       StepFault{"folders:memory", "Out of memory while reading the sprite folders."},

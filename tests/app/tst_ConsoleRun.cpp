@@ -7,6 +7,7 @@
 #include "qrv_tools/core/XmlNestingCheck.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -449,9 +450,10 @@ TEST_F(ConsoleRun, aMissingInputIsNamedAsMissing)
 }
 
 // A detected normal map goes to the texture it is named after, its name split where its words
-// are: "door_open_n" after "door_open", not "door"; "wall_normal" after "wall", not "wall_n". The
-// normal-map sheet holds each map where that texture lies on the sprite sheet, and nothing where
-// the others lie. A name that two textures fit as well is named in a warning.
+// are: "door_open_n" after "door_open", not "door"; "wall_normal" after "wall", not "wall_n", and
+// the same in capitals. The normal-map sheet holds each map where that texture lies on the sprite
+// sheet, and nothing where the others lie. A map that two textures fit as well, by name or by
+// folder, is named in a warning.
 TEST_F(ConsoleRun, aNormalMapGoesToTheTextureItIsNamedAfter)
 {
     const struct
@@ -470,6 +472,11 @@ TEST_F(ConsoleRun, aNormalMapGoesToTheTextureItIsNamedAfter)
         {"rock", {"rock", "rockN"}, {"rockNormal"}, {"rock"}},
         {"tie", {"wall", "wall_"}, {"wall_normal"}, {"wall_"},
          "Mosaicry:: warning: normal map fits several textures: wall_normal.png, paired with wall_.png\n"},
+        {"capitals", {"WALL", "WALL_N"}, {"WALL_NORMAL"}, {"WALL"}},
+        {"capitalsWithoutBoundary", {"ROCK", "ROCKN"}, {"ROCKNORMAL"}, {"ROCKN"},
+         "Mosaicry:: warning: normal map fits several textures: ROCKNORMAL.png, paired with ROCKN.png\n"},
+        {"folders", {"a/hero", "b/hero"}, {"hero_n"}, {"a/hero"},
+         "Mosaicry:: warning: normal map fits several textures: hero_n.png, paired with a/hero.png\n"},
     };
     for (const auto &set : sets) {
         SCOPED_TRACE(set.name);
@@ -479,6 +486,7 @@ TEST_F(ConsoleRun, aNormalMapGoesToTheTextureItIsNamedAfter)
         for (const QString &texture : set.textures) {
             QImage image(8, 8, QImage::Format_ARGB32);
             image.fill(qRgb(200, 40 * ++shade, 10));
+            ASSERT_TRUE(QDir(mDir.path()).mkpath(QFileInfo(folder + '/' + texture).path()));
             ASSERT_TRUE(image.save(path(folder + '/' + texture + ".png")));
         }
         for (const QString &map : set.maps) {

@@ -225,7 +225,8 @@ TEST_F(ImageDiffFiles, unwritablePictureIsReportedAndKeepsTheVerdict)
 {
     const QString picture = mDir.filePath("no/such/folder/diff.png");
     EXPECT_EQ(ImageDiff(&mConsole).compare(save("a.png", base()), save("b.png", onePixelOff(1)), picture, 1, false, false), 0);
-    EXPECT_EQ(mConsole.warnings, QStringList{"Can't write difference picture " + picture});
+    EXPECT_EQ(mConsole.warnings, QStringList{"Failed to write " + picture + ": No such file or directory"});
+    EXPECT_FALSE(QFileInfo::exists(mDir.filePath("no")));
 }
 
 } // namespace imagedifftest

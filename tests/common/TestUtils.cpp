@@ -23,7 +23,8 @@ QString binPath(const QString &program)
 }
 
 ProcessResult runProgram(const QString &program, const QStringList &args,
-                         const QStringList &environment, const QString &workDir, int timeoutMs)
+                         const QStringList &environment, const QString &workDir, int timeoutMs,
+                         const std::function<void()> &inChild)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -35,6 +36,8 @@ ProcessResult runProgram(const QString &program, const QStringList &args,
     p.setProcessEnvironment(env);
     if (!workDir.isEmpty())
         p.setWorkingDirectory(workDir);
+    if (inChild)
+        p.setChildProcessModifier(inChild);
     p.start(program, args);
     ProcessResult r;
     if (!p.waitForStarted(30000))

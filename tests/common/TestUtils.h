@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -23,10 +24,11 @@ struct ProcessResult
 QString binPath(const QString &program);
 
 // Runs a program with arguments and extra environment ("NAME=value"); waits up to timeoutMs.
-// A program still running then is killed and gives exit code -1.
+// A program still running then is killed and gives exit code -1. inChild, when given, runs in
+// the child between fork and exec (system calls only).
 ProcessResult runProgram(const QString &program, const QStringList &args,
                          const QStringList &environment = {}, const QString &workDir = {},
-                         int timeoutMs = 120000);
+                         int timeoutMs = 120000, const std::function<void()> &inChild = {});
 
 // The UTF-16 code units exactly as written, half surrogate pairs included (u"a\xD83Db").
 template<qsizetype N>

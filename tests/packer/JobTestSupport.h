@@ -110,9 +110,17 @@ public:
     }
     QStringList existingDataFiles(const QSharedPointer<SettingsBase> &s) const override { return findDataFiles(s, 0); }
     QStringList outputFiles(const QSharedPointer<SettingsBase> &s) const override { return findSheetFiles(s, 0); }
-    QStringList filesToWrite(const QSharedPointer<SettingsBase> &s, const QList<PackedResult> &) const override
+    QList<PlannedOutput> filesToWrite(const QSharedPointer<SettingsBase> &s, const QList<PackedResult> &) const override
     {
-        return {s->textureFileName(), s->dataFileName()};
+        PlannedOutput sheet;
+        sheet.path = s->textureFileName();
+        sheet.sheet = 0;
+        PlannedOutput data;
+        data.path = s->dataFileName();
+        data.source = PlannedOutput::DataFile;
+        data.fileType = QStringLiteral("data");
+        data.mainDataFile = true;
+        return {sheet, data};
     }
     void setSmartUpdateKey(const QString &key) override { mKey = key; }
     void exportResult(const QSharedPointer<SettingsBase> &s, const QList<PackedResult> &results,

@@ -233,6 +233,26 @@ TEST_F(PackerJobPublish, anOutputFolderThatCannotBeMadeIsNamedNotTheJournal)
     EXPECT_FALSE(run.errors.first().contains(QStringLiteral("journal")));
 }
 
+// A failed first publish into folders that did not exist takes them away again: such a run once
+// left the new folders behind, empty. A folder that holds something else stays.
+TEST_F(PackerJobPublish, aFailedFirstPublishLeavesNoFolderItMade)
+{
+    const QString fresh = mDir.filePath(QStringLiteral("fresh"));
+    mSettings = settingsFor(fresh + QStringLiteral("/deeper/out"), mDir.filePath(QStringLiteral("project.mws")));
+    writerControl().failAfterSheet = true;
+    const JobRun failed = runJob(mCore, mSettings, PackerJob::ForcePublish);
+    ASSERT_EQ(failed.errors.size(), 1) << failed.errors.join('|').toStdString();
+    EXPECT_TRUE(failed.errors.first().endsWith(QStringLiteral("Disk full")));
+    EXPECT_FALSE(QFileInfo::exists(fresh)) << "the failed publish left its folders";
+
+    // The user's own file in a folder on the way keeps that folder.
+    QDir().mkpath(fresh);
+    testutils::writeFile(fresh + QStringLiteral("/notes.txt"), "mine");
+    runJob(mCore, mSettings, PackerJob::ForcePublish);
+    EXPECT_EQ(QDir(fresh).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({QStringLiteral("notes.txt")}));
+}
+
 TEST_F(PackerJobPublish, AbortedPublishKeepsLastPublish)
 {
     runJob(mCore, mSettings, PackerJob::SmartPublish);

@@ -22,6 +22,22 @@ using namespace jobtest;
 
 namespace {
 
+// A JSON project of the sprites in folder in, with the data file and sheet named so.
+QSharedPointer<SettingsBase> jsonProject(const QString &in, const QString &dataName, const QString &sheetName)
+{
+    auto settings = QSharedPointer<SettingsBase>::create();
+    settings->setDataFormat(QStringLiteral("json"));
+    auto dataFile = QSharedPointer<DataFile>::create();
+    dataFile->setName(dataName);
+    settings->dataFileNames()->insert(QStringLiteral("data"), dataFile);
+    settings->setTextureFileName(sheetName);
+    settings->autoSDSettings()->append(QSharedPointer<AutoSDSettings>::create());
+    auto sheet = QSharedPointer<SpriteSheet>::create();
+    sheet->files()->append(GFileName(in));
+    settings->fileLists()->insert(QStringLiteral("default"), sheet);
+    return settings;
+}
+
 TEST(PackerJobRealWriter, PublishesJsonWithMarkerAndSkipsUnchanged)
 {
     PackerJobWriter::setFactory({});
@@ -42,16 +58,7 @@ TEST(PackerJobRealWriter, PublishesJsonWithMarkerAndSkipsUnchanged)
     // The outputs must be measurably newer than the inputs' status change.
     ASSERT_TRUE(testutils::waitUntilNewFilesAreNewerThan(inputs, dir.path()));
 
-    auto settings = QSharedPointer<SettingsBase>::create();
-    settings->setDataFormat(QStringLiteral("json"));
-    auto dataFile = QSharedPointer<DataFile>::create();
-    dataFile->setName(dir.filePath(QStringLiteral("out/sheet.json")));
-    settings->dataFileNames()->insert(QStringLiteral("data"), dataFile);
-    settings->setTextureFileName(dir.filePath(QStringLiteral("out/sheet.png")));
-    settings->autoSDSettings()->append(QSharedPointer<AutoSDSettings>::create());
-    auto sheet = QSharedPointer<SpriteSheet>::create();
-    sheet->files()->append(GFileName(in));
-    settings->fileLists()->insert(QStringLiteral("default"), sheet);
+    const auto settings = jsonProject(in, dir.filePath(QStringLiteral("out/sheet.json")), dir.filePath(QStringLiteral("out/sheet.png")));
 
     PackerCore core;
     AbortJob abort;
@@ -99,6 +106,36 @@ TEST(PackerJobRealWriter, PublishesJsonWithMarkerAndSkipsUnchanged)
     EXPECT_TRUE(second.activities.contains(QStringLiteral("Output files are newer than the input files, nothing to do")))
         << second.activities.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(testutils::readFile(json), before);
+}
+
+// The editor's publish refuses two outputs that lead to one file before anything is written,
+// naming its fields: the data file written over the sheet was lost without a word.
+TEST(PackerJobRealWriter, twoOutputsOfOneFileAreRefusedInTheWordsOfTheFields)
+{
+    PackerJobWriter::setFactory({});
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("in"));
+    QDir().mkpath(in);
+    ASSERT_TRUE(framedSprite(8, 12, qRgba(0, 200, 90, 255)).save(in + QStringLiteral("/s.png")));
+    const auto settings = jsonProject(in, dir.filePath(QStringLiteral("out/../sheet.png")), dir.filePath(QStringLiteral("sheet.png")));
+    testutils::writeFile(dir.filePath(QStringLiteral("sheet.png")), "the earlier sheet");
+
+    PackerCore core;
+    AbortJob abort;
+    QStringList errors;
+    PackerJob job(&abort, 0, PackerJob::ForcePublish, settings, true);
+    QEventLoop loop;
+    QObject::connect(&job, &PackerJob::error, [&](const QString &m) { errors.append(m); });
+    QObject::connect(&job, &PackerJob::modelUpdated, [&](SpriteFileTreeModel *, int) { job.continueAfterLoading(); });
+    QObject::connect(&job, &PackerJob::done, [&]() { QTimer::singleShot(0, &loop, &QEventLoop::quit); });
+    job.start(&core);
+    loop.exec();
+
+    EXPECT_EQ(errors, QStringList({QStringLiteral("Texture file and Data file name the same file: %1")
+                                       .arg(dir.filePath(QStringLiteral("sheet.png")))}));
+    EXPECT_EQ(testutils::readFile(dir.filePath(QStringLiteral("sheet.png"))), "the earlier sheet");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({QStringLiteral("in"), QStringLiteral("sheet.png")}));
 }
 
 } // namespace

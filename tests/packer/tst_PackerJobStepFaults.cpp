@@ -4,13 +4,16 @@
 // ended the job without done, and its owner waited for ever.
 
 #include "JobTestSupport.h"
+#include "common/TestUtils.h"
 #include "qrv_tools/core/FaultInjection.h"
+#include "qrv_tools/lib_imageio/ImageLoader.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <new>
 #include <ostream>
 
 using namespace jobtest;
@@ -82,5 +85,60 @@ INSTANTIATE_TEST_SUITE_P(
         StepFaultCase{"publishPrepareMemory", "prepare", FaultInjection::Fault::Allocation, PackerJob::ForcePublish,
                       "Out of memory while preparing the sprites."}),
     [](const ::testing::TestParamInfo<StepFaultCase> &info) { return std::string(info.param.name); });
+
+// A reader that runs out of memory, as Qt's decoders do on a good file that they cannot find the
+// memory for.
+class StarvedReader : public QtUniversalImageLoader::ImageLoaderPlugin
+{
+public:
+    StarvedReader(QtUniversalImageLoader::ImageLoader *registry, bool standardBadAlloc)
+        : ImageLoaderPlugin(registry, {QStringLiteral("starved")}, QStringLiteral("starved")),
+          mStandardBadAlloc(standardBadAlloc)
+    {
+    }
+    void write(const QString &, const QImage &, const QString &, const QtUniversalImageLoader::WriteOptions &) const override
+    {
+    }
+    QImage read(const QString &, const QString &, QtUniversalImageLoader::ReadInfo *) const override
+    {
+        if (mStandardBadAlloc)
+            throw std::bad_alloc();
+        throw OutOfMemoryError();
+    }
+    bool canRead() const override { return true; }
+    bool canWrite() const override { return false; }
+    QMap<QString, QString> formats() const override { return {{QStringLiteral("starved"), QStringLiteral("Starved")}}; }
+
+private:
+    const bool mStandardBadAlloc;
+};
+
+// Such a file once ended the run as broken ("Failed to load image: ...") or as out of memory
+// somewhere among the sprites; the run now says which file it was reading.
+TEST(PackerJobReaderFaults, memoryThatRunsOutInAReaderEndsTheJobNamingTheFile)
+{
+    installTestWriter();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("in")));
+    ASSERT_TRUE(framedSprite(10, 10, 0xffff0000).save(dir.filePath(QStringLiteral("in/a.png"))));
+    const QString starved = dir.filePath(QStringLiteral("in/b.starved"));
+    testutils::writeFile(starved, "image bytes");
+    for (const bool standardBadAlloc : {false, true}) {
+        for (const int mode : {int(PackerJob::Preview), int(PackerJob::ForcePublish)}) {
+            SCOPED_TRACE(testing::Message() << "bad_alloc " << standardBadAlloc << ", mode " << mode);
+            auto *reader = new StarvedReader(QtUniversalImageLoader::ImageLoader::instance(), standardBadAlloc);
+            QtUniversalImageLoader::ImageLoader::instance()->addPlugin(reader);
+            TestPackerCore core;
+            core.inputPaths = {dir.filePath(QStringLiteral("in"))};
+            const JobRun run = runJob(core, settingsFor(dir.filePath(QStringLiteral("out"))), mode);
+            delete reader;
+
+            EXPECT_EQ(run.doneCount, 1);
+            EXPECT_EQ(run.errors, QStringList{"Out of memory while loading " + starved + "."});
+            EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("out"))).exists());
+        }
+    }
+}
 
 } // namespace

@@ -74,6 +74,16 @@ TEST_F(SettingsTest, addFilesComparesNormalisedAbsolutePaths)
     EXPECT_TRUE(settings->fileLists()->contains(QStringLiteral("default")));
 }
 
+// A box that shows the settings and fails to refresh at the end of a bulk change: its Error
+// reaches the caller, where it is reported, and the change stands.
+TEST_F(SettingsTest, aBoxErrorAtTheEndOfABulkChangeReachesTheCaller)
+{
+    QObject::connect(settings.data(), &GSerializable::propertyChanged,
+                     [] { throw Error(QStringLiteral("the box cannot show it")); });
+    EXPECT_THROW(settings->addFiles(QStringLiteral("default"), {QStringLiteral("/s/a.png")}), Error);
+    EXPECT_EQ(settings->inputFiles(), QStringList{"/s/a.png"});
+}
+
 TEST_F(SettingsTest, sheetsAreListedInNameOrder)
 {
     settings->addFiles(QStringLiteral("b"), {QStringLiteral("/s/z.png"), QStringLiteral("/s/a.png")});

@@ -258,9 +258,85 @@ INSTANTIATE_TEST_SUITE_P(
         // "wall_" + "normal" and "wall" + "_normal" leave one word each: a guess, and said so.
         SuffixCase{"twoReadingsAsGood", {"wall.png", "wall_.png", "wall_normal.png*", "tree.png", "tree_n.png*"},
                    {"tree.png=tree_n.png", "wall_.png=wall_normal.png"}, {}, {"wall_normal.png"}},
-        // Capitals alone do not tell "wall" + "NN" from "wallN" + "N".
-        SuffixCase{"aRunOfCapitals", {"wall.png", "wallN.png", "wallNN.png*"}, {"wallN.png=wallNN.png"}, {},
-                   {"wallNN.png"}}));
+        // A run of capitals is one word, as a run of small letters is: "WALL_N" + "ORMAL" is no
+        // reading of "WALL_NORMAL", nor "wallN" + "N" of "wallNN".
+        SuffixCase{"aRunOfCapitals", {"wall.png", "wallN.png", "wallNN.png*"}, {"wall.png=wallNN.png"}, {}},
+        SuffixCase{"wordInCapitals", {"WALL.png", "WALL_N.png", "WALL_NORMAL.png*"}, {"WALL.png=WALL_NORMAL.png"}, {}},
+        SuffixCase{"abbreviationInCapitals", {"TILE.png", "TILE_N.png", "TILE_NRM.png*"}, {"TILE.png=TILE_NRM.png"},
+                   {}},
+        // Without a boundary the letters pair "ROCKNORMAL" after "ROCK" as well as after "ROCKN":
+        // the longer wins, and the guess is said, in capitals as in small letters.
+        SuffixCase{"noBoundaryInCapitals", {"ROCK.png", "ROCKN.png", "ROCKNORMAL.png*"},
+                   {"ROCKN.png=ROCKNORMAL.png"}, {}, {"ROCKNORMAL.png"}},
+        SuffixCase{"noBoundaryTwoTextures", {"rock.png", "rockn.png", "rocknormal.png*"},
+                   {"rockn.png=rocknormal.png"}, {}, {"rocknormal.png"}}));
+
+// Textures of one name in two folders and a normal map in neither: which texture it goes to says
+// only which one was met first, and the run says so, whether the map was detected or named by
+// its suffix. A map nearer to one of the folders, or one the other texture cannot take, goes
+// without a word. Files in tree order; * marks the normal map, + a texture 2 pixels wider.
+struct FolderCase
+{
+    const char *name;
+    QStringList files;
+    const char *pairedWith;
+    bool warns;
+};
+void PrintTo(const FolderCase &c, std::ostream *os) { *os << c.name; }
+
+class FolderTie : public ::testing::TestWithParam<std::tuple<FolderCase, bool>> {};
+
+TEST_P(FolderTie, aMapAsNearToTwoTexturesIsPairedWithTheFirstAndNamed)
+{
+    const auto &[c, detected] = GetParam();
+    SpriteSheetNode sheet("s");
+    SpriteFileNode *map = nullptr;
+    for (const QString &file : c.files) {
+        const bool normal = file.endsWith('*');
+        const bool wide = file.endsWith('+');
+        const QString path = normal || wide ? file.chopped(1) : file;
+        auto *node = new SpriteFileNode(path, path, FileData("/data/" + path), true);
+        QImage image(wide ? 6 : 4, 4, QImage::Format_ARGB32);
+        image.fill(normal ? kFlatNormal : qRgb(200, 10, 10));
+        node->setImage(image);
+        sheet.appendChild(node);
+        if (normal)
+            map = node;
+    }
+    ASSERT_NE(map, nullptr);
+    AttachNormalMapsVisitor(detected ? NormalMapOptions{true, true, QString(), QString()}
+                                     : NormalMapOptions{true, false, QString(), "_n"})
+        .attach(&sheet);
+    ASSERT_NE(map->textureNode(), nullptr);
+    EXPECT_EQ(map->textureNode()->name(), c.pairedWith);
+    if (c.warns) {
+        EXPECT_EQ(map->errorText(),
+                  "normal map fits several textures: " + map->name() + ", paired with " + c.pairedWith);
+        EXPECT_EQ(map->errorSeverity(), SpriteTreeNode::WarningSeverity);
+    } else {
+        EXPECT_FALSE(map->hasError()) << map->errorText().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FolderTie,
+    ::testing::Combine(
+        ::testing::Values(
+            FolderCase{"besideBoth", {"left/hero.png", "right/hero.png", "hero_n.png*"}, "left/hero.png", true},
+            FolderCase{"besideBothTheOtherMetFirst", {"right/hero.png", "left/hero.png", "hero_n.png*"},
+                       "right/hero.png", true},
+            FolderCase{"inASiblingFolder", {"left/hero.png", "right/hero.png", "maps/hero_n.png*"}, "left/hero.png",
+                       true},
+            FolderCase{"besideThree", {"one/hero.png", "two/hero.png", "six/hero.png", "hero_n.png*"},
+                       "one/hero.png", true},
+            FolderCase{"insideOneFolder", {"right/hero.png", "left/hero.png", "right/maps/hero_n.png*"},
+                       "right/hero.png", false},
+            FolderCase{"inOneFolder", {"left/hero.png", "right/hero.png", "right/hero_n.png*"}, "right/hero.png",
+                       false},
+            FolderCase{"oneTexture", {"left/hero.png", "maps/hero_n.png*"}, "left/hero.png", false},
+            FolderCase{"theOtherOfAnotherSize", {"left/hero.png", "right/hero.png+", "hero_n.png*"}, "left/hero.png",
+                       false}),
+        ::testing::Bool()));
 
 TEST(CommonAffixes, neverLongerThanFirstStringMinusOne)
 {

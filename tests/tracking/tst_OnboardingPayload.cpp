@@ -2,12 +2,17 @@
 #include "tracking/OnboardingTransport.h"
 
 #include "common/LocalTestServer.h"
+#include "common/TestUtils.h"
 
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -80,6 +85,27 @@ TEST(OnboardingTransport, nextFreeFileNameNumbersBeforeTheExtension)
         const auto exists = [&c](const QString &p) { return c.existing.contains(p); };
         EXPECT_EQ(nextFreeFileName(QString::fromUtf8(c.path), exists).toStdString(), c.expected) << c.path;
     }
+}
+
+// The tracking file is opened as every output is. A name that is a device, a pipe or one of our
+// descriptors is written into, never numbered past: "/dev/fd/N-2" (or "/dev/null-2", a new file
+// among the devices) was chosen because the name existed.
+TEST(OnboardingTransport, theFileFollowsTheOutputsRule)
+{
+    QTemporaryDir dir;
+    testutils::writeFile(dir.filePath(QStringLiteral("shell.log")), "earlier\n");
+    const int shell = ::open(QFile::encodeName(dir.filePath(QStringLiteral("shell.log"))).constData(),
+                             O_WRONLY | O_APPEND | O_CLOEXEC);
+    ASSERT_GE(shell, 0);
+    const QString descriptor = QStringLiteral("/dev/fd/%1").arg(shell);
+    FileOnboardingTransport toDescriptor(descriptor);
+    bool sent = false;
+    toDescriptor.postPayload("{\"a\":1}", [&sent](bool ok) { sent = ok; });
+    EXPECT_TRUE(sent);
+    EXPECT_EQ(toDescriptor.chosenPath(), descriptor);
+    const QByteArray written = testutils::readFile(dir.filePath(QStringLiteral("shell.log")));
+    EXPECT_EQ(written, "earlier\n" + indentPayload("{\"a\":1}") + "\n\n");
+    ::close(shell);
 }
 
 // Completes only when the test says so.

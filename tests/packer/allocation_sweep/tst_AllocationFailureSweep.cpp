@@ -143,6 +143,8 @@ struct RunOutcome
     QString layout;
     // By name: a set-up may name its outputs by placeholders.
     Files outputs;
+    // Every run publishes into an output folder that did not exist.
+    bool outputFolderLeft = false;
 };
 
 // One project in a temporary folder, packed by a fresh packer core on each run, so that every
@@ -187,6 +189,7 @@ public:
                                       window, arm,
                                       [&outcome](const PackedResult &result) { outcome.layout += layoutText(result); });
         }
+        outcome.outputFolderLeft = QFileInfo::exists(mOut);
         QDirIterator it(mOut, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
@@ -231,13 +234,15 @@ QString problemOf(const RunOutcome &o, const RunOutcome &reference)
         return QString();
     }
     // A publish that fails has not decided on the new set: the previous one (here none) stays,
-    // with nothing beside it.
+    // with nothing beside it, not even the folder it made for the new one.
     if (!o.outputs.empty()) {
         QStringList names;
         for (const auto &entry : o.outputs)
             names.append(entry.first);
         return QStringLiteral("the failed run left ") + names.join(QLatin1String(", "));
     }
+    if (o.outputFolderLeft)
+        return QStringLiteral("the failed run left the output folder it made");
     return QString();
 }
 

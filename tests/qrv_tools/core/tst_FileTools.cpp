@@ -239,6 +239,95 @@ TEST_F(FileToolsTest, noFileIsMadeInAProcessFolder)
     }
 }
 
+// Two outputs are one file when their writes would land in one place: through ".", "..", links,
+// hard links and descriptors. A character device is shared; nothing is made to find out.
+TEST_F(FileToolsTest, identityTellsOneFileByEveryName)
+{
+    put("x.json", "x");
+    put("y.json", "y");
+    QDir().mkpath(path("realdir"));
+    ASSERT_TRUE(QFile::link(path("x.json"), path("link.json")));
+    ASSERT_TRUE(QFile::link(path("new.json"), path("dangling.json")));
+    ASSERT_TRUE(QFile::link(path("realdir"), path("linkdir")));
+    ASSERT_EQ(::link(QFile::encodeName(path("x.json")).constData(), QFile::encodeName(path("hard.json")).constData()), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("p.fifo")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(path("p.fifo"), path("pipelink")));
+    const int open = ::open(QFile::encodeName(path("x.json")).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(open, 0);
+    const struct
+    {
+        QString a;
+        QString b;
+        bool same;
+    } cases[] = {{path("x.json"), path("./x.json"), true},
+                 {path("x.json"), path("missing/../x.json"), true},
+                 {path("x.json"), path("link.json"), true},
+                 {path("x.json"), path("hard.json"), true},
+                 {path("x.json"), QStringLiteral("/dev/fd/%1").arg(open), true},
+                 {path("x.json"), QStringLiteral("/proc/self/fd/%1").arg(open), true},
+                 {path("x.json"), path("y.json"), false},
+                 {path("new.json"), path("dangling.json"), true},
+                 {path("new.json"), path("sub/../new.json"), true},
+                 {path("realdir/z.png"), path("linkdir/z.png"), true},
+                 {path("realdir/z.png"), path("realdir/w.png"), false},
+                 {path("p.fifo"), path("pipelink"), true},
+                 {path("new.json"), path("x.json"), false}};
+    for (const auto &c : cases) {
+        const QString a = DurableFile::identity(c.a);
+        EXPECT_FALSE(a.isEmpty()) << c.a.toStdString();
+        EXPECT_EQ(a == DurableFile::identity(c.b), c.same) << c.a.toStdString() << " / " << c.b.toStdString();
+    }
+    ::close(open);
+    EXPECT_EQ(DurableFile::identity(QStringLiteral("/dev/null")), QString());
+    EXPECT_FALSE(QFileInfo::exists(path("missing")) || QFileInfo::exists(path("sub")) || QFileInfo::exists(path("new.json")));
+}
+
+// A file written over a run (a log) follows the rule of every output: a descriptor of ours is
+// written at its position, a device or pipe into, a file emptied or appended to; nothing is made
+// among the devices and processes, and a pipe nobody reads fails at once.
+TEST_F(FileToolsTest, aStreamIsOpenedByTheRuleOfEveryOutput)
+{
+    put("file.log", "old\n");
+    put("shell.log", "earlier\n");
+    QDir().mkpath(path("folder"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("p.fifo")).constData(), 0600), 0);
+    const int shell = ::open(QFile::encodeName(path("shell.log")).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    ASSERT_GE(shell, 0);
+    const struct
+    {
+        QString name;
+        bool append;
+        QString reason;        // empty: opens
+        QString file;          // what the file holds afterwards
+        QByteArray content;
+    } cases[] = {{path("file.log"), false, {}, path("file.log"), "new\n"},
+                 {path("file.log"), true, {}, path("file.log"), "new\nnew\n"},
+                 {path("made.log"), false, {}, path("made.log"), "new\n"},
+                 {QStringLiteral("/dev/fd/%1").arg(shell), false, {}, path("shell.log"), "earlier\nnew\n"},
+                 {QStringLiteral("/dev/null"), false, {}, {}, {}},
+                 {path("p.fifo"), true, QStringLiteral("No program opened the pipe for reading"), {}, {}},
+                 {path("folder"), false, QStringLiteral("Is a folder"), {}, {}},
+                 {QStringLiteral("/proc/self/mosaicry.log"), true, QStringLiteral("/proc/self cannot be written"), {}, {}},
+                 {QStringLiteral("/proc/self/comm"), false, QStringLiteral("/proc/self cannot be written"), {}, {}},
+                 {path("none/made.log"), false, QStringLiteral("No such file or directory"), {}, {}}};
+    for (const auto &c : cases) {
+        QString reason;
+        const int fd = DurableFile::openStream(c.name, c.append, &reason);
+        EXPECT_EQ(fd < 0, !c.reason.isEmpty()) << c.name.toStdString() << ": " << reason.toStdString();
+        EXPECT_EQ(reason, c.reason) << c.name.toStdString();
+        if (fd < 0)
+            continue;
+        EXPECT_EQ(DurableFile::writeAll(fd, "new\n"), 0) << c.name.toStdString();
+        ::close(fd);
+        if (!c.file.isEmpty()) {
+            EXPECT_EQ(testutils::readFile(c.file), c.content) << c.name.toStdString();
+        }
+    }
+    EXPECT_NE(::fcntl(shell, F_GETFD), -1) << "the descriptor was closed";
+    ::close(shell);
+    EXPECT_FALSE(QFileInfo::exists(path("none")));
+}
+
 TEST_F(FileToolsTest, linkIsFollowedAndKept)
 {
     put("real/target.txt", "old");

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 // Captures what the server writes by pointing its file sink at a fresh temporary file.
@@ -99,6 +102,30 @@ TEST_F(LogCapture, outputFlagDiscardsMessage)
         copy << "more";
     }
     EXPECT_TRUE(written().isEmpty());
+}
+
+// The log file is opened as every output is. A name of one of our descriptors (/dev/stderr, a
+// file the shell opened to append) is written at its position: opening the name anew emptied
+// the shell's file. A file among the devices or processes is never written (the log lines went
+// into the process's name through /proc/self/comm).
+TEST_F(LogCapture, theLogFileFollowsTheOutputsRule)
+{
+    testutils::writeFile(mDir.filePath(QStringLiteral("shell.log")), "earlier lines\n");
+    const int shell = ::open(QFile::encodeName(mDir.filePath(QStringLiteral("shell.log"))).constData(),
+                             O_WRONLY | O_APPEND | O_CLOEXEC);
+    ASSERT_GE(shell, 0);
+    server()->setLogFile(QStringLiteral("/dev/fd/%1").arg(shell));
+    server()->log("Ctx5", GLogServer::WARN, QStringLiteral("appended"));
+    const QByteArray shellLog = testutils::readFile(mDir.filePath(QStringLiteral("shell.log")));
+    EXPECT_TRUE(shellLog.startsWith("earlier lines\nWARN | ")) << shellLog.toStdString();
+    EXPECT_TRUE(shellLog.endsWith(" | appended\n")) << shellLog.toStdString();
+    EXPECT_NE(::fcntl(shell, F_GETFD), -1) << "the shell's descriptor was closed";
+    ::close(shell);
+
+    const QByteArray name = testutils::readFile(QStringLiteral("/proc/self/comm"));
+    server()->setLogFile(QStringLiteral("/proc/self/comm"));
+    server()->log("Ctx5", GLogServer::WARN, QStringLiteral("renamed"));
+    EXPECT_EQ(testutils::readFile(QStringLiteral("/proc/self/comm")), name);
 }
 
 TEST(GLogServerContexts, fallbackFromMethodToClassToRoot)

@@ -1,5 +1,6 @@
 // Serialisable objects through the XML data-file format: round trips, change announcements,
 // containers and the format's error reports.
+#include "qrv_tools/core/ChangeBatch.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/GSerializableList.h"
 #include "qrv_tools/core/GSerializableMap.h"
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 
 #include <new>
+#include <stdexcept>
+#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -391,30 +394,96 @@ TEST(SerializableChanges, batchDeliversOncePerLiveObjectAtOutermostEnd)
     EXPECT_EQ(spyA.at(0).at(0).toString(), QStringLiteral("bulk: outer"));
 }
 
-TEST(SerializableChanges, anAnnouncementThatRunsOutOfMemoryWaitsForTheNextBatchEnd)
+// An announcement that throws at the end of a batch. Running out of memory throws nothing, as
+// ends run in destructors, also while an exception unwinds, where a throw ended the process; that
+// object and the rest are told when the next batch ends. Anything else, a box's Error from its
+// refresh above all, reaches the caller, and the box is not told again. The batch is closed.
+struct AnnouncementFailure
 {
-    // Ends of batches run in destructors, also while an exception unwinds: one that threw there
-    // ended the process.
+    const char *name;
+    void (*raise)();
+    const std::type_info *type;
+    bool outOfMemory;
+};
+void PrintTo(const AnnouncementFailure &c, std::ostream *os) { *os << c.name; }
+
+class ThrowingAnnouncement : public ::testing::TestWithParam<AnnouncementFailure> {};
+
+TEST_P(ThrowingAnnouncement, outOfMemoryWaitsForTheNextBatchEndAndAnythingElseReachesTheCaller)
+{
+    const AnnouncementFailure &c = GetParam();
     TestItem a(nullptr);
     TestItem b(nullptr);
-    bool failOnce = true;
-    QObject::connect(&a, &GSerializable::propertyChanged, [&failOnce] {
-        if (std::exchange(failOnce, false))
-            throw std::bad_alloc();
+    int toldA = 0;
+    QObject::connect(&a, &GSerializable::propertyChanged, [&toldA, &c] {
+        if (++toldA == 1)
+            c.raise();
     });
-    QSignalSpy spyA(&a, &GSerializable::propertyChanged);
     QSignalSpy spyB(&b, &GSerializable::propertyChanged);
     a.beginChangeBatch();
     a.setChanged(true, "one");
     b.setChanged(true, "two");
-    EXPECT_NO_THROW(a.endChangeBatch(QStringLiteral("bulk: failing")));
-    EXPECT_EQ(spyB.count(), 0);
+    if (c.outOfMemory) {
+        EXPECT_NO_THROW(a.endChangeBatch(QStringLiteral("bulk: failing")));
+        EXPECT_EQ(spyB.count(), 0);
+    } else {
+        try {
+            a.endChangeBatch(QStringLiteral("bulk: failing"));
+            ADD_FAILURE() << "nothing reached the caller";
+        } catch (const std::exception &e) {
+            EXPECT_EQ(typeid(e), *c.type) << typeid(e).name();
+        }
+    }
+    EXPECT_EQ(globalChangeBatch().depth(), 0);
 
     a.beginChangeBatch();
     a.endChangeBatch(QStringLiteral("bulk: next"));
-    ASSERT_EQ(spyA.count(), 1);
-    ASSERT_EQ(spyB.count(), 1);
-    EXPECT_EQ(spyB.at(0).at(0).toString(), QStringLiteral("bulk: next"));
+    EXPECT_EQ(toldA, c.outOfMemory ? 2 : 1);
+    if (c.outOfMemory) {
+        ASSERT_EQ(spyB.count(), 1);
+        EXPECT_EQ(spyB.at(0).at(0).toString(), QStringLiteral("bulk: next"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ThrowingAnnouncement,
+    ::testing::Values(
+        AnnouncementFailure{"badAlloc", [] { throw std::bad_alloc(); }, &typeid(std::bad_alloc), true},
+        AnnouncementFailure{"outOfMemoryError", [] { throw OutOfMemoryError(); }, &typeid(OutOfMemoryError), true},
+        AnnouncementFailure{"error", [] { throw Error(QStringLiteral("the box cannot show it")); }, &typeid(Error),
+                            false},
+        AnnouncementFailure{"runtimeError", [] { throw std::runtime_error("refresh"); }, &typeid(std::runtime_error),
+                            false}));
+
+// A scope left normally ends its batch as an explicit end does, so a box's Error reaches the
+// caller; a scope left by an exception keeps that exception and drops the box's, instead of
+// throwing a second one out of a destructor, which would end the process.
+TEST(SerializableChanges, aBatchScopeThrowsABoxErrorUnlessAnExceptionIsLeavingIt)
+{
+    TestItem box(nullptr);
+    int told = 0;
+    QObject::connect(&box, &GSerializable::propertyChanged, [&told] {
+        ++told;
+        throw Error(QStringLiteral("the box cannot show it"));
+    });
+    EXPECT_THROW(
+        {
+            ChangeBatchScope batch(QStringLiteral("bulk: edit"));
+            box.setChanged(true, "one");
+        },
+        Error);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(globalChangeBatch().depth(), 0);
+
+    EXPECT_THROW(
+        {
+            ChangeBatchScope batch(QStringLiteral("bulk: failing edit"));
+            box.setChanged(true, "two");
+            throw std::runtime_error("the edit failed");
+        },
+        std::runtime_error);
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(globalChangeBatch().depth(), 0);
 }
 
 TEST(SerializableChanges, clearingAListClearsItsItems)

@@ -48,6 +48,30 @@ QByteArray tgaWithoutPixels()
     return header;
 }
 
+// An image Qt writes in format, with the bytes after its first head bytes made junk: its
+// signature still names the format, its decoder fails on the rest.
+QByteArray spoiled(const char *format, int head)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    imagetest::noiseImage(16, 16, 5, QImage::Format_RGB32).save(&buffer, format);
+    return data.left(head) + QByteArray(data.size() - head, '\xa5');
+}
+
+// A whole PNG whose image data is junk: every chunk in place, nothing to inflate.
+QByteArray junkImageDataPng()
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    imagetest::noiseImage(16, 16, 5, QImage::Format_RGB32).save(&buffer, "PNG");
+    const qsizetype data = png.indexOf("IDAT") + 4;
+    for (qsizetype i = data; i < data + 8; ++i)
+        png[i] = '\xa5';
+    return png;
+}
+
 const QByteArray kKtx1Id = QByteArray::fromHex("ab4b5458203131bb0d0a1a0a");
 
 QList<BrokenFile> brokenFiles()
@@ -70,6 +94,17 @@ QList<BrokenFile> brokenFiles()
         {"short.astc", "ab", "%1: File too small to be a valid ASTC file"},
         {"junk.basis", "not a basis file at all", "%1: Invalid .basis file header"},
         {"junk.webp", QByteArray("RIFF\x10\0\0\0WEBPjunk", 16), "Failed to decode webp data: %1"},
+        // Read by Qt: a good file whose decoder ran out of memory once read as broken, so the
+        // broken ones must still.
+        {"junkdata.png", junkImageDataPng(), "Failed to load image: %1"},
+        {"spoiled.jpg", spoiled("JPEG", 4), "Failed to load image: %1"},
+        {"spoiled.bmp", spoiled("BMP", 2), "Failed to load image: %1"},
+        {"spoiled.tiff", spoiled("TIFF", 4), "Failed to load image: %1"},
+        {"spoiled.ico", spoiled("ICO", 4), "Failed to load image: %1"},
+        {"spoiled.ppm", spoiled("PPM", 2), "Failed to load image: %1"},
+        {"webp.png", QByteArray("RIFF\x10\0\0\0WEBPjunk", 16), "Failed to load image: %1"},
+        {"junk.gif", "GIF89a junk", "Failed to load image: %1"},
+        {"junk.xpm", "/* XPM */ junk", "Failed to load image: %1"},
         {"image.xyz", "x", "%1: Unknown file type"},
     };
 }

@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include <zstd.h>
+#include <zstd_errors.h>
 
 #include <algorithm>
 #include <numeric>
@@ -204,6 +205,9 @@ KtxFile parseKtx2(const QByteArray &file, const QString &name)
             QByteArray plain(qint64(inflated), Qt::Uninitialized);
             const size_t result = ZSTD_decompress(plain.data(), size_t(plain.size()),
                                                   data.constData(), size_t(data.size()));
+            // The decoder's context is allocated per call: failing it is no fault of the file's.
+            if (ZSTD_isError(result) && ZSTD_getErrorCode(result) == ZSTD_error_memory_allocation)
+                throw OutOfMemoryError();
             if (ZSTD_isError(result) || result != inflated)
                 throw Error(QCoreApplication::translate("GpuTexture",
                                                         "%1: Failed to inflate Zstandard supercompressed data")

@@ -1,0 +1,33 @@
+#pragma once
+// Two outputs of one publish that lead to one file: the later write would replace the earlier
+// without a word (a data file named like its sheet left only the sheet). The names are compared
+// where the writes would land (DurableFile::identity), so "./x", "out/../x", a link to the other
+// output, a hard link and /dev/fd/N all count, before anything is written. Character devices
+// (/dev/null) take any number of outputs.
+
+#include "settings/PlannedOutput.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class DataExporterInfo;
+
+class OutputClashCheck
+{
+    Q_DECLARE_TR_FUNCTIONS(OutputClashCheck)
+
+public:
+    // How a message names the setting behind an output: the editor's field, or the console's
+    // option.
+    using Namer = std::function<QString(const PlannedOutput &)>;
+
+    // Throws Error naming both outputs and the file when two of planned lead to one file. Reads
+    // the disk; makes nothing.
+    static void refuse(const QList<PlannedOutput> &planned, const Namer &name);
+    // The editor's names: the labels of the settings' fields, those of the data files from
+    // format (which may be null).
+    static Namer fieldNames(const DataExporterInfo *format);
+};
