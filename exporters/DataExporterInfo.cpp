@@ -3,6 +3,7 @@
 
 #include "exporters/DataExporterInfo.h"
 
+#include "exporters/BuildStamp.h"
 #include "exporters/ExporterPropertyInfo.h"
 #include "exporters/FileTypeInfo.h"
 #include "qrv_tools/core/Error.h"
@@ -50,8 +51,7 @@ QStringList DataExporterInfo::searchTerms() const
 
 QString DataExporterInfo::versionKey() const
 {
-    // __DATE__ pads a one-digit day with a blank ("Nov  2 2026"), which is the wanted form.
-    return QStringLiteral("%1,%2").arg(QLatin1String(__DATE__), QLatin1String(__TIME__));
+    return buildStamp();
 }
 
 void DataExporterInfo::applyDefaultSettings(const ExportSettingsPtr &settings, bool withProject) const

@@ -1,6 +1,8 @@
 // The message catalogues: every text of the sources is in every language's catalogue, translated,
 // with the same placeholders, markup and accelerators as the English text.
 
+#include "common/TestUtils.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -77,7 +79,7 @@ Catalogue readCatalogue(const QString &path)
 
 QString sourceRoot()
 {
-    return QDir::cleanPath(QStringLiteral(MOSAICRY_TEST_DATA_DIR "/.."));
+    return QDir::cleanPath(testutils::sourcePath());
 }
 
 // Plural forms Qt's translator asks for in each language.

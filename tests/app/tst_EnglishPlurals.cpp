@@ -1,5 +1,7 @@
 // English plural forms: every counted text of the program has them in the English catalogue,
 // so "1 error" never reads "1 errors".
+#include "common/TestUtils.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -14,7 +16,7 @@ namespace {
 
 QString sourceRoot()
 {
-    return QDir(QStringLiteral(MOSAICRY_TEST_DATA_DIR "/..")).absolutePath();
+    return QDir(testutils::sourcePath()).absolutePath();
 }
 
 struct CountedText

@@ -104,7 +104,7 @@ TEST_P(ManualMultipackRun, everySheetListGetsItsOwnFiles)
     ASSERT_FALSE(python.isEmpty()) << "the publish is read back with python3";
     const auto read = testutils::runProgram(
         python,
-        {QString(MOSAICRY_TEST_DATA_DIR) + "/app/readers/manual_sheets.py", QString::fromLatin1(c.format),
+        {testutils::sourcePath(QStringLiteral("tests/app/readers/manual_sheets.py")), QString::fromLatin1(c.format),
          path("out")});
     EXPECT_EQ(read.exitCode, 0) << read.out.toStdString() << read.err.toStdString();
     QStringList sheets = QString::fromUtf8(read.out).split('\n', Qt::SkipEmptyParts);

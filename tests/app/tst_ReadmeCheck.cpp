@@ -169,18 +169,18 @@ TEST(ReadmeCheck, everyConsoleOptionItShowsIsOneTheProgramDocuments)
 {
     const QSet<QString> documented = documentedOptions();
     ASSERT_TRUE(documented.contains(QStringLiteral("--sheet"))) << "the help page did not come";
-    const QString readme = QString::fromUtf8(testutils::readFile(QStringLiteral(MOSAICRY_SOURCE_DIR "/README.md")));
+    const QString readme = QString::fromUtf8(testutils::readFile(testutils::sourcePath(QStringLiteral("README.md"))));
     ASSERT_FALSE(consoleOptionsNamed(readme).isEmpty());
     EXPECT_EQ(optionFaults(readme, documented).join('\n').toStdString(), "");
 }
 
 TEST(ReadmeCheck, everyProgramAndScriptItNamesExists)
 {
-    const QString readme = QString::fromUtf8(testutils::readFile(QStringLiteral(MOSAICRY_SOURCE_DIR "/README.md")));
-    const QString buildDir = QFileInfo(QStringLiteral(MOSAICRY_BIN_DIR)).path();
-    const QStringList programs = builtPrograms(QStringLiteral(MOSAICRY_PROGRAM_LIST), buildDir);
+    const QString readme = QString::fromUtf8(testutils::readFile(testutils::sourcePath(QStringLiteral("README.md"))));
+    const QString buildDir = testutils::buildPath();
+    const QStringList programs = builtPrograms(testutils::buildPath(QStringLiteral("tests/programs.txt")), buildDir);
     ASSERT_TRUE(programs.contains(QStringLiteral("bin/Mosaicry"))) << programs.join(' ').toStdString();
-    EXPECT_EQ(fileFaults(readme, programs, QStringLiteral(MOSAICRY_SOURCE_DIR)).join('\n').toStdString(), "");
+    EXPECT_EQ(fileFaults(readme, programs, testutils::sourcePath()).join('\n').toStdString(), "");
 }
 
 TEST(ReadmeCheck, aMissingConsoleOptionIsFoundAndOtherToolsOptionsAreNot)
@@ -213,7 +213,7 @@ TEST(ReadmeCheck, aMissingProgramOrScriptIsFound)
         "`cmake --install build` and `my-build/bin/Other` are not checked.\n");
     const QStringList programs = {QStringLiteral("bin/Mosaicry"), QStringLiteral("tests/windowed_run"),
                                   QStringLiteral("bench/bench_publish")};
-    const QStringList faults = fileFaults(readme, programs, QStringLiteral(MOSAICRY_SOURCE_DIR));
+    const QStringList faults = fileFaults(readme, programs, testutils::sourcePath());
     EXPECT_EQ(faults.join('\n').toStdString(),
               "build/tests/gone_run is not a program of the build\n"
               "build/bench/nothing_* is not a program of the build\n"

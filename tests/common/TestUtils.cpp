@@ -19,7 +19,7 @@ namespace testutils {
 
 QString binPath(const QString &program)
 {
-    return QStringLiteral(MOSAICRY_BIN_DIR "/") + program;
+    return buildPath(QStringLiteral("bin/") + program);
 }
 
 ProcessResult runProgram(const QString &program, const QStringList &args,

@@ -20,6 +20,11 @@ struct ProcessResult
     QByteArray err;
 };
 
+// A path in the source tree and in the build tree (relative to their roots; the root itself
+// without one). They are read at run time, not compiled into every test: a compile that names
+// its checkout's folder cannot reuse what a build in another checkout compiled.
+QString sourcePath(const QString &relative = {});
+QString buildPath(const QString &relative = {});
 // Path of a program built beside the tests (Mosaicry, MosaicryGUI).
 QString binPath(const QString &program);
 

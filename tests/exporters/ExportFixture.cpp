@@ -133,8 +133,8 @@ QString installNpmConsumer(const QString &name, const QStringList &files, const 
     const QString npm = QStandardPaths::findExecutable("npm");
     if (node.isEmpty() || npm.isEmpty())
         return QString();
-    const QString source = QStringLiteral(MOSAICRY_TEST_DATA_DIR "/exporters/") + name;
-    const QString target = QStringLiteral(MOSAICRY_BIN_DIR "/../") + name;
+    const QString source = testutils::sourcePath(QStringLiteral("tests/exporters/")) + name;
+    const QString target = testutils::buildPath(name);
     QDir().mkpath(target);
     for (const QString &file : files) {
         QFile::remove(target + "/" + file);

@@ -143,7 +143,7 @@ protected:
         WriterTest::SetUp();
         DataExporterRegistry::destroyInstance();
         DataExporterRegistry::setTemplateExporterFactory(DataExporterInfoGeneric::create);
-        DataExporterRegistry::instance()->scanFolder(QStringLiteral(MOSAICRY_TEST_DATA_DIR "/../resources/exporters"));
+        DataExporterRegistry::instance()->scanFolder(testutils::sourcePath(QStringLiteral("resources/exporters")));
         ASSERT_TRUE(DataExporterRegistry::instance()->loadErrors().isEmpty())
             << DataExporterRegistry::instance()->loadErrors().join("\n").toStdString();
     }
@@ -272,7 +272,7 @@ print('\n'.join(sorted(l for l in lines[1:])))
 TEST(ShippedExporterTexts, everyShownTextOfTheShippedFoldersIsGathered)
 {
     const QStringList gathered = shippedExporterTexts();
-    const QDir root(QStringLiteral(MOSAICRY_TEST_DATA_DIR "/../resources/exporters"));
+    const QDir root(testutils::sourcePath(QStringLiteral("resources/exporters")));
     const QStringList folders = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_FALSE(folders.isEmpty());
     for (const QString &folder : folders) {

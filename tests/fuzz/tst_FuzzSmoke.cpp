@@ -3,6 +3,7 @@
 // fails the run; in every build an input that crashes or throws past the reader's documented
 // errors does. The long runs go through the libFuzzer entry or the replay program by hand.
 
+#include "common/TestUtils.h"
 #include "fuzz/FuzzTargets.h"
 
 #include <QElapsedTimer>
@@ -22,7 +23,7 @@ TEST_P(FuzzSmoke, seedsAndMutatedSeedsGiveAResultOrAnError)
     const fuzz::Target *target = fuzz::findTarget(GetParam());
     ASSERT_NE(target, nullptr);
     const QList<QByteArray> seeds =
-        fuzz::readSeeds(fuzz::seedFolder(QStringLiteral(MOSAICRY_TEST_DATA_DIR "/fuzz/seeds"), *target));
+        fuzz::readSeeds(fuzz::seedFolder(testutils::sourcePath(QStringLiteral("tests/fuzz/seeds")), *target));
     ASSERT_FALSE(seeds.isEmpty()) << "no seed files for " << target->name;
     const int inputs = std::max(int(seeds.size()), qEnvironmentVariableIntValue("MOSAICRY_FUZZ_INPUTS") ?: 120);
     fuzz::Mutator mutator(qHash(GetParam()));

@@ -6,6 +6,7 @@
 // words around it by a blank on both sides or on neither. The catalogues' tool tips name each option
 // of a drop-down by the words the drop-down shows.
 #include "HintsTestSupport.h"
+#include "common/TestUtils.h"
 
 #include "hints/FileKindPhrase.h"
 #include "hints/SettingsValidator.h"
@@ -75,7 +76,7 @@ struct CatalogueMessage
 QList<CatalogueMessage> catalogueMessages(const char *folder, const QString &language)
 {
     QList<CatalogueMessage> messages;
-    QFile file(QStringLiteral(MOSAICRY_TEST_DATA_DIR "/../%1/translations/%2.ts").arg(QLatin1String(folder), language));
+    QFile file(testutils::sourcePath(QStringLiteral("%1/translations/%2.ts")).arg(QLatin1String(folder), language));
     if (!file.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "cannot read " << file.fileName().toStdString();
         return messages;

@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString dataDir = QStringLiteral(MOSAICRY_TEST_DATA_DIR "/settings/data");
+const QString dataDir = testutils::sourcePath(QStringLiteral("tests/settings/data"));
 
 QString fixture(const char *name)
 {

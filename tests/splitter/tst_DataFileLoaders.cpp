@@ -321,7 +321,7 @@ protected:
     {
         DataExporterRegistry::destroyInstance();
         DataExporterRegistry::setTemplateExporterFactory(DataExporterInfoGeneric::create);
-        DataExporterRegistry::instance()->scanFolder(QStringLiteral(MOSAICRY_TEST_DATA_DIR "/../resources/exporters"));
+        DataExporterRegistry::instance()->scanFolder(testutils::sourcePath(QStringLiteral("resources/exporters")));
     }
     void TearDown() override
     {

@@ -23,7 +23,7 @@ protected:
         ASSERT_TRUE(mDir.isValid());
         DataExporterRegistry::destroyInstance();
         DataExporterRegistry::setTemplateExporterFactory(DataExporterInfoGeneric::create);
-        DataExporterRegistry::instance()->scanFolder(QStringLiteral(MOSAICRY_TEST_DATA_DIR "/../resources/exporters"));
+        DataExporterRegistry::instance()->scanFolder(testutils::sourcePath(QStringLiteral("resources/exporters")));
         mController.setMetricsSink([this](const QString &event, const QVariantMap &properties) {
             mEvents.append({event, properties});
         });

@@ -80,7 +80,7 @@ protected:
         ASSERT_TRUE(mDir.isValid());
         DataExporterRegistry::destroyInstance();
         DataExporterRegistry::setTemplateExporterFactory(DataExporterInfoGeneric::create);
-        DataExporterRegistry::instance()->scanFolder(QStringLiteral(MOSAICRY_TEST_DATA_DIR "/../resources/exporters"));
+        DataExporterRegistry::instance()->scanFolder(testutils::sourcePath(QStringLiteral("resources/exporters")));
         ASSERT_TRUE(DataExporterRegistry::instance()->loadErrors().isEmpty());
         makeSprites();
     }

@@ -2,6 +2,7 @@
 // dropped data file), the failure message, the status line, selecting and saving, and a
 // hostile name template that must write nothing.
 
+#include "common/TestUtils.h"
 #include "exporters/DataExporterInfoGeneric.h"
 #include "exporters/DataExporterRegistry.h"
 #include "qrv_tools/shell/GApplication.h"
@@ -56,7 +57,7 @@ protected:
         ASSERT_TRUE(mDir.isValid());
         DataExporterRegistry::destroyInstance();
         DataExporterRegistry::setTemplateExporterFactory(DataExporterInfoGeneric::create);
-        DataExporterRegistry::instance()->scanFolder(QStringLiteral(MOSAICRY_TEST_DATA_DIR "/../resources/exporters"));
+        DataExporterRegistry::instance()->scanFolder(testutils::sourcePath(QStringLiteral("resources/exporters")));
         mWindow = new TextureSplitterWindow;
         mWindow->setAttribute(Qt::WA_DeleteOnClose, false);
     }

@@ -2,6 +2,7 @@
 // edits of its own, asked about before a save would overwrite it, and looked at again when the
 // file is opened a second time. A reload leaves the window as an open of the file would.
 #include "UiTestSupport.h"
+#include "common/TestUtils.h"
 
 #include "packer/PackerJobListener.h"
 #include "qrv_tools/core/SharedConstants.h"
@@ -339,7 +340,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         constants::setWebSiteAddressOverride(QStringLiteral("https://127.0.0.1:9"));
         MosaicryApplication::instance()->openQueuedFiles();
-        const QDir samples(QStringLiteral(MOSAICRY_TEST_DATA_DIR "/../sample/sprites"));
+        const QDir samples(testutils::sourcePath(QStringLiteral("sample/sprites")));
         ASSERT_TRUE(QDir(dir.path()).mkpath("art"));
         for (const char *name : {"hero_1.png", "hero_2.png"})
             ASSERT_TRUE(QFile::copy(samples.filePath(name), dir.filePath(QStringLiteral("art/") + name)));

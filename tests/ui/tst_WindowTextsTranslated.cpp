@@ -7,6 +7,7 @@
 #include "SpriteTreeFixture.h"
 #include "UiTestSupport.h"
 #include "WindowStates.h"
+#include "common/TestUtils.h"
 
 #include "exporters/DataExporterInfo.h"
 #include "exporters/DataExporterRegistry.h"
@@ -430,7 +431,7 @@ std::set<QString> translatedSources(const QString &language)
     std::set<QString> sources;
     for (const char *folder : {"app", "qrv_tools"}) {
         QFile file(
-            QStringLiteral(MOSAICRY_TEST_DATA_DIR "/../%1/translations/%2.ts").arg(QLatin1String(folder), language));
+            testutils::sourcePath(QStringLiteral("%1/translations/%2.ts")).arg(QLatin1String(folder), language));
         if (!file.open(QIODevice::ReadOnly))
             ADD_FAILURE() << "cannot read " << file.fileName().toStdString();
         QXmlStreamReader xml(&file);

@@ -16,6 +16,7 @@
 // written by a small stand-in here: the real encoder's sites are the same for every format and
 // are swept by the packer's sweep. MOSAICRY_ALLOCATION_SWEEP_ONLY=<site> runs one site alone.
 
+#include "common/TestUtils.h"
 #include "common/allocation_sweep/FailingAllocator.h"
 #include "common/allocation_sweep/SweepSupport.h"
 #include "packer/JobTestSupport.h"
@@ -97,12 +98,12 @@ void writeStandInSheet(const QString &fileName, const ExportSettingsPtr &, const
 }
 
 // The template that runs every tag and filter, in its exporter folder.
-const QString EveryTagFolder = QStringLiteral(MOSAICRY_TEST_DATA_DIR "/exporters/allocation_sweep/exporters/every-tag");
+const QString EveryTagFolder = testutils::sourcePath(QStringLiteral("tests/exporters/allocation_sweep/exporters/every-tag"));
 
 void loadTemplateExporters()
 {
     DataExporterRegistry::setTemplateExporterFactory(DataExporterInfoGeneric::create);
-    DataExporterRegistry::instance()->scanFolder(QStringLiteral(MOSAICRY_TEST_DATA_DIR "/../resources/exporters"));
+    DataExporterRegistry::instance()->scanFolder(testutils::sourcePath(QStringLiteral("resources/exporters")));
     DataExporterRegistry::instance()->scanFolder(QFileInfo(EveryTagFolder).absolutePath());
 }
 

@@ -171,7 +171,7 @@ TEST_F(ProtectedCcz, independentDecoderRestoresThePvrFile)
     // Large enough for the every-64th-word part of the cipher.
     const QImage image = imagetest::noiseImage(96, 80, 4, QImage::Format_ARGB32);
     writeCcz("secret.pvr.ccz", image, kKey);
-    const QString script = QStringLiteral(MOSAICRY_TEST_DATA_DIR "/qrv_tools/lib_imageio/data/decode_ccz.py");
+    const QString script = testutils::sourcePath(QStringLiteral("tests/qrv_tools/lib_imageio/data/decode_ccz.py"));
     const auto r = imagetest::runTool(python, {script, path("secret.pvr.ccz"), path("restored.pvr"), kKey});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(testutils::readFile(path("restored.pvr")), GPvrTexture(image, false, false, 2).toPvrData());

@@ -338,7 +338,7 @@ TEST_F(GpuTextureFiles, ktx2PassesStructureChecks)
     zstd.writeToFile(path("zstd.ktx2"));
     EXPECT_EQ(maxChannelError(read("zstd.ktx2"), image), 0);
 
-    const QString script = QStringLiteral(MOSAICRY_TEST_DATA_DIR "/qrv_tools/lib_imageio/data/check_ktx2.py");
+    const QString script = testutils::sourcePath(QStringLiteral("tests/qrv_tools/lib_imageio/data/check_ktx2.py"));
     for (const QString name : {"rgba.ktx2", "rgb565.ktx2", "dxt1.ktx2", "astc.ktx2", "zstd.ktx2"}) {
         const auto r = imagetest::runTool(python, {script, path(name)});
         EXPECT_EQ(r.exitCode, 0) << name.toStdString() << ": " << r.out.toStdString() << r.err.toStdString();

@@ -1,3 +1,4 @@
+#include "common/TestUtils.h"
 #include "qrv_tools/core/RecordingDesktopLauncher.h"
 
 #include "qrv_tools/core/SharedConstants.h"
@@ -39,7 +40,7 @@ protected:
     {
         DataExporterRegistry::destroyInstance();
         DataExporterRegistry::setTemplateExporterFactory(DataExporterInfoGeneric::create);
-        DataExporterRegistry::instance()->scanFolder(QStringLiteral(MOSAICRY_TEST_DATA_DIR "/../resources/exporters"));
+        DataExporterRegistry::instance()->scanFolder(testutils::sourcePath(QStringLiteral("resources/exporters")));
         ASSERT_TRUE(DataExporterRegistry::instance()->loadErrors().isEmpty());
     }
     void TearDown() override
