@@ -14,7 +14,9 @@
 #include <QPromise>
 #include <QRunnable>
 
+#include <chrono>
 #include <exception>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -64,7 +66,9 @@ auto orderedRun(WorkerPool *pool, const void *doneAnchor, Function function, int
 
 // Waits for a future of orderedRun; what the task threw comes out as it was thrown, not wrapped
 // in QUnhandledException, so a std::bad_alloc of the task (or of the future storing its result)
-// reaches the step that reports running out of memory.
+// reaches the step that reports running out of memory. Whatever comes out, the task has ended:
+// Qt's wait asks for its global thread pool before it waits, and when that runs out of memory the
+// task still runs, reading what the caller is about to free.
 template<typename Result>
 void waitForOrderedRun(QFuture<Result> &future)
 {
@@ -73,6 +77,10 @@ void waitForOrderedRun(QFuture<Result> &future)
     } catch (const QUnhandledException &wrapped) {
         if (wrapped.exception())
             std::rethrow_exception(wrapped.exception());
+        throw;
+    } catch (...) {
+        while (!future.isFinished())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         throw;
     }
 }

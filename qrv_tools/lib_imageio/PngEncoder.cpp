@@ -329,8 +329,13 @@ public:
         // No task may outlive the image and encoder it reads.
         for (int i = mTaken; i < mStarted; ++i)
             mRing[size_t(i) % mRing.size()].cancel();
-        for (int i = mTaken; i < mStarted; ++i)
-            mRing[size_t(i) % mRing.size()].waitForFinished();
+        for (int i = mTaken; i < mStarted; ++i) {
+            try {
+                waitForOrderedRun(mRing[size_t(i) % mRing.size()]);
+            } catch (...) {
+                // A band no one takes: what ended it goes nowhere.
+            }
+        }
         threadchecker::handOverAcquire(&mEncoder);
     }
 

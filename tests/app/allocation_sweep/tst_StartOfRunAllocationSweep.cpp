@@ -4,9 +4,10 @@
 // that Qt 6.4 makes from braces write through a null block when theirs cannot be had, and a
 // batch ended from a destructor that threw ended the process: each showed as a crash here.
 //
-// Each K runs in a copy of this process, so a crash or a run that never ends is reported with
-// its K and the sweep goes on. A run either gives the settings a run without the failure gives,
-// or ends with out of memory; never a crash, a wait, or another error.
+// One start runs in a copy of this process, and at each small allocation it forks: in the fork
+// that allocation fails and the start goes on from there, so a crash or a run that never ends is
+// reported with its K and the sweep goes on. A run either gives the settings a run without the
+// failure gives, or ends with out of memory; never a crash, a wait, or another error.
 // MOSAICRY_ALLOCATION_SWEEP_ONLY=<K> runs one K alone.
 
 #include "common/allocation_sweep/FailingAllocator.h"
@@ -82,12 +83,13 @@ QString readOptions(const StartOfRun &start)
     return controller.settings()->serializeToXmlString(QDir(start.dir.path()));
 }
 
-// One start with the K-th small allocation failed (0: none, counted); the line it ends with.
-std::string startFailing(const StartOfRun &start, std::uint64_t k)
+// One start with its small allocations counted, the one its fork fails failed; the line it
+// ends with: "count N" where none failed.
+std::string startCounted(const StartOfRun &start)
 {
     QString ending;
     QString settings;
-    FailingAllocator::failNthOfSize(k, SmallestBlock, LargestBlock);
+    FailingAllocator::failNthOfSize(0, SmallestBlock, LargestBlock);
     try {
         QtUniversalImageLoader::ImageLoader::instance(true);
         QtUniversalImageLoader::ImageLoader::instance(false);
@@ -104,10 +106,8 @@ std::string startFailing(const StartOfRun &start, std::uint64_t k)
         ending = QStringLiteral("out of memory");
     }
     const FailingAllocator::SizedTally tally = FailingAllocator::stopFailingBySize();
-    if (k == 0)
-        return "count " + std::to_string(tally.allocations);
     if (!tally.failed)
-        return "unreached";
+        return "count " + std::to_string(tally.allocations);
     if (ending == QLatin1String("out of memory"))
         return "ok";
     if (ending.isEmpty() && settings == start.expectedSettings)
@@ -150,8 +150,8 @@ TEST(StartOfRunAllocationSweep, everySmallAllocationFailedEndsTheStartWholeOrOut
     ASSERT_TRUE(start.expectedSettings.contains(QLatin1String("pixijs4")));
 
     spareWhatOnlyQtCanMend();
-    const auto body = [&](std::uint64_t k) { return [&start, k] { return startFailing(start, k); }; };
-    const std::uint64_t count = sweepCounted(body, 60000, 10, [](ForkedRun::End end, std::uint64_t k, const std::string &text) {
+    const auto body = [&start] { return startCounted(start); };
+    const std::uint64_t count = sweepCountedInOneRun(body, 60000, 10, [](ForkedRun::End end, std::uint64_t k, const std::string &text) {
         if (end == ForkedRun::End::Hung)
             return "the start never ended after its small allocation " + std::to_string(k) + " failed";
         if (end == ForkedRun::End::Died)

@@ -135,6 +135,48 @@ int spareLibraryText(dl_phdr_info *info, size_t, void *name)
     return 1;
 }
 
+// What dladdr says of a return address, kept: dladdr searches its library's whole symbol table
+// each time, and the hook asked it for every frame of every list allocation it looked at, which
+// made it most of a sweep's time. These programs unload no library (Qt keeps its plug-ins
+// loaded), so an answer stays true.
+struct AddressInfo
+{
+    std::atomic<std::uintptr_t> address{0};
+    std::atomic<bool> ready{false};
+    bool found = false;
+    Dl_info info{};
+};
+constexpr std::size_t AddressInfoCount = 1 << 14;
+AddressInfo gAddressInfos[AddressInfoCount];
+
+// dladdr's answer for address (false when it has none), from the table when it is there.
+bool lookUpAddress(void *address, Dl_info &info)
+{
+    const auto a = reinterpret_cast<std::uintptr_t>(address);
+    if (a == 0)
+        return dladdr(address, &info) != 0;
+    const std::size_t start = (a * 0x9e3779b97f4a7c15ull) >> 50;
+    for (std::size_t probe = 0; probe < 32; ++probe) {
+        AddressInfo &slot = gAddressInfos[(start + probe) % AddressInfoCount];
+        std::uintptr_t seen = slot.address.load(std::memory_order_acquire);
+        if (seen == 0 && slot.address.compare_exchange_strong(seen, a, std::memory_order_acq_rel)) {
+            slot.found = dladdr(address, &slot.info) != 0;
+            info = slot.info;
+            slot.ready.store(true, std::memory_order_release);
+            return slot.found;
+        }
+        // seen is now whichever address holds the slot.
+        if (seen == a) {
+            if (!slot.ready.load(std::memory_order_acquire))
+                break;
+            info = slot.info;
+            return slot.found;
+        }
+    }
+    // Another thread is filling the slot, or the table is full around it.
+    return dladdr(address, &info) != 0;
+}
+
 std::uintptr_t gLibraryBegin = 0;
 std::uintptr_t gLibraryEnd = 0;
 std::uintptr_t gProgramBegin = 0;
@@ -171,12 +213,19 @@ bool inLibrary(void *address)
     return a >= gLibraryBegin && a < gLibraryEnd;
 }
 
-// frames[0] is the caller's return address as the allocation function saw it, the rest the
-// library's frames outside it. Returns 0 for an allocation inside a spared scope.
-int captureSite(void *caller, void **frames)
+// The return addresses on the allocating thread's stack, innermost first, into raw[64]. One
+// walk serves both look-ups below: walking is the hook's dearest step. Called from failThisOne
+// alone, and never inlined, so that its 64 frames reach as far up as before it served both.
+[[gnu::noinline]] int walkStack(void **raw)
 {
-    void *raw[64];
-    const int n = unw_backtrace(raw, 64);
+    return unw_backtrace(raw, 64);
+}
+
+// frames[0] is the caller's return address as the allocation function saw it, the rest the
+// library's frames outside it, from the stack's n frames in raw. Returns 0 for an allocation
+// inside a spared scope.
+int captureSite(void *caller, void **frames, void *const *raw, int n)
+{
     for (int i = 0; i < n; ++i)
         if (gSparedScopes.contain(raw[i]))
             return 0;
@@ -220,17 +269,16 @@ bool isQtListTemplate(void *address)
     if (a >= gProgramBegin && a < gProgramEnd)
         return true;
     Dl_info info{};
-    if (dladdr(address, &info) == 0 || !info.dli_sname)
+    if (!lookUpAddress(address, info) || !info.dli_sname)
         return false;
     return std::strncmp(info.dli_sname, "_ZN5QListI", 10) == 0 || std::strncmp(info.dli_sname, "_ZNK5QListI", 11) == 0
            || std::strncmp(info.dli_sname, "_ZN17QArrayDataPointerI", 23) == 0;
 }
 
-// Whether the function that made the allocation for caller was called from outside the library.
-bool calledFromOutsideLibrary(void *caller)
+// Whether the function that made the allocation for caller was called from outside the library,
+// from the stack's n frames in raw.
+bool calledFromOutsideLibrary(void *caller, void *const *raw, int n)
 {
-    void *raw[64];
-    const int n = unw_backtrace(raw, 64);
     for (int i = 0; i + 1 < n; ++i) {
         if (raw[i] != caller)
             continue;
@@ -249,21 +297,33 @@ bool failThisOne(void *caller) noexcept
     if (mode == Off || tInHook || spared(caller))
         return false;
     tInHook = true;
-    if (gSparedUnlessLibrary.contain(caller) && (mode != Failing || caller == gTargetCaller)
-        && calledFromOutsideLibrary(caller)) {
-        tInHook = false;
-        return false;
+    void *raw[64];
+    int n = -1;
+    if (gSparedUnlessLibrary.contain(caller) && (mode != Failing || caller == gTargetCaller)) {
+        n = walkStack(raw);
+        if (calledFromOutsideLibrary(caller, raw, n)) {
+            tInHook = false;
+            return false;
+        }
     }
     const std::uint64_t index = gAllocations.fetch_add(1, std::memory_order_relaxed) + 1;
     bool fail = false;
     void *frames[SiteDepth];
     if (mode == FailingNth) {
-        fail = index == gTargetIndex && captureSite(caller, frames) != 0 && !gFired.exchange(true);
+        if (index == gTargetIndex) {
+            if (n < 0)
+                n = walkStack(raw);
+            fail = captureSite(caller, frames, raw, n) != 0 && !gFired.exchange(true);
+        }
     } else if (mode == Recording) {
-        if (const int depth = captureSite(caller, frames))
+        if (n < 0)
+            n = walkStack(raw);
+        if (const int depth = captureSite(caller, frames, raw, n))
             storeSite(frames, depth);
     } else if (caller == gTargetCaller && !gFired.load(std::memory_order_relaxed)) {
-        const int depth = captureSite(caller, frames);
+        if (n < 0)
+            n = walkStack(raw);
+        const int depth = captureSite(caller, frames, raw, n);
         fail = depth != 0 && hashFrames(frames, depth) == gTargetHash
                && gTargetSeen.fetch_add(1, std::memory_order_relaxed) + 1 == gTargetNth && !gFired.exchange(true);
     }
@@ -277,6 +337,7 @@ std::atomic<std::uint64_t> gSizedSeen{0};
 std::atomic<void *> gSizedFiredCaller{nullptr};
 std::size_t gSizedMin = 0;
 std::size_t gSizedMax = 0;
+std::atomic<FailingAllocator::SizedDecision> gSizedDecision{nullptr};
 
 bool failBySize(std::size_t size, void *caller) noexcept
 {
@@ -292,8 +353,17 @@ bool failBySize(std::size_t size, void *caller) noexcept
             if (gSparedScopes.contain(raw[i]))
                 return false;
     }
-    if (gSizedSeen.fetch_add(1, std::memory_order_relaxed) + 1 != target)
-        return false;
+    const std::uint64_t n = gSizedSeen.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (n != target) {
+        const FailingAllocator::SizedDecision decide = gSizedDecision.load(std::memory_order_acquire);
+        if (!decide || gSizedFiredCaller.load(std::memory_order_relaxed))
+            return false;
+        tInHook = true;
+        const bool fail = decide(n);
+        tInHook = false;
+        if (!fail)
+            return false;
+    }
     gSizedFiredCaller.store(caller, std::memory_order_relaxed);
     return true;
 }
@@ -333,7 +403,7 @@ std::uint64_t portableKey(void *const *frames, int depth)
     };
     for (int i = 0; i < depth; ++i) {
         Dl_info info{};
-        if (dladdr(frames[i], &info) == 0 || !info.dli_fname) {
+        if (!lookUpAddress(frames[i], info) || !info.dli_fname) {
             mix(0);
             continue;
         }
@@ -453,6 +523,11 @@ void FailingAllocator::failNthOfSize(std::uint64_t n, std::size_t minSize, std::
     gSizedTarget.store(n == 0 ? ~std::uint64_t(0) : n, std::memory_order_release);
 }
 
+void FailingAllocator::setSizedDecision(SizedDecision decide)
+{
+    gSizedDecision.store(decide, std::memory_order_release);
+}
+
 FailingAllocator::SizedTally FailingAllocator::stopFailingBySize()
 {
     gSizedTarget.store(0, std::memory_order_release);
@@ -473,7 +548,7 @@ std::string FailingAllocator::describe(const Site &site)
         Dl_info info{};
         std::string name = "?";
         std::string library = "?";
-        if (dladdr(site.frames[i], &info) != 0) {
+        if (lookUpAddress(site.frames[i], info)) {
             if (info.dli_fname) {
                 const char *base = std::strrchr(info.dli_fname, '/');
                 library = base ? base + 1 : info.dli_fname;
@@ -495,7 +570,7 @@ std::string FailingAllocator::describe(const Site &site)
 std::string FailingAllocator::callerLibrary(const Site &site)
 {
     Dl_info info{};
-    if (site.depth == 0 || dladdr(site.frames[0], &info) == 0 || !info.dli_fname)
+    if (site.depth == 0 || !lookUpAddress(site.frames[0], info) || !info.dli_fname)
         return std::string();
     const char *base = std::strrchr(info.dli_fname, '/');
     return base ? base + 1 : info.dli_fname;

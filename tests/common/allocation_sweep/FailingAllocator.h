@@ -91,6 +91,14 @@ struct SizedTally
 // Stops counting and failing by size; what was seen since.
 SizedTally stopFailingBySize();
 
+// Asked at each allocation that failNthOfSize counts, with its n, until one fails: that one
+// fails when it answers true, as under failNthOfSize(n, …). Stays set across arming; nullptr
+// for none. It runs inside the allocation function on the thread that allocates: what it
+// allocates is neither counted nor failed, and it must take no lock that the allocating code
+// may hold.
+using SizedDecision = bool (*)(std::uint64_t n);
+void setSizedDecision(SizedDecision decide);
+
 // The site's frames as function names, innermost first, one a line.
 std::string describe(const Site &site);
 // The file name of the library that made the allocation.

@@ -1,17 +1,24 @@
 #include "ForkedRun.h"
+#include "FailingAllocator.h"
 #include "SweepSupport.h"
+#include "ThreadCount.h"
 
 #include <gtest/gtest.h>
 
 #include <execinfo.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <exception>
 #include <string>
+#include <string_view>
 
 namespace sweep {
 
@@ -30,6 +37,11 @@ void writeAll(int fd, const char *p, size_t left)
     }
 }
 
+void writeText(int fd, const char *text)
+{
+    writeAll(fd, text, std::strlen(text));
+}
+
 // Only what needs no memory: the signal and the raw frames.
 void onFatalSignal(int signal)
 {
@@ -42,6 +54,156 @@ void onFatalSignal(int signal)
     ::backtrace_symbols_fd(frames, depth, gReportFd);
     ::signal(signal, SIG_DFL);
     ::raise(signal);
+}
+
+// The copy's start: reports go to fd, a crash is reported before it ends the copy, and the copy
+// ends with the process that made it.
+void becomeCopy(int fd)
+{
+    gReportFd = fd;
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
+        ::signal(signal, onFatalSignal);
+}
+
+// What the exception being handled says, into text without allocating: memory may be what ran
+// out.
+void describeException(char *text, size_t capacity)
+{
+    try {
+        throw;
+    } catch (const std::exception &e) {
+        std::snprintf(text, capacity, "an exception left the run: %s", e.what());
+    } catch (...) {
+        std::snprintf(text, capacity, "an exception of an unknown type left the run");
+    }
+}
+
+// Waits for fd's next bytes: how many came (0 at its end), or -1 when the deadline came first.
+ssize_t readSome(int fd, std::chrono::steady_clock::time_point deadline, char *buffer, size_t capacity)
+{
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd p{fd, POLLIN, 0};
+        const int ready = left.count() > 0 ? ::poll(&p, 1, int(left.count())) : 0;
+        if (ready == 0)
+            return -1;
+        if (ready > 0) {
+            const ssize_t n = ::read(fd, buffer, capacity);
+            return n < 0 ? 0 : n;
+        }
+    }
+}
+
+// Reads fd to its end or the deadline into sink(bytes, count); false when the deadline came
+// first.
+template <typename Sink>
+bool readToEnd(int fd, std::chrono::steady_clock::time_point deadline, Sink &&sink)
+{
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = readSome(fd, deadline, buffer, sizeof buffer);
+        if (n <= 0)
+            return n == 0;
+        sink(buffer, size_t(n));
+    }
+}
+
+// How a copy that was read to its end (or not, hung) ended; the copy is gone afterwards.
+ForkedRun::End reap(pid_t pid, bool hung, int *signal)
+{
+    if (hung)
+        ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    *signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    if (hung)
+        return ForkedRun::End::Hung;
+    return *signal != 0 ? ForkedRun::End::Died : ForkedRun::End::Returned;
+}
+
+bool passed(ForkedRun::End end, std::string_view text)
+{
+    return end == ForkedRun::End::Returned && (text == "ok" || text == "unreached");
+}
+
+// ---- the copy that runs a sweep's one run (sweepCountedInOneRun)
+
+// The copy writes the parent one record per fork and one for itself at its end (k 0):
+// "<k> <R|D|H> <length>\n" and the text.
+constexpr char EndLetters[] = {'R', 'D', 'H'};
+
+int gDriverFd = -1;
+bool gInFork = false;
+int gForkTimeoutMs = 0;
+int gMaxFailures = 0;
+int gFailures = 0;
+std::uint64_t gOnly = 0;
+// A fork's text, as much as fits: the parent reports it, and the frames of a death fit.
+char gForkText[1 << 16];
+size_t gForkTextSize = 0;
+
+void writeRecord(std::uint64_t k, ForkedRun::End end, const char *text, size_t size)
+{
+    char header[64];
+    const int n = std::snprintf(header, sizeof header, "%llu %c %zu\n", static_cast<unsigned long long>(k),
+                                EndLetters[int(end)], size);
+    writeAll(gDriverFd, header, size_t(n));
+    writeAll(gDriverFd, text, size);
+}
+
+// The sized decision of the copy: fork, fail the allocation in the fork, wait for the fork's
+// answer and go on.
+bool forkAndFail(std::uint64_t k)
+{
+    if (gInFork || (gOnly != 0 && k != gOnly) || gFailures >= gMaxFailures)
+        return false;
+    const int threads = threadsInProcess();
+    if (threads != 1) {
+        char text[160];
+        const int n = std::snprintf(text, sizeof text,
+                                    "the run had %d threads at this allocation, and a fork keeps only one", threads);
+        ++gFailures;
+        writeRecord(k, ForkedRun::End::Died, text, size_t(n));
+        return false;
+    }
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        ++gFailures;
+        writeRecord(k, ForkedRun::End::Died, "no pipe", 7);
+        return false;
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        ::close(gDriverFd);
+        gInFork = true;
+        becomeCopy(fds[1]);
+        return true;
+    }
+    ::close(fds[1]);
+    if (pid < 0) {
+        ::close(fds[0]);
+        ++gFailures;
+        writeRecord(k, ForkedRun::End::Died, "no fork", 7);
+        return false;
+    }
+    gForkTextSize = 0;
+    const bool ended = readToEnd(fds[0], std::chrono::steady_clock::now() + std::chrono::milliseconds(gForkTimeoutMs),
+                                 [](const char *bytes, size_t count) {
+                                     const size_t kept = std::min(count, sizeof gForkText - gForkTextSize);
+                                     std::memcpy(gForkText + gForkTextSize, bytes, kept);
+                                     gForkTextSize += kept;
+                                 });
+    ::close(fds[0]);
+    int signal = 0;
+    const ForkedRun::End end = reap(pid, !ended, &signal);
+    if (end == ForkedRun::End::Died && gForkTextSize == 0)
+        gForkTextSize = size_t(std::snprintf(gForkText, sizeof gForkText, "killed by signal %d", signal));
+    if (!passed(end, std::string_view(gForkText, gForkTextSize)))
+        ++gFailures;
+    writeRecord(k, end, gForkText, gForkTextSize);
+    return false;
 }
 
 } // namespace
@@ -62,51 +224,33 @@ ForkedRun runForked(const std::function<std::string()> &body, int timeoutMs)
     }
     if (pid == 0) {
         ::close(fds[0]);
-        gReportFd = fds[1];
-        for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
-            ::signal(signal, onFatalSignal);
-        const std::string text = body();
-        writeAll(fds[1], text.data(), text.size());
+        becomeCopy(fds[1]);
+        // Whatever leaves the body ends the copy here: returned into the test program, the copy
+        // would run the rest of its tests.
+        try {
+            const std::string text = body();
+            writeAll(fds[1], text.data(), text.size());
+        } catch (...) {
+            char text[512];
+            describeException(text, sizeof text);
+            writeText(fds[1], text);
+        }
         ::_exit(0);
     }
     ::close(fds[1]);
     ForkedRun run;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    bool hung = false;
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        pollfd p{fds[0], POLLIN, 0};
-        const int ready = left.count() > 0 ? ::poll(&p, 1, int(left.count())) : 0;
-        if (ready == 0) {
-            hung = true;
-            break;
-        }
-        if (ready < 0)
-            continue;
-        char buffer[4096];
-        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
-        if (n <= 0)
-            break;
-        run.text.append(buffer, size_t(n));
-    }
+    const bool ended = readToEnd(fds[0], std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs),
+                                 [&run](const char *bytes, size_t count) { run.text.append(bytes, count); });
     ::close(fds[0]);
-    if (hung)
-        ::kill(pid, SIGKILL);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (hung)
-        run.end = ForkedRun::End::Hung;
-    else if (WIFSIGNALED(status)) {
-        run.end = ForkedRun::End::Died;
-        if (run.text.empty())
-            run.text = "killed by signal " + std::to_string(WTERMSIG(status));
-    }
+    int signal = 0;
+    run.end = reap(pid, !ended, &signal);
+    if (run.end == ForkedRun::End::Died && run.text.empty())
+        run.text = "killed by signal " + std::to_string(signal);
     return run;
 }
 
 std::uint64_t sweepCounted(const std::function<std::function<std::string()>(std::uint64_t)> &bodyFor, int timeoutMs,
-                           int maxFailures,
-                           const std::function<std::string(ForkedRun::End, std::uint64_t, const std::string &)> &describe)
+                           int maxFailures, const DescribeFailure &describe)
 {
     const ForkedRun counted = runForked(bodyFor(0), timeoutMs);
     EXPECT_EQ(counted.end, ForkedRun::End::Returned) << counted.text;
@@ -121,10 +265,124 @@ std::uint64_t sweepCounted(const std::function<std::function<std::string()>(std:
         if (only != 0 && k != only)
             continue;
         const ForkedRun run = runForked(bodyFor(k), timeoutMs);
-        if (run.end == ForkedRun::End::Returned && (run.text == "ok" || run.text == "unreached"))
+        if (passed(run.end, run.text))
             continue;
         ++failures;
         ADD_FAILURE() << describe(run.end, k, run.text);
+    }
+    return count;
+}
+
+std::uint64_t sweepCountedInOneRun(const std::function<std::string()> &body, int timeoutMs, int maxFailures,
+                                   const DescribeFailure &describe)
+{
+    void *warm[1];
+    ::backtrace(warm, 1);
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return 0;
+    }
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        ADD_FAILURE() << "no fork";
+        return 0;
+    }
+    if (pid == 0) {
+        ::close(fds[0]);
+        gDriverFd = fds[1];
+        gForkTimeoutMs = timeoutMs;
+        gMaxFailures = maxFailures;
+        gOnly = qgetenv(OnlyVariable).toULongLong();
+        becomeCopy(fds[1]);
+        FailingAllocator::setSizedDecision(forkAndFail);
+        // A fork comes back here too, with its answer, after the body's allocation failed there.
+        char failure[512] = {};
+        std::string text;
+        try {
+            text = body();
+        } catch (...) {
+            describeException(failure, sizeof failure);
+        }
+        if (gInFork) {
+            if (failure[0] != '\0')
+                writeText(gReportFd, failure);
+            else
+                writeAll(gReportFd, text.data(), text.size());
+            ::_exit(0);
+        }
+        FailingAllocator::setSizedDecision(nullptr);
+        if (failure[0] != '\0')
+            writeRecord(0, ForkedRun::End::Returned, failure, std::strlen(failure));
+        else
+            writeRecord(0, ForkedRun::End::Returned, text.data(), text.size());
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    // Every fork's record comes within its own time limit: a copy silent for longer hangs itself.
+    const auto silence = std::chrono::milliseconds(2 * timeoutMs + 10000);
+    std::string pending;
+    std::string counted;
+    bool ended = false;
+    std::uint64_t forks = 0;
+    int failures = 0;
+    bool hung = false;
+    for (;;) {
+        char buffer[4096];
+        const ssize_t n = readSome(fds[0], std::chrono::steady_clock::now() + silence, buffer, sizeof buffer);
+        if (n <= 0) {
+            hung = n < 0;
+            break;
+        }
+        pending.append(buffer, size_t(n));
+        // Whole records off the front.
+        for (;;) {
+            const size_t newline = pending.find('\n');
+            unsigned long long k = 0;
+            char letter = 0;
+            size_t size = 0;
+            if (newline == std::string::npos || std::sscanf(pending.c_str(), "%llu %c %zu", &k, &letter, &size) != 3
+                || pending.size() < newline + 1 + size)
+                break;
+            const std::string text = pending.substr(newline + 1, size);
+            pending.erase(0, newline + 1 + size);
+            const ForkedRun::End end = letter == 'H'   ? ForkedRun::End::Hung
+                                       : letter == 'D' ? ForkedRun::End::Died
+                                                       : ForkedRun::End::Returned;
+            if (k == 0) {
+                ended = true;
+                counted = text;
+                continue;
+            }
+            ++forks;
+            if (passed(end, text))
+                continue;
+            ++failures;
+            ADD_FAILURE() << describe(end, k, text);
+        }
+    }
+    ::close(fds[0]);
+    if (hung)
+        ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!ended) {
+        ADD_FAILURE() << (hung ? "the unfailed run stopped reporting"
+                               : WIFSIGNALED(status) ? "the unfailed run died by signal " + std::to_string(WTERMSIG(status))
+                                                     : std::string("the unfailed run ended early"))
+                      << " after " << forks << " forks: " << pending;
+        return 0;
+    }
+    if (counted.rfind("count ", 0) != 0) {
+        ADD_FAILURE() << "the unfailed run counted nothing: " << counted;
+        return 0;
+    }
+    const std::uint64_t count = std::stoull(counted.substr(6));
+    // Each counted allocation was failed in a fork of its own.
+    if (qgetenv(OnlyVariable).isEmpty() && failures < maxFailures) {
+        EXPECT_EQ(forks, count) << "the run forked at fewer allocations than it counted";
     }
     return count;
 }

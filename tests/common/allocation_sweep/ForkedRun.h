@@ -14,12 +14,15 @@ struct ForkedRun
 {
     enum class End { Returned, Died, Hung };
     End end = End::Returned;
-    // What the body returned; for a death, what its signal handler could say of where.
+    // What the body returned; for a death, what its signal handler could say of where; for an
+    // exception that left the body, what it said.
     std::string text;
 };
 
 // body runs in the copy; its result comes back as text. timeoutMs bounds a run that hangs.
 ForkedRun runForked(const std::function<std::string()> &body, int timeoutMs);
+
+using DescribeFailure = std::function<std::string(ForkedRun::End, std::uint64_t, const std::string &)>;
 
 // A counted sweep: bodyFor(0) runs unfailed and answers "count N"; then bodyFor(k) for k = 1 … N
 // (only k = MOSAICRY_ALLOCATION_SWEEP_ONLY when that is set) fails its k-th counted allocation and
@@ -27,7 +30,16 @@ ForkedRun runForked(const std::function<std::string()> &body, int timeoutMs);
 // run's end, k and what it said); the sweep stops after maxFailures of them. Returns N, 0 when
 // the unfailed run did not count.
 std::uint64_t sweepCounted(const std::function<std::function<std::string()>(std::uint64_t)> &bodyFor, int timeoutMs,
-                           int maxFailures,
-                           const std::function<std::string(ForkedRun::End, std::uint64_t, const std::string &)> &describe);
+                           int maxFailures, const DescribeFailure &describe);
+
+// The same sweep from one run: body runs once in a copy of this process, armed by
+// failNthOfSize(0, …) as the counting run above is, and that copy forks at each allocation it
+// counts. In the fork that allocation fails and body goes on to its answer ("ok"); the copy
+// waits for it and goes on unfailed to "count N". A K costs the rest of a run instead of a whole
+// one. body tells the two apart by stopFailingBySize().failed. Only for a body that runs on one
+// thread: a fork keeps only the thread that forked, so a copy with another thread at a counted
+// allocation fails the test there instead of forking. timeoutMs bounds each fork's run.
+std::uint64_t sweepCountedInOneRun(const std::function<std::string()> &body, int timeoutMs, int maxFailures,
+                                   const DescribeFailure &describe);
 
 } // namespace sweep

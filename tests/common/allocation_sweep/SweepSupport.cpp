@@ -9,7 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTimer>
@@ -49,6 +53,38 @@ void spareQtObjectMachinery()
                                "_ZN7QObject7connectEPKS_RK11QMetaMethodS1_S4_N2Qt14ConnectionTypeE",
                                "_ZN7QObject11connectImplEPKS_PPvS1_S3_PN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPKiPK11QMetaObject"})
         spared(FailingAllocator::spareInside(symbol), symbol);
+}
+
+Files filesIn(const QString &folder)
+{
+    Files files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        files[QDir(folder).relativeFilePath(path)] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?");
+    }
+    return files;
+}
+
+void writeFiles(const QString &folder, const Files &files)
+{
+    QDir(folder).removeRecursively();
+    for (const auto &[name, bytes] : files) {
+        const QString path = folder + QLatin1Char('/') + name;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+}
+
+QString namesOf(const Files &files)
+{
+    QStringList names;
+    for (const auto &entry : files)
+        names.append(entry.first);
+    return names.join(QLatin1String(", "));
 }
 
 RunWatchdog::RunWatchdog()
@@ -91,17 +127,22 @@ ArmedRun runArmedJob(PackerCore &core, int variant, int mode, const QSharedPoint
     AbortJob abort;
     PackerJob job(&abort, variant, mode, settings, true);
     QEventLoop loop;
+    QObject endReceiver;
+    if (window.endAlsoQueued)
+        QObject::connect(&job, &PackerJob::done, &endReceiver, [] {}, Qt::QueuedConnection);
     bool armed = false;
     bool disarmed = false;
-    QObject::connect(&job, &PackerJob::activity, [&](int, const QString &m) {
-        if (!armed && window.armsAt(m)) {
-            armed = true;
-            arm();
-        } else if (armed && !disarmed && window.disarmsAt && window.disarmsAt(m)) {
-            disarmed = true;
-            outcome.tally = FailingAllocator::disarm();
-        }
-    });
+    if (window.armsAt) {
+        QObject::connect(&job, &PackerJob::activity, [&](int, const QString &m) {
+            if (!armed && window.armsAt(m)) {
+                armed = true;
+                arm();
+            } else if (armed && !disarmed && window.disarmsAt && window.disarmsAt(m)) {
+                disarmed = true;
+                outcome.tally = FailingAllocator::disarm();
+            }
+        });
+    }
     QObject::connect(&job, &PackerJob::error, [&](const QString &m) { outcome.errors.append(m); });
     if (onResult)
         QObject::connect(&job, &PackerJob::newResultAvailable, [&](const PackedResult &result) { onResult(result); });
@@ -120,7 +161,7 @@ ArmedRun runArmedJob(PackerCore &core, int variant, int mode, const QSharedPoint
     }
     // A job that never reported its end leaves the allocation functions armed.
     const FailingAllocator::Tally late = FailingAllocator::disarm();
-    if (outcome.doneCount == 0 && armed && !disarmed)
+    if (outcome.doneCount == 0 && (armed || !window.armsAt) && !disarmed)
         outcome.tally = late;
     if (onResult) {
         for (const PackedResult &result : job.results())
@@ -173,13 +214,13 @@ void sweepSites(const std::vector<FailingAllocator::Site> &sites, std::uint64_t 
     for (const FailingAllocator::Site &recorded : sites) {
         if (recorded.key < after || (onlySite != 0 && recorded.key != onlySite))
             continue;
+        const std::string frames = FailingAllocator::describe(recorded);
         for (const std::uint64_t nth : allocationsToFail(recorded.allocations)) {
             if ((recorded.key == after && nth <= afterNth) || (onlyNth != 0 && nth != onlyNth))
                 continue;
             FailingAllocator::Site site = recorded;
             site.nth = nth;
-            writeRaw("site " + std::to_string(site.key) + " " + std::to_string(nth) + "\n"
-                     + FailingAllocator::describe(site));
+            writeRaw("site " + std::to_string(site.key) + " " + std::to_string(nth) + "\n" + frames);
             watchdog.started();
             const std::optional<QString> problem = runFailing(site);
             watchdog.ended();

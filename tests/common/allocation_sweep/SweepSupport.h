@@ -11,6 +11,7 @@
 
 #include "FailingAllocator.h"
 
+#include <QByteArray>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -75,12 +77,26 @@ private:
     std::thread mThread;
 };
 
+// Every file under a folder, by its path relative to the folder, with its bytes ("?" for one that
+// cannot be read).
+using Files = std::map<QString, QByteArray>;
+Files filesIn(const QString &folder);
+// Makes folder hold exactly files.
+void writeFiles(const QString &folder, const Files &files);
+// The files' names, joined by ", ".
+QString namesOf(const Files &files);
+
 // Where in a packing job the allocation functions are armed: from the first report that armsAt
 // accepts to the first that disarmsAt accepts after it, or without disarmsAt to the job's end.
+// Without armsAt the caller arms them itself (a publish's step observer), and they are disarmed
+// at the job's end.
 struct JobWindow
 {
     std::function<bool(const QString &activity)> armsAt;
     std::function<bool(const QString &activity)> disarmsAt;
+    // As in the console program, the job's end also goes to a receiver queued on the event loop,
+    // so that reporting the end asks for memory too.
+    bool endAlsoQueued = false;
 };
 
 struct ArmedRun

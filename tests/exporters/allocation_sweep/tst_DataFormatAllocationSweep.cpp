@@ -38,14 +38,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -109,40 +107,6 @@ void loadTemplateExporters()
 
 // The project's scaling variants: the writers' work per variant and once for all.
 constexpr int VariantCount = 2;
-
-using Files = std::map<QString, QByteArray>;
-
-Files filesIn(const QString &folder)
-{
-    Files files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        files[QDir(folder).relativeFilePath(path)] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?");
-    }
-    return files;
-}
-
-void writeFiles(const QString &folder, const Files &files)
-{
-    QDir(folder).removeRecursively();
-    for (const auto &[name, bytes] : files) {
-        const QString path = folder + QLatin1Char('/') + name;
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(bytes);
-    }
-}
-
-QString namesOf(const Files &files)
-{
-    QStringList names;
-    for (const auto &entry : files)
-        names.append(entry.first);
-    return names.join(QLatin1String(", "));
-}
 
 struct RunOutcome
 {

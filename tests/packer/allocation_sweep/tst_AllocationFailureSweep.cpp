@@ -42,13 +42,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -135,8 +133,6 @@ QString layoutText(const PackedResult &result)
     return text;
 }
 
-using Files = std::map<QString, QByteArray>;
-
 struct RunOutcome
 {
     ArmedRun job;
@@ -190,12 +186,7 @@ public:
                                       [&outcome](const PackedResult &result) { outcome.layout += layoutText(result); });
         }
         outcome.outputFolderLeft = QFileInfo::exists(mOut);
-        QDirIterator it(mOut, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            QFile file(path);
-            outcome.outputs[QDir(mOut).relativeFilePath(path)] = file.open(QIODevice::ReadOnly) ? file.readAll() : "?";
-        }
+        outcome.outputs = filesIn(mOut);
         return outcome;
     }
 
@@ -225,22 +216,14 @@ QString problemOf(const RunOutcome &o, const RunOutcome &reference)
         if (o.layout != reference.layout)
             return QStringLiteral("the run reported no error but laid out the sprites otherwise: ")
                    + QString(o.layout).replace(QLatin1Char('\n'), QLatin1String(" | "));
-        if (o.outputs != reference.outputs) {
-            QStringList names;
-            for (const auto &entry : o.outputs)
-                names.append(entry.first);
-            return QStringLiteral("the run reported no error but wrote other outputs: ") + names.join(QLatin1String(", "));
-        }
+        if (o.outputs != reference.outputs)
+            return QStringLiteral("the run reported no error but wrote other outputs: ") + namesOf(o.outputs);
         return QString();
     }
     // A publish that fails has not decided on the new set: the previous one (here none) stays,
     // with nothing beside it, not even the folder it made for the new one.
-    if (!o.outputs.empty()) {
-        QStringList names;
-        for (const auto &entry : o.outputs)
-            names.append(entry.first);
-        return QStringLiteral("the failed run left ") + names.join(QLatin1String(", "));
-    }
+    if (!o.outputs.empty())
+        return QStringLiteral("the failed run left ") + namesOf(o.outputs);
     if (o.outputFolderLeft)
         return QStringLiteral("the failed run left the output folder it made");
     return QString();

@@ -13,7 +13,6 @@
 #include "JobTestSupport.h"
 #include "common/TestUtils.h"
 
-#include "packer/AbortJob.h"
 #include "packer/PackerCore.h"
 #include "packer/PackerJob.h"
 #include "qrv_tools/core/PublishTransaction.h"
@@ -26,17 +25,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
-#include <QEventLoop>
-#include <QFile>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <atomic>
 #include <cstdint>
 #include <cstring>
-#include <map>
 #include <ostream>
 #include <string>
 
@@ -62,8 +59,6 @@ void armAtStep(const char *step)
         FailingAllocator::record();
 }
 
-using Files = std::map<QString, QByteArray>;
-
 struct Outcome
 {
     ArmedRun job;
@@ -71,42 +66,13 @@ struct Outcome
     Files outputs;
 };
 
-// One publish on a fresh core, to its end. As in the console program, the job's end also goes to
-// a receiver queued on the event loop, so that reporting the end asks for memory too.
+// One publish on a fresh core, to its end, armed by the publish's step observer.
 ArmedRun runPublish(const QSharedPointer<SettingsBase> &settings)
 {
-    ArmedRun outcome;
-    AbortJob abort;
     PackerCore core;
-    PackerJob job(&abort, 0, PackerJob::ForcePublish, settings, true);
-    QEventLoop loop;
-    QObject owner;
-    QObject::connect(&job, &PackerJob::done, &owner, [] {}, Qt::QueuedConnection);
-    QObject::connect(&job, &PackerJob::error, [&](const QString &m) { outcome.errors.append(m); });
-    QObject::connect(&job, &PackerJob::modelUpdated, [&](SpriteFileTreeModel *, int) { job.continueAfterLoading(); });
-    QObject::connect(&job, &PackerJob::done, [&] {
-        outcome.tally = FailingAllocator::disarm();
-        ++outcome.doneCount;
-        QTimer::singleShot(0, &loop, &QEventLoop::quit);
-    });
-    try {
-        job.start(&core);
-        loop.exec();
-    } catch (...) {
-        outcome.escaped = true;
-    }
-    const FailingAllocator::Tally late = FailingAllocator::disarm();
-    if (outcome.doneCount == 0)
-        outcome.tally = late;
-    return outcome;
-}
-
-QString names(const Files &files)
-{
-    QStringList list;
-    for (const auto &entry : files)
-        list.append(entry.first);
-    return list.join(QLatin1String(", "));
+    JobWindow window;
+    window.endAlsoQueued = true;
+    return runArmedJob(core, 0, PackerJob::ForcePublish, settings, window, {});
 }
 
 // A data format and the names of its outputs.
@@ -177,18 +143,6 @@ protected:
         framedSprite(7, 13, 0xff0000ff ^ tint).save(mIn + QStringLiteral("/c.png"));
     }
 
-    Files outputs() const
-    {
-        Files files;
-        QDirIterator it(mOut, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            QFile file(path);
-            files[QDir(mOut).relativeFilePath(path)] = file.open(QIODevice::ReadOnly) ? file.readAll() : "?";
-        }
-        return files;
-    }
-
     // The previous set published unfailed, then the new one with the allocation functions armed
     // at step as failNth says.
     Outcome publish(const char *step, std::uint64_t failNth)
@@ -197,7 +151,7 @@ protected:
         writeSprites(0);
         const ArmedRun previous = runPublish(settings(QSize(32, 16)));
         EXPECT_TRUE(previous.errors.isEmpty()) << previous.errors.join(QLatin1String(" | ")).toStdString();
-        mPrevious = outputs();
+        mPrevious = filesIn(mOut);
         writeSprites(0x00303030);
         gFailNth = failNth;
         gArmed = false;
@@ -205,7 +159,7 @@ protected:
         Outcome outcome;
         outcome.job = runPublish(settings(QSize(256, 256)));
         gArmAt = nullptr;
-        outcome.outputs = outputs();
+        outcome.outputs = filesIn(mOut);
         return outcome;
     }
 
@@ -219,7 +173,7 @@ protected:
         mNew = reference.outputs;
         mAllocationsAfterStep = reference.job.tally.allocations;
         // One sheet instead of two, in other colours: each set tells itself from the other.
-        ASSERT_GT(mPrevious.size(), mNew.size()) << names(mPrevious).toStdString() << " / " << names(mNew).toStdString();
+        ASSERT_GT(mPrevious.size(), mNew.size()) << namesOf(mPrevious).toStdString() << " / " << namesOf(mNew).toStdString();
         ASSERT_NE(mNew.begin()->second, mPrevious.begin()->second);
         ASSERT_GT(mAllocationsAfterStep, 0u);
     }
@@ -246,7 +200,7 @@ TEST_P(PublishMemoryFailures, afterTheCommitDecisionTheNewSetIsPublishedAndTheRu
         EXPECT_EQ(jobEndProblem(o.job, [](const QString &) { return false; }), QString())
             << "allocation " << n << " after the commit decision";
         EXPECT_TRUE(o.outputs == mNew) << "allocation " << n << " after the commit decision left "
-                                       << names(o.outputs).toStdString();
+                                       << namesOf(o.outputs).toStdString();
     }
     EXPECT_GT(failed, 0);
 }
@@ -265,15 +219,83 @@ TEST_P(PublishMemoryFailures, aFailedPublishLeavesThePreviousSetAndNothingBeside
         EXPECT_EQ(jobEndProblem(o.job, isJobOutOfMemoryLine), QString()) << "allocation " << n;
         if (o.job.errors.isEmpty()) {
             EXPECT_TRUE(o.outputs == mNew) << "allocation " << n << ": a successful run left "
-                                           << names(o.outputs).toStdString();
+                                           << namesOf(o.outputs).toStdString();
         } else {
             ++failedRuns;
             EXPECT_TRUE(o.outputs == mPrevious) << "allocation " << n << ": a failed run left "
-                                                << names(o.outputs).toStdString();
+                                                << namesOf(o.outputs).toStdString();
         }
     }
     EXPECT_GT(failedRuns, 0);
 }
+
+// The console program, each run in a fork of one process of it (FailingConsole.cpp says how).
+class ForkingConsole
+{
+public:
+    ForkingConsole(const QString &program, const QStringList &arguments, const QStringList &environment,
+                   const QString &workDir)
+        : mProgram(program)
+        , mArguments(arguments)
+        , mFolder(workDir + QStringLiteral("/console"))
+    {
+        QDir().mkpath(mFolder);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        for (const QString &entry : environment)
+            env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+        env.insert(QStringLiteral("MOSAICRY_FAIL_SERVE"), mFolder);
+        mServer.setProcessEnvironment(env);
+        mServer.setWorkingDirectory(workDir);
+    }
+
+    ~ForkingConsole() { stop(); }
+
+    // One run that fails the nth allocation from step on (step "-": none, nth 0: none, counted).
+    // A run that crashed, or did not end within two minutes, gives exit code -1.
+    testutils::ProcessResult run(const QString &step, std::uint64_t nth)
+    {
+        testutils::ProcessResult result;
+        if (mServer.state() == QProcess::NotRunning) {
+            mServer.start(mProgram, mArguments);
+            if (!mServer.waitForStarted(30000))
+                return result;
+        }
+        mServer.write(QStringLiteral("%1 %2\n").arg(step).arg(nth).toUtf8());
+        QDeadlineTimer deadline(120000);
+        while (!mServer.canReadLine()) {
+            if (!mServer.waitForReadyRead(int(deadline.remainingTime()))) {
+                stop();
+                return result;
+            }
+        }
+        const QByteArray answer = mServer.readLine().trimmed();
+        if (answer.startsWith("exit "))
+            result.exitCode = answer.mid(5).toInt();
+        result.out = testutils::readFile(mFolder + QStringLiteral("/out"));
+        result.err = testutils::readFile(mFolder + QStringLiteral("/err"));
+        if (!answer.startsWith("exit "))
+            result.err += "\n" + answer;
+        return result;
+    }
+
+private:
+    void stop()
+    {
+        if (mServer.state() == QProcess::NotRunning)
+            return;
+        mServer.closeWriteChannel();
+        if (!mServer.waitForFinished(5000)) {
+            mServer.kill();
+            mServer.waitForFinished();
+        }
+    }
+
+    QString mProgram;
+    QStringList mArguments;
+    QString mFolder;
+    QProcess mServer;
+};
 
 class ConsolePublishMemoryFailures : public ::testing::TestWithParam<const char *>
 {
@@ -295,54 +317,41 @@ TEST_P(ConsolePublishMemoryFailures, endsWithTheNewSetOrExitsTenWithThePrevious)
         framedSprite(10, 10, 0xffff0000 ^ tint).save(in + QStringLiteral("/a.png"));
         framedSprite(20, 5, 0xff00ff00 ^ tint).save(in + QStringLiteral("/b.png"));
     };
-    const auto filesInOut = [&out] {
-        Files files;
-        QDirIterator it(out, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            QFile file(path);
-            files[QDir(out).relativeFilePath(path)] = file.open(QIODevice::ReadOnly) ? file.readAll() : "?";
-        }
-        return files;
-    };
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/failing_console");
     const QStringList arguments{in, QStringLiteral("--format"), QStringLiteral("json"), QStringLiteral("--data"),
                                 out + QStringLiteral("/a.json"), QStringLiteral("--sheet"), out + QStringLiteral("/a.png"),
                                 QStringLiteral("--force-publish")};
     const QStringList isolated{QStringLiteral("HOME=") + dir.path(), QStringLiteral("XDG_CONFIG_HOME=") + dir.filePath("config")};
+    ForkingConsole console(program, arguments, isolated, dir.path());
     struct Run
     {
         testutils::ProcessResult process;
-        Files previous;
         Files outputs;
         std::uint64_t allocations = 0;
         bool failed = false;
     };
-    // The previous set unfailed, then the new one.
+    // The previous set, published once unfailed: each run below publishes the new one over a copy
+    // of it, its sprites written again after it as when it had just been published.
+    writeSprites(0);
+    const testutils::ProcessResult first = console.run(QStringLiteral("-"), 0);
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    const Files previous = filesIn(out);
     const auto publish = [&](std::uint64_t nth) {
-        QDir(out).removeRecursively();
-        writeSprites(0);
-        Run run;
-        EXPECT_EQ(testutils::runProgram(program, arguments, isolated, dir.path()).exitCode, 0);
-        run.previous = filesInOut();
+        writeFiles(out, previous);
         writeSprites(0x00303030);
-        run.process = testutils::runProgram(
-            program, arguments,
-            isolated
-                + QStringList{QStringLiteral("MOSAICRY_FAIL_AFTER_STEP=") + QLatin1String(GetParam()),
-                              QStringLiteral("MOSAICRY_FAIL_NTH=%1").arg(nth)},
-            dir.path());
+        Run run;
+        run.process = console.run(QLatin1String(GetParam()), nth);
         const QRegularExpressionMatch tally =
             QRegularExpression(QStringLiteral("allocations (\\d+) failed (\\d)")).match(QString::fromUtf8(run.process.err));
         run.allocations = tally.captured(1).toULongLong();
         run.failed = tally.captured(2) == QLatin1String("1");
-        run.outputs = filesInOut();
+        run.outputs = filesIn(out);
         return run;
     };
     const Run reference = publish(0);
     ASSERT_EQ(reference.process.exitCode, 0) << reference.process.err.toStdString();
-    ASSERT_EQ(reference.outputs.size(), 2u) << names(reference.outputs).toStdString();
-    ASSERT_NE(reference.outputs.begin()->second, reference.previous.begin()->second);
+    ASSERT_EQ(reference.outputs.size(), 2u) << namesOf(reference.outputs).toStdString();
+    ASSERT_NE(reference.outputs.begin()->second, previous.begin()->second);
     ASSERT_GT(reference.allocations, 0u) << reference.process.err.toStdString();
     int failed = 0;
     for (std::uint64_t n = 1; n <= reference.allocations; ++n) {
@@ -353,11 +362,11 @@ TEST_P(ConsolePublishMemoryFailures, endsWithTheNewSetOrExitsTenWithThePrevious)
         const QString err = QString::fromUtf8(run.process.err);
         if (run.process.exitCode == 0 || decided) {
             EXPECT_EQ(run.process.exitCode, 0) << "allocation " << n << ": " << err.toStdString();
-            EXPECT_TRUE(run.outputs == reference.outputs) << "allocation " << n << " left " << names(run.outputs).toStdString();
+            EXPECT_TRUE(run.outputs == reference.outputs) << "allocation " << n << " left " << namesOf(run.outputs).toStdString();
         } else {
             EXPECT_EQ(run.process.exitCode, 10) << "allocation " << n << ": " << err.toStdString();
             EXPECT_EQ(err.count(QStringLiteral("error: ")), 1) << "allocation " << n << ": " << err.toStdString();
-            EXPECT_TRUE(run.outputs == run.previous) << "allocation " << n << " left " << names(run.outputs).toStdString();
+            EXPECT_TRUE(run.outputs == previous) << "allocation " << n << " left " << namesOf(run.outputs).toStdString();
         }
     }
     EXPECT_GT(failed, 0);
