@@ -56,6 +56,11 @@ std::vector<std::string> parseList(const std::string &listing)
         else if (!suite.empty())
             names.push_back(suite + first);
     }
+    // The listing names disabled cases too, which a copy would not run.
+    if (!GTEST_FLAG_GET(also_run_disabled_tests))
+        std::erase_if(names, [](const std::string &name) {
+            return name.starts_with("DISABLED_") || name.find(".DISABLED_") != std::string::npos;
+        });
     return names;
 }
 

@@ -40,7 +40,8 @@
 // in a window of 1000 x 620; and Preview Anims, About, "Convert format" and File > Open's file
 // dialog 10 px inside the screen, as the project window and every dialog checked once framed.
 // Usage: window_fit_run SCREENSHOT_FOLDER SPRITES_FOLDER XVFB_RUN [GROUP]   (every case of the group
-//        (screens, restarts, settings, firststarts or placement; without one, all), each in its own server)
+//        (screens, restarts, settings, firststarts, placement, placement_small or placement_large;
+//        without one, all), each in its own server)
 //        window_fit_run --case WIDTH HEIGHT SCALE SCREENSHOT_FOLDER SPRITES_FOLDER [LANGUAGE [--window-manager
 //                       [--settings-only]]]   (an empty argument stands for English or no window manager)
 //        window_fit_run --frame-start WIDTH HEIGHT SCALE SCREENSHOT_FOLDER SETTINGS_HOME NUMBER
@@ -211,15 +212,18 @@ const QList<FitCase> allCases = {
     {2560, 1440, "2", "zh_CN", true, {}, false, false, {}, true}, {2560, 1440, "2", "zh_TW", true, {}, false, false, {}, true},
 };
 
-// The cases run in three groups, each a test of its own, so that they run side by side.
+// The cases run in groups, each a test of its own, so that they run side by side.
 QString caseGroup(const FitCase &c)
 {
     if (!c.firstPage.isEmpty())
         return QStringLiteral("firststarts");
     if (!c.restartOn.isEmpty())
         return QStringLiteral("restarts");
+    // By screen: together they take longer than the others.
     if (c.placement)
-        return QStringLiteral("placement");
+        return c.width == 2560 ? QStringLiteral("placement_large")
+               : c.width == 1366 ? QStringLiteral("placement_small")
+                                 : QStringLiteral("placement");
     return c.settingsOnly ? QStringLiteral("settings") : QStringLiteral("screens");
 }
 
@@ -2226,7 +2230,7 @@ int main(int argc, char **argv)
     }
     if (argc < 4) {
         std::fprintf(stderr, "usage: window_fit_run SCREENSHOT_FOLDER SPRITES_FOLDER XVFB_RUN "
-                             "[screens|restarts|settings|firststarts|placement]\n");
+                             "[screens|restarts|settings|firststarts|placement|placement_small|placement_large]\n");
         return 2;
     }
     QCoreApplication app(argc, argv);

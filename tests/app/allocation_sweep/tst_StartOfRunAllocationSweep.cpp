@@ -118,7 +118,14 @@ std::string startCounted(const StartOfRun &start)
 
 } // namespace
 
-TEST(StartOfRunAllocationSweep, everySmallAllocationFailedEndsTheStartWholeOrOutOfMemory)
+// The K are dealt over parts, every third K to one, so that the parts can run side by side.
+constexpr int SweepParts = 3;
+
+class StartOfRunAllocationSweep : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(StartOfRunAllocationSweep, everySmallAllocationFailedEndsTheStartWholeOrOutOfMemory)
 {
     StartOfRun start;
     ASSERT_TRUE(start.dir.isValid());
@@ -157,7 +164,9 @@ TEST(StartOfRunAllocationSweep, everySmallAllocationFailedEndsTheStartWholeOrOut
         if (end == ForkedRun::End::Died)
             return "the start died after its small allocation " + std::to_string(k) + " failed; " + text;
         return "failing small allocation " + std::to_string(k) + ": " + text;
-    });
+    }, GetParam(), SweepParts);
     // A start that allocates nothing here would pass without a test.
     EXPECT_GT(count, 100u);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryThirdK, StartOfRunAllocationSweep, ::testing::Range(0, SweepParts));

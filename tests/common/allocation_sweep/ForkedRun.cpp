@@ -139,6 +139,9 @@ int gForkTimeoutMs = 0;
 int gMaxFailures = 0;
 int gFailures = 0;
 std::uint64_t gOnly = 0;
+// This copy fails the allocations k with k % gParts == gPart.
+std::uint64_t gPart = 0;
+std::uint64_t gParts = 1;
 // A fork's text, as much as fits: the parent reports it, and the frames of a death fit.
 char gForkText[1 << 16];
 size_t gForkTextSize = 0;
@@ -156,7 +159,7 @@ void writeRecord(std::uint64_t k, ForkedRun::End end, const char *text, size_t s
 // answer and go on.
 bool forkAndFail(std::uint64_t k)
 {
-    if (gInFork || (gOnly != 0 && k != gOnly) || gFailures >= gMaxFailures)
+    if (gInFork || (gOnly != 0 && k != gOnly) || k % gParts != gPart || gFailures >= gMaxFailures)
         return false;
     const int threads = threadsInProcess();
     if (threads != 1) {
@@ -274,7 +277,7 @@ std::uint64_t sweepCounted(const std::function<std::function<std::string()>(std:
 }
 
 std::uint64_t sweepCountedInOneRun(const std::function<std::string()> &body, int timeoutMs, int maxFailures,
-                                   const DescribeFailure &describe)
+                                   const DescribeFailure &describe, int part, int parts)
 {
     void *warm[1];
     ::backtrace(warm, 1);
@@ -296,6 +299,8 @@ std::uint64_t sweepCountedInOneRun(const std::function<std::string()> &body, int
         gForkTimeoutMs = timeoutMs;
         gMaxFailures = maxFailures;
         gOnly = qgetenv(OnlyVariable).toULongLong();
+        gPart = std::uint64_t(part);
+        gParts = std::uint64_t(parts);
         becomeCopy(fds[1]);
         FailingAllocator::setSizedDecision(forkAndFail);
         // A fork comes back here too, with its answer, after the body's allocation failed there.
@@ -380,9 +385,10 @@ std::uint64_t sweepCountedInOneRun(const std::function<std::string()> &body, int
         return 0;
     }
     const std::uint64_t count = std::stoull(counted.substr(6));
-    // Each counted allocation was failed in a fork of its own.
+    // Each counted allocation of this part was failed in a fork of its own.
     if (qgetenv(OnlyVariable).isEmpty() && failures < maxFailures) {
-        EXPECT_EQ(forks, count) << "the run forked at fewer allocations than it counted";
+        const std::uint64_t ofThisPart = count / std::uint64_t(parts) + (std::uint64_t(part) != 0 && count % std::uint64_t(parts) >= std::uint64_t(part) ? 1 : 0);
+        EXPECT_EQ(forks, ofThisPart) << "the run forked at fewer allocations than it counted";
     }
     return count;
 }

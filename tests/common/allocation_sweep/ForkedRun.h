@@ -38,8 +38,10 @@ std::uint64_t sweepCounted(const std::function<std::function<std::string()>(std:
 // waits for it and goes on unfailed to "count N". A K costs the rest of a run instead of a whole
 // one. body tells the two apart by stopFailingBySize().failed. Only for a body that runs on one
 // thread: a fork keeps only the thread that forked, so a copy with another thread at a counted
-// allocation fails the test there instead of forking. timeoutMs bounds each fork's run.
+// allocation fails the test there instead of forking. timeoutMs bounds each fork's run. The
+// sweep can be dealt over parts that run side by side: one part fails the K with
+// K % parts == part.
 std::uint64_t sweepCountedInOneRun(const std::function<std::string()> &body, int timeoutMs, int maxFailures,
-                                   const DescribeFailure &describe);
+                                   const DescribeFailure &describe, int part = 0, int parts = 1);
 
 } // namespace sweep

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QtGlobal>
 
 #include <cstdlib>
@@ -64,4 +66,22 @@ TEST_F(Probe, firstToCount)
 TEST_F(Probe, secondToCount)
 {
     EXPECT_EQ(++gCasesRunHere, 1);
+}
+
+// A program run in parts by GoogleTest's sharding that starts itself again for one of its cases:
+// the case the copy is asked for must run there whatever part the first run was.
+TEST_F(Probe, DISABLED_askedForByItsOwnCopy)
+{
+    SUCCEED();
+}
+
+TEST_F(Probe, DISABLED_startsItsOwnCopyForOneCase)
+{
+    QProcess copy;
+    copy.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=Probe.DISABLED_askedForByItsOwnCopy")});
+    ASSERT_TRUE(copy.waitForFinished(60000));
+    const QByteArray out = copy.readAllStandardOutput();
+    EXPECT_EQ(copy.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test.")) << out.toStdString();
 }

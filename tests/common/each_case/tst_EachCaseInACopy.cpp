@@ -87,3 +87,18 @@ TEST(EachCaseInACopy, aCaseThatNeverEndsIsKilledAndTheRestRun)
     EXPECT_EQ(failedCases(run.out), std::vector<std::string>{"Probe.neverEnds: did not end within 1 s"}) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(QLatin1String("2 cases ran"))) << run.out.toStdString();
 }
+
+// Not the runner's own, but the same kind of fault: a program run in parts passes its part to a
+// copy of itself started for one case, which then runs nothing and reports no failure.
+TEST(EachCaseInACopy, aCopyStartedForOneCaseRunsItInEveryPart)
+{
+    for (const char *part : {"0", "1"}) {
+        const testutils::ProcessResult result = testutils::runProgram(
+            testutils::buildPath(QStringLiteral("tests/each_case_probe")),
+            {QStringLiteral("--gtest_brief=1"), QStringLiteral("--gtest_also_run_disabled_tests"),
+             QStringLiteral("--gtest_filter=Probe.DISABLED_*")},
+            {QStringLiteral("MOSAICRY_EACH_CASE_PROBE=1"), QStringLiteral("GTEST_OUTPUT="), QStringLiteral("GTEST_TOTAL_SHARDS=2"),
+             QStringLiteral("GTEST_SHARD_INDEX=") + QLatin1String(part)});
+        EXPECT_EQ(result.exitCode, 0) << "part " << part << ":\n" << (result.out + result.err).toStdString();
+    }
+}

@@ -35,8 +35,9 @@ TEST(TemplateTextScan, alphabetHoldsEveryBlankOfTheScansAndTheExpressions)
     static const QRegularExpression blank(QStringLiteral("^\\s$"));
     for (char16_t u = 0; u < 0xd800; ++u) {
         const QChar c(u);
-        if (isBlank(c) || blank.match(QString(c)).hasMatch())
+        if (isBlank(c) || blank.match(QString(c)).hasMatch()) {
             EXPECT_TRUE(Alphabet.contains(c)) << "U+" << std::hex << int(u);
+        }
     }
 }
 
