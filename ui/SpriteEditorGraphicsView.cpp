@@ -24,6 +24,9 @@ namespace {
 // words' colour.
 constexpr QRectF kSelectPicture(20, 20, 133, 152);
 constexpr QPointF kSelectCaptionBaseline(4, 60);
+// The caption's room there: the arrow's tail comes down to x 85 at the caption's height, and the
+// caption keeps 3 px from it.
+constexpr double kSelectCaptionRoom = 78;
 constexpr QSizeF kPivotPictureSize(570, 300);
 // What the pivot-point picture draws: the sprite with its marker and lines and the arrow to the
 // words; and the sprite alone, which is what shows where the words go below or beside it.
@@ -205,7 +208,7 @@ private:
         const QPointF baseline = layout.selectPicture.topLeft() + kSelectCaptionBaseline;
         const double inside = mView.width() - baseline.x() - kEdge;
         layout.captionInPicture = layout.selectPicture.size() == kSelectPicture.size()
-                                  && metrics.horizontalAdvance(mTexts.at(0)) <= inside;
+                                  && metrics.horizontalAdvance(mTexts.at(0)) <= std::min(inside, kSelectCaptionRoom);
         layout.captionWrap = std::max(layout.captionInPicture ? inside : wrap, 1.0);
         const double left = layout.selectPicture.isNull() ? kEdge : kSelectPicture.left();
         const QPointF topLeft = layout.captionInPicture ? QPointF(baseline.x(), baseline.y() - metrics.ascent())
@@ -313,8 +316,19 @@ SpriteEditorHintLayout SpriteEditorGraphicsView::hintLayout(const QSizeF &viewpo
     const QStringList texts = hintTexts();
     const HintPlacer placer(texts, base, viewport);
     SpriteEditorHintLayout layout;
+    static constexpr double pictureScales[] = {1.0, 0.85, 0.7, 0.6, 0.5, 0.4};
     if (!withPivotHint) {
-        placer.placeSelect(layout, 1.0, viewport.width() - kSelectPicture.left() - kEdge);
+        // A caption below the picture takes height of its own: the picture smaller where the
+        // view is low, and at the smallest the caption alone.
+        const double wrap = viewport.width() - kSelectPicture.left() - kEdge;
+        for (const double scale : pictureScales)
+            if (placer.placeSelect(layout, scale, wrap).bottom() <= viewport.height() - kEdge)
+                return layout;
+        placer.placeSelect(layout, 1.0, wrap);
+        if (!layout.captionInPicture) {
+            layout = SpriteEditorHintLayout();
+            placer.column(layout, 0, false, 1.0);
+        }
         return layout;
     }
     if (placer.wide(layout))
@@ -322,7 +336,6 @@ SpriteEditorHintLayout SpriteEditorGraphicsView::hintLayout(const QSizeF &viewpo
     // Where the view has no room for that: the pictures smaller, then the pivot-point picture
     // left out, then the words smaller, and last the select-sprites picture left out, so that
     // the words stay whole in the view.
-    static constexpr double pictureScales[] = {1.0, 0.85, 0.7, 0.6, 0.5, 0.4};
     static constexpr double textScales[] = {1.0, 0.85, 0.75, 0.65, 0.6};
     for (const double textScale : textScales) {
         for (const bool withSprite : {true, false})

@@ -75,6 +75,11 @@ TEST_P(SpriteEditorHintsTest, everyWordInsideTheViewAndNothingOverAnother)
             const QRectF view(QPointF(0, 0), size);
             ASSERT_FALSE(layout.caption.isEmpty());
             EXPECT_TRUE(view.contains(layout.caption)) << "caption " << rectText(layout.caption);
+            // In its picture the caption keeps 3 px from the arrow's tail, which comes down to
+            // x 85 there.
+            if (layout.captionInPicture) {
+                EXPECT_LE(layout.caption.right(), layout.selectPicture.left() + 82) << "caption " << rectText(layout.caption);
+            }
             QList<Named> parts{{"caption", layout.caption}};
             if (!layout.selectPicture.isEmpty())
                 parts << Named{"select-sprites picture", layout.selectPicture};
@@ -116,13 +121,17 @@ TEST_P(SpriteEditorHintsTest, everyWordInsideTheViewAndNothingOverAnother)
 }
 
 // Where the view has room, the pictures keep their own size, the pivot-point picture beside its
-// words, centred and never nearer the edges than 40 and 120 pixels, with the caption in its picture.
+// words, centred and never nearer the edges than 40 and 120 pixels, with the caption in its
+// picture where it fits before the arrow's tail, and below it where it does not.
 TEST_P(SpriteEditorHintsTest, aLargeViewShowsBothPicturesAtTheirSize)
 {
     const SpriteEditorHintLayout layout =
         SpriteEditorGraphicsView::hintLayout(QSizeF(1700, 900), QApplication::font(), true);
     EXPECT_EQ(layout.selectPicture, QRectF(20, 20, 133, 152));
-    EXPECT_TRUE(layout.captionInPicture);
+    // In the picture the caption starts at x 4.
+    EXPECT_EQ(layout.captionInPicture, 4 + layout.caption.width() <= 82) << rectText(layout.caption);
+    EXPECT_TRUE(layout.captionInPicture || layout.caption.top() >= layout.selectPicture.bottom())
+        << rectText(layout.caption);
     EXPECT_EQ(layout.pivotPicture, QRectF(565, 300, 570, 300));
     EXPECT_EQ(layout.pivotTexts.value(0).topLeft(), QPointF(925, 375));
     EXPECT_DOUBLE_EQ(layout.pivotTextScale, 1.0);
