@@ -2,6 +2,7 @@
 
 #include "qrv_tools/shell/GMainWindow.h"
 #include "qrv_tools/core/GSettingsBase.h"
+#include "qrv_tools/shell/TranslationManager.h"
 #include "settings/ProjectController.h"
 #include "settings/SettingsReaderWriter.h"
 
@@ -10,8 +11,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QLocale>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVariant>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -22,10 +28,58 @@ QTemporaryDir *uiTestHome()
     return &dir;
 }
 
+// Every case starts from the state the program started with, whichever cases ran before it in
+// this process: the stored settings (ignored hints, the stored language, recent files), the
+// interface language and the default locale. Without it a case passed only in the order of a
+// whole run, and the program could not be dealt over several processes.
+class StartingStateRestored : public ::testing::EmptyTestEventListener
+{
+public:
+    void OnTestStart(const ::testing::TestInfo &) override
+    {
+        if (mTaken)
+            return;
+        mTaken = true;
+        mSettings = storedSettings();
+        mLanguage = TranslationManager::instance().language();
+        mLocale = QLocale();
+    }
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        if (storedSettings() != mSettings) {
+            GSettingsBase settings;
+            settings.removeAllExcept({});
+            for (auto it = mSettings.cbegin(); it != mSettings.cend(); ++it)
+                settings.setValue(it.key(), it.value());
+            settings.sync();
+        }
+        if (TranslationManager::instance().language() != mLanguage)
+            TranslationManager::instance().setLanguage(mLanguage);
+        if (QLocale() != mLocale)
+            QLocale::setDefault(mLocale);
+    }
+
+private:
+    static QMap<QString, QVariant> storedSettings()
+    {
+        GSettingsBase settings;
+        QMap<QString, QVariant> values;
+        for (const QString &key : settings.allKeys())
+            values.insert(key, settings.value(key));
+        return values;
+    }
+
+    bool mTaken = false;
+    QMap<QString, QVariant> mSettings;
+    QString mLanguage;
+    QLocale mLocale;
+};
+
 } // namespace
 
 QApplication *createTestApplication(int &argc, char **argv)
 {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new StartingStateRestored);
     // Everything the application stores goes below one temporary folder.
     const QString home = uiTestHome()->path();
     qputenv("HOME", home.toLocal8Bit());

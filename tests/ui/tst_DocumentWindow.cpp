@@ -224,6 +224,8 @@ TEST(OpeningAProject, aDamagedFileWithNothingElseOpenEndsTheProgramSayingItFaile
     file.close();
 
     auto *app = MosaicryApplication::instance();
+    // Past the start, where opens wait in a queue.
+    app->openQueuedFiles();
     QStringList seen;
     uitest::answerNextMessageBox(QMessageBox::Ok, &seen);
     app->openFile(garbage);
