@@ -205,9 +205,15 @@ TEST_F(PublishCrash, killedAnywhereLeavesThePreviousOrTheNewSet)
     QMap<QString, int> landed;
     int mixedAndRecovered = 0;
     int current = 0;
-    for (int k = 0; k < plan.size(); ++k) {
-        const Kill &kill = plan.at(k);
-        // Each planned step was traced starting from the other setting's set.
+    while (!plan.isEmpty()) {
+        // Each planned step was traced starting from the other setting's set: the next kill is
+        // one of the setting whose set is not the current one where there is such a kill, so
+        // that a publish to set the stage is needed only where there is none.
+        qsizetype next = 0;
+        while (next < plan.size() && plan.at(next).target == current)
+            ++next;
+        const Kill kill = plan.takeAt(next < plan.size() ? next : 0);
+        const bool last = plan.isEmpty();
         if (current == kill.target) {
             ASSERT_EQ(publish(1 - kill.target, lane), 0);
             current = 1 - kill.target;
@@ -243,11 +249,11 @@ TEST_F(PublishCrash, killedAnywhereLeavesThePreviousOrTheNewSet)
         }
         // The next publish would recover too; recovering here tells which set the kill decided.
         // The last kill's leftovers are left to the publish after the loop.
-        if (journalLeft && k + 1 < plan.size()) {
+        if (journalLeft && !last) {
             ASSERT_TRUE(PublishTransaction::recover(journal(lane))) << what.toStdString();
         }
         now = finals(lane);
-        if (journalLeft && k + 1 == plan.size() && now != sets[0] && now != sets[1])
+        if (journalLeft && last && now != sets[0] && now != sets[1])
             continue;
         ASSERT_TRUE(now == sets[current] || now == sets[kill.target])
             << what.toStdString() << ": outputs are neither the previous nor the new set";
