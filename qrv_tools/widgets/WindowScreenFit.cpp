@@ -98,6 +98,12 @@ void fitWindow(QWidget *window, const QMargins &frame)
 }
 
 // Waits on the window's platform window, made when the window is first shown, for the frame.
+// After the fit the window manager's answers can still bring other places: answers to earlier
+// requests come late, and a manager may place the window again as it frames it, or apply an
+// old request once more. Until the user's first input in the window, its hiding, or a quiet
+// spell with no answer, an answer other than the program's latest request that leaves the frame
+// off the screen, or one with a frame other than the one the fit went by (Qt reads a frame from
+// the window tree while the manager is still building it), is fitted again.
 class FrameWaiter : public QObject
 {
 public:
@@ -105,23 +111,54 @@ public:
     {
         window->installEventFilter(this);
         watchHandle();
+        mQuiet.setSingleShot(true);
+        mQuiet.setInterval(quietSpellMs);
+        connect(&mQuiet, &QTimer::timeout, this, &FrameWaiter::stop);
     }
     void setFit(std::function<void()> fit) { mFit = std::move(fit); }
     const std::function<void()> &fit() const { return mFit; }
     bool hasFitted() const { return mFitted; }
+    bool isWaiting() const { return !mStopped; }
+    // Also when a newer fit awaits the frame: that one decides the place.
+    void stop()
+    {
+        mWindow->removeEventFilter(this);
+        if (mHandle)
+            mHandle->removeEventFilter(this);
+        mQuiet.stop();
+        mSettling = false;
+        mStopped = true;
+        deleteLater();
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == mWindow && event->type() == QEvent::Show)
+        const QEvent::Type type = event->type();
+        if (watched == mWindow && type == QEvent::Show)
             watchHandle();
-        else if (watched == mHandle && (event->type() == QEvent::Expose || event->type() == QEvent::Move)
+        else if (watched == mWindow && type == QEvent::Hide && mSettling)
+            stop();
+        else if (watched == mHandle && !mFitted && (type == QEvent::Expose || type == QEvent::Move)
                  && hasOwnFrame(mWindow))
             fitOnce();
+        else if (watched == mHandle && mSettling && (type == QEvent::Move || type == QEvent::Resize))
+            settle();
+        else if (watched == mHandle && mSettling && isUserInput(type))
+            stop();
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    // Longer than a loaded machine's manager takes between its answers.
+    static constexpr int quietSpellMs = 750;
+    static constexpr int refitsAtMost = 3;
+
+    static bool isUserInput(QEvent::Type type)
+    {
+        return type == QEvent::MouseButtonPress || type == QEvent::KeyPress || type == QEvent::Wheel
+               || type == QEvent::TouchBegin || type == QEvent::TabletPress;
+    }
     void watchHandle()
     {
         QWindow *handle = mWindow->windowHandle();
@@ -135,18 +172,60 @@ private:
     void fitOnce()
     {
         mFitted = true;
-        mWindow->removeEventFilter(this);
-        if (mHandle)
-            mHandle->removeEventFilter(this);
         // After the event that brought the frame: Qt has taken in the window's new place by then.
-        QTimer::singleShot(0, mWindow, mFit);
-        deleteLater();
+        QTimer::singleShot(0, this, [this] { fitAndSettle(); });
+    }
+    void fitAndSettle()
+    {
+        // A fit queued before the wait ended.
+        if (mStopped)
+            return;
+        if (mFit)
+            mFit();
+        mFrameAssumed = mHandle ? mHandle->frameMargins() : QMargins();
+        mLastAnswer = QRect();
+        mSettling = true;
+        mQuiet.start();
+    }
+    // The window system's place reaches the platform window before the widget takes it in.
+    void settle()
+    {
+        if (!mHandle) {
+            stop();
+            return;
+        }
+        const QRect answer = mHandle->geometry();
+        const QMargins frame = mHandle->frameMargins();
+        // One answer brings a resize and a move.
+        if (answer == mLastAnswer && frame == mLastFrame)
+            return;
+        mLastAnswer = answer;
+        mLastFrame = frame;
+        mQuiet.start();
+        // The answer to the program's latest request (the widget holds it until the answer is
+        // taken in) stands as asked for, wherever that is.
+        if (answer == mWindow->geometry() && frame == mFrameAssumed)
+            return;
+        const QScreen *screen = mHandle->screen();
+        const bool onScreen = !screen || screen->availableGeometry().contains(answer.marginsAdded(frame));
+        if ((!onScreen || frame != mFrameAssumed) && mRefits < refitsAtMost) {
+            ++mRefits;
+            mSettling = false;
+            QTimer::singleShot(0, this, [this] { fitAndSettle(); });
+        }
     }
 
     QWidget *mWindow;
     QPointer<QWindow> mHandle;
     std::function<void()> mFit;
+    QTimer mQuiet;
     bool mFitted = false;
+    bool mSettling = false;
+    bool mStopped = false;
+    QMargins mFrameAssumed;
+    QRect mLastAnswer;
+    QMargins mLastFrame;
+    int mRefits = 0;
 };
 
 FrameWaiter *awaitedFit(QWidget *window)
@@ -374,7 +453,19 @@ void refitWhenFramed(QWidget *window, std::function<void()> fit)
         waiter->setFit(std::move(fit));
         return;
     }
+    for (QObject *child : window->children())
+        if (auto *waiter = dynamic_cast<FrameWaiter *>(child); waiter && waiter->isWaiting())
+            waiter->stop();
     new FrameWaiter(window, std::move(fit));
+}
+
+bool awaitsWindowManager(const QWidget *window)
+{
+    const QObjectList children = window->children();
+    return std::any_of(children.cbegin(), children.cend(), [](const QObject *child) {
+        const auto *waiter = dynamic_cast<const FrameWaiter *>(child);
+        return waiter && waiter->isWaiting();
+    });
 }
 
 QRect cascadedWindowGeometry(const QRect &available, const QRect &geometry, const QMargins &frame, const QSize &minimum,

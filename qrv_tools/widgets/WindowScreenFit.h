@@ -73,5 +73,11 @@ void cascadeWindow(QWidget *window);
 bool restoreWindowGeometry(QWidget *window, const QByteArray &saved);
 
 // Calls fit, queued, at the first expose or move of the window that shows its frame; a later
-// call replaces the fit awaited. The window need not be shown yet.
+// call replaces the fit awaited. The window need not be shown yet. Until the window manager has
+// been quiet for a moment, the user's first input or the window's hiding, fit is called again
+// where the manager hands back a place off the screen that the program did not ask for last, or
+// a frame other than the fit went by.
 void refitWhenFramed(QWidget *window, std::function<void()> fit);
+
+// True while a fit of the window awaits its frame or the window manager's answers.
+bool awaitsWindowManager(const QWidget *window);

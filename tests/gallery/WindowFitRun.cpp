@@ -67,6 +67,7 @@
 #include "qrv_tools/widgets/GHelpZone.h"
 #include "qrv_tools/widgets/GScrollingPage.h"
 #include "qrv_tools/widgets/GSideBar.h"
+#include "qrv_tools/widgets/WindowScreenFit.h"
 #include "qrv_tools/widgets/property_editors/PropertyStructEdit.h"
 #include "settings/AlgorithmSettings.h"
 #include "settings/AutoSDSettings.h"
@@ -276,6 +277,17 @@ void check(bool ok, const QString &what)
         ++gFailures;
 }
 
+// A window the window manager is still answering for may stand for a moment where one of its
+// earlier answers put it; the place that counts is the one the window keeps.
+bool keptPlaceHolds(QWidget *window, const std::function<bool()> &holds)
+{
+    if (holds())
+        return true;
+    // Its own check follows: a manager that never goes quiet leaves the place to it.
+    static_cast<void>(QTest::qWaitFor([window] { return !awaitsWindowManager(window); }, 10000));
+    return holds();
+}
+
 void shoot(const QString &what)
 {
     check(waitUntilPainted(), "the windows are painted before the screenshot " + what);
@@ -355,7 +367,7 @@ void dumpSizes(QWidget *w, int depth)
 void checkFits(MainWindow *window, const QString &when)
 {
     const QRect available = window->screen()->availableGeometry();
-    if (!available.contains(window->frameGeometry()))
+    if (!keptPlaceHolds(window, [&] { return available.contains(window->frameGeometry()); }))
         dumpSizes(window, 0);
     check(available.contains(window->frameGeometry()),
           QStringLiteral("%1: the window %2,%3 %4x%5 lies inside the screen %6x%7")
@@ -848,7 +860,7 @@ QString widgetName(const QWidget *widget)
 void checkWindowOnScreen(QWidget *window, const QString &name, const QList<QWidget *> &alwaysShown)
 {
     const QRect available = window->screen()->availableGeometry();
-    check(available.contains(window->frameGeometry()),
+    check(keptPlaceHolds(window, [&] { return available.contains(window->frameGeometry()); }),
           QStringLiteral("%1: the window %2x%3 lies inside the screen %4x%5")
               .arg(name)
               .arg(window->frameGeometry().width())
@@ -1037,7 +1049,7 @@ void convertFormatStep(MainWindow *window, std::function<void()> next)
             if (!selector)
                 return;
             check(waitUntilPainted(), QStringLiteral("convert format: the dialog is painted"));
-            check(available.contains(selector->frameGeometry()),
+            check(keptPlaceHolds(selector, [&] { return available.contains(selector->frameGeometry()); }),
                   QStringLiteral("convert format: the dialog %1x%2 lies inside the screen %3x%4")
                       .arg(selector->frameGeometry().width())
                       .arg(selector->frameGeometry().height())
@@ -1624,7 +1636,7 @@ QString frameAtQuitFile()
 void checkFrameOnScreen(MainWindow *window, const QString &when)
 {
     const QRect available = window->screen()->availableGeometry();
-    check(available.contains(window->frameGeometry()),
+    check(keptPlaceHolds(window, [&] { return available.contains(window->frameGeometry()); }),
           QStringLiteral("%1: the window's frame %2 lies inside the screen's %3x%4")
               .arg(when, frameText(window->frameGeometry()))
               .arg(available.width())
@@ -1752,7 +1764,7 @@ bool frameInsideBy10(const QWidget *window)
 
 void checkFrameInsideBy10(QWidget *window, const QString &when)
 {
-    check(frameInsideBy10(window),
+    check(keptPlaceHolds(window, [window] { return frameInsideBy10(window); }),
           QStringLiteral("%1: the window's frame %2 lies 10 px inside the screen").arg(when, frameText(window->frameGeometry())));
 }
 
@@ -2044,7 +2056,7 @@ void driveFrameStart()
         if (gFrameStart == 1) {
             // A new window: centred, its frame at least 10 px inside.
             const QRect inner = window->screen()->availableGeometry().adjusted(10, 10, -10, -10);
-            check(inner.contains(window->frameGeometry()),
+            check(keptPlaceHolds(window, [&] { return inner.contains(window->frameGeometry()); }),
                   QStringLiteral("first start: the window's frame %1 lies 10 px inside the screen")
                       .arg(frameText(window->frameGeometry())));
         }

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -188,6 +189,116 @@ TEST(WindowScreenFitTest, aWindowMovedBeforeItIsFramedIsStillPlacedWithItsMargin
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() == wanted; }, 2000))
         << "frame " << rectText(window.frameGeometry()) << ", wanted " << rectText(wanted);
 }
+
+// After the fit the window manager may hand back another place: its answer to an earlier
+// request, before or after the one that confirms the fit, or a place of its own as it frames the
+// window. Offscreen, the test stands in for the manager: it answers after the platform's answer
+// to the fit, or in place of it. A place off the screen is fitted again; a place on the screen
+// stands, and so does any place after the user's input.
+struct ManagerAnswerCase
+{
+    const char *name;
+    QRect (*answer)(const QRect &available, const QRect &askedFor);
+    bool fittedAgain;
+    bool dropsConfirmation = true;
+    bool userInputFirst = false;
+};
+
+void PrintTo(const ManagerAnswerCase &c, std::ostream *os) { *os << c.name; }
+
+class ManagerAnswerTest : public ::testing::TestWithParam<ManagerAnswerCase>
+{
+};
+
+// Answers once the platform has answered the fit (a move and a resize), which it drops or lets
+// through as the case says.
+class StandInManager : public QObject
+{
+public:
+    StandInManager(QWidget *window, QRect fitted, QRect answer, const ManagerAnswerCase &c)
+        : mWindow(window), mHandle(window->windowHandle()), mFitted(fitted), mAnswer(answer), mCase(c)
+    {
+        mHandle->installEventFilter(this);
+    }
+    bool answered() const { return mAnswered; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const bool geometry = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+        if (watched != mHandle || !geometry || mAnswered || mHandle->geometry() != mFitted)
+            return false;
+        if (!mConfirmed)
+            QTimer::singleShot(0, this, [this] { answer(); });
+        mConfirmed = true;
+        return mCase.dropsConfirmation;
+    }
+
+private:
+    void answer()
+    {
+        if (mCase.userInputFirst)
+            QTest::mouseClick(mHandle, Qt::LeftButton, {}, QPoint(5, 5));
+        mHandle->setGeometry(mAnswer);
+        mAnswered = true;
+    }
+
+    QWidget *mWindow;
+    QWindow *mHandle;
+    QRect mFitted;
+    QRect mAnswer;
+    ManagerAnswerCase mCase;
+    bool mConfirmed = false;
+    bool mAnswered = false;
+};
+
+TEST_P(ManagerAnswerTest, aPlaceOffTheScreenWhileTheManagerAnswersIsFittedAgain)
+{
+    QWidget window;
+    placeWindowOnScreen(&window, QSize(5000, 5000));
+    window.show();
+    ASSERT_TRUE(window.windowHandle());
+    const QMargins frame = window.windowHandle()->frameMargins();
+    ASSERT_FALSE(frame.isNull()) << "the platform frames its windows";
+    const QRect available = window.screen()->availableGeometry();
+    const QRect wanted = available.adjusted(10, 10, -10, -10);
+    const QRect fitted = wanted.marginsRemoved(frame);
+    StandInManager manager(&window, fitted, GetParam().answer(available, fitted), GetParam());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.answered(); }, 2000)) << "the fit was asked for";
+    if (GetParam().fittedAgain) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() == wanted; }, 2000))
+            << "frame " << rectText(window.frameGeometry()) << ", wanted " << rectText(wanted);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !awaitsWindowManager(&window); }, 5000));
+        EXPECT_EQ(rectText(window.frameGeometry()), rectText(wanted)) << "and it stays there";
+    } else {
+        // Where the platform puts the manager's place.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.geometry() != fitted; }, 2000)) << "the manager's place";
+        const QRect placed = window.geometry();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !awaitsWindowManager(&window); }, 5000));
+        EXPECT_EQ(rectText(window.geometry()), rectText(placed)) << "the manager's place stands";
+    }
+}
+
+QRect titleBarAboveTheScreen(const QRect &available, const QRect &askedFor)
+{
+    return QRect(QPoint(askedFor.x(), available.top() - 30), askedFor.size());
+}
+
+QRect framePastTheBottom(const QRect &, const QRect &askedFor)
+{
+    return askedFor.adjusted(0, 0, 0, 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowScreenFit, ManagerAnswerTest,
+    ::testing::Values(
+        ManagerAnswerCase{"its own place instead of the fit's: the title bar above the screen", titleBarAboveTheScreen, true},
+        ManagerAnswerCase{"an earlier request's size instead of the fit's: the frame past the bottom", framePastTheBottom, true},
+        ManagerAnswerCase{"an earlier request's size after the fit's", framePastTheBottom, true, false},
+        ManagerAnswerCase{"its own place on the screen",
+                          [](const QRect &, const QRect &askedFor) { return askedFor.adjusted(5, 5, -5, -5); }, false},
+        ManagerAnswerCase{"a place off the screen after the user's input", titleBarAboveTheScreen, false, false, true}),
+    [](const ::testing::TestParamInfo<ManagerAnswerCase> &info) { return "case" + std::to_string(info.index); });
 
 // A window manager may put its frame around a window where the window already stands, after Qt
 // took in the window's place while it had none: no move or resize tells the widget. The fit
