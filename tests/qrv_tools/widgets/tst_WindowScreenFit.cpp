@@ -216,7 +216,7 @@ class StandInManager : public QObject
 {
 public:
     StandInManager(QWidget *window, QRect fitted, QRect answer, const ManagerAnswerCase &c)
-        : mWindow(window), mHandle(window->windowHandle()), mFitted(fitted), mAnswer(answer), mCase(c)
+        : mHandle(window->windowHandle()), mFitted(fitted), mAnswer(answer), mCase(c)
     {
         mHandle->installEventFilter(this);
     }
@@ -243,7 +243,6 @@ private:
         mAnswered = true;
     }
 
-    QWidget *mWindow;
     QWindow *mHandle;
     QRect mFitted;
     QRect mAnswer;
