@@ -20,7 +20,7 @@ target_compile_definitions(MosaicryLib PRIVATE MOSAICRY_LIBRARY
   MOSAICRY_VERSION="${PROJECT_VERSION}")
 target_link_libraries(MosaicryLib PUBLIC
   Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Xml Qt6::Network Qt6::Svg Qt6::Concurrent Qt6::Qml Qt6::Quick Qt6::DBus
-  ZLIB::ZLIB PkgConfig::WEBP PkgConfig::IMAGEQUANT PkgConfig::POLYCLIPPING PkgConfig::SODIUM PkgConfig::UNWIND
+  ZLIB::ZLIB PkgConfig::WEBP PkgConfig::IMAGEQUANT PkgConfig::POLYCLIPPING PkgConfig::SODIUM StackWalker
   Squish::squish zstd::libzstd_shared astcenc::astcenc)
 # The Basis Universal encoder that scripts/setup.sh installs into the source tree. Only this file
 # sees the path, so it is compiled on its own.

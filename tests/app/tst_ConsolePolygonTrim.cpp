@@ -14,7 +14,6 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -113,7 +112,7 @@ TEST_P(ConsolePolygonTrimByAlgorithm, publishWritesVerticesAndTrianglesThatCover
     const QImage sheet(path("out/sheet.png"));
     ASSERT_FALSE(sheet.isNull());
 
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    const QString python = testutils::python();
     if (python.isEmpty())
         GTEST_SKIP() << "python3 not found";
     QProcess process;

@@ -13,7 +13,6 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -319,7 +318,7 @@ TEST_F(ConsoleRun, aRelativeSheetBesideAPipeAsTheDataFileGoesBesideIt)
 // that goes there, on every run; the console's lines go to standard error.
 TEST_F(ConsoleRun, standardOutputCarriesAnOutputAndNothingElse)
 {
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    const QString python = testutils::python();
     for (const char *name : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
         for (int round = 0; round < 2; ++round) {
             SCOPED_TRACE(std::string(name) + " round " + std::to_string(round));

@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QImage>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -100,7 +99,7 @@ TEST_P(ManualMultipackRun, everySheetListGetsItsOwnFiles)
     const auto r = run(writeProject(c, c.dataName, c.sheetName));
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
 
-    const QString python = QStandardPaths::findExecutable("python3");
+    const QString python = testutils::python();
     ASSERT_FALSE(python.isEmpty()) << "the publish is read back with python3";
     const auto read = testutils::runProgram(
         python,

@@ -2,6 +2,8 @@
 // Helpers shared by the tests of every folder.
 
 #include <QByteArray>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +29,15 @@ QString sourcePath(const QString &relative = {});
 QString buildPath(const QString &relative = {});
 // Path of a program built beside the tests (Mosaicry, MosaicryGUI).
 QString binPath(const QString &program);
+// The Python that reads outputs back: the system's, which has the Debian packages the set-up
+// installs (Pillow among them) and starts at once, else the first python3 on the path (a version
+// manager's stand-in there starts a shell and the manager first, which costs more than most
+// checks). Empty when there is none. Inline: the windowed runs use it without the test library.
+inline QString python()
+{
+    return QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                  : QStandardPaths::findExecutable(QStringLiteral("python3"));
+}
 
 // Runs a program with arguments and extra environment ("NAME=value"); waits up to timeoutMs.
 // A program still running then is killed and gives exit code -1. inChild, when given, runs in

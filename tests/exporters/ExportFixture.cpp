@@ -102,7 +102,7 @@ void addVariant(const ExportSettingsPtr &settings, const QString &extension)
 PythonResult runPython(const QString &script, const QStringList &args)
 {
     PythonResult result;
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    const QString python = testutils::python();
     if (python.isEmpty())
         return result;
     result.available = true;

@@ -49,7 +49,7 @@ TEST(JsonText, surrogatesAndNonCharactersReadBackUnchanged)
         SCOPED_TRACE(c.label);
         EXPECT_EQ(jsonEscape(c.name), c.escaped);
         const testutils::ProcessResult read = testutils::runProgram(
-            QStringLiteral("python3"),
+            testutils::python(),
             {"-c", "import json,sys; s=json.loads(sys.argv[1]); print(','.join('%04x' % ord(ch) for ch in s))",
              "\"" + jsonEscape(c.name) + "\""});
         ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();

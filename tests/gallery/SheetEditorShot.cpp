@@ -5,6 +5,8 @@
 #include "GalleryEditorWindow.h"
 #include "ScreenGrab.h"
 
+#include "common/TestUtils.h"
+
 #include "qrv_tools/core/SharedConstants.h"
 #include "qrv_tools/core/GlobalSettings.h"
 #include "settings/Settings.h"
@@ -196,7 +198,7 @@ int main(int argc, char **argv)
 
     // An independent reader: every sprite of the folder is listed.
     QProcess python;
-    python.start(QStringLiteral("python3"),
+    python.start(testutils::python(),
                  {QStringLiteral("-c"),
                   QStringLiteral("import json,sys; d=json.load(open(sys.argv[1])); f=d['frames']; "
                                  "names=sorted(f.keys() if isinstance(f, dict) else [x['filename'] for x in f]); "

@@ -15,7 +15,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace jobtest;
@@ -85,7 +84,7 @@ TEST(PackerJobRealWriter, PublishesJsonWithMarkerAndSkipsUnchanged)
     ASSERT_TRUE(QFileInfo::exists(json));
     ASSERT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("out/sheet.png"))));
 
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    const QString python = testutils::python();
     if (!python.isEmpty()) {
         const auto check = testutils::runProgram(
             python,

@@ -111,10 +111,7 @@ protected:
                 "a = Image.open(sys.argv[1]).convert('RGBA')\n"
                 "b = Image.open(sys.argv[2]).convert('RGBA')\n"
                 "sys.exit(0 if a.size == b.size and a.tobytes() == b.tobytes() else 3)\n");
-            // Debian's interpreter carries python3-pil; a user-installed one on PATH may not.
-            const QString python = QFile::exists(QStringLiteral("/usr/bin/python3"))
-                                       ? QStringLiteral("/usr/bin/python3")
-                                       : QStringLiteral("python3");
+            const QString python = testutils::python();
             const testutils::ProcessResult same = testutils::runProgram(
                 python, {QStringLiteral("-c"), script, level1, path});
             if (same.exitCode != 0 && same.err.contains("No module named"))

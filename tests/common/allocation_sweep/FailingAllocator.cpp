@@ -221,6 +221,13 @@ bool inLibrary(void *address)
     return unw_backtrace(raw, 64);
 }
 
+// The unwinder's shared cache masks every signal around each of its look-ups, two system calls a
+// frame; a cache of each thread's own takes no lock.
+struct PerThreadUnwindCache
+{
+    PerThreadUnwindCache() { unw_set_caching_policy(unw_local_addr_space, UNW_CACHE_PER_THREAD); }
+} gPerThreadUnwindCache;
+
 // frames[0] is the caller's return address as the allocation function saw it, the rest the
 // library's frames outside it, from the stack's n frames in raw. Returns 0 for an allocation
 // inside a spared scope.
@@ -344,6 +351,10 @@ bool failBySize(std::size_t size, void *caller) noexcept
     const std::uint64_t target = gSizedTarget.load(std::memory_order_acquire);
     if (target == 0 || size < gSizedMin || size > gSizedMax || tInHook || spared(caller))
         return false;
+    // Once one failed, none fails and no later count is read: a sweep's copies skip the walk
+    // below for the rest of their run.
+    if (gSizedFiredCaller.load(std::memory_order_relaxed))
+        return false;
     if (gSparedScopes.count.load(std::memory_order_relaxed) > 0) {
         tInHook = true;
         void *raw[64];
@@ -356,7 +367,7 @@ bool failBySize(std::size_t size, void *caller) noexcept
     const std::uint64_t n = gSizedSeen.fetch_add(1, std::memory_order_relaxed) + 1;
     if (n != target) {
         const FailingAllocator::SizedDecision decide = gSizedDecision.load(std::memory_order_acquire);
-        if (!decide || gSizedFiredCaller.load(std::memory_order_relaxed))
+        if (!decide)
             return false;
         tInHook = true;
         const bool fail = decide(n);

@@ -81,7 +81,7 @@ void failNthOfSize(std::uint64_t n, std::size_t minSize, std::size_t maxSize);
 
 struct SizedTally
 {
-    // Allocations of the size class seen since failNthOfSize.
+    // Allocations of the size class seen since failNthOfSize (up to the failed one, when one failed).
     std::uint64_t allocations = 0;
     bool failed = false;
     // The call that made the failed allocation (one frame), for describe.

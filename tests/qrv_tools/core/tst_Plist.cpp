@@ -14,7 +14,6 @@
 #include <QProcess>
 #include <QRect>
 #include <QSize>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -46,7 +45,7 @@ class PlistInterop : public ::testing::Test
 protected:
     void SetUp() override
     {
-        python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        python = testutils::python();
         if (python.isEmpty())
             GTEST_SKIP() << "python3 is not installed";
         ASSERT_TRUE(tmp.isValid());

@@ -1,5 +1,7 @@
 #include "ImageTestUtils.h"
 
+#include "common/TestUtils.h"
+
 #include "qrv_tools/core/Error.h"
 
 #include <QProcess>
@@ -99,7 +101,7 @@ ToolResult runTool(const QString &program, const QStringList &args)
 QString pillowPython()
 {
     static const QString found = [] {
-        for (const QString &candidate : {QStringLiteral("/usr/bin/python3"), tool("python3")}) {
+        for (const QString &candidate : {testutils::python(), tool("python3")}) {
             if (candidate.isEmpty())
                 continue;
             if (runTool(candidate, {"-c", "import PIL"}).exitCode == 0)

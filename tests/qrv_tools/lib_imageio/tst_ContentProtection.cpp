@@ -23,12 +23,6 @@ namespace ccz_tests {
 using namespace QtUniversalImageLoader;
 using imagetest::errorMessage;
 
-// The system interpreter starts in a fraction of the time a version-manager shim takes.
-QString systemPython()
-{
-    return QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : imagetest::tool("python3");
-}
-
 const QString kKey = QStringLiteral("0123456789abcdef0123456789ABCDEF");
 
 class ProtectedCcz : public ::testing::Test
@@ -165,7 +159,7 @@ TEST_F(ProtectedCcz, aLengthTheDataCannotInflateToIsIllegal)
 
 TEST_F(ProtectedCcz, independentDecoderRestoresThePvrFile)
 {
-    const QString python = systemPython();
+    const QString python = testutils::python();
     if (python.isEmpty())
         GTEST_SKIP() << "python3 not installed";
     // Large enough for the every-64th-word part of the cipher.

@@ -23,12 +23,6 @@ namespace gputexture_tests {
 using namespace QtUniversalImageLoader;
 using imagetest::errorMessage;
 
-// The system interpreter starts in a fraction of the time a version-manager shim takes.
-QString systemPython()
-{
-    return QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : imagetest::tool("python3");
-}
-
 // Largest per-channel difference between two images of the same size.
 int maxChannelError(const QImage &a, const QImage &b)
 {
@@ -323,7 +317,7 @@ TEST_F(GpuTextureFiles, independentReadersOpenOurDdsAndTga)
 // nothing of our reader.
 TEST_F(GpuTextureFiles, ktx2PassesStructureChecks)
 {
-    const QString python = systemPython();
+    const QString python = testutils::python();
     if (python.isEmpty())
         GTEST_SKIP() << "python3 not installed";
     const QImage image = imagetest::noiseImage(19, 10, 6, QImage::Format_ARGB32, true);

@@ -7,6 +7,7 @@
 #include "common/LocalTestServer.h"
 #include "common/SanitizerBuild.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -29,6 +30,7 @@
 
 #include <csignal>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 // Keeps the reports, the settings and the data folder of every case in a temporary folder.
@@ -306,6 +308,18 @@ TEST_F(CrashReportsTest, crashReporterNamesWhatItSendsAndItsSize)
             EXPECT_TRUE(information.contains(QLatin1String(item))) << item;
         EXPECT_TRUE(dialog.findChild<QPushButton *>(QStringLiteral("feedbackSend"))->isEnabled());
     }
+}
+
+// The crash handler's stack walker brings an unwinder of C++ exceptions of its own, which masks
+// signals around every frame it looks up: each throw in the program (a failed allocation, a
+// broken file) is to go through the compiler's.
+TEST(CrashReportsStackWalker, leavesExceptionsToTheCompilersUnwinder)
+{
+    void *raise = ::dlsym(RTLD_DEFAULT, "_Unwind_RaiseException");
+    ASSERT_NE(raise, nullptr);
+    Dl_info info{};
+    ASSERT_NE(::dladdr(raise, &info), 0);
+    EXPECT_THAT(info.dli_fname, ::testing::HasSubstr("libgcc_s")) << "exceptions are thrown through " << info.dli_fname;
 }
 
 namespace {
