@@ -303,6 +303,10 @@ bool failThisOne(void *caller) noexcept
     const int mode = gMode.load(std::memory_order_acquire);
     if (mode == Off || tInHook || spared(caller))
         return false;
+    // Once the allocation has failed, none fails and no later count is read: the rest of the run
+    // walks no stack. The target's caller is often Qt's list allocation, which most calls pass.
+    if (mode != Recording && gFired.load(std::memory_order_relaxed))
+        return false;
     tInHook = true;
     void *raw[64];
     int n = -1;

@@ -65,7 +65,7 @@ void failNth(std::uint64_t n);
 
 struct Tally
 {
-    // Allocations seen while recording or armed.
+    // Allocations seen while recording or armed (up to the failed one, when one failed).
     std::uint64_t allocations = 0;
     bool failed = false;
 };
