@@ -315,7 +315,9 @@ TEST_F(CrashReportsTest, crashReporterNamesWhatItSendsAndItsSize)
 // broken file) is to go through the compiler's.
 TEST(CrashReportsStackWalker, leavesExceptionsToTheCompilersUnwinder)
 {
-    void *raise = ::dlsym(RTLD_DEFAULT, "_Unwind_RaiseException");
+    // The first definition after the program's own: the address checker's runtime puts one of its
+    // own in the program, which hands each throw on to this one.
+    void *raise = ::dlsym(RTLD_NEXT, "_Unwind_RaiseException");
     ASSERT_NE(raise, nullptr);
     Dl_info info{};
     ASSERT_NE(::dladdr(raise, &info), 0);
