@@ -488,8 +488,7 @@ useless to anybody stealing your images without owning the key.&lt;/p&gt;
 &lt;p&gt;Benefits:&lt;/p&gt;
 </source>
         <translation>&lt;b&gt;Axmol、Cocos2d-x、Cocos2D 向けのコンテンツ保護&lt;/b&gt;
-&lt;p&gt;Mosaicry はスプライトシートを部分的に暗号化できます。これにより、
-キーを持たずに画像を盗んだ人には使い物にならなくなります。&lt;/p&gt;
+&lt;p&gt;Mosaicry はスプライトシートを部分的に暗号化できます。これにより、キーを持たずに画像を盗んだ人には使い物にならなくなります。&lt;/p&gt;
 &lt;p&gt;利点:&lt;/p&gt;
 </translation>
     </message>

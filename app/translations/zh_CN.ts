@@ -488,8 +488,7 @@ useless to anybody stealing your images without owning the key.&lt;/p&gt;
 &lt;p&gt;Benefits:&lt;/p&gt;
 </source>
         <translation>&lt;b&gt;适用于 Axmol、Cocos2d-x 和 Cocos2D 的内容保护&lt;/b&gt;
-&lt;p&gt;Mosaicry 可以对精灵表进行部分加密，使没有密钥的人
-即使窃取了图像也无法使用。&lt;/p&gt;
+&lt;p&gt;Mosaicry 可以对精灵表进行部分加密，使没有密钥的人即使窃取了图像也无法使用。&lt;/p&gt;
 &lt;p&gt;优点：&lt;/p&gt;
 </translation>
     </message>

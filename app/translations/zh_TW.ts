@@ -488,8 +488,7 @@ useless to anybody stealing your images without owning the key.&lt;/p&gt;
 &lt;p&gt;Benefits:&lt;/p&gt;
 </source>
         <translation>&lt;b&gt;適用於 Axmol、Cocos2d-x 與 Cocos2D 的內容保護&lt;/b&gt;
-&lt;p&gt;Mosaicry 可以將您的 Sprite Sheet 部分加密，
-讓沒有金鑰的人即使竊取了您的圖片也無法使用。&lt;/p&gt;
+&lt;p&gt;Mosaicry 可以將您的 Sprite Sheet 部分加密，讓沒有金鑰的人即使竊取了您的圖片也無法使用。&lt;/p&gt;
 &lt;p&gt;優點：&lt;/p&gt;
 </translation>
     </message>

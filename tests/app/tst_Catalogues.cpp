@@ -118,6 +118,16 @@ int accelerators(const QString &text)
     return int(plain.count(re));
 }
 
+// Rich text folds a line break into a space, which Chinese and Japanese text never has between
+// two of its characters: "これにより、\nキー" shows "これにより、 キー".
+bool breaksBetweenCjkCharacters(const QString &text)
+{
+    static const QRegularExpression re(
+        QStringLiteral("[\\x{3000}-\\x{30ff}\\x{3400}-\\x{9fff}\\x{ff00}-\\x{ffef}]\\s*\\n\\s*"
+                       "[\\x{3000}-\\x{30ff}\\x{3400}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+    return text.contains(re);
+}
+
 std::string describe(const QString &file, const Message &m)
 {
     return QStringLiteral("%1 [%2] \"%3\"").arg(file, m.context, m.source).toStdString();
@@ -181,6 +191,9 @@ TEST_P(Catalogues, everyTextIsTranslatedWithItsPlaceholdersMarkupAndAccelerators
                 EXPECT_EQ(accelerators(t) > 0, accelerators(m.source) > 0)
                     << "accelerator: " << describe(name, m) << " -> \"" << t.toStdString() << '"';
                 EXPECT_LE(accelerators(t), 1) << "several accelerators: " << describe(name, m);
+                if (!markup(m.source).empty())
+                    EXPECT_FALSE(breaksBetweenCjkCharacters(t))
+                        << "a line break shows as a space: " << describe(name, m) << " -> \"" << t.toStdString() << '"';
             }
         }
     }
@@ -238,6 +251,23 @@ INSTANTIATE_TEST_SUITE_P(
                       CatalogueFolder{"qrv_tools/translations", {"qrv_tools"}}),
     [](const auto &info) { return std::string(info.index == 0 ? "product" : "shell"); });
 
+// The About box's text and the consent text, one HTML file per language.
+TEST(TranslatedRichTextFiles, haveNoLineBreakBetweenCjkCharacters)
+{
+    int files = 0;
+    for (const char *folder : {"resources/app", "qrv_tools/online/consent"}) {
+        const QDir dir(sourceRoot() + QLatin1Char('/') + QLatin1String(folder));
+        for (const QString &name : dir.entryList({QStringLiteral("*.html")}, QDir::Files)) {
+            QFile file(dir.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+            EXPECT_FALSE(breaksBetweenCjkCharacters(QString::fromUtf8(file.readAll())))
+                << folder << '/' << name.toStdString() << ": a line break shows as a space";
+            ++files;
+        }
+    }
+    EXPECT_GT(files, 0);
+}
+
 // The checks themselves: what they must accept and refuse.
 TEST(CatalogueChecks, placeholdersMarkupAndAcceleratorsAreFoundAsTranslatorsWriteThem)
 {
@@ -249,6 +279,11 @@ TEST(CatalogueChecks, placeholdersMarkupAndAcceleratorsAreFoundAsTranslatorsWrit
     EXPECT_EQ(accelerators("Save && Quit"), 0);
     EXPECT_EQ(accelerators("Tom &amp; Jerry"), 0);
     EXPECT_EQ(accelerators("A & B"), 0);
+    EXPECT_TRUE(breaksBetweenCjkCharacters(QString::fromUtf8("これにより、\nキー")));
+    EXPECT_TRUE(breaksBetweenCjkCharacters(QString::fromUtf8("构建。\n  每个")));
+    EXPECT_FALSE(breaksBetweenCjkCharacters(QString::fromUtf8("これにより、キー")));
+    EXPECT_FALSE(breaksBetweenCjkCharacters(QString::fromUtf8("astc-encoder を、\nsquish")));
+    EXPECT_FALSE(breaksBetweenCjkCharacters(QStringLiteral("one\ntwo")));
 }
 
 } // namespace cataloguestest
