@@ -124,16 +124,30 @@ bool startsWord(const QString &name, qsizetype position)
     return before.isUpper() && at.isUpper() && position + 1 < name.size() && name.at(position + 1).isLower();
 }
 
+// Whether position falls between two capitals of a run that follows a small letter: a name that
+// marks its words by case cannot mark them there. "rockNN" is "rock" + "NN" or "rockN" + "N", as
+// "BOXNN" is "BOX" + "NN" or "BOXN" + "N"; a run after a separator or at the start stays one word.
+bool insideCapitalsAfterASmallLetter(const QString &name, qsizetype position)
+{
+    if (!name.at(position - 1).isUpper() || !name.at(position).isUpper())
+        return false;
+    qsizetype start = position - 1;
+    while (start > 0 && name.at(start - 1).isUpper())
+        --start;
+    return start > 0 && name.at(start - 1).isLower();
+}
+
 // Whether a user could split a name between position - 1 and position: at a separator's edge or
 // where a word starts. A run of capitals, like a run of small letters, is one word: "WALL_N" is no
-// texture name that "WALL_NORMAL" extends. The ends of a name are such places.
+// texture name that "WALL_NORMAL" extends; only capitals after a small letter may end in a word of
+// their own. The ends of a name are such places.
 bool isWordBoundary(const QString &name, qsizetype position)
 {
     if (position <= 0 || position >= name.size())
         return true;
     if (isSeparator(name.at(position - 1)) != isSeparator(name.at(position)))
         return true;
-    return startsWord(name, position);
+    return startsWord(name, position) || insideCapitalsAfterASmallLetter(name, position);
 }
 
 // The words of a suffix, the separators between them not counted; a run of capitals is one.

@@ -474,6 +474,10 @@ TEST_F(ConsoleRun, aNormalMapGoesToTheTextureItIsNamedAfter)
         {"capitals", {"WALL", "WALL_N"}, {"WALL_NORMAL"}, {"WALL"}},
         {"capitalsWithoutBoundary", {"ROCK", "ROCKN"}, {"ROCKNORMAL"}, {"ROCKN"},
          "Mosaicry:: warning: normal map fits several textures: ROCKNORMAL.png, paired with ROCKN.png\n"},
+        {"capitalsAfterASmallLetter", {"rock", "rockN"}, {"rockNN"}, {"rockN"},
+         "Mosaicry:: warning: normal map fits several textures: rockNN.png, paired with rockN.png\n"},
+        {"capitalsAlone", {"BOX", "BOXN"}, {"BOXNN"}, {"BOXN"},
+         "Mosaicry:: warning: normal map fits several textures: BOXNN.png, paired with BOXN.png\n"},
         {"folders", {"a/hero", "b/hero"}, {"hero_n"}, {"a/hero"},
          "Mosaicry:: warning: normal map fits several textures: hero_n.png, paired with a/hero.png\n"},
     };

@@ -4,12 +4,14 @@
 
 #include <QByteArray>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -64,6 +66,21 @@ std::vector<std::string> parseList(const std::string &listing)
     return names;
 }
 
+// What a descriptor gives until its end, or until it has nothing more at once when it does not wait.
+std::string readAll(int fd)
+{
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return text;
+        text.append(buffer, size_t(n));
+    }
+}
+
 // The cases the filter selects, listed by a copy so that this process runs none.
 bool listCases(std::vector<std::string> &names)
 {
@@ -84,16 +101,7 @@ bool listCases(std::vector<std::string> &names)
         ::_exit(code);
     }
     ::close(fds[1]);
-    std::string listing;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        listing.append(buffer, size_t(n));
-    }
+    const std::string listing = readAll(fds[0]);
     ::close(fds[0]);
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
@@ -101,6 +109,52 @@ bool listCases(std::vector<std::string> &names)
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return false;
     names = parseList(listing);
+    return true;
+}
+
+// Tells the runner, one byte a case, that a copy started a case: a copy whose filter selected
+// nothing ends with 0 as a passing case does.
+class CaseStarts : public ::testing::EmptyTestEventListener
+{
+public:
+    explicit CaseStarts(int fd) : mFd(fd) {}
+
+    void OnTestStart(const ::testing::TestInfo &) override
+    {
+        const char byte = 1;
+        while (::write(mFd, &byte, 1) < 0 && errno == EINTR) {
+        }
+    }
+
+private:
+    int mFd;
+};
+
+// GoogleTest's own sharding, which a copy must not see: dealt again over the one case of its
+// filter, that case would run in the first shard only and the copies of every other shard would
+// run nothing. The cases are dealt here instead, as GoogleTest deals them: the i-th runnable case
+// in the order they are listed goes to shard i mod n.
+bool takeGoogleTestShard(std::vector<std::string> &names)
+{
+    const QByteArray total = qgetenv("GTEST_TOTAL_SHARDS");
+    const QByteArray index = qgetenv("GTEST_SHARD_INDEX");
+    qunsetenv("GTEST_TOTAL_SHARDS");
+    qunsetenv("GTEST_SHARD_INDEX");
+    if (total.isNull() && index.isNull())
+        return true;
+    bool totalOk = false;
+    bool indexOk = false;
+    const int shards = total.toInt(&totalOk);
+    const int shard = index.toInt(&indexOk);
+    if (!totalOk || !indexOk || shards < 1 || shard < 0 || shard >= shards) {
+        std::cerr << "GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX do not name a shard: " << total.constData() << ", "
+                  << index.constData() << '\n';
+        return false;
+    }
+    std::vector<std::string> taken;
+    for (size_t i = size_t(shard); i < names.size(); i += size_t(shards))
+        taken.push_back(std::move(names[i]));
+    names = std::move(taken);
     return true;
 }
 
@@ -144,6 +198,8 @@ int runEachCaseInACopy()
         std::cerr << "Cannot list the cases to run\n";
         return 1;
     }
+    if (!takeGoogleTestShard(names))
+        return 1;
     int shard = 0;
     int shards = 1;
     const QByteArray shardText = qgetenv("MOSAICRY_TEST_SHARD");
@@ -160,20 +216,36 @@ int runEachCaseInACopy()
     std::vector<std::string> failed;
     int ran = 0;
     for (size_t i = size_t(shard); i < names.size(); i += size_t(shards)) {
+        int starts[2];
+        if (::pipe2(starts, O_CLOEXEC) != 0) {
+            failed.push_back(names[i] + ": no copy could be made");
+            continue;
+        }
         flushAll();
         const pid_t pid = ::fork();
         if (pid < 0) {
+            ::close(starts[0]);
+            ::close(starts[1]);
             failed.push_back(names[i] + ": no copy could be made");
             continue;
         }
         if (pid == 0) {
+            ::close(starts[0]);
+            ::testing::UnitTest::GetInstance()->listeners().Append(new CaseStarts(starts[1]));
             GTEST_FLAG_SET(filter, names[i]);
             // Back through main, so that the copy ends as a program does and a checker's report
             // at its exit sets its code.
             return RUN_ALL_TESTS();
         }
+        ::close(starts[1]);
         ++ran;
-        if (std::string end = waitForCopy(pid, timeoutSeconds); !end.empty())
+        std::string end = waitForCopy(pid, timeoutSeconds);
+        // Read without waiting: a process the copy left behind may still hold the pipe open.
+        ::fcntl(starts[0], F_SETFL, O_NONBLOCK);
+        if (end.empty() && readAll(starts[0]).empty())
+            end = "ran no case";
+        ::close(starts[0]);
+        if (!end.empty())
             failed.push_back(names[i] + ": " + end);
     }
     std::cout << ran << " cases ran, each in a copy of the program";

@@ -259,8 +259,15 @@ INSTANTIATE_TEST_SUITE_P(
         SuffixCase{"twoReadingsAsGood", {"wall.png", "wall_.png", "wall_normal.png*", "tree.png", "tree_n.png*"},
                    {"tree.png=tree_n.png", "wall_.png=wall_normal.png"}, {}, {"wall_normal.png"}},
         // A run of capitals is one word, as a run of small letters is: "WALL_N" + "ORMAL" is no
-        // reading of "WALL_NORMAL", nor "wallN" + "N" of "wallNN".
-        SuffixCase{"aRunOfCapitals", {"wall.png", "wallN.png", "wallNN.png*"}, {"wall.png=wallNN.png"}, {}},
+        // reading of "WALL_NORMAL", nor "rock_N" + "N" of "rock_NN".
+        SuffixCase{"aRunOfCapitalsAfterASeparator", {"rock.png", "rock_N.png", "rock_NN.png*"},
+                   {"rock.png=rock_NN.png"}, {}},
+        // But capitals alone do not tell "wall" + "NN" from "wallN" + "N", nor "BOX" + "NN" from
+        // "BOXN" + "N": the longer wins, and the guess is said.
+        SuffixCase{"capitalsAfterASmallLetter", {"wall.png", "wallN.png", "wallNN.png*"}, {"wallN.png=wallNN.png"}, {},
+                   {"wallNN.png"}},
+        SuffixCase{"aNameInCapitals", {"BOX.png", "BOXN.png", "BOXNN.png*"}, {"BOXN.png=BOXNN.png"}, {},
+                   {"BOXNN.png"}},
         SuffixCase{"wordInCapitals", {"WALL.png", "WALL_N.png", "WALL_NORMAL.png*"}, {"WALL.png=WALL_NORMAL.png"}, {}},
         SuffixCase{"abbreviationInCapitals", {"TILE.png", "TILE_N.png", "TILE_NRM.png*"}, {"TILE.png=TILE_NRM.png"},
                    {}},

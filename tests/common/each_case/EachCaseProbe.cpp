@@ -14,6 +14,18 @@ namespace {
 
 int gCasesRunHere = 0;
 
+// A global set-up that skips: the copy's case is never started, and its program ends with 0.
+class SkipsEveryCase : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsSet("MOSAICRY_EACH_CASE_PROBE_SKIP_ALL"))
+            GTEST_SKIP() << "skips every case";
+    }
+};
+::testing::Environment *const gSkipsEveryCase = ::testing::AddGlobalTestEnvironment(new SkipsEveryCase);
+
 class Probe : public ::testing::Test
 {
 protected:

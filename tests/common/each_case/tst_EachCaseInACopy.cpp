@@ -62,21 +62,55 @@ TEST(EachCaseInACopy, casesThatPassPassTheRunEachFromAFreshState)
         << run.out.toStdString();
 }
 
-TEST(EachCaseInACopy, shardsTakeEveryNthCaseAndTogetherAll)
+// The runner's own shards, and GoogleTest's, which the runner deals itself: passed on to a copy,
+// they made the copies of every shard but the first run nothing and pass.
+struct ShardSpelling
 {
+    const char *name;
+    QStringList (*shard)(int index, int count);
+};
+void PrintTo(const ShardSpelling &s, std::ostream *os) { *os << s.name; }
+
+class EachCaseInACopyShards : public ::testing::TestWithParam<ShardSpelling> {};
+
+TEST_P(EachCaseInACopyShards, takeEveryNthCaseAndTogetherAll)
+{
+    const auto shard = GetParam().shard;
     const QString filter = QStringLiteral("Probe.passes:Probe.fails:Probe.*ToCount");
-    const ProbeRun first = runProbe(filter, {QStringLiteral("MOSAICRY_TEST_SHARD=0/2")});
-    const ProbeRun second = runProbe(filter, {QStringLiteral("MOSAICRY_TEST_SHARD=1/2")});
+    const ProbeRun first = runProbe(filter, shard(0, 2));
+    const ProbeRun second = runProbe(filter, shard(1, 2));
     EXPECT_TRUE(first.out.contains(QLatin1String("2 cases ran"))) << first.out.toStdString();
     EXPECT_TRUE(second.out.contains(QLatin1String("2 cases ran"))) << second.out.toStdString();
-    // The one failing case is in exactly one of them.
+    // The one failing case is in exactly one of them, and every other case passed where it ran.
     std::vector<std::string> both = failedCases(first.out);
     const std::vector<std::string> secondFailed = failedCases(second.out);
     both.insert(both.end(), secondFailed.begin(), secondFailed.end());
-    EXPECT_EQ(both, std::vector<std::string>{"Probe.fails: ended with 1"});
+    EXPECT_EQ(both, std::vector<std::string>{"Probe.fails: ended with 1"})
+        << first.out.toStdString() << second.out.toStdString();
     EXPECT_NE(first.exitCode == 0, second.exitCode == 0);
 
-    EXPECT_NE(runProbe(filter, {QStringLiteral("MOSAICRY_TEST_SHARD=2/2")}).exitCode, 0);
+    EXPECT_NE(runProbe(filter, shard(2, 2)).exitCode, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spellings, EachCaseInACopyShards,
+    ::testing::Values(ShardSpelling{"runners",
+                                    [](int index, int count) {
+                                        return QStringList{QStringLiteral("MOSAICRY_TEST_SHARD=%1/%2").arg(index).arg(count)};
+                                    }},
+                      ShardSpelling{"googleTests", [](int index, int count) {
+                                        return QStringList{QStringLiteral("GTEST_TOTAL_SHARDS=%1").arg(count),
+                                                           QStringLiteral("GTEST_SHARD_INDEX=%1").arg(index)};
+                                    }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(EachCaseInACopy, aCopyThatRunsNoCaseFailsTheRun)
+{
+    const ProbeRun run = runProbe(QStringLiteral("Probe.passes:Probe.fails"),
+                                  {QStringLiteral("MOSAICRY_EACH_CASE_PROBE_SKIP_ALL=1")});
+    EXPECT_EQ(run.exitCode, 1) << run.out.toStdString();
+    EXPECT_EQ(failedCases(run.out), (std::vector<std::string>{"Probe.passes: ran no case", "Probe.fails: ran no case"}))
+        << run.out.toStdString();
 }
 
 TEST(EachCaseInACopy, aCaseThatNeverEndsIsKilledAndTheRestRun)
