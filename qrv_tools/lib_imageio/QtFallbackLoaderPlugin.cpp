@@ -4,6 +4,7 @@
 #include "qrv_tools/core/FileTools.h"
 #include "qrv_tools/lib_imageio/ImageLoader.h"
 #include "qrv_tools/lib_imageio/QtImageReading.h"
+#include "qrv_tools/lib_imageio/TGALoaderPlugin.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+
+#include <cerrno>
 
 namespace QtUniversalImageLoader {
 
@@ -83,6 +86,24 @@ QString overlongPngChunk(const QByteArray &data)
     return {};
 }
 
+// data read as a TGA file, or a null image when it is none. TGA files carry no signature, and the
+// commonest kind starts with the bytes of a cursor's header, so none of Qt's decoders takes one
+// named otherwise; the header checks of our own reader refuse every other format's first bytes.
+QImage decodedAsTga(const QByteArray &data, const QString &fileName)
+{
+    errno = 0;
+    try {
+        return decodeTga(data, fileName);
+    } catch (const OutOfMemoryError &) {
+        throw;
+    } catch (const Error &) {
+        // Its image that could not be allocated is a failure of the run, not of the file.
+        if (errno == ENOMEM)
+            throw OutOfMemoryError();
+        return QImage();
+    }
+}
+
 } // namespace
 
 QtFallbackLoaderPlugin::QtFallbackLoaderPlugin(ImageLoader *registry)
@@ -113,7 +134,9 @@ QImage QtFallbackLoaderPlugin::read(const QString &fileName, const QString &, Re
     if (const QString chunk = overlongPngChunk(data); !chunk.isEmpty())
         //: %2 is the four-letter name of a PNG chunk, such as IDAT
         throw Error(tr("%1: Broken PNG file: chunk %2 runs past the end of the file").arg(fileName, chunk));
-    const QImage image = readWithQt(data);
+    QImage image = readWithQt(data);
+    if (image.isNull())
+        image = decodedAsTga(data, fileName);
     if (image.isNull())
         throw Error(tr("Failed to load image: %1").arg(fileName));
     if (info)

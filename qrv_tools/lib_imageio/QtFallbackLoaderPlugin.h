@@ -18,7 +18,8 @@ public:
     // Replaces the file only after Qt's writer succeeded.
     void write(const QString &fileName, const QImage &image, const QString &format,
                const WriteOptions &options) const override;
-    // Decodes by content, not by suffix: a PNG named .jpg still reads.
+    // Decodes by content, not by suffix: a PNG named .jpg still reads, and so does a TGA file
+    // that none of Qt's decoders takes.
     QImage read(const QString &fileName, const QString &key, ReadInfo *info) const override;
     bool canRead() const override { return true; }
     bool canWrite() const override { return true; }

@@ -2,6 +2,7 @@
 #include "common/TestUtils.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/lib_imageio/ImageLoader.h"
+#include "qrv_tools/lib_imageio/TGALoaderPlugin.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -111,6 +112,39 @@ TEST_F(QtFallback, aPngChunkRunningPastTheEndIsRefusedBeforeDecoding)
     // Whatever follows the end chunk is not a chunk and is not checked.
     testutils::writeFile(path("trailing.png"), png + QByteArray::fromHex("7fffffff") + "junk");
     EXPECT_EQ(loader->read(path("trailing.png"), {}).size(), QSize(6, 5));
+}
+
+// TGA files carry no signature, and the usual uncompressed true-colour one starts with the bytes
+// of a cursor's header: under another suffix Qt's cursor decoder took it and failed it, and none of
+// Qt's decoders took one that starts otherwise.
+TEST_F(QtFallback, aTgaFileUnderAnotherSuffixReadsAsTga)
+{
+    const QImage image = imagetest::noiseImage(7, 5, 2, QImage::Format_ARGB32);
+    const QByteArray plain = encodeTga(image);
+    ASSERT_TRUE(plain.startsWith(QByteArray("\0\0\2\0", 4)));
+    // Grey, run-length coded: one packet repeats the value 0x40 over all 35 pixels.
+    const QByteArray runs = QByteArray::fromHex("00000b000000000000000000070005000820" "a240");
+    QImage grey(7, 5, QImage::Format_RGB32);
+    grey.fill(qRgb(0x40, 0x40, 0x40));
+
+    const auto read = [&](const QString &name, const QByteArray &file) {
+        testutils::writeFile(name, file);
+        try {
+            return loader->read(name, {});
+        } catch (const Error &e) {
+            ADD_FAILURE() << e.fullMessage().toStdString();
+            return QImage();
+        }
+    };
+    for (const char *suffix : {"png", "bmp", "cur", "jpg"}) {
+        EXPECT_EQ(read(path(QStringLiteral("plain.") + QLatin1String(suffix)), plain), image) << suffix;
+        EXPECT_EQ(read(path(QStringLiteral("coded.") + QLatin1String(suffix)), runs).convertToFormat(QImage::Format_RGB32),
+                  grey)
+            << suffix;
+    }
+    // A broken one is still only a file that failed to load.
+    testutils::writeFile(path("cut.png"), plain.chopped(30));
+    EXPECT_EQ(errorMessage([&] { loader->read(path("cut.png"), {}); }), "Failed to load image: " + path("cut.png"));
 }
 
 } // namespace
