@@ -146,9 +146,10 @@ void PublishDialog::done()
         closeAndDelete();
         return;
     }
-    // An error stops a publish before anything is written, or takes the staged files back.
+    // An error stops a publish before anything is written, or takes the staged files back. That
+    // is the errors' outcome, not one more: it neither counts nor shows as an error.
     if (mErrors > 0)
-        addLogItem(tr("Publishing failed: no file was written."), ItemError);
+        addLogItem(tr("Publishing failed: no file was written."), ItemInfo);
     else
         addLogItem(tr("Done."), ItemDone);
     publishStatistics(pendingPublishReport(), publishOutcome(mErrors, mWarnings));

@@ -128,6 +128,9 @@ public:
     {
     }
 
+    bool reaches(double bottom) const { return bottom <= mView.height() - kEdge; }
+    bool withinWidth(const QRectF &taken) const { return taken.right() <= mView.width() - kEdge; }
+
     // Every word no wider than the width its text wraps to.
     bool wordsWhole(const SpriteEditorHintLayout &layout) const
     {
@@ -249,8 +252,10 @@ private:
         return placeTexts(layout, left, top, width, textScale);
     }
 
-    bool reaches(double bottom) const { return bottom <= mView.height() - kEdge; }
-    bool fits(const SpriteEditorHintLayout &layout, double bottom) const { return reaches(bottom) && wordsWhole(layout); }
+    bool fits(const SpriteEditorHintLayout &layout, double bottom) const
+    {
+        return reaches(bottom) && withinWidth(layout.selectPicture) && wordsWhole(layout);
+    }
 
     const QStringList &mTexts;
     const QFont &mBase;
@@ -319,13 +324,15 @@ SpriteEditorHintLayout SpriteEditorGraphicsView::hintLayout(const QSizeF &viewpo
     static constexpr double pictureScales[] = {1.0, 0.85, 0.7, 0.6, 0.5, 0.4};
     if (!withPivotHint) {
         // A caption below the picture takes height of its own: the picture smaller where the
-        // view is low, and at the smallest the caption alone.
+        // view is low or narrow, and at the smallest the caption alone.
         const double wrap = viewport.width() - kSelectPicture.left() - kEdge;
-        for (const double scale : pictureScales)
-            if (placer.placeSelect(layout, scale, wrap).bottom() <= viewport.height() - kEdge)
+        for (const double scale : pictureScales) {
+            const QRectF taken = placer.placeSelect(layout, scale, wrap);
+            if (placer.reaches(taken.bottom()) && placer.withinWidth(taken))
                 return layout;
+        }
         placer.placeSelect(layout, 1.0, wrap);
-        if (!layout.captionInPicture) {
+        if (!layout.captionInPicture || !placer.withinWidth(layout.selectPicture)) {
             layout = SpriteEditorHintLayout();
             placer.column(layout, 0, false, 1.0);
         }

@@ -15,6 +15,7 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QVariant>
 
 #include <gtest/gtest.h>
@@ -142,6 +143,21 @@ QString writeProject(const QString &folder, const QString &name)
     const QString path = QDir(folder).filePath(name);
     SettingsReaderWriter::save(path, controller.settings());
     return path;
+}
+
+ProgramLanguage::ProgramLanguage(const QString &language)
+{
+    if (language == QLatin1String("en"))
+        return;
+    mTranslator = std::make_unique<QTranslator>();
+    mLoaded = mTranslator->load(QStringLiteral(":/translations/%1.qm").arg(language));
+    QCoreApplication::installTranslator(mTranslator.get());
+}
+
+ProgramLanguage::~ProgramLanguage()
+{
+    if (mTranslator)
+        QCoreApplication::removeTranslator(mTranslator.get());
 }
 
 } // namespace uitest

@@ -8,7 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QTemporaryDir;
+class QTranslator;
 
 class TestMosaicryApplication : public MosaicryApplication
 {
@@ -32,5 +35,22 @@ void answerNextMessageBox(QMessageBox::StandardButton button, QStringList *seen 
 void settle();
 // Writes a small valid project file and returns its path.
 QString writeProject(const QString &folder, const QString &name);
+
+// The languages the program offers, English first.
+inline const char *const programLanguages[] = {"en", "de", "es", "fr", "it", "ja",
+                                               "ko", "nl", "pl", "pt_BR", "zh_CN", "zh_TW"};
+
+// The program's texts in language while it lives; English needs no catalogue.
+class ProgramLanguage
+{
+public:
+    explicit ProgramLanguage(const QString &language);
+    ~ProgramLanguage();
+    bool loaded() const { return mLoaded; }
+
+private:
+    std::unique_ptr<QTranslator> mTranslator;
+    bool mLoaded = true;
+};
 
 } // namespace uitest

@@ -86,7 +86,8 @@ TEST_F(PublishDialogRun, errorsAndWarningsAreSummarisedAndLeaveRevealDisabled)
     dialog->done();
     EXPECT_EQ(lastLine(), "Publishing failed: no file was written.") << "not a green Done.";
     EXPECT_EQ(dialog->findChild<QListWidget *>("log")->item(3)->data(Qt::UserRole).toInt(),
-              int(PublishDialog::ItemError));
+              int(PublishDialog::ItemInfo))
+        << "the errors' outcome, not a third error";
     EXPECT_EQ(status(), "2 errors, 1 warning");
     EXPECT_FALSE(dialog->findChild<QPushButton *>("revealButton")->isEnabled());
     EXPECT_EQ(dialog->state(), PublishDialog::Finished);
@@ -178,6 +179,88 @@ TEST_F(PublishDialogRun, onlyInfoLinesThatAreStrictWebLinksOpen)
     for (const char *scheme : {"http", "https", "file"})
         QDesktopServices::unsetUrlHandler(scheme);
 }
+
+// What a run sends the dialog, one letter a call: activity, info, a web link (an info), warning,
+// error.
+struct PublishRun
+{
+    const char *name;
+    const char *calls;
+};
+
+const PublishRun publishRuns[] = {
+    {"oneError", "AE"},           {"twoErrorsAWarningAndAnInfo", "AEWIEA"}, {"warningsOnly", "AWIW"},
+    {"infosAndALinkOnly", "AIL"}, {"anErrorAfterALink", "LE"},
+};
+
+class PublishDialogSummary : public ::testing::TestWithParam<const char *>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mLanguage.loaded()) << GetParam();
+        GlobalSettings settings;
+        settings.setPublishAutoClose(false);
+        settings.setPublishDisplayWarnings(true);
+    }
+
+private:
+    uitest::ProgramLanguage mLanguage{QString::fromLatin1(GetParam())};
+};
+
+// The summary counts the lines the dialog lists, by what they show: every error a red line with
+// the error icon, every warning a red line with the warning icon, and nothing else red. The line
+// that ends a failed publish is the errors' outcome, not one more error. In every language, whose
+// plural forms the summary takes.
+TEST_P(PublishDialogSummary, countsTheErrorsAndWarningsItShowsAndNoOthers)
+{
+    const QColor red(255, 0, 0);
+    for (const PublishRun &run : publishRuns) {
+        SCOPED_TRACE(run.name);
+        PublishDialog dialog(nullptr);
+        int sentErrors = 0;
+        int sentWarnings = 0;
+        for (const char *call = run.calls; *call; ++call) {
+            if (*call == 'A') {
+                dialog.activity(1, QStringLiteral("Writing sheet"));
+            } else if (*call == 'I') {
+                dialog.info(QStringLiteral("Sprite sheet: 2 sprites"));
+            } else if (*call == 'L') {
+                dialog.info(QStringLiteral("https://example.invalid/help"));
+            } else if (*call == 'W') {
+                dialog.warning(QStringLiteral("careful"));
+                ++sentWarnings;
+            } else {
+                dialog.error(QStringLiteral("Two outputs are one file: a.png"));
+                ++sentErrors;
+            }
+        }
+        dialog.done();
+        const QListWidget *log = dialog.findChild<QListWidget *>(QStringLiteral("log"));
+        int errorLines = 0;
+        int warningLines = 0;
+        for (int i = 0; i < log->count(); ++i) {
+            const QListWidgetItem *line = log->item(i);
+            const int kind = line->data(Qt::UserRole).toInt();
+            errorLines += kind == PublishDialog::ItemError;
+            warningLines += kind == PublishDialog::ItemWarning;
+            const bool problem = kind == PublishDialog::ItemError || kind == PublishDialog::ItemWarning;
+            EXPECT_EQ(line->foreground().color() == red, problem) << "line " << i << ": " << line->text().toStdString();
+        }
+        EXPECT_EQ(errorLines, sentErrors);
+        EXPECT_EQ(warningLines, sentWarnings);
+        QStringList parts;
+        if (errorLines > 0)
+            parts << QCoreApplication::translate("PublishDialog", "%n errors", nullptr, errorLines);
+        if (warningLines > 0)
+            parts << QCoreApplication::translate("PublishDialog", "%n warnings", nullptr, warningLines);
+        const QString expected = parts.isEmpty() ? QStringLiteral(" ") : parts.join(QStringLiteral(", "));
+        EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("statusLabel"))->text(), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, PublishDialogSummary, ::testing::ValuesIn(uitest::programLanguages),
+                         [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
 
 } // namespace
 

@@ -1,21 +1,19 @@
 // The pictures the empty sprite editor shows and the words over them, in every language and in
 // views from the smallest the window leaves at 200 % on a small screen to a large one: every
-// word inside the view, no line ending inside a word, and no picture or word over another.
+// picture and word inside the view, no line ending inside a word, and no picture or word over
+// another.
 #include "SpriteEditorHintLines.h"
+#include "UiTestSupport.h"
 
 #include "ui/SpriteEditorGraphicsView.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTranslator>
 
-#include <memory>
 #include <string>
 
 namespace {
-
-const char *const languages[] = {"en", "de", "es", "fr", "it", "ja", "ko", "nl", "pl", "pt_BR", "zh_CN", "zh_TW"};
 
 std::string rectText(const QRectF &r)
 {
@@ -25,23 +23,10 @@ std::string rectText(const QRectF &r)
 class SpriteEditorHintsTest : public ::testing::TestWithParam<const char *>
 {
 protected:
-    void SetUp() override
-    {
-        const QString language = QString::fromLatin1(GetParam());
-        if (language == QLatin1String("en"))
-            return;
-        mTranslator = std::make_unique<QTranslator>();
-        ASSERT_TRUE(mTranslator->load(QStringLiteral(":/translations/%1.qm").arg(language))) << GetParam();
-        QCoreApplication::installTranslator(mTranslator.get());
-    }
-    void TearDown() override
-    {
-        if (mTranslator)
-            QCoreApplication::removeTranslator(mTranslator.get());
-    }
+    void SetUp() override { ASSERT_TRUE(mLanguage.loaded()) << GetParam(); }
 
 private:
-    std::unique_ptr<QTranslator> mTranslator;
+    uitest::ProgramLanguage mLanguage{QString::fromLatin1(GetParam())};
 };
 
 struct Named
@@ -53,14 +38,16 @@ struct Named
 // The view sizes: the sprite editor's view in the window at 200 % on 1366 x 768 (as it opens
 // in Chinese, Japanese, Spanish and Portuguese, narrow and tall, short and wide with the side
 // bars dragged), in a window of 1000 x 620 (in Spanish, Dutch, German, Korean and Chinese), at
-// 100 % on 1920 x 1080 as it opens in Spanish and Chinese and beside a wide side bar, and large
-// ones.
+// 100 % on 1920 x 1080 as it opens in Spanish and Chinese and beside a wide side bar, in a
+// window of 600 x 400 (1200 x 800 at 200 %) and 800 x 480 in Chinese, Japanese and English,
+// and tall between wide side bars, narrower than the select-sprites picture, and large ones.
 const QSizeF viewSizes[] = {{110, 217}, {140, 217}, {155, 219}, {210, 219}, {160, 420}, {420, 160},
+                            {110, 266}, {134, 266}, {145, 268}, {134, 346}, {151, 346}, {138, 640},
                             {250, 230}, {330, 200}, {291, 488}, {297, 488}, {306, 488}, {325, 486},
                             {351, 486}, {591, 618}, {651, 616}, {590, 470}, {580, 760}, {610, 540},
                             {900, 480}, {1300, 800}, {1700, 900}};
 
-TEST_P(SpriteEditorHintsTest, everyWordInsideTheViewAndNothingOverAnother)
+TEST_P(SpriteEditorHintsTest, everyPictureAndWordInsideTheViewAndNothingOverAnother)
 {
     ASSERT_NE(SpriteEditorGraphicsView::hintTexts().at(2), QString()) << GetParam();
     const QFont font = QApplication::font();
@@ -81,8 +68,11 @@ TEST_P(SpriteEditorHintsTest, everyWordInsideTheViewAndNothingOverAnother)
                 EXPECT_LE(layout.caption.right(), layout.selectPicture.left() + 82) << "caption " << rectText(layout.caption);
             }
             QList<Named> parts{{"caption", layout.caption}};
-            if (!layout.selectPicture.isEmpty())
+            if (!layout.selectPicture.isEmpty()) {
+                EXPECT_TRUE(view.contains(layout.selectPicture)) << "select-sprites picture " << rectText(layout.selectPicture);
+                EXPECT_DOUBLE_EQ(layout.selectPicture.width() / layout.selectPicture.height(), 133.0 / 152.0);
                 parts << Named{"select-sprites picture", layout.selectPicture};
+            }
             if (!withPivot) {
                 EXPECT_TRUE(layout.pivotTexts.isEmpty());
                 EXPECT_TRUE(layout.pivotPicture.isEmpty());
@@ -103,6 +93,7 @@ TEST_P(SpriteEditorHintsTest, everyWordInsideTheViewAndNothingOverAnother)
                 QRectF drawn = layout.pivotPicture;
                 if (layout.pivotSource.size() == QSizeF(570, 300))
                     drawn = QRectF(layout.pivotPicture.topLeft() + QPointF(29, 39), QSizeF(318, 202));
+                EXPECT_TRUE(view.contains(drawn)) << "pivot-point picture " << rectText(drawn);
                 parts << Named{"pivot-point picture", drawn};
             }
             for (qsizetype i = 0; i < parts.size(); ++i)
@@ -153,7 +144,7 @@ TEST_P(SpriteEditorHintsTest, everyLineEndsBetweenWords)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, SpriteEditorHintsTest, ::testing::ValuesIn(languages),
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, SpriteEditorHintsTest, ::testing::ValuesIn(uitest::programLanguages),
                          [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
 
 } // namespace
