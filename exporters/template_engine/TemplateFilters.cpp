@@ -447,11 +447,7 @@ const FilterTable &builtinFilters()
                  return MarkedText::of(in).markedSafe().toVariant();
              return markedText(filterText(in), true, needsEscape(in));
          }, true, true}},
-        {"escape", F{[](const QVariant &in, const QVariant &, bool, Context &) {
-             if (isMixed(in))
-                 return MarkedText::of(in).markedForEscaping().toVariant();
-             return isSafe(in) || needsEscape(in) ? in : markForEscaping(filterText(in));
-         }, true, true}},
+        {"escape", F{[](const QVariant &in, const QVariant &, bool, Context &) { return escapeMarked(in); }, true, true}},
         {"force_escape",
          F{[](const QVariant &in, const QVariant &, bool, Context &) { return markSafe(escapeHtml(filterText(in))); }, true}},
         {"add",
@@ -466,7 +462,7 @@ const FilterTable &builtinFilters()
          }, false, true}},
         {"floatformat", F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return floatFormat(in, arg); }, true}},
         {"join",
-         F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return joinOf(in, arg); }, true, true}},
+         F{[](const QVariant &in, const QVariant &arg, bool, Context &) { return joinOf(in, arg); }, true, true, true}},
         {"first", F{[](const QVariant &in, const QVariant &, bool, Context &) {
              if (!isSequence(in))
                  return QVariant();

@@ -60,6 +60,12 @@ struct FilterInfo
     // Given text whose characters carry different marks, the filter sets the marks of what it
     // returns itself; any other filter's text takes the marks of the whole.
     bool marksOwn = false;
+    // The filter means to escape the text it gives that is not safe, and leaves that to the
+    // printing (join); where its result is printed as it stands, that text is marked for it.
+    bool escapesWhenPrinted = false;
+    // What the filter copies out of a text argument keeps the argument's marks, as every
+    // built-in filter's does; a script's filter makes new text of it.
+    bool keepsArgumentMarks = true;
 };
 
 using FilterTable = std::unordered_map<QString, FilterInfo, QtKeyHash>;
@@ -98,10 +104,19 @@ public:
     FilterExpression() = default;
     FilterExpression(const QString &text, Parser &parser, int line);
     QVariant resolve(Context &context) const;
+    // The value as the filter tag prints it: text as it stands, not escaped again, but with
+    // auto-escaping on, what an argument brings in is escaped once, as that value would be
+    // anywhere else, and so is the text a filter leaves to the printing to escape; a list, or
+    // a value made with an argument the tag cannot follow, as a variable's value.
+    QString printedAsItStands(Context &context) const;
     bool isNull() const { return mVariable.isNull(); }
     QStringList filterNames() const;
 
 private:
+    // With asItStands, text arguments are marked for escaping, and opaqueArgument tells whether
+    // a filter got an argument whose characters it may copy out without their marks: a list, a
+    // map or an object, or text that is not safe given to a script's filter.
+    QVariant resolveChain(Context &context, bool asItStands, bool *opaqueArgument) const;
     struct Applied
     {
         QString name;
@@ -200,6 +215,9 @@ bool isSafe(const QVariant &value);
 // mixed marks answers safe when every character is, and marked when any character is.
 bool needsEscape(const QVariant &value);
 QVariant markForEscaping(const QString &text);
+// What the escape filter makes of a value: every character that is neither safe nor marked,
+// marked for escaping; a list or a map reads as empty text.
+QVariant escapeMarked(const QVariant &value);
 // Text with the given marks; plain text when neither is set.
 QVariant markedText(const QString &text, bool safe, bool escape);
 // New text with the marks of the value it was made from.

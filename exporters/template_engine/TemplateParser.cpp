@@ -428,9 +428,45 @@ QStringList FilterExpression::filterNames() const
 
 QVariant FilterExpression::resolve(Context &context) const
 {
+    return resolveChain(context, false, nullptr);
+}
+
+QString FilterExpression::printedAsItStands(Context &context) const
+{
+    bool opaqueArgument = false;
+    const QVariant value = resolveChain(context, true, &opaqueArgument);
+    // A list is printed as its items' values, and what an opaque argument brought in cannot be
+    // told from the rest: such a result is printed as a variable's value.
+    return outputText(value, context.autoescape() && (opaqueArgument || !isText(value)));
+}
+
+namespace {
+
+// Whether what a filter copies out of its argument still shows where it came from: numbers and
+// booleans hold nothing to escape, and text keeps its marks through a filter that keeps them,
+// or needs none when it is safe.
+bool argumentTraceable(const QVariant &arg, const FilterInfo &filter)
+{
+    if (!arg.isValid() || isNumber(arg) || arg.metaType().id() == QMetaType::Bool)
+        return true;
+    if (isText(arg))
+        return filter.keepsArgumentMarks || (isSafe(arg) && !needsEscape(arg));
+    return false;
+}
+
+} // namespace
+
+QVariant FilterExpression::resolveChain(Context &context, bool asItStands, bool *opaqueArgument) const
+{
+    const bool escapeForOutput = asItStands && context.autoescape();
     QVariant value = mVariable.resolve(context);
     for (const Applied &applied : mFilters) {
-        const QVariant arg = applied.hasArg ? applied.arg.resolveArgument(context) : QVariant();
+        QVariant arg = applied.hasArg ? applied.arg.resolveArgument(context) : QVariant();
+        if (asItStands && !argumentTraceable(arg, applied.filter))
+            *opaqueArgument = true;
+        // The filters read its characters all the same; only what they copy out keeps the mark.
+        if (escapeForOutput && isText(arg))
+            arg = escapeMarked(arg);
         QVariant result;
         try {
             result = applied.filter.apply(value, arg, context.autoescape(), context);
@@ -440,6 +476,8 @@ QVariant FilterExpression::resolve(Context &context) const
             throw TemplateError(e.message(), mTemplateName, mLine);
         }
         value = keepingMarks(value, result, applied.filter.isSafe, applied.filter.marksOwn);
+        if (escapeForOutput && applied.filter.escapesWhenPrinted && isText(value))
+            value = escapeMarked(value);
     }
     return value;
 }

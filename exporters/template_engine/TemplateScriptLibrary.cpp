@@ -429,6 +429,7 @@ void ScriptLibrary::registerInto(Parser &parser)
     for (const ScriptFilter &filter : mFilters) {
         FilterInfo info;
         info.isSafe = filter.isSafe;
+        info.keepsArgumentMarks = false;
         const QJSValue function = filter.function;
         const QString templateName = parser.templateName();
         info.apply = [this, function, templateName](const QVariant &in, const QVariant &arg, bool, Context &) {

@@ -178,16 +178,18 @@ public:
 
     void render(QString &out, Context &context) const override
     {
-        // The rendered body is escaped already: the filters get it as the safe text a literal
-        // of the same text is, and what they make of it prints as a variable's value does, so
-        // a filter that drops the safe mark (make_list, upper) has its result escaped.
+        // The rendered body is the author's markup with each variable in it escaped once: the
+        // filters get it as the safe text a literal of the same text is, and what they make of
+        // it is printed as it stands, for a filter that drops the safe mark (upper, striptags)
+        // has not made the markup unsafe. Only what the chain brings in from elsewhere, and
+        // what a filter means to escape, is escaped.
         QString content;
         renderNodes(body, content, context);
         context.push();
         context.insert(QStringLiteral("var"), markSafe(content));
-        const QVariant result = expression.resolve(context);
+        const QString printed = expression.printedAsItStands(context);
         context.pop();
-        out += outputText(result, context.autoescape());
+        out += printed;
     }
     void collectBlocks(std::vector<const Node *> &out) const override { collectBlocksOf(body, out); }
 };

@@ -63,6 +63,13 @@ QVariant markForEscaping(const QString &text)
     return QVariant::fromValue(PendingEscape{text});
 }
 
+QVariant escapeMarked(const QVariant &value)
+{
+    if (isMixed(value))
+        return MarkedText::of(value).markedForEscaping().toVariant();
+    return isSafe(value) || needsEscape(value) ? value : markForEscaping(filterText(value));
+}
+
 QVariant markedText(const QString &text, bool safe, bool escape)
 {
     if (escape)

@@ -602,8 +602,9 @@ const EngineCase kEngineCases[] = {
 
     // Tags over plain text with & and ', safe literals, numbers, missing names and lists. A tag
     // that prints an expression (firstof, cycle) prints it as it stands; the filter tag's body
-    // is a safe literal, and what its filters make of it prints as a variable would; the i18n
-    // and l10n tags make plain text, escaped as a whole. Rows marked "sound" keep a result where the
+    // is a safe literal, and what its filters make of it prints as it stands, but for what an
+    // argument brings in and what a filter escapes by its meaning; the i18n and l10n tags make
+    // plain text, escaped as a whole. Rows marked "sound" keep a result where the
     // obvious reading of the tag beats silence, a crash or a hang.
     {"firstofPrintsAsItStands", R"T({% firstof "" n %}|{% firstof nothing b z %}|{% firstof n|force_escape %}|{% firstof "<x>" %}|{% autoescape off %}{% firstof n %}{% endautoescape %})T",
      R"T(a&b'c|1|a&amp;b&#39;c|<x>|a&b'c)T", nullptr, 0},
@@ -611,19 +612,58 @@ const EngineCase kEngineCases[] = {
     {"filterLinebreaksbrEscapesBodyOnce",
      "{% filter linebreaksbr %}{{ n }}{% endfilter %}|{% autoescape off %}{% filter linebreaksbr %}{{ n }}{% endfilter %}{% endautoescape %}",
      "a&amp;b&#39;c|a&b'c", nullptr, 0},
-    // upper can break an entity apart: its result is not safe, from the body as from a literal.
-    {"filterPrintsResultAsAVariableDoes",
+    // The body was escaped once as it was rendered: a filter that drops the safe mark (upper,
+    // lower, striptags, cut, an inner filter tag) does not have it escaped again.
+    {"filterPrintsResultAsItStands",
      "{% filter upper %}a<b {{ n }}{% endfilter %}|{% filter force_escape %}a<b{% endfilter %}|"
      "{% filter lower %}{% filter upper %}{{ n }}{% endfilter %}{% endfilter %}|"
-     "{% autoescape off %}{% filter upper %}a<b {{ n }}{% endfilter %}{% endautoescape %}",
-     "A&lt;B A&amp;AMP;B&amp;#39;C|a&lt;b|a&amp;amp;b&amp;#39;c|A<B A&B'C", nullptr, 0},
+     "{% autoescape off %}{% filter upper %}a<b {{ n }}{% endfilter %}{% endautoescape %}|"
+     R"T({% filter cut:"x" %}<x>{{ n }}{% endfilter %}|{% filter last %}<b>{% endfilter %})T",
+     "A<B A&AMP;B&#39;C|a&lt;b|a&amp;b&#39;c|A<B A&B'C|<>a&amp;b&#39;c|>", nullptr, 0},
+    {"filterUpperOfVariableNotEscapedTwice", "{% filter upper %}{{ n }}{% endfilter %}", "A&AMP;B&#39;C", nullptr, 0},
+    {"filterUpperLowerOfVariableNotEscapedTwice", "{% filter upper|lower %}{{ n }}{% endfilter %}", "a&amp;b&#39;c",
+     nullptr, 0},
+    {"filterUpperKeepsMarkupAroundVariable", "{% filter upper %}<i>{{ n }}</i>{% endfilter %}", "<I>A&AMP;B&#39;C</I>",
+     nullptr, 0},
+    {"filterStriptagsKeepsVariableEscapedOnce", "{% filter striptags %}<i>{{ n }}</i>{% endfilter %}", "a&amp;b&#39;c",
+     nullptr, 0},
+    {"filterUpperKeepsMarkupAndEntityOfText", "{% filter upper %}a<b>&amp; c{% endfilter %}", "A<B>&AMP; C", nullptr, 0},
+    {"filterForceEscapeOfInnerFilterTagEscapesOnce",
+     "{% filter force_escape %}{% filter upper %}<b>{% endfilter %}{% endfilter %}", "&lt;B&gt;", nullptr, 0},
+    {"filterForceEscapeOfVariableEscapesAgain", "{% filter force_escape %}{{ n }}{% endfilter %}",
+     "a&amp;amp;b&amp;#39;c", nullptr, 0},
+    // What a filter's argument brings in is escaped once, as the same variable is anywhere else;
+    // outside the tag add joins it as before.
+    {"filterAddEscapesItsVariableOnce", "{% filter add:n %}<i>{{ n }}</i>{% endfilter %}",
+     "<i>a&amp;b&#39;c</i>a&amp;b&#39;c", nullptr, 0},
+    {"filterArgumentsBringInEscapedOnce",
+     R"T({% filter add:n|upper %}<i>{% endfilter %}|{% filter default:n %}{% endfilter %}|)T"
+     R"T({% filter stringformat:format %}<b>{% endfilter %}|{% filter yesno:choices %}x{% endfilter %}|)T"
+     R"T({% filter date:quotedLt %}2024-03-05T14:07:09{% endfilter %}|{% filter add:"<s>" %}<i>{% endfilter %}|)T"
+     R"T({% with s=html|safe %}{% filter add:s %}<i>{% endfilter %}{% endwith %}|{{ "<i>"|add:n }}|)T"
+     R"T({% autoescape off %}{% filter add:n %}<i>{% endfilter %}{% endautoescape %})T",
+     "<I>A&amp;B&#39;C|a&amp;b&#39;c|&lt;<b>&gt;|&lt;y&gt;|&lt;|<i><s>|<i><b>\"x\" & 'y'</b>|&lt;i&gt;a&amp;b&#39;c|<i>a&b'c",
+     nullptr, 0},
+    // A script's filter makes new text of its argument: with text that is not safe its result
+    // prints as a variable's value, since the tag cannot tell which characters it copied.
+    {"filterScriptFilterOfAVariableArgumentPrintsAsAVariableDoes",
+     R"T({% load lib %}{% filter shout:n %}<i>{% endfilter %}|{% filter shout %}<i>{% endfilter %}|)T"
+     R"T({% filter shout:"<s>" %}<i>{% endfilter %}|{% autoescape off %}{% filter shout:n %}<i>{% endfilter %}{% endautoescape %})T",
+     "&lt;I&gt;a&amp;b&#39;c|<I>!|<I><s>|<I>a&b'c", nullptr, 0},
+    // A list, and what a list argument brings in, prints as a variable's value does.
+    {"filterListsPrintAsAVariableDoes",
+     "{% filter make_list %}<b>{% endfilter %}|{% filter default:tags %}{% endfilter %}|"
+     "{% filter default:tags|first %}{% endfilter %}|{% autoescape off %}{% filter default:tags|first %}{% endfilter %}"
+     "{% endautoescape %}",
+     "[&#39;&lt;&#39;, &#39;b&#39;, &#39;&gt;&#39;]|[&#39;&lt;a&gt;&#39;, &#39;b&#39;]|&lt;a&gt;|<a>", nullptr, 0},
     // The body is the safe text a literal of the same text is: filters that make new text of its
-    // characters (make_list, first) drop the safe mark, as they do for the literal.
+    // characters (make_list, first) drop the safe mark, as they do for the literal, and join
+    // escapes what is not safe by its meaning.
     {"filterTagBodyIsASafeLiteral",
      R"T({% filter make_list|join:"/" %}<b>{% endfilter %}|{{ "<b>"|make_list|join:"/" }}|{% filter first %}<b>{% endfilter %}|)T"
      R"T({% filter make_list|slice:"1:"|join:"" %}<b>{% endfilter %}|{% filter slice:"1:" %}<b>{% endfilter %}|)T"
      R"T({% autoescape off %}{% filter make_list|join:"/" %}<b>{% endfilter %}{% endautoescape %})T",
-     "&lt;/b/&gt;|&lt;/b/&gt;|&lt;|b&gt;|b>|</b/>", nullptr, 0},
+     "&lt;/b/&gt;|&lt;/b/&gt;|<|b&gt;|b>|</b/>", nullptr, 0},
     // Sound: a text is a sequence of characters, not nothing.
     {"forOverTextGivesCharacters", "{% for c in \"abc\" %}{{ c }},{% endfor %}|{% for c in n %}{{ c }}{% empty %}none{% endfor %}",
      "a,b,c,|a&amp;b&#39;c", nullptr, 0},
@@ -1077,10 +1117,14 @@ INSTANTIATE_TEST_SUITE_P(Table, TemplateEngineCases, ::testing::ValuesIn(kEngine
                          [](const ::testing::TestParamInfo<EngineCase> &info) { return std::string(info.param.name); });
 
 // The body of a filter tag goes through every filter of the engine as a safe literal of the
-// same text does, with auto-escaping on and off. Each filter runs without an argument and with
-// the arguments below, which give it something to work on; the bodies hold markup, an entity, a
-// surrogate pair, a date and a number.
-TEST_F(TemplateEngineCases, filterTagBodyGoesThroughEveryFilterAsASafeLiteral)
+// same text does, and the tag prints what the filter makes of it as it stands: as the literal's
+// result prints with auto-escaping off. join escapes what is not safe by its meaning and
+// make_list gives a list, which prints as a variable's value: those print as the literal's
+// result does. Each filter runs without an argument and with the arguments below, which give
+// it something to work on, on its own and over an inner filter tag whose filter drops the safe
+// mark, with auto-escaping on and off; the bodies hold markup, an entity, a surrogate pair, a
+// date and a number.
+TEST_F(TemplateEngineCases, filterTagPrintsWhatEveryFilterMakesOfItsBodyAsItStands)
 {
     const std::map<QString, QStringList> arguments{
         {"add", {R"("<i>")", "2"}},           {"center", {"30"}},           {"cut", {R"("b")"}},
@@ -1096,13 +1140,15 @@ TEST_F(TemplateEngineCases, filterTagBodyGoesThroughEveryFilterAsASafeLiteral)
     };
     // Without an argument these read the clock, which moves between the two renderings.
     const QStringList clockFilters{"timesince", "timeuntil"};
+    const QStringList printedAsAVariable{"join", "make_list"};
     const QStringList bodies{QStringLiteral("<b class='x'>&amp; \U0001F600 Bc</b>"), QStringLiteral("2024-01-02T03:04:05"),
                              QStringLiteral("1234")};
     tmpl::Engine engine(mDir.path());
-    const auto render = [&](const QString &text) {
+    const auto render = [&](const QString &autoescape, const QString &text) {
         // A context of its own each time, so random picks from the same start.
         tmpl::Context context;
-        return engine.fromString(text, QStringLiteral("case.txt"))->render(context);
+        const QString wrapped = QStringLiteral("{% autoescape %1 %}%2{% endautoescape %}").arg(autoescape, text);
+        return engine.fromString(wrapped, QStringLiteral("case.txt"))->render(context).toStdString();
     };
     for (const auto &entry : tmpl::builtinFilters()) {
         const QString &name = entry.first;
@@ -1119,13 +1165,18 @@ TEST_F(TemplateEngineCases, filterTagBodyGoesThroughEveryFilterAsASafeLiteral)
         }
         for (const QString &filter : std::as_const(applied)) {
             for (const QString &body : bodies) {
-                for (const char *autoescape : {"on", "off"}) {
-                    const QString open = QStringLiteral("{% autoescape %1 %}").arg(QLatin1String(autoescape));
-                    const QString close = QStringLiteral("{% endautoescape %}");
-                    const QString ofBody = open + QStringLiteral("{% filter %1 %}%2{% endfilter %}").arg(filter, body) + close;
-                    const QString ofLiteral = open + QStringLiteral("{{ \"%1\"|%2 }}").arg(body, filter) + close;
-                    EXPECT_EQ(render(ofBody).toStdString(), render(ofLiteral).toStdString())
-                        << ofBody.toStdString() << " against " << ofLiteral.toStdString();
+                for (const QString &autoescape : {QStringLiteral("on"), QStringLiteral("off")}) {
+                    const QString literalAutoescape = printedAsAVariable.contains(name) ? autoescape : QStringLiteral("off");
+                    const QString ofBody = QStringLiteral("{% filter %1 %}%2{% endfilter %}").arg(filter, body);
+                    const QString ofLiteral = QStringLiteral("{{ \"%1\"|%2 }}").arg(body, filter);
+                    EXPECT_EQ(render(autoescape, ofBody), render(literalAutoescape, ofLiteral))
+                        << autoescape.toStdString() << ": " << ofBody.toStdString();
+                    const QString ofInnerTag =
+                        QStringLiteral("{% filter %1 %}{% filter upper %}%2{% endfilter %}{% endfilter %}").arg(filter, body);
+                    // The inner tag prints the upper-case body as it stands, a safe literal to the outer.
+                    const QString ofUpperLiteral = QStringLiteral("{{ \"%1\"|upper|safe|%2 }}").arg(body, filter);
+                    EXPECT_EQ(render(autoescape, ofInnerTag), render(literalAutoescape, ofUpperLiteral))
+                        << autoescape.toStdString() << ": " << ofInnerTag.toStdString();
                 }
             }
         }
