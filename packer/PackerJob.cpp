@@ -676,7 +676,8 @@ void PackerJob::reportChangedFileNames(const QStringList &files)
     QStringList stale;
     for (const QString &c : candidates) {
         const QString abs = QFileInfo(c).absoluteFilePath();
-        if (known.count(abs) && !written.count(abs) && !stale.contains(abs))
+        // A device or pipe is never deleted, so it is no sheet file left behind.
+        if (known.count(abs) && !written.count(abs) && !stale.contains(abs) && !isDeviceOrPipe(abs))
             stale.append(abs);
     }
     if (stale.isEmpty())

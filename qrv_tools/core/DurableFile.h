@@ -34,9 +34,10 @@ public:
     // Reads the disk.
     static QString refusalToMakeIn(const QString &folder);
     // What a write of path lands in, for telling two outputs apart: the same text for two names of
-    // one existing file (through links, "." and "..", /dev/fd/N or a hard link), the resolved
-    // name in its canonical folder for a file not yet there, and empty for a character device,
-    // which any number of outputs may share. Reads the disk and makes nothing.
+    // one existing file (through links, "." and "..", /dev/fd/N or a hard link) or of one device
+    // (a terminal as /dev/stdout, /dev/pts/N or /dev/tty), the resolved name in its canonical
+    // folder for a file not yet there, and empty for /dev/null, /dev/zero and /dev/full, which keep
+    // nothing and so may take any number of outputs. Reads the disk and makes nothing.
     static QString identity(const QString &path);
     // Opens path for a stream written over a run: an open descriptor of this process is written
     // at its position and stays open; a device or pipe is written into (a pipe that nobody reads

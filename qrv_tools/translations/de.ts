@@ -444,6 +444,11 @@ Antworten gehen an: %1</translation>
         <extracomment>Reason a file cannot be written: it is a named pipe that no program opened to read</extracomment>
         <translation>Kein Programm hat die Pipe zum Lesen geöffnet</translation>
     </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist</source>
+        <extracomment>Reason a folder cannot be created; %1 is a symbolic link on the way, %2 the missing path it leads to</extracomment>
+        <translation>%1 ist ein Link auf %2, das nicht existiert</translation>
+    </message>
 </context>
 <context>
     <name>GApplication</name>

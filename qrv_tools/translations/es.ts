@@ -444,6 +444,11 @@ Las respuestas se enviarán a: %1</translation>
         <extracomment>Reason a file cannot be written: it is a named pipe that no program opened to read</extracomment>
         <translation>Ningún programa abrió la tubería para leer</translation>
     </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist</source>
+        <extracomment>Reason a folder cannot be created; %1 is a symbolic link on the way, %2 the missing path it leads to</extracomment>
+        <translation>%1 es un enlace a %2, que no existe</translation>
+    </message>
 </context>
 <context>
     <name>GApplication</name>

@@ -444,6 +444,11 @@ Replies will go to: %1</source>
         <extracomment>Reason a file cannot be written: it is a named pipe that no program opened to read</extracomment>
         <translation>パイプを読み取り用に開いたプログラムがありません</translation>
     </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist</source>
+        <extracomment>Reason a folder cannot be created; %1 is a symbolic link on the way, %2 the missing path it leads to</extracomment>
+        <translation>%1 は存在しない %2 へのリンクです</translation>
+    </message>
 </context>
 <context>
     <name>GApplication</name>

@@ -444,6 +444,11 @@ Replies will go to: %1</source>
         <extracomment>Reason a file cannot be written: it is a named pipe that no program opened to read</extracomment>
         <translation>파이프를 읽기용으로 연 프로그램이 없습니다</translation>
     </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist</source>
+        <extracomment>Reason a folder cannot be created; %1 is a symbolic link on the way, %2 the missing path it leads to</extracomment>
+        <translation>%1은(는) 존재하지 않는 %2에 대한 링크입니다</translation>
+    </message>
 </context>
 <context>
     <name>GApplication</name>

@@ -444,6 +444,11 @@ Odpowiedzi trafią na: %1</translation>
         <extracomment>Reason a file cannot be written: it is a named pipe that no program opened to read</extracomment>
         <translation>Żaden program nie otworzył potoku do odczytu</translation>
     </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist</source>
+        <extracomment>Reason a folder cannot be created; %1 is a symbolic link on the way, %2 the missing path it leads to</extracomment>
+        <translation>%1 to dowiązanie do nieistniejącej ścieżki %2</translation>
+    </message>
 </context>
 <context>
     <name>GApplication</name>

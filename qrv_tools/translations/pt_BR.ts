@@ -444,6 +444,11 @@ As respostas serão enviadas para: %1</translation>
         <extracomment>Reason a file cannot be written: it is a named pipe that no program opened to read</extracomment>
         <translation>Nenhum programa abriu o pipe para leitura</translation>
     </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist</source>
+        <extracomment>Reason a folder cannot be created; %1 is a symbolic link on the way, %2 the missing path it leads to</extracomment>
+        <translation>%1 é um link para %2, que não existe</translation>
+    </message>
 </context>
 <context>
     <name>GApplication</name>

@@ -444,6 +444,11 @@ Replies will go to: %1</source>
         <extracomment>Reason a file cannot be written: it is a named pipe that no program opened to read</extracomment>
         <translation>沒有程式開啟管道以供讀取</translation>
     </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist</source>
+        <extracomment>Reason a folder cannot be created; %1 is a symbolic link on the way, %2 the missing path it leads to</extracomment>
+        <translation>%1 是指向不存在之 %2 的連結</translation>
+    </message>
 </context>
 <context>
     <name>GApplication</name>
