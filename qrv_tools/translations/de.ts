@@ -1271,6 +1271,11 @@ Antworten gehen an: %1</translation>
         <extracomment>%1 is a folder path, %2 the system&apos;s error message</extracomment>
         <translation>Der Ausgabeordner %1 kann nicht beschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>Cannot keep the publish&apos;s journal in %1: another file has that name</source>
+        <extracomment>%1 is the path where the publish keeps its journal, which another file has</extracomment>
+        <translation>Das Journal der Veröffentlichung kann nicht in %1 geführt werden: Eine andere Datei trägt diesen Namen</translation>
+    </message>
 </context>
 <context>
     <name>PvrTexLibReader</name>

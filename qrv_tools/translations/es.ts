@@ -1271,6 +1271,11 @@ Las respuestas se enviarán a: %1</translation>
         <extracomment>%1 is a folder path, %2 the system&apos;s error message</extracomment>
         <translation>No se puede escribir en la carpeta de salida %1: %2</translation>
     </message>
+    <message>
+        <source>Cannot keep the publish&apos;s journal in %1: another file has that name</source>
+        <extracomment>%1 is the path where the publish keeps its journal, which another file has</extracomment>
+        <translation>No se puede guardar el diario de la publicación en %1: otro archivo tiene ese nombre</translation>
+    </message>
 </context>
 <context>
     <name>PvrTexLibReader</name>

@@ -1271,6 +1271,11 @@ Les réponses iront à : %1</translation>
         <extracomment>%1 is a folder path, %2 the system&apos;s error message</extracomment>
         <translation>Le dossier de sortie %1 ne peut pas être écrit : %2</translation>
     </message>
+    <message>
+        <source>Cannot keep the publish&apos;s journal in %1: another file has that name</source>
+        <extracomment>%1 is the path where the publish keeps its journal, which another file has</extracomment>
+        <translation>Impossible de tenir le journal de la publication dans %1 : un autre fichier porte ce nom</translation>
+    </message>
 </context>
 <context>
     <name>PvrTexLibReader</name>

@@ -1271,6 +1271,11 @@ Le risposte verranno inviate a: %1</translation>
         <extracomment>%1 is a folder path, %2 the system&apos;s error message</extracomment>
         <translation>Impossibile scrivere nella cartella di output %1: %2</translation>
     </message>
+    <message>
+        <source>Cannot keep the publish&apos;s journal in %1: another file has that name</source>
+        <extracomment>%1 is the path where the publish keeps its journal, which another file has</extracomment>
+        <translation>Impossibile tenere il registro della pubblicazione in %1: un altro file ha quel nome</translation>
+    </message>
 </context>
 <context>
     <name>PvrTexLibReader</name>

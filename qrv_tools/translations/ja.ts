@@ -1271,6 +1271,11 @@ Replies will go to: %1</source>
         <extracomment>%1 is a folder path, %2 the system&apos;s error message</extracomment>
         <translation>出力フォルダー %1 に書き込めません: %2</translation>
     </message>
+    <message>
+        <source>Cannot keep the publish&apos;s journal in %1: another file has that name</source>
+        <extracomment>%1 is the path where the publish keeps its journal, which another file has</extracomment>
+        <translation>パブリッシュのジャーナルを %1 に置けません: 別のファイルがその名前を使っています</translation>
+    </message>
 </context>
 <context>
     <name>PvrTexLibReader</name>

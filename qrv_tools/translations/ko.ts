@@ -1271,6 +1271,11 @@ Replies will go to: %1</source>
         <extracomment>%1 is a folder path, %2 the system&apos;s error message</extracomment>
         <translation>출력 폴더 %1에 쓸 수 없습니다: %2</translation>
     </message>
+    <message>
+        <source>Cannot keep the publish&apos;s journal in %1: another file has that name</source>
+        <extracomment>%1 is the path where the publish keeps its journal, which another file has</extracomment>
+        <translation>퍼블리시 저널을 %1에 둘 수 없습니다: 다른 파일이 그 이름을 사용하고 있습니다</translation>
+    </message>
 </context>
 <context>
     <name>PvrTexLibReader</name>

@@ -1271,6 +1271,11 @@ Antwoorden gaan naar: %1</translation>
         <extracomment>%1 is a folder path, %2 the system&apos;s error message</extracomment>
         <translation>Kan niet schrijven in uitvoermap %1: %2</translation>
     </message>
+    <message>
+        <source>Cannot keep the publish&apos;s journal in %1: another file has that name</source>
+        <extracomment>%1 is the path where the publish keeps its journal, which another file has</extracomment>
+        <translation>Kan het journaal van de publicatie niet in %1 bijhouden: een ander bestand heeft die naam</translation>
+    </message>
 </context>
 <context>
     <name>PvrTexLibReader</name>

@@ -1271,6 +1271,11 @@ Odpowiedzi trafią na: %1</translation>
         <extracomment>%1 is a folder path, %2 the system&apos;s error message</extracomment>
         <translation>Nie można zapisywać w folderze wyjściowym %1: %2</translation>
     </message>
+    <message>
+        <source>Cannot keep the publish&apos;s journal in %1: another file has that name</source>
+        <extracomment>%1 is the path where the publish keeps its journal, which another file has</extracomment>
+        <translation>Nie można przechowywać rejestru publikacji w %1: inny plik ma tę nazwę</translation>
+    </message>
 </context>
 <context>
     <name>PvrTexLibReader</name>

@@ -1271,6 +1271,11 @@ As respostas serão enviadas para: %1</translation>
         <extracomment>%1 is a folder path, %2 the system&apos;s error message</extracomment>
         <translation>Não é possível gravar na pasta de saída %1: %2</translation>
     </message>
+    <message>
+        <source>Cannot keep the publish&apos;s journal in %1: another file has that name</source>
+        <extracomment>%1 is the path where the publish keeps its journal, which another file has</extracomment>
+        <translation>Não é possível manter o diário da publicação em %1: outro arquivo tem esse nome</translation>
+    </message>
 </context>
 <context>
     <name>PvrTexLibReader</name>

@@ -1271,6 +1271,11 @@ Replies will go to: %1</source>
         <extracomment>%1 is a folder path, %2 the system&apos;s error message</extracomment>
         <translation>无法写入输出文件夹 %1：%2</translation>
     </message>
+    <message>
+        <source>Cannot keep the publish&apos;s journal in %1: another file has that name</source>
+        <extracomment>%1 is the path where the publish keeps its journal, which another file has</extracomment>
+        <translation>无法在 %1 保存发布记录：另一个文件使用了该名称</translation>
+    </message>
 </context>
 <context>
     <name>PvrTexLibReader</name>

@@ -1271,6 +1271,11 @@ Replies will go to: %1</source>
         <extracomment>%1 is a folder path, %2 the system&apos;s error message</extracomment>
         <translation>無法寫入輸出資料夾 %1：%2</translation>
     </message>
+    <message>
+        <source>Cannot keep the publish&apos;s journal in %1: another file has that name</source>
+        <extracomment>%1 is the path where the publish keeps its journal, which another file has</extracomment>
+        <translation>無法在 %1 保存發佈日誌：另一個檔案使用了該名稱</translation>
+    </message>
 </context>
 <context>
     <name>PvrTexLibReader</name>
