@@ -367,13 +367,23 @@ int DurableFile::ownDescriptor(const QString &resolvedPath)
 
 bool DurableFile::isStandardOutput(const QString &path)
 {
+    return isOpenLike(path, STDOUT_FILENO);
+}
+
+bool DurableFile::isStandardError(const QString &path)
+{
+    return isOpenLike(path, STDERR_FILENO);
+}
+
+bool DurableFile::isOpenLike(const QString &path, int stream)
+{
     if (path.isEmpty())
         return false;
     const int fd = ownDescriptor(resolveLinks(path));
     struct stat named;
-    struct stat out;
-    return fd >= 0 && ::fstat(fd, &named) == 0 && ::fstat(STDOUT_FILENO, &out) == 0 && named.st_dev == out.st_dev
-           && named.st_ino == out.st_ino;
+    struct stat target;
+    return fd >= 0 && ::fstat(fd, &named) == 0 && ::fstat(stream, &target) == 0 && named.st_dev == target.st_dev
+           && named.st_ino == target.st_ino;
 }
 
 QString DurableFile::stagingInfix()

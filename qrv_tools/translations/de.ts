@@ -781,6 +781,14 @@ Antworten gehen an: %1</translation>
     </message>
 </context>
 <context>
+    <name>GLogServer</name>
+    <message>
+        <source>Cannot write the log file %1: %2</source>
+        <extracomment>%1 is the file named by the environment variable QRV_LOG_FILE, %2 the reason (the system&apos;s error message, or e.g. &quot;Is a folder&quot;)</extracomment>
+        <translation>Die Protokolldatei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>GMainWindow</name>
     <message>
         <source>&amp;Save project</source>

@@ -781,6 +781,14 @@ Les réponses iront à : %1</translation>
     </message>
 </context>
 <context>
+    <name>GLogServer</name>
+    <message>
+        <source>Cannot write the log file %1: %2</source>
+        <extracomment>%1 is the file named by the environment variable QRV_LOG_FILE, %2 the reason (the system&apos;s error message, or e.g. &quot;Is a folder&quot;)</extracomment>
+        <translation>Impossible d&apos;écrire le fichier de journalisation %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>GMainWindow</name>
     <message>
         <source>&amp;Save project</source>
