@@ -12,6 +12,7 @@
 #include "qrv_tools/core/DurableFile.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/core/FaultInjection.h"
+#include "qrv_tools/core/GLogServer.h"
 #include "qrv_tools/core/GSettingsBase.h"
 #include "qrv_tools/core/OutOfMemorySafe.h"
 #include "qrv_tools/core/WorkerPool.h"
@@ -28,6 +29,8 @@
 
 #include <new>
 #include <utility>
+
+#include <unistd.h>
 
 namespace {
 // Remembered across jobs of one process, as the texture conversion reports it.
@@ -154,7 +157,7 @@ void CommandLineSequencer::processNextMws()
             announce();
             throw;
         }
-        keepStandardOutputForData(*mSettings);
+        keepStandardStreamsForData(*mSettings);
         announce();
         if (!warnings.isEmpty())
             mConsole->warning(warnings);
@@ -174,6 +177,7 @@ void CommandLineSequencer::startRunMode(const CommandLineParser &parser)
     if (mRunMode < CommandLineParser::Help) {
         runPackerJob(mSettings);
     } else {
+        keepStandardStreamsForData(*mSettings);
         mExitCode = runInformationMode(*mConsole, mRunMode, mSettings, parser);
         cleanupAndExit();
     }
@@ -192,23 +196,42 @@ void CommandLineSequencer::validateOutputs()
     }
 }
 
-void CommandLineSequencer::keepStandardOutputForData(const Settings &settings)
+void CommandLineSequencer::keepStandardStreamsForData(const Settings &settings)
 {
-    bool named = false;
-    for (const QString &argument : std::as_const(mArguments))
-        named = named || DurableFile::isStandardOutput(argument);
-    for (const QString &output : JobSettings::outputFileNameTemplates(settings))
-        named = named || DurableFile::isStandardOutput(output);
-    if (named)
+    const QStringList names = mArguments + JobSettings::outputFileNameTemplates(settings);
+    // A terminal shows the lines beside the output's bytes and keeps neither.
+    const bool errIsTerminal = ::isatty(STDERR_FILENO) == 1;
+    bool out = false;
+    bool err = false;
+    for (const QString &name : names) {
+        out = out || DurableFile::isStandardOutput(name);
+        err = err || (!errIsTerminal && DurableFile::isStandardError(name));
+    }
+    if (out)
         mConsole->keepStandardOutputForData();
+    if (err)
+        mConsole->keepStandardErrorForData();
+    reportLogFileProblem();
+}
+
+void CommandLineSequencer::reportLogFileProblem()
+{
+    if (GLogServer *log = GLogServer::instance()) {
+        if (const QString problem = log->takeLogFileProblem(); !problem.isEmpty())
+            mConsole->warning(problem);
+    }
 }
 
 void CommandLineSequencer::runPackerJob(const QSharedPointer<Settings> &settings)
 {
-    keepStandardOutputForData(*settings);
+    keepStandardStreamsForData(*settings);
     const int mode = mRunMode == CommandLineParser::ForcedPack ? PackerJob::ForcePublish : PackerJob::SmartPublish;
     mJob = new PackerJob(&mAbortJob, 0, mode, settings, true);
     mJob->setOutputNamer(outputOption);
+    // The log's lines would land in an output that it shares a file with.
+    if (const GLogServer *log = GLogServer::instance(); log && !log->logFilePath().isEmpty())
+        mJob->setSideFiles(
+            OutOfMemorySafe::listOf({OutputClashCheck::SideFile{log->logFilePath(), QStringLiteral("QRV_LOG_FILE")}}));
     connect(mJob, &PackerJob::activity, this, &CommandLineSequencer::onActivity);
     connect(mJob, &PackerJob::info, this, &CommandLineSequencer::onInfo);
     connect(mJob, &PackerJob::warning, this, &CommandLineSequencer::onWarning);
@@ -268,6 +291,8 @@ void CommandLineSequencer::onError(const QString &text)
     if (mEnding)
         return;
     try {
+        // A run that fails before it knew where its lines go still tells of its log file.
+        reportLogFileProblem();
         QString message = text;
         message.replace(QLatin1String("<br/>"), QLatin1String("\n"));
         mConsole->error(message);

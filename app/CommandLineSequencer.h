@@ -57,9 +57,12 @@ private:
     void startRunMode(const CommandLineParser &parser);
     void runPackerJob(const QSharedPointer<Settings> &settings);
     void validateOutputs();
-    // Sends the console's lines to standard error when an argument or an output of settings is
-    // standard output.
-    void keepStandardOutputForData(const Settings &settings);
+    // Keeps standard output and standard error for the outputs when an argument or an output of
+    // settings names them (the console's lines go elsewhere), then warns of a log file that
+    // could not be opened.
+    void keepStandardStreamsForData(const Settings &settings);
+    // A warning, once, when the log file of QRV_LOG_FILE could not be opened.
+    void reportLogFileProblem();
     // The job waits for its model update to continue: ends it with failure instead.
     void failWaitingJob(const QString &failure);
 

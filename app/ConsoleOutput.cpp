@@ -15,6 +15,8 @@ namespace {
 
 // Read on whatever thread Qt reports from; written by the console that filters.
 std::atomic<bool> gQtMessagesShown{false};
+// Standard error carries an output of the run: nothing else may reach it.
+std::atomic<bool> gStandardErrorCarriesData{false};
 QtMessageHandler gForwardQtMessage = nullptr;
 
 bool foreignMessagesShown()
@@ -122,6 +124,8 @@ ssize_t writeFilteredStderr(void *, const char *data, size_t size)
     static thread_local bool atLineStart = true;
     static thread_local bool dropping = false;
     const int fd = fileno(gOriginalStderr);
+    if (gStandardErrorCarriesData.load(std::memory_order_relaxed))
+        return ssize_t(size);
     size_t at = 0;
     while (at < size) {
         if (atLineStart) {
@@ -140,16 +144,28 @@ ssize_t writeFilteredStderr(void *, const char *data, size_t size)
     return ssize_t(size);
 }
 
+// Takes whatever is written and keeps nothing.
+class DiscardingDevice : public QIODevice
+{
+public:
+    DiscardingDevice() { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64 size) override { return size; }
+};
+
 } // namespace
 
 ConsoleOutput::ConsoleOutput(FILE *out, FILE *err)
-    : mOut(out, QIODevice::ReadWrite), mErr(err)
+    : mOut(out, QIODevice::ReadWrite), mOutFile(out), mErr(err)
 {
 }
 
 ConsoleOutput::~ConsoleOutput()
 {
     if (mFiltersForeignMessages) {
+        gStandardErrorCarriesData = false;
         qInstallMessageHandler(gForwardQtMessage);
         // The filtering stream stays open: a thread may be printing through it right now.
         if (gOriginalStderr)
@@ -170,11 +186,30 @@ void ConsoleOutput::setVerbosity(int level)
 
 void ConsoleOutput::keepStandardOutputForData()
 {
-    if (mErrDevice.isOpen())
+    if (mOutCarriesData)
         return;
+    mOutCarriesData = true;
     mOut.flush();
-    if (mErrDevice.open(mErr, QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (mErrCarriesData) {
+        mNullDevice = std::make_unique<DiscardingDevice>();
+        mOut.setDevice(mNullDevice.get());
+    } else if (mErrDevice.open(mErr, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         mOut.setDevice(&mErrDevice);
+    }
+}
+
+void ConsoleOutput::keepStandardErrorForData()
+{
+    if (mErrCarriesData)
+        return;
+    mErrCarriesData = true;
+    if (mFiltersForeignMessages)
+        gStandardErrorCarriesData = true;
+    if (mOutCarriesData) {
+        mOut.flush();
+        mNullDevice = std::make_unique<DiscardingDevice>();
+        mOut.setDevice(mNullDevice.get());
+    }
 }
 
 void ConsoleOutput::filterForeignMessages()
@@ -183,6 +218,7 @@ void ConsoleOutput::filterForeignMessages()
         return;
     mFiltersForeignMessages = true;
     gQtMessagesShown = mVerbosity > 2;
+    gStandardErrorCarriesData = mErrCarriesData;
     gForwardQtMessage = qInstallMessageHandler(filteredQtMessage);
     // The C library lets a program replace its standard streams; every later print to stderr,
     // in any library, goes through the filter.
@@ -204,16 +240,20 @@ void ConsoleOutput::message(int level, const QString &text)
 
 void ConsoleOutput::warning(const QString &text)
 {
-    writePrefixed("warning", text);
+    writePrefixed("warning", text, false);
 }
 
 void ConsoleOutput::error(const QString &text)
 {
-    writePrefixed("error", text);
+    writePrefixed("error", text, true);
 }
 
-void ConsoleOutput::writePrefixed(const char *kind, const QString &text) noexcept
+void ConsoleOutput::writePrefixed(const char *kind, const QString &text, bool isError) noexcept
 {
+    // Standard error carries an output: the line goes to standard output when that is free.
+    FILE *target = !mErrCarriesData ? mErr : !mOutCarriesData ? mOutFile : isError ? mErr : nullptr;
+    if (!target)
+        return;
     // Pending progress goes first, so the two channels stay in order on a shared terminal;
     // when even that needs memory there is none, progress is what is lost.
     try {
@@ -225,8 +265,8 @@ void ConsoleOutput::writePrefixed(const char *kind, const QString &text) noexcep
     std::strncat(prefix, kind, sizeof prefix - std::strlen(prefix) - 3);
     std::strcat(prefix, ": ");
     // Anything the stream left unwritten goes before the line.
-    std::fflush(mErr);
-    ConsoleLineWriter line(fileno(mErr), mLine.data(), mLine.size());
+    std::fflush(target);
+    ConsoleLineWriter line(fileno(target), mLine.data(), mLine.size());
     line.append(prefix);
     line.appendUtf8(text.constData(), text.constData() + text.size(), prefix);
     line.put('\n');

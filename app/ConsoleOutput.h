@@ -1,6 +1,7 @@
 #pragma once
 // The console run's one channel to the user: progress and information on standard output,
-// filtered by verbosity; warnings and errors on standard error, every line prefixed.
+// filtered by verbosity; warnings and errors on standard error, every line prefixed. A standard
+// stream that carries an output of the run gets none of them.
 
 #include <QFile>
 #include <QString>
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <cstdio>
+#include <memory>
 
 class IConsoleOutput
 {
@@ -23,6 +25,10 @@ public:
     // Standard output carries an output file of the run: from now on what would go there goes
     // to standard error, so the file's bytes stay the only ones.
     virtual void keepStandardOutputForData() {}
+    // The same for standard error: its warnings and errors go to standard output. When both carry
+    // outputs, progress and warnings go nowhere; errors still go to standard error, since a run
+    // with an error fails (exit code 10) and its user must learn why.
+    virtual void keepStandardErrorForData() {}
 };
 
 class ConsoleOutput : public IConsoleOutput
@@ -40,21 +46,27 @@ public:
     void message(int level, const QString &text) override;
     void setVerbosity(int level) override;
     void keepStandardOutputForData() override;
+    void keepStandardErrorForData() override;
     int verbosity() const { return mVerbosity; }
 
     // From now on what Qt and libpng report on their own (an image plug-in's complaints, once
     // for every sprite that fails to load while memory runs out) reaches standard error only
     // when the verbosity is above the default or every log level is on (--tracing): without
-    // them a failed run shows one line, its own. Undone when this object goes.
+    // them a failed run shows one line, its own. While standard error carries an output, none
+    // reaches it. Undone when this object goes.
     void filterForeignMessages();
 
 private:
-    void writePrefixed(const char *kind, const QString &text) noexcept;
+    void writePrefixed(const char *kind, const QString &text, bool isError) noexcept;
 
     // Before mOut, which may write into it until it goes.
     QFile mErrDevice;
+    std::unique_ptr<QIODevice> mNullDevice;
     QTextStream mOut;
+    FILE *mOutFile;
     FILE *mErr;
+    bool mOutCarriesData = false;
+    bool mErrCarriesData = false;
     qint32 mVerbosity = 2;
     bool mFiltersForeignMessages = false;
     // Where an error line is put together; long texts go out in several writes.

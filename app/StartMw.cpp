@@ -59,6 +59,11 @@ int runGui(int argc, char **argv)
         MosaicryApplication app(argc, argv);
         if (app.handOverToRunningInstance())
             return 0;
+        // A log file that could not be opened is told once, on standard error.
+        if (GLogServer *log = GLogServer::instance()) {
+            if (const QString problem = log->takeLogFileProblem(); !problem.isEmpty())
+                log->log("MosaicryApplication", GLogServer::WARN, problem);
+        }
         GlobalSettings settings;
         if (!uuid.isEmpty() && settings.statisticsUuid().isEmpty())
             settings.setStatisticsUuid(uuid);

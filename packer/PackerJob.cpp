@@ -77,12 +77,17 @@ QStringList absoluteWithoutDoubles(const QStringList &paths)
 }
 
 // An output that only survives under the old backup name is the last good one: it goes back
-// in place before anything is staged. A backup beside its output is stale.
+// in place before anything is staged. A backup beside its output is stale. An output of the run
+// that is named like a backup ("a.png.mosaicry-previous" beside "a.png") is no backup.
 void settleLegacyBackups(const QStringList &outputs)
 {
+    std::unordered_set<QString, QtKeyHash> outputFiles;
+    for (const QString &path : outputs)
+        outputFiles.insert(DurableFile::identity(path));
     for (const QString &path : outputs) {
         const QString backup = path + LegacyBackupSuffix;
-        if (!QFileInfo(backup).isFile() || QFileInfo(backup).isSymLink())
+        if (!QFileInfo(backup).isFile() || QFileInfo(backup).isSymLink()
+            || outputFiles.count(DurableFile::identity(backup)))
             continue;
         if (!QFileInfo::exists(path))
             QFile::rename(backup, path);
@@ -589,15 +594,19 @@ void PackerJob::writeOutput()
             throw Error(tr("No file name set."));
         files.append(output.path);
     }
-    // Before anything is written: one output written over another is lost without a word.
-    OutputClashCheck::refuse(planned, mOutputNamer ? mOutputNamer
-                                                   : OutputClashCheck::fieldNames(JobSettings::dataExporterInfo(*mSettings)));
+    // Before anything is written: one output written over another is lost without a word, and
+    // so is one that the journal is written over and deleted as.
+    const QString journal = publishJournalPath(*mSettings);
+    OutputClashCheck::refuse(planned,
+                             mOutputNamer ? mOutputNamer
+                                          : OutputClashCheck::fieldNames(JobSettings::dataExporterInfo(*mSettings)),
+                             OutputClashCheck::journal(journal) + mSideFiles);
     reportChangedFileNames(files);
 
     settleLegacyBackups(absoluteWithoutDoubles(files + mExistingSheetFiles + mExistingDataFiles));
     // Every write of the exporter is staged; the old outputs stay complete at their names until
     // all new ones are on disk, and a failure or abort drops the staged files.
-    PublishTransaction transaction(publishJournalPath(*mSettings));
+    PublishTransaction transaction(journal);
     transaction.open(files);
     mExporter->setSmartUpdateKey(mSmartUpdate.markerTextFor(files));
     mExporter->exportResult(mSettings, mResults, mAbortCheck);
@@ -676,7 +685,8 @@ void PackerJob::reportChangedFileNames(const QStringList &files)
     QStringList stale;
     for (const QString &c : candidates) {
         const QString abs = QFileInfo(c).absoluteFilePath();
-        if (known.count(abs) && !written.count(abs) && !stale.contains(abs))
+        // A device or pipe is never deleted, so it is no sheet file left behind.
+        if (known.count(abs) && !written.count(abs) && !stale.contains(abs) && !isDeviceOrPipe(abs))
             stale.append(abs);
     }
     if (stale.isEmpty())

@@ -61,6 +61,8 @@ public:
     // How an error names the setting behind an output when two outputs lead to one file: the
     // editor's field labels unless set (the console names its options).
     void setOutputNamer(const OutputClashCheck::Namer &namer) { mOutputNamer = namer; }
+    // Files the program writes besides, which no output may name (the console's log file).
+    void setSideFiles(const QList<OutputClashCheck::SideFile> &files) { mSideFiles = files; }
 
     int state() const { return mState; }
     int mode() const { return mMode; }
@@ -153,4 +155,5 @@ private:
     QStringList mVariantProblems;
     int mNextVariantToCheck = 0;
     OutputClashCheck::Namer mOutputNamer;
+    QList<OutputClashCheck::SideFile> mSideFiles;
 };

@@ -1823,7 +1823,7 @@ Get more information here:</source>
     <name>OutputClashCheck</name>
     <message>
         <source>%1 and %2 name the same file: %3</source>
-        <extracomment>%1 and %2 name two outputs (options such as --sheet and --data, or fields such as Texture file and Data file), %3 is the file both lead to</extracomment>
+        <extracomment>%1 and %2 name two outputs (options such as --sheet and --data, or fields such as Texture file and Data file), or an output and a file the run writes beside its outputs (the publish&apos;s journal, QRV_LOG_FILE); %3 is the file both lead to</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1844,6 +1844,11 @@ Get more information here:</source>
     <message>
         <source>Normal map sheet file</source>
         <extracomment>The setting that names the sheet of normal maps</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the publish&apos;s journal</source>
+        <extracomment>Names a file in a message such as &quot;--data and the publish&apos;s journal name the same file: x&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1848,7 +1848,7 @@ Get more information here:</source>
     <name>OutputClashCheck</name>
     <message>
         <source>%1 and %2 name the same file: %3</source>
-        <extracomment>%1 and %2 name two outputs (options such as --sheet and --data, or fields such as Texture file and Data file), %3 is the file both lead to</extracomment>
+        <extracomment>%1 and %2 name two outputs (options such as --sheet and --data, or fields such as Texture file and Data file), or an output and a file the run writes beside its outputs (the publish&apos;s journal, QRV_LOG_FILE); %3 is the file both lead to</extracomment>
         <translation>%1 と %2 が同じファイルを指しています: %3</translation>
     </message>
     <message>
@@ -1870,6 +1870,11 @@ Get more information here:</source>
         <source>Normal map sheet file</source>
         <extracomment>The setting that names the sheet of normal maps</extracomment>
         <translation>ノーマルマップのスプライトシートファイル</translation>
+    </message>
+    <message>
+        <source>the publish&apos;s journal</source>
+        <extracomment>Names a file in a message such as &quot;--data and the publish&apos;s journal name the same file: x&quot;</extracomment>
+        <translation>パブリッシュのジャーナル</translation>
     </message>
 </context>
 <context>

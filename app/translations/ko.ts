@@ -1849,7 +1849,7 @@ Get more information here:</source>
     <name>OutputClashCheck</name>
     <message>
         <source>%1 and %2 name the same file: %3</source>
-        <extracomment>%1 and %2 name two outputs (options such as --sheet and --data, or fields such as Texture file and Data file), %3 is the file both lead to</extracomment>
+        <extracomment>%1 and %2 name two outputs (options such as --sheet and --data, or fields such as Texture file and Data file), or an output and a file the run writes beside its outputs (the publish&apos;s journal, QRV_LOG_FILE); %3 is the file both lead to</extracomment>
         <translation>%1과(와) %2이(가) 같은 파일을 가리킵니다: %3</translation>
     </message>
     <message>
@@ -1871,6 +1871,11 @@ Get more information here:</source>
         <source>Normal map sheet file</source>
         <extracomment>The setting that names the sheet of normal maps</extracomment>
         <translation>노멀 맵 스프라이트 시트 파일</translation>
+    </message>
+    <message>
+        <source>the publish&apos;s journal</source>
+        <extracomment>Names a file in a message such as &quot;--data and the publish&apos;s journal name the same file: x&quot;</extracomment>
+        <translation>퍼블리시 저널</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace DurableFileDetail {
@@ -204,6 +205,31 @@ QString descriptorLinkName(const QString &absolutePath)
     return folder + QLatin1Char('/') + info.fileName();
 }
 
+// The memory devices that keep nothing written to them: /dev/null, /dev/zero and /dev/full.
+bool isSink(dev_t device)
+{
+    return major(device) == 1 && (minor(device) == 3 || minor(device) == 5 || minor(device) == 7);
+}
+
+// /dev/tty stands for the process's controlling terminal: the device of that terminal, from
+// /proc/self/stat (its seventh field), or /dev/tty's own number when there is none.
+dev_t terminalBehind(dev_t device)
+{
+    if (device != makedev(5, 0))
+        return device;
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return device;
+    const QByteArray line = stat.readAll();
+    // The command name in parentheses may hold blanks; the fields after it do not.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    bool ok = false;
+    const unsigned number = fields.size() > 4 ? fields.at(4).toUInt(&ok) : 0;
+    if (!ok || number == 0)
+        return device;
+    return makedev((number >> 8) & 0xfff, (number & 0xff) | ((number >> 12) & 0xfff00));
+}
+
 } // namespace DurableFileDetail
 
 QString DurableFile::resolveLinks(const QString &path)
@@ -263,8 +289,16 @@ QString DurableFile::identity(const QString &path)
     const QString resolved = resolveLinks(path);
     struct stat st;
     if (::stat(QFile::encodeName(resolved).constData(), &st) == 0) {
-        if (S_ISCHR(st.st_mode))
+        if (S_ISCHR(st.st_mode) && DurableFileDetail::isSink(st.st_rdev))
             return QString();
+        // Every name of a device (/dev/stdout on a terminal, /dev/pts/N, /dev/tty) is the device.
+        if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) {
+            const dev_t device = DurableFileDetail::terminalBehind(st.st_rdev);
+            return QStringLiteral("device %1 %2:%3")
+                .arg(QLatin1Char(S_ISCHR(st.st_mode) ? 'c' : 'b'))
+                .arg(major(device))
+                .arg(minor(device));
+        }
         return QStringLiteral("node %1 %2").arg(quint64(st.st_dev)).arg(quint64(st.st_ino));
     }
     const QFileInfo info(resolved);
@@ -333,13 +367,23 @@ int DurableFile::ownDescriptor(const QString &resolvedPath)
 
 bool DurableFile::isStandardOutput(const QString &path)
 {
+    return isOpenLike(path, STDOUT_FILENO);
+}
+
+bool DurableFile::isStandardError(const QString &path)
+{
+    return isOpenLike(path, STDERR_FILENO);
+}
+
+bool DurableFile::isOpenLike(const QString &path, int stream)
+{
     if (path.isEmpty())
         return false;
     const int fd = ownDescriptor(resolveLinks(path));
     struct stat named;
-    struct stat out;
-    return fd >= 0 && ::fstat(fd, &named) == 0 && ::fstat(STDOUT_FILENO, &out) == 0 && named.st_dev == out.st_dev
-           && named.st_ino == out.st_ino;
+    struct stat target;
+    return fd >= 0 && ::fstat(fd, &named) == 0 && ::fstat(stream, &target) == 0 && named.st_dev == target.st_dev
+           && named.st_ino == target.st_ino;
 }
 
 QString DurableFile::stagingInfix()

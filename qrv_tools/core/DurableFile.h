@@ -34,9 +34,10 @@ public:
     // Reads the disk.
     static QString refusalToMakeIn(const QString &folder);
     // What a write of path lands in, for telling two outputs apart: the same text for two names of
-    // one existing file (through links, "." and "..", /dev/fd/N or a hard link), the resolved
-    // name in its canonical folder for a file not yet there, and empty for a character device,
-    // which any number of outputs may share. Reads the disk and makes nothing.
+    // one existing file (through links, "." and "..", /dev/fd/N or a hard link) or of one device
+    // (a terminal as /dev/stdout, /dev/pts/N or /dev/tty), the resolved name in its canonical
+    // folder for a file not yet there, and empty for /dev/null, /dev/zero and /dev/full, which keep
+    // nothing and so may take any number of outputs. Reads the disk and makes nothing.
     static QString identity(const QString &path);
     // Opens path for a stream written over a run: an open descriptor of this process is written
     // at its position and stays open; a device or pipe is written into (a pipe that nobody reads
@@ -52,6 +53,10 @@ public:
     // path leads to an open descriptor of this process on what standard output is open on
     // (/dev/stdout, /dev/fd/1). Reads the disk.
     static bool isStandardOutput(const QString &path);
+    // The same for standard error (/dev/stderr, /dev/fd/2).
+    static bool isStandardError(const QString &path);
+    // path leads to an open descriptor of this process on what the descriptor stream is open on.
+    static bool isOpenLike(const QString &path, int stream);
     // Temporary files are named final name + this + six random characters.
     static QString stagingInfix();
     static bool isStagingNameOf(const QString &temporaryPath, const QString &resolvedFinal);

@@ -179,15 +179,23 @@ void FileTools::makeDirectory(const QString &path, const std::function<void(cons
     }
     if (madeAll && QFileInfo(folder).isDir())
         return;
-    // Name what stands in the way: a file where a folder should be, or a folder that takes
-    // nothing new.
+    // Name what stands in the way: a link to nothing, a file where a folder should be, or a
+    // folder that takes nothing new.
     existing = folder;
-    while (!QFileInfo::exists(existing) && QFileInfo(existing).absolutePath() != existing)
+    while (!QFileInfo::exists(existing) && !QFileInfo(existing).isSymLink()
+           && QFileInfo(existing).absolutePath() != existing)
         existing = QFileInfo(existing).absolutePath();
-    //: Reason a folder cannot be created; %1 is the path of an existing folder on the way
-    const QString reason = QFileInfo(existing).isDir() ? tr("%1 cannot be written").arg(existing)
-                                                        //: Reason a folder cannot be created; %1 is a path on the way that is a file
-                                                        : tr("%1 is a file, not a folder").arg(existing);
+    QString reason;
+    if (!QFileInfo::exists(existing) && QFileInfo(existing).isSymLink())
+        //: Reason a folder cannot be created; %1 is a symbolic link on the way, %2 the missing
+        //: path it leads to
+        reason = tr("%1 is a link to %2, which does not exist").arg(existing, DurableFile::resolveLinks(existing));
+    else if (QFileInfo(existing).isDir())
+        //: Reason a folder cannot be created; %1 is the path of an existing folder on the way
+        reason = tr("%1 cannot be written").arg(existing);
+    else
+        //: Reason a folder cannot be created; %1 is a path on the way that is a file
+        reason = tr("%1 is a file, not a folder").arg(existing);
     //: %1 is a folder path, %2 the reason
     throw Error(tr("Cannot create the folder %1: %2").arg(folder, reason));
 }

@@ -6,11 +6,13 @@
 #include <QtGlobal>
 
 #include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include <unistd.h>
 
@@ -146,8 +148,16 @@ void GLogServer::writeLine(int level, const QString &line)
     const QByteArray utf8 = line.toUtf8();
     std::fwrite(utf8.constData(), 1, size_t(utf8.size()), stderr);
     std::fflush(stderr);
-    if (mLogFile >= 0)
-        DurableFile::writeAll(mLogFile, utf8);
+    if (mLogFile >= 0 && !mLogFileFailed.load(std::memory_order_relaxed)) {
+        const int code = DurableFile::writeAll(mLogFile, utf8);
+        // The first failing thread tells; the line of its warning goes to standard error only.
+        if (code != 0 && !mLogFileFailed.exchange(true)) {
+            try {
+                log("GLogServer", WARN, problemText(mLogFilePath, qt_error_string(code)));
+            } catch (...) {
+            }
+        }
+    }
     if (level == FATAL)
         std::abort();
 }
@@ -183,8 +193,35 @@ void GLogServer::setLogFile(const QString &path)
         ::close(mLogFile);
         mLogFile = -1;
     }
-    if (!path.isEmpty())
-        mLogFile = DurableFile::openStream(path, false);
+    mLogFilePath = path;
+    mLogFileFailed = false;
+    mLogFileProblem.clear();
+    if (path.isEmpty())
+        return;
+    QString reason;
+    mLogFile = DurableFile::openStream(path, false, &reason);
+    // A write of nothing fails where every write would (/dev/full), and changes nothing.
+    if (mLogFile >= 0 && ::write(mLogFile, "", 0) < 0) {
+        reason = qt_error_string(errno);
+        ::close(mLogFile);
+        mLogFile = -1;
+    }
+    if (mLogFile < 0)
+        mLogFileProblem = reason;
+}
+
+QString GLogServer::takeLogFileProblem()
+{
+    if (mLogFileProblem.isEmpty())
+        return QString();
+    return problemText(mLogFilePath, std::exchange(mLogFileProblem, QString()));
+}
+
+QString GLogServer::problemText(const QString &path, const QString &reason)
+{
+    //: %1 is the file named by the environment variable QRV_LOG_FILE, %2 the reason (the system's
+    //: error message, or e.g. "Is a folder")
+    return tr("Cannot write the log file %1: %2").arg(path, reason);
 }
 
 // ---- random generator and numeric helpers ----

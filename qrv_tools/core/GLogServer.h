@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -51,15 +52,23 @@ public:
     void addSuppressedMessage(const QString &text);
     // The file is opened as every output of the program is (DurableFile::openStream): emptied
     // when it is a file, written into at its position when it names one of our descriptors
-    // (/dev/stderr), never made in /dev or /proc. A path that cannot be opened leaves no log
-    // file, without a word.
+    // (/dev/stderr), never made in /dev or /proc; a pipe that nobody reads is not waited for. A
+    // path that cannot be opened leaves no log file; takeLogFileProblem() says why. When a line
+    // cannot be written to it (/dev/full, a pipe whose reader left), the file gets no more lines
+    // and a warning goes to standard error, once.
     void setLogFile(const QString &path);
+    // The path of the open log file as it was given; empty when there is none.
+    QString logFilePath() const { return mLogFile >= 0 ? mLogFilePath : QString(); }
+    // Why the log file named last could not be opened, as a sentence for the user, once: a
+    // second call gives an empty text. Taken by the program once it knows where to warn.
+    QString takeLogFileProblem();
 
     ~GLogServer() override;
 
 private:
     GLogServer();
     void writeLine(int level, const QString &line);
+    static QString problemText(const QString &path, const QString &reason);
 
     // Standard containers: every thread logs, the worker threads too, and Qt's hash grows inside
     // functions that may not throw.
@@ -69,6 +78,10 @@ private:
     std::unordered_set<QString, QtKeyHash> mKnownContexts;
     std::unordered_set<QString, QtKeyHash> mSuppressed;
     int mLogFile = -1;
+    QString mLogFilePath;
+    // Set by the first line that could not be written to the log file.
+    std::atomic<bool> mLogFileFailed{false};
+    QString mLogFileProblem;
     QElapsedTimer mClock;
 };
 

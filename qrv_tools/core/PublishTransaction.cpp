@@ -205,6 +205,21 @@ QByteArray journalLine(const QJsonObject &record)
     return QJsonDocument(record).toJson(QJsonDocument::Compact) + '\n';
 }
 
+QByteArray headerLine()
+{
+    QJsonObject header;
+    header.insert(QLatin1String("journal"), QLatin1String("Mosaicry publish"));
+    header.insert(QLatin1String("version"), 1);
+    return journalLine(header);
+}
+
+// A journal starts with its header, written right after the file was made; a run killed in
+// between leaves it empty or torn. Anything else under the journal's name is someone's file.
+bool isJournal(const QByteArray &content, const QByteArray &header)
+{
+    return content.startsWith(header) || header.startsWith(content);
+}
+
 } // namespace PublishTransactionDetail
 
 PublishTransaction::PublishTransaction(const QString &journalPath)
@@ -242,10 +257,7 @@ void PublishTransaction::open(const QStringList &claimedPaths)
         if (!p.isEmpty())
             claims.append(DurableFile::resolveLinks(p));
     }
-    QJsonObject header;
-    header.insert(QLatin1String("journal"), QLatin1String("Mosaicry publish"));
-    header.insert(QLatin1String("version"), 1);
-    const QByteArray headerLine = journalLine(header);
+    const QByteArray header = headerLine();
     if (!mJournalPath.isEmpty()) {
         try {
             makeDirectory(QFileInfo(mJournalPath).absolutePath());
@@ -268,21 +280,27 @@ void PublishTransaction::open(const QStringList &claimedPaths)
                 tr("The output folder %1 cannot be written: %2")
                     .arg(QFileInfo(mJournalPath).absolutePath(), qt_error_string(code)));
         }
-        // A journal that still records an unfinished publish is kept for the next run.
-        bool recordsAPublish = false;
+        // A journal that still records an unfinished publish is kept for the next run, and
+        // another file under its name is not ours to empty or delete.
+        bool keep = false;
         try {
             const QByteArray leftover = readAllFrom(mJournalFd);
+            if (!isJournal(leftover, header)) {
+                keep = true;
+                //: %1 is the path where the publish keeps its journal, which another file has
+                throw Error(tr("Cannot keep the publish's journal in %1: another file has that name").arg(mJournalPath));
+            }
             if (!leftover.isEmpty()) {
-                recordsAPublish = true;
+                keep = true;
                 applyJournal(leftover);
                 if (::ftruncate(mJournalFd, 0) != 0)
                     DurableFile::fail(mJournalPath, qt_error_string(errno));
-                recordsAPublish = false;
+                keep = false;
             }
             ::lseek(mJournalFd, 0, SEEK_SET);
-            appendJournal(headerLine);
+            appendJournal(header);
         } catch (...) {
-            if (!recordsAPublish)
+            if (!keep)
                 removeJournal();
             removeMadeFolders();
             close();
@@ -601,7 +619,12 @@ bool PublishTransaction::recover(const QString &journalPath)
     if (fd < 0)
         return false;
     try {
-        applyJournal(readAllFrom(fd));
+        const QByteArray content = readAllFrom(fd);
+        if (!isJournal(content, headerLine())) {
+            ::close(fd);
+            return false;
+        }
+        applyJournal(content);
     } catch (...) {
         ::close(fd);
         throw;

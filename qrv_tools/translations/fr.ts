@@ -444,6 +444,11 @@ Les réponses iront à : %1</translation>
         <extracomment>Reason a file cannot be written: it is a named pipe that no program opened to read</extracomment>
         <translation>Aucun programme n’a ouvert le tube en lecture</translation>
     </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist</source>
+        <extracomment>Reason a folder cannot be created; %1 is a symbolic link on the way, %2 the missing path it leads to</extracomment>
+        <translation>%1 est un lien vers %2, qui n&apos;existe pas</translation>
+    </message>
 </context>
 <context>
     <name>GApplication</name>
@@ -773,6 +778,14 @@ Les réponses iront à : %1</translation>
     <message>
         <source>Something happened:</source>
         <translation>Il s&apos;est passé ceci :</translation>
+    </message>
+</context>
+<context>
+    <name>GLogServer</name>
+    <message>
+        <source>Cannot write the log file %1: %2</source>
+        <extracomment>%1 is the file named by the environment variable QRV_LOG_FILE, %2 the reason (the system&apos;s error message, or e.g. &quot;Is a folder&quot;)</extracomment>
+        <translation>Impossible d&apos;écrire le fichier de journalisation %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +1278,11 @@ Les réponses iront à : %1</translation>
         <source>The output folder %1 cannot be written: %2</source>
         <extracomment>%1 is a folder path, %2 the system&apos;s error message</extracomment>
         <translation>Le dossier de sortie %1 ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep the publish&apos;s journal in %1: another file has that name</source>
+        <extracomment>%1 is the path where the publish keeps its journal, which another file has</extracomment>
+        <translation>Impossible de tenir le journal de la publication dans %1 : un autre fichier porte ce nom</translation>
     </message>
 </context>
 <context>

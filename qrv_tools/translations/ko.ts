@@ -444,6 +444,11 @@ Replies will go to: %1</source>
         <extracomment>Reason a file cannot be written: it is a named pipe that no program opened to read</extracomment>
         <translation>파이프를 읽기용으로 연 프로그램이 없습니다</translation>
     </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist</source>
+        <extracomment>Reason a folder cannot be created; %1 is a symbolic link on the way, %2 the missing path it leads to</extracomment>
+        <translation>%1은(는) 존재하지 않는 %2에 대한 링크입니다</translation>
+    </message>
 </context>
 <context>
     <name>GApplication</name>
@@ -773,6 +778,14 @@ Replies will go to: %1</source>
     <message>
         <source>Something happened:</source>
         <translation>문제가 발생했습니다:</translation>
+    </message>
+</context>
+<context>
+    <name>GLogServer</name>
+    <message>
+        <source>Cannot write the log file %1: %2</source>
+        <extracomment>%1 is the file named by the environment variable QRV_LOG_FILE, %2 the reason (the system&apos;s error message, or e.g. &quot;Is a folder&quot;)</extracomment>
+        <translation>로그 파일 %1에 쓸 수 없습니다: %2</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +1278,11 @@ Replies will go to: %1</source>
         <source>The output folder %1 cannot be written: %2</source>
         <extracomment>%1 is a folder path, %2 the system&apos;s error message</extracomment>
         <translation>출력 폴더 %1에 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep the publish&apos;s journal in %1: another file has that name</source>
+        <extracomment>%1 is the path where the publish keeps its journal, which another file has</extracomment>
+        <translation>퍼블리시 저널을 %1에 둘 수 없습니다: 다른 파일이 그 이름을 사용하고 있습니다</translation>
     </message>
 </context>
 <context>

@@ -444,6 +444,11 @@ Replies will go to: %1</source>
         <extracomment>Reason a file cannot be written: it is a named pipe that no program opened to read</extracomment>
         <translation>沒有程式開啟管道以供讀取</translation>
     </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist</source>
+        <extracomment>Reason a folder cannot be created; %1 is a symbolic link on the way, %2 the missing path it leads to</extracomment>
+        <translation>%1 是指向不存在之 %2 的連結</translation>
+    </message>
 </context>
 <context>
     <name>GApplication</name>
@@ -773,6 +778,14 @@ Replies will go to: %1</source>
     <message>
         <source>Something happened:</source>
         <translation>發生了以下狀況：</translation>
+    </message>
+</context>
+<context>
+    <name>GLogServer</name>
+    <message>
+        <source>Cannot write the log file %1: %2</source>
+        <extracomment>%1 is the file named by the environment variable QRV_LOG_FILE, %2 the reason (the system&apos;s error message, or e.g. &quot;Is a folder&quot;)</extracomment>
+        <translation>無法寫入記錄檔 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +1278,11 @@ Replies will go to: %1</source>
         <source>The output folder %1 cannot be written: %2</source>
         <extracomment>%1 is a folder path, %2 the system&apos;s error message</extracomment>
         <translation>無法寫入輸出資料夾 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot keep the publish&apos;s journal in %1: another file has that name</source>
+        <extracomment>%1 is the path where the publish keeps its journal, which another file has</extracomment>
+        <translation>無法在 %1 保存發佈日誌：另一個檔案使用了該名稱</translation>
     </message>
 </context>
 <context>

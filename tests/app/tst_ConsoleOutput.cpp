@@ -109,4 +109,46 @@ TEST_F(ConsoleOutputTest, anErrorLineSurvivesAProgressFlushThatRunsOutOfMemory)
     EXPECT_EQ(err(), QStringLiteral("Mosaicry:: error: first\nMosaicry:: error: second\n"));
 }
 
+// A standard stream that carries an output of the run gets nothing else: the console's lines go
+// to the other stream while that is free. With both taken, progress and warnings are dropped and
+// errors still go to standard error (the run fails, and its user must learn why).
+struct StreamCase
+{
+    const char *name;
+    bool outCarriesData;
+    bool errCarriesData;
+    const char *out;
+    const char *err;
+};
+void PrintTo(const StreamCase &c, std::ostream *os) { *os << c.name; }
+
+class ConsoleStreams : public ConsoleOutputTest, public ::testing::WithParamInterface<StreamCase> {};
+
+TEST_P(ConsoleStreams, linesStayOutOfAStreamThatCarriesAnOutput)
+{
+    const auto &c = GetParam();
+    if (c.outCarriesData)
+        mConsole->keepStandardOutputForData();
+    if (c.errCarriesData)
+        mConsole->keepStandardErrorForData();
+    mConsole->stream() << "Processing p.mws..." << Qt::endl;
+    mConsole->message(1, QStringLiteral("step"));
+    mConsole->warning(QStringLiteral("careful"));
+    mConsole->error(QStringLiteral("failed"));
+    EXPECT_EQ(out(), QString::fromLatin1(c.out));
+    EXPECT_EQ(err(), QString::fromLatin1(c.err));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConsoleStreams,
+    ::testing::Values(
+        StreamCase{"bothFree", false, false, "Processing p.mws...\nstep\n",
+                   "Mosaicry:: warning: careful\nMosaicry:: error: failed\n"},
+        StreamCase{"outputTaken", true, false, "",
+                   "Processing p.mws...\nstep\nMosaicry:: warning: careful\nMosaicry:: error: failed\n"},
+        StreamCase{"errorTaken", false, true,
+                   "Processing p.mws...\nstep\nMosaicry:: warning: careful\nMosaicry:: error: failed\n", ""},
+        StreamCase{"bothTaken", true, true, "", "Mosaicry:: error: failed\n"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace

@@ -1,6 +1,9 @@
 // Two outputs of one console run that lead to one file: the run is refused before anything is
 // written, naming both options and the file, and every earlier output stays byte for byte.
-// Before, the later write silently replaced the earlier one and the run exited 0.
+// Before, the later write silently replaced the earlier one and the run exited 0. The same holds
+// for an output named like a file the run keeps beside its outputs (the publish's journal, the
+// log file), and for a terminal, which shows two outputs as one stream: the JSON went to the
+// terminal with the PNG and was lost.
 
 #include "common/TestUtils.h"
 
@@ -12,9 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <ostream>
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +42,13 @@ struct Clash
     const char *hardLink = nullptr;
     const char *hardLinkTarget = nullptr;
     const char *pipe = nullptr;
+    // "NAME=value"; "WORK" stands for the run's folder.
+    QStringList environment = {};
+    // Standard output a terminal (a pseudo-terminal of the test's), which is also the run's
+    // controlling terminal (/dev/tty).
+    bool terminal = false;
+    // Made before the run: a folder.
+    const char *folder = nullptr;
 };
 
 void PrintTo(const Clash &c, std::ostream *os)
@@ -91,8 +105,14 @@ TEST_P(ConsoleOutputClashes, refusesTheRunBeforeWritingAndKeepsTheEarlierOutputs
 {
     const Clash &c = GetParam();
     // Earlier outputs at every name a row uses, so that a write over any of them shows.
-    for (const char *earlier : {"x.json", "s.png", "a.hpp", "sa.png", "x.png", "x1.png"})
+    for (const char *earlier : {"x.json", "s.png", "a.hpp", "sa.png", "x.png", "x1.png", "a.png.mosaicry-journal",
+                                "b.png.mosaicry-previous"})
         testutils::writeFile(path(earlier), QByteArray("earlier ") + earlier);
+    // Where a row's log file goes: it is emptied when the program starts.
+    testutils::writeFile(path("log.txt"), QByteArray());
+    if (c.folder) {
+        ASSERT_TRUE(QDir(mDir.path()).mkpath(c.folder));
+    }
     if (c.symlink) {
         ASSERT_TRUE(QFile::link(c.symlinkTarget, path(c.symlink)));
     }
@@ -109,9 +129,30 @@ TEST_P(ConsoleOutputClashes, refusesTheRunBeforeWritingAndKeepsTheEarlierOutputs
     QStringList args{"sprites"};
     for (QString option : c.options)
         args << option.replace("WORK", mDir.path());
-    const auto r = testutils::runProgram(testutils::binPath("Mosaicry"), args,
-                                         {"HOME=" + mDir.path(), "XDG_CONFIG_HOME=" + path("config")}, mDir.path(),
-                                         60000);
+    QStringList environment{"HOME=" + mDir.path(), "XDG_CONFIG_HOME=" + path("config")};
+    for (QString variable : c.environment)
+        environment << variable.replace("WORK", mDir.path());
+    int master = -1;
+    int terminal = -1;
+    std::function<void()> inChild;
+    if (c.terminal) {
+        // Open while the run lasts: a terminal whose other end is gone hangs up.
+        master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        ASSERT_GE(master, 0);
+        ASSERT_TRUE(::grantpt(master) == 0 && ::unlockpt(master) == 0);
+        terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+        ASSERT_GE(terminal, 0);
+        // A session of its own with the terminal as its controlling terminal and standard output.
+        inChild = [terminal] {
+            if (::setsid() < 0 || ::ioctl(terminal, TIOCSCTTY, 0) != 0 || ::dup2(terminal, STDOUT_FILENO) < 0)
+                ::_exit(97);
+        };
+    }
+    const auto r = testutils::runProgram(testutils::binPath("Mosaicry"), args, environment, mDir.path(), 60000, inChild);
+    if (c.terminal) {
+        ::close(terminal);
+        ::close(master);
+    }
     const QString expected = QString::fromLatin1(c.error).replace("WORK", mDir.path());
     if (expected.isEmpty()) {
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
@@ -122,6 +163,7 @@ TEST_P(ConsoleOutputClashes, refusesTheRunBeforeWritingAndKeepsTheEarlierOutputs
     const QString err = QString::fromUtf8(r.err);
     EXPECT_TRUE(err.endsWith("Mosaicry:: error: " + expected + "\n")) << err.toStdString();
     EXPECT_EQ(err.count("error: "), 1) << err.toStdString();
+    EXPECT_FALSE(err.contains("warning: ")) << "a refused run says only why: " << err.toStdString();
     EXPECT_TRUE(listing() == before) << "the refused run changed the folder";
 }
 
@@ -161,7 +203,70 @@ INSTANTIATE_TEST_SUITE_P(
               "--sheet and --data name the same file: p.fifo", nullptr, nullptr, nullptr, nullptr, "p.fifo"},
         Clash{"standardOutputTwice", {"--format", "json", "--data", "/dev/stdout", "--sheet", "/dev/fd/1"},
               "--sheet and --data name the same file: /dev/fd/1"},
-        // Character devices take any number of outputs, as the README says.
+        // A terminal takes one output, by any of its names.
+        Clash{.name = "standardOutputATerminalTwice",
+              .options = {"--format", "json", "--data", "/dev/stdout", "--sheet", "/dev/stdout"},
+              .error = "--sheet and --data name the same file: /dev/stdout",
+              .terminal = true},
+        Clash{.name = "aTerminalAsStandardOutputAndDescriptorOne",
+              .options = {"--format", "json", "--data", "/dev/fd/1", "--sheet", "/dev/stdout"},
+              .error = "--sheet and --data name the same file: /dev/stdout",
+              .terminal = true},
+        Clash{.name = "theControllingTerminalTwice",
+              .options = {"--format", "json", "--data", "/dev/tty", "--sheet", "/dev/tty"},
+              .error = "--sheet and --data name the same file: /dev/tty",
+              .terminal = true},
+        Clash{.name = "theControllingTerminalAsStandardOutput",
+              .options = {"--format", "json", "--data", "/dev/tty", "--sheet", "/dev/stdout"},
+              .error = "--sheet and --data name the same file: /dev/stdout",
+              .terminal = true},
+        // The journal is written under its name and deleted at the end of the publish: the data file
+        // went with it. An earlier output under that name stays, also through the recovery of an
+        // interrupted publish that every run starts with.
+        Clash{"dataNamedLikeTheJournal", {"--format", "json", "--data", "a.png.mosaicry-journal", "--sheet", "a.png"},
+              "--data and the publish's journal name the same file: a.png.mosaicry-journal"},
+        Clash{"sheetNamedLikeTheJournalOfTheDataFile",
+              {"--format", "json", "--data", "a.png", "--sheet", "/dev/null", "--normalmap-sheet", "a.png.mosaicry-journal",
+               "--pack-normalmaps"},
+              "--normalmap-sheet and the publish's journal name the same file: a.png.mosaicry-journal"},
+        Clash{"aMultipacksDataNamedLikeItsJournal",
+              {"--format", "libgdx", "--multipack", "--max-size", "64", "--data", "a.png.mosaicry-journal", "--sheet",
+               "a{n}.png"},
+              "--data and the publish's journal name the same file: a.png.mosaicry-journal"},
+        // A file that no output names but that lies where the journal goes is no journal of an
+        // interrupted publish: it is neither emptied nor deleted.
+        Clash{"aFileWhereTheJournalGoes", {"--format", "json", "--data", "x.json", "--sheet", "a.png"},
+              "Cannot keep the publish's journal in WORK/a.png.mosaicry-journal: another file has that name"},
+        Clash{"aScalingVariantsDataNamedLikeTheJournal",
+              {"--format", "json", "--variant", "1:", "--variant", "0.5:h", "--data", "a{v}.png.mosaicry-journal", "--sheet",
+               "a{v}.png"},
+              "--data and the publish's journal name the same file: a.png.mosaicry-journal"},
+        // An output named like an earlier version's backup of another output is no backup: it was
+        // deleted as a stale one before the publish (which fails here), or put in place of the sheet.
+        Clash{.name = "dataNamedLikeABackupOfTheSheet",
+              .options = {"--format", "json", "--data", "b.png.mosaicry-previous", "--sheet", "b.png"},
+              .error = "Failed to write b.png: Is a folder",
+              .folder = "b.png"},
+        // The log file's lines would go into the data file.
+        Clash{.name = "theLogFileAndAnOutput",
+              .options = {"--format", "json", "--data", "/dev/stdout", "--sheet", "s.png"},
+              .error = "--data and QRV_LOG_FILE name the same file: /dev/stdout",
+              .environment = {"QRV_LOG_FILE=/dev/stdout"}},
+        Clash{.name = "theLogFileAndAnOutputOnATerminal",
+              .options = {"--format", "json", "--data", "/dev/stdout", "--sheet", "s.png"},
+              .error = "--data and QRV_LOG_FILE name the same file: /dev/stdout",
+              .environment = {"QRV_LOG_FILE=/dev/tty"},
+              .terminal = true},
+        Clash{.name = "theLogFileAndAnOutputFile",
+              .options = {"--format", "json", "--data", "x.json", "--sheet", "WORK/log.txt"},
+              .error = "--sheet and QRV_LOG_FILE name the same file: WORK/log.txt",
+              .environment = {"QRV_LOG_FILE=WORK/log.txt"}},
+        // A multipack's sheets named without {n} after a device are refused as names in /dev; the
+        // device is no sheet the run stopped writing.
+        Clash{"multipackSheetsNamedAfterStandardOutput",
+              {"--format", "json", "--multipack", "--max-size", "64", "--data", "d{n}.json", "--sheet", "/dev/stdout"},
+              "Failed to write /dev/stdout-0: /dev cannot be written"},
+        // /dev/null, /dev/zero and /dev/full keep nothing: they take any number of outputs.
         Clash{"devNullTwice", {"--format", "json", "--data", "/dev/null", "--sheet", "/dev/null"}, ""},
         Clash{"devNullForEveryOutput",
               {"--format", "json", "--data", "/dev/null", "--sheet", "/dev/null", "--normalmap-sheet", "/dev/null"}, ""}),

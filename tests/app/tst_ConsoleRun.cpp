@@ -360,6 +360,86 @@ TEST_F(ConsoleRun, standardOutputCarriesAnOutputAndNothingElse)
     EXPECT_EQ(image.size(), QSize(size.value("w").toInt(), size.value("h").toInt()));
 }
 
+// Standard error as an output ("--sheet /dev/stderr 2> sheet.png") gets the output's bytes and
+// nothing else: the console's lines go to standard output when that is free. When both carry
+// outputs (or share one pipe, as "2>&1" makes them), progress and warnings go nowhere and only
+// a failed run's errors still reach standard error. Before, the progress lines went in front of
+// the PNG.
+TEST_F(ConsoleRun, standardErrorCarriesAnOutputAndNothingElse)
+{
+    const auto isWholePng = [](const QByteArray &bytes) {
+        return bytes.startsWith("\x89PNG\r\n\x1a\n") && bytes.endsWith(QByteArray("IEND\xae\x42\x60\x82", 8))
+               && !QImage::fromData(bytes, "PNG").isNull();
+    };
+    const auto isWholeJson = [](const QByteArray &bytes) {
+        QJsonParseError error;
+        const QJsonObject data = QJsonDocument::fromJson(bytes, &error).object();
+        return error.error == QJsonParseError::NoError && data.value("frames").toObject().contains("hero_1.png");
+    };
+    const QStringList tooSmall{"--max-size", "8"};
+
+    const auto both = run({"sprites", "--format", "json", "--data", "/dev/stdout", "--sheet", "/dev/stderr"});
+    ASSERT_EQ(both.exitCode, 0);
+    EXPECT_TRUE(isWholeJson(both.out)) << both.out.toStdString();
+    EXPECT_TRUE(isWholePng(both.err)) << both.err.left(200).toStdString();
+
+    const auto sheet = run({"sprites", "--format", "json", "--data", "d.json", "--sheet", "/dev/stderr"});
+    ASSERT_EQ(sheet.exitCode, 0) << sheet.out.toStdString();
+    EXPECT_TRUE(isWholePng(sheet.err)) << sheet.err.left(200).toStdString();
+    EXPECT_TRUE(sheet.out.contains("Writing sprite sheet to /dev/stderr\n")) << sheet.out.toStdString();
+
+    const auto failed = run(QStringList{"sprites", "--format", "json", "--data", "d.json", "--sheet", "/dev/stderr"} + tooSmall);
+    EXPECT_EQ(failed.exitCode, 10);
+    EXPECT_TRUE(failed.err.isEmpty()) << failed.err.toStdString();
+    EXPECT_TRUE(failed.out.contains("Mosaicry:: error: 3 sprites cannot be packed on sprite sheet\n"))
+        << failed.out.toStdString();
+
+    const auto bothFailed =
+        run(QStringList{"sprites", "--format", "json", "--data", "/dev/stdout", "--sheet", "/dev/stderr"} + tooSmall);
+    EXPECT_EQ(bothFailed.exitCode, 10);
+    EXPECT_TRUE(bothFailed.out.isEmpty()) << bothFailed.out.toStdString();
+    EXPECT_TRUE(bothFailed.err.endsWith("Mosaicry:: error: 3 sprites cannot be packed on sprite sheet\n"))
+        << bothFailed.err.toStdString();
+    EXPECT_FALSE(bothFailed.err.contains("Resulting")) << bothFailed.err.toStdString();
+
+    // "2>&1": one pipe carries the data file, so the progress has no place left.
+    const auto merged = testutils::runProgram(
+        testutils::binPath("Mosaicry"), {"sprites", "--format", "json", "--data", "/dev/stdout", "--sheet", "s.png"},
+        {"HOME=" + mDir.path(), "XDG_CONFIG_HOME=" + path("config")}, mDir.path(), 60000,
+        [] { ::dup2(STDOUT_FILENO, STDERR_FILENO); });
+    ASSERT_EQ(merged.exitCode, 0);
+    EXPECT_TRUE(isWholeJson(merged.out)) << merged.out.toStdString();
+    EXPECT_FALSE(QImage(path("s.png")).isNull());
+}
+
+// A log file that cannot be written is told once, as a warning, and the run goes on; a named pipe
+// without a reader is not waited for. Before, the run gave no log and no word.
+TEST_F(ConsoleRun, aLogFileThatCannotBeWrittenIsToldOnce)
+{
+    ASSERT_TRUE(QDir(mDir.path()).mkpath("folder"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("unread.fifo")).constData(), 0600), 0);
+    const struct
+    {
+        const char *log;
+        const char *reason;
+    } cases[] = {{"missing/run.log", "No such file or directory"},
+                 {"folder", "Is a folder"},
+                 {"/dev/full", "No space left on device"},
+                 {"unread.fifo", "No program opened the pipe for reading"}};
+    for (const auto &c : cases) {
+        for (const QStringList &args : {QStringList{"sprites", "--format", "json", "--data", "out/a.json"},
+                                        QStringList{"--version"}, QStringList{"sprites", "--no-such-option"}}) {
+            SCOPED_TRACE(std::string(c.log) + " " + args.join(' ').toStdString());
+            const auto r = run(args, {QStringLiteral("QRV_LOG_FILE=") + c.log});
+            EXPECT_EQ(r.exitCode, args.contains("--no-such-option") ? 10 : 0) << r.err.toStdString();
+            const QByteArray warning =
+                QByteArray("Mosaicry:: warning: Cannot write the log file ") + c.log + ": " + c.reason + "\n";
+            EXPECT_TRUE(r.err.startsWith(warning)) << r.err.toStdString();
+            EXPECT_EQ(r.err.count("log file"), 1) << r.err.toStdString();
+        }
+    }
+}
+
 // Standard output a file the shell opened for appending: the data goes into it after what it
 // held, on every run (what the file holds is no published data file to compare with), and the
 // file is not replaced. The sheet named beside /dev/fd/1 lands in the working folder, not in

@@ -137,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
     EachWriter, ConsoleWritersAmongDevices,
     ::testing::Values(
         Writer{"logFile", {"sprites", "--format", "json", "--data", "out/a.json", "--tracing"},
-               {"QRV_LOG_FILE=/dev/mosaicry.log"}, 0, ""},
+               {"QRV_LOG_FILE=/dev/mosaicry.log"}, 0,
+               "Mosaicry:: warning: Cannot write the log file /dev/mosaicry.log: /dev cannot be written"},
         Writer{"differencePicture", {"--image-fuzzy-compare", "a.png", "b.png", "--max-distance", "255", "--diff-file", "/dev/d.png"},
                {}, 0, "Failed to write /dev/d.png: /dev cannot be written"},
         Writer{"settingsFile", {"--set-screenshot-mode", "--ini-file", "/dev/mosaicry.ini"}, {}, 10,

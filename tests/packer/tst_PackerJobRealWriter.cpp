@@ -108,33 +108,49 @@ TEST(PackerJobRealWriter, PublishesJsonWithMarkerAndSkipsUnchanged)
 }
 
 // The editor's publish refuses two outputs that lead to one file before anything is written,
-// naming its fields: the data file written over the sheet was lost without a word.
+// naming its fields: the data file written over the sheet was lost without a word. So was a data
+// file named like the publish's journal, which the publish writes and deletes under that name.
 TEST(PackerJobRealWriter, twoOutputsOfOneFileAreRefusedInTheWordsOfTheFields)
 {
     PackerJobWriter::setFactory({});
-    QTemporaryDir dir;
-    const QString in = dir.filePath(QStringLiteral("in"));
-    QDir().mkpath(in);
-    ASSERT_TRUE(framedSprite(8, 12, qRgba(0, 200, 90, 255)).save(in + QStringLiteral("/s.png")));
-    const auto settings = jsonProject(in, dir.filePath(QStringLiteral("out/../sheet.png")), dir.filePath(QStringLiteral("sheet.png")));
-    testutils::writeFile(dir.filePath(QStringLiteral("sheet.png")), "the earlier sheet");
+    const struct
+    {
+        const char *sheet;
+        const char *data;
+        // The earlier output both lead to.
+        const char *earlier;
+        const char *error;
+        // The file named in the message.
+        const char *named;
+    } cases[] = {{"sheet.png", "out/../sheet.png", "sheet.png", "Texture file and Data file name the same file: %1",
+                  "sheet.png"},
+                 {"sheet.png", "sheet.png.mosaicry-journal", "sheet.png.mosaicry-journal",
+                  "Data file and the publish's journal name the same file: %1", "sheet.png.mosaicry-journal"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.data);
+        QTemporaryDir dir;
+        const QString in = dir.filePath(QStringLiteral("in"));
+        QDir().mkpath(in);
+        ASSERT_TRUE(framedSprite(8, 12, qRgba(0, 200, 90, 255)).save(in + QStringLiteral("/s.png")));
+        const auto settings = jsonProject(in, dir.filePath(c.data), dir.filePath(c.sheet));
+        testutils::writeFile(dir.filePath(c.earlier), "the earlier output");
 
-    PackerCore core;
-    AbortJob abort;
-    QStringList errors;
-    PackerJob job(&abort, 0, PackerJob::ForcePublish, settings, true);
-    QEventLoop loop;
-    QObject::connect(&job, &PackerJob::error, [&](const QString &m) { errors.append(m); });
-    QObject::connect(&job, &PackerJob::modelUpdated, [&](SpriteFileTreeModel *, int) { job.continueAfterLoading(); });
-    QObject::connect(&job, &PackerJob::done, [&]() { QTimer::singleShot(0, &loop, &QEventLoop::quit); });
-    job.start(&core);
-    loop.exec();
+        PackerCore core;
+        AbortJob abort;
+        QStringList errors;
+        PackerJob job(&abort, 0, PackerJob::ForcePublish, settings, true);
+        QEventLoop loop;
+        QObject::connect(&job, &PackerJob::error, [&](const QString &m) { errors.append(m); });
+        QObject::connect(&job, &PackerJob::modelUpdated, [&](SpriteFileTreeModel *, int) { job.continueAfterLoading(); });
+        QObject::connect(&job, &PackerJob::done, [&]() { QTimer::singleShot(0, &loop, &QEventLoop::quit); });
+        job.start(&core);
+        loop.exec();
 
-    EXPECT_EQ(errors, QStringList({QStringLiteral("Texture file and Data file name the same file: %1")
-                                       .arg(dir.filePath(QStringLiteral("sheet.png")))}));
-    EXPECT_EQ(testutils::readFile(dir.filePath(QStringLiteral("sheet.png"))), "the earlier sheet");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList({QStringLiteral("in"), QStringLiteral("sheet.png")}));
+        EXPECT_EQ(errors, QStringList({QString::fromLatin1(c.error).arg(dir.filePath(c.named))}));
+        EXPECT_EQ(testutils::readFile(dir.filePath(c.earlier)), "the earlier output");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList({QStringLiteral("in"), QString::fromLatin1(c.earlier)}));
+    }
 }
 
 } // namespace

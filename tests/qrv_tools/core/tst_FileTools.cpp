@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
@@ -280,6 +281,59 @@ TEST_F(FileToolsTest, identityTellsOneFileByEveryName)
     ::close(open);
     EXPECT_EQ(DurableFile::identity(QStringLiteral("/dev/null")), QString());
     EXPECT_FALSE(QFileInfo::exists(path("missing")) || QFileInfo::exists(path("sub")) || QFileInfo::exists(path("new.json")));
+}
+
+// A terminal is one device by every name (its own, an open descriptor of it), and takes one
+// output; /dev/null, /dev/zero and /dev/full keep nothing and take any number.
+TEST_F(FileToolsTest, identityTellsATerminalByEveryNameAndSharesOnlyTheSinks)
+{
+    int masters[2];
+    int terminals[2];
+    for (int i = 0; i < 2; ++i) {
+        masters[i] = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        ASSERT_GE(masters[i], 0);
+        ASSERT_TRUE(::grantpt(masters[i]) == 0 && ::unlockpt(masters[i]) == 0);
+        terminals[i] = ::open(::ptsname(masters[i]), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        ASSERT_GE(terminals[i], 0);
+    }
+    const QString name = QString::fromLocal8Bit(::ptsname(masters[0]));
+    const QString identity = DurableFile::identity(name);
+    EXPECT_FALSE(identity.isEmpty());
+    EXPECT_EQ(DurableFile::identity(QStringLiteral("/dev/fd/%1").arg(terminals[0])), identity);
+    EXPECT_EQ(DurableFile::identity(QStringLiteral("/proc/self/fd/%1").arg(terminals[0])), identity);
+    EXPECT_NE(DurableFile::identity(QStringLiteral("/dev/fd/%1").arg(terminals[1])), identity);
+    for (const char *sink : {"/dev/null", "/dev/zero", "/dev/full"})
+        EXPECT_EQ(DurableFile::identity(QString::fromLatin1(sink)), QString()) << sink;
+    EXPECT_FALSE(DurableFile::identity(QStringLiteral("/dev/urandom")).isEmpty());
+    for (int i = 0; i < 2; ++i) {
+        ::close(terminals[i]);
+        ::close(masters[i]);
+    }
+}
+
+// A folder on the way that is a link to nothing is named as such: the message blamed the folder
+// that holds the link, which could be written.
+TEST_F(FileToolsTest, aFolderLinkToNothingIsNamed)
+{
+    ASSERT_TRUE(QFile::link(path("gone/deeper"), path("out")));
+    ASSERT_TRUE(QFile::link(path("out"), path("via")));
+    const struct
+    {
+        const char *file;
+        const char *folder;
+        const char *link;
+    } cases[] = {{"out/a.png", "out", "out"}, {"out/sub/a.png", "out/sub", "out"}, {"via/a.png", "via", "via"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        try {
+            FileTools::ensureParentDirectory(path(c.file));
+            ADD_FAILURE() << "no error";
+        } catch (const Error &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Cannot create the folder %1: %2 is a link to %3, which does not exist")
+                                       .arg(path(c.folder), path(c.link), path("gone/deeper")));
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(path("gone")));
 }
 
 // A file written over a run (a log) follows the rule of every output: a descriptor of ours is

@@ -2,6 +2,7 @@
 #include "qrv_tools/core/GLogStream.h"
 #include "common/TestUtils.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -9,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -126,6 +130,66 @@ TEST_F(LogCapture, theLogFileFollowsTheOutputsRule)
     server()->setLogFile(QStringLiteral("/proc/self/comm"));
     server()->log("Ctx5", GLogServer::WARN, QStringLiteral("renamed"));
     EXPECT_EQ(testutils::readFile(QStringLiteral("/proc/self/comm")), name);
+}
+
+// A log file that cannot be opened leaves a sentence for the program to warn with, once; a named
+// pipe without a reader is not waited for. Before, the log was missing without a word.
+TEST_F(LogCapture, aLogFileThatCannotBeOpenedIsToldOnce)
+{
+    QDir(mDir.path()).mkpath(QStringLiteral("folder"));
+    const QString fifo = mDir.filePath(QStringLiteral("unread.fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct
+    {
+        QString path;
+        QString reason;
+    } cases[] = {{mDir.filePath(QStringLiteral("missing/run.log")), QStringLiteral("No such file or directory")},
+                 {mDir.filePath(QStringLiteral("folder")), QStringLiteral("Is a folder")},
+                 {QStringLiteral("/dev/full"), QStringLiteral("No space left on device")},
+                 {fifo, QStringLiteral("No program opened the pipe for reading")}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        server()->setLogFile(c.path);
+        EXPECT_TRUE(server()->logFilePath().isEmpty());
+        EXPECT_EQ(server()->takeLogFileProblem(), QStringLiteral("Cannot write the log file %1: %2").arg(c.path, c.reason));
+        EXPECT_EQ(server()->takeLogFileProblem(), QString());
+    }
+    const QString good = mDir.filePath(QStringLiteral("good.log"));
+    server()->setLogFile(good);
+    EXPECT_EQ(server()->logFilePath(), good);
+    EXPECT_EQ(server()->takeLogFileProblem(), QString());
+}
+
+// A log file that stops taking lines (its pipe's reader left) gets no more of them, and standard
+// error hears of it once.
+TEST_F(LogCapture, aLogFileThatStopsTakingLinesIsToldOnceOnStandardError)
+{
+    const QString fifo = mDir.filePath(QStringLiteral("log.fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    server()->setLogFile(fifo);
+    ASSERT_EQ(server()->logFilePath(), fifo);
+    ::close(reader);
+
+    // Standard error into a file of the test's for the two lines.
+    const QString captured = mDir.filePath(QStringLiteral("stderr.txt"));
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    const int file = ::open(QFile::encodeName(captured).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_TRUE(saved >= 0 && file >= 0);
+    ::dup2(file, STDERR_FILENO);
+    server()->log("Ctx6", GLogServer::WARN, QStringLiteral("first"));
+    server()->log("Ctx6", GLogServer::WARN, QStringLiteral("second"));
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    ::close(file);
+
+    const QString err = QString::fromUtf8(testutils::readFile(captured));
+    EXPECT_EQ(err.count(QStringLiteral("Cannot write the log file %1: Broken pipe").arg(fifo)), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral(" | first\n")) && err.contains(QStringLiteral(" | second\n")))
+        << err.toStdString();
 }
 
 TEST(GLogServerContexts, fallbackFromMethodToClassToRoot)

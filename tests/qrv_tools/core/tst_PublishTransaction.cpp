@@ -104,6 +104,34 @@ TEST_F(PublishTransactionTest, secondPublishOfTheSameOutputsIsRefusedAndRecovery
     EXPECT_EQ(read("a.png"), QByteArray("new a"));
 }
 
+// A file of the user's that lies where a journal goes (a data file once named so) is no journal:
+// a recovery leaves it alone and a publish refuses to start, naming it. Both emptied and deleted
+// it, the recovery even at the start of a preview.
+TEST_F(PublishTransactionTest, aFileThatIsNoJournalIsNeitherRecoveredNorTakenOver)
+{
+    for (const QByteArray &content : {QByteArray("{\"frames\": {}}\n"), QByteArray("earlier data")}) {
+        SCOPED_TRACE(content.toStdString());
+        put(QStringLiteral("a.png") + PublishTransaction::journalSuffix(), content);
+        EXPECT_FALSE(PublishTransaction::recover(journal()));
+        {
+            PublishTransaction transaction(journal());
+            try {
+                transaction.open();
+                ADD_FAILURE() << "the publish took the file over";
+            } catch (const Error &e) {
+                EXPECT_EQ(e.message(), QStringLiteral("Cannot keep the publish's journal in %1: another file has that name")
+                                           .arg(journal()));
+            }
+        }
+        EXPECT_EQ(testutils::readFile(journal()), content);
+        EXPECT_EQ(read("a.png"), QByteArray("old a"));
+    }
+    // What a publish killed right after making its journal leaves is still one.
+    put(QStringLiteral("a.png") + PublishTransaction::journalSuffix(), "{\"journal\":\"Mosaic");
+    EXPECT_TRUE(PublishTransaction::recover(journal()));
+    EXPECT_FALSE(QFileInfo::exists(journal()));
+}
+
 // Once the decision is on record nothing is rolled back: a rename the system refuses does not stop
 // the others, and the journal stays for the next publish to finish the set.
 TEST_F(PublishTransactionTest, aRefusedRenameAfterTheDecisionStillPutsTheOthersInPlace)
