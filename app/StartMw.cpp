@@ -18,6 +18,7 @@
 #include "qrv_tools/core/GFileName.h"
 #include "qrv_tools/core/GLogServer.h"
 #include "qrv_tools/core/HeapArenas.h"
+#include "qrv_tools/core/ProcessEnd.h"
 #include "sprites/PackedResult.h"
 #include "tracking/OnboardingTracker.h"
 #include "qrv_tools/shell/TranslationManager.h"
@@ -127,6 +128,7 @@ extern "C" int start_mw_9_0_0(bool gui, int argc, char **argv)
     } catch (const OutOfMemoryError &) {
     }
     // Before the console exists, or after it is gone: a line that needs no memory of its own.
+    // What ran out may have been a constructor of Qt's.
     std::fputs("Mosaicry:: error: Out of memory while starting.\n", stderr);
-    return 10;
+    ProcessEnd::withoutQtTeardown(10);
 }
