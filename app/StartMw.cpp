@@ -19,6 +19,9 @@
 #include "qrv_tools/core/GLogServer.h"
 #include "qrv_tools/core/HeapArenas.h"
 #include "qrv_tools/core/ProcessEnd.h"
+#include "qrv_tools/core/ProcessLimits.h"
+#include "qrv_tools/core/QtPoolThreads.h"
+#include "qrv_tools/core/WorkerPool.h"
 #include "sprites/PackedResult.h"
 #include "tracking/OnboardingTracker.h"
 #include "qrv_tools/shell/TranslationManager.h"
@@ -85,6 +88,8 @@ void flushStatisticsConsent()
 int start(bool gui, int argc, char **argv)
 {
     boundHeapArenas();
+    // While the limits the process runs under still leave room for them.
+    QtPoolThreads::start(ProcessLimits::workerThreads());
     GApplicationAddons::prepareQtEnvironment();
     DependencyRegistry::instance().registerConstructor<GUrlProvider, UrlProvider, QString>(
         QStringLiteral("GApplication::UrlProvider"));
@@ -124,6 +129,13 @@ extern "C" int start_mw_9_0_0(bool gui, int argc, char **argv)
 {
     try {
         return start(gui, argc, argv);
+    } catch (const ThreadStartError &e) {
+        // Qt's pool could not start its threads; it holds one that never runs.
+        try {
+            std::fputs(("Mosaicry:: error: " + e.message() + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+            ProcessEnd::withoutQtTeardown(10);
+        } catch (...) {
+        }
     } catch (const std::bad_alloc &) {
     } catch (const OutOfMemoryError &) {
     }

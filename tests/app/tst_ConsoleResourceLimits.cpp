@@ -298,6 +298,40 @@ TEST_F(ConsoleResourceLimitsWithPreviousPublish, anyAddressSpaceLimitPacksOrFail
     }
 }
 
+// Qt cuts the conversion and the smooth scaling of a large image into slices on its own thread
+// pool and waits for them; when that pool could not start a thread, the slices waited for ever and
+// so did the run. With every thread Qt's pool would start failing once the run is under way,
+// sprites and a sheet large enough to be sliced pack as they do without the failure.
+TEST_F(ConsoleResourceLimits, largeImagesPackWhenQtsPoolCanStartNoMoreThreads)
+{
+    for (int i = 0; i < 2; ++i) {
+        QImage image(640, 480, QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgba(x % 256, y % 256, 64 * i, (x + y) % 256));
+        }
+        ASSERT_TRUE(image.save(path(QString("sprites/large%1.png").arg(i))));
+    }
+    const auto publish = [this](const QString &fault) {
+        return testutils::runProgram(testutils::binPath("Mosaicry"),
+                                     {"sprites", "--format", "json", "--data", "out/a.json", "--sheet", "out/a.png",
+                                      "--scale", "0.5", "--force-publish"},
+                                     {"HOME=" + mDir.path(), "XDG_CONFIG_HOME=" + path("config"),
+                                      "MOSAICRY_TEST_FAULT=" + fault},
+                                     mDir.path(), 60000);
+    };
+    const ProcessResult plain = publish(QString());
+    ASSERT_EQ(plain.exitCode, 0) << plain.err.toStdString();
+    const QByteArray data = testutils::readFile(path("out/a.json"));
+    const QByteArray sheet = testutils::readFile(path("out/a.png"));
+    ASSERT_TRUE(QDir(path("out")).removeRecursively());
+
+    const ProcessResult r = publish(QStringLiteral("qtthreads:thread"));
+    ASSERT_EQ(r.exitCode, 0) << "exit " << r.exitCode << " (-1: killed after a minute): " << r.err.toStdString();
+    EXPECT_EQ(testutils::readFile(path("out/a.json")), data);
+    EXPECT_EQ(testutils::readFile(path("out/a.png")), sheet);
+}
+
 // A template exporter whose output outgrows the memory the child may use.
 TEST_F(ConsoleResourceLimitsWithPreviousPublish, aTemplateOutgrowingMemoryIsNamedAndNothingIsWritten)
 {
