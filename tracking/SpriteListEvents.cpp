@@ -27,8 +27,8 @@ QString activeMainWindowContext()
 }
 
 // Large images are decoded one at a time, in adding order, never on the user-interface thread.
-// The pool goes with the application object, after the decode under way. A WorkerPool, not a
-// QThreadPool: one that cannot start its thread would keep the decode for ever, and the
+// The pool goes with the application object, once the decodes asked for have run. A WorkerPool,
+// not a QThreadPool: one that cannot start its thread would keep the decode for ever, and the
 // application object's end would wait for it.
 class LargeSpriteAnalysisPool : public QObject
 {
