@@ -317,24 +317,16 @@ TEST_F(ConsoleResourceLimitsWithPreviousPublish, anyAddressSpaceLimitPacksOrFail
 // pool and waits for them; when that pool could not start a thread, the slices waited for ever and
 // so did the run. With every thread Qt's pool would start failing once the run is under way,
 // sprites and a sheet large enough to be sliced pack as they do without the failure.
-TEST_F(ConsoleResourceLimits, largeImagesPackWhenQtsPoolCanStartNoMoreThreads)
+TEST_F(ConsoleResourceLimitsWithPreviousPublish, largeImagesPackWhenQtsPoolCanStartNoMoreThreads)
 {
     addLargeSprites();
-    const auto publish = [this](const QString &fault) {
-        return testutils::runProgram(testutils::binPath("Mosaicry"),
-                                     {"sprites", "--format", "json", "--data", "out/a.json", "--sheet", "out/a.png",
-                                      "--scale", "0.5", "--force-publish"},
-                                     {"HOME=" + mDir.path(), "XDG_CONFIG_HOME=" + path("config"),
-                                      "MOSAICRY_TEST_FAULT=" + fault},
-                                     mDir.path(), 60000);
-    };
-    const ProcessResult plain = publish(QString());
+    const ProcessResult plain = packWithFault(QString(), {"--scale", "0.5"});
     ASSERT_EQ(plain.exitCode, 0) << plain.err.toStdString();
     const QByteArray data = testutils::readFile(path("out/a.json"));
     const QByteArray sheet = testutils::readFile(path("out/a.png"));
     ASSERT_TRUE(QDir(path("out")).removeRecursively());
 
-    const ProcessResult r = publish(QStringLiteral("qtthreads:thread"));
+    const ProcessResult r = packWithFault(QStringLiteral("qtthreads:thread"), {"--scale", "0.5"});
     ASSERT_EQ(r.exitCode, 0) << "exit " << r.exitCode << " (-1: killed after a minute): " << r.err.toStdString();
     EXPECT_EQ(testutils::readFile(path("out/a.json")), data);
     EXPECT_EQ(testutils::readFile(path("out/a.png")), sheet);
