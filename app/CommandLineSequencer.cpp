@@ -15,6 +15,7 @@
 #include "qrv_tools/core/GLogServer.h"
 #include "qrv_tools/core/GSettingsBase.h"
 #include "qrv_tools/core/OutOfMemorySafe.h"
+#include "qrv_tools/core/ProcessEnd.h"
 #include "qrv_tools/core/WorkerPool.h"
 #include "qrv_tools/shell/GCoreApplication.h"
 #include "settings/AlgorithmSettings.h"
@@ -49,6 +50,14 @@ void checkSettingsFile(const QString &path)
         //: %1 is the file given with --ini-file, %2 the reason
         throw Error(QCoreApplication::translate("CommandLineSequencer", "Cannot use %1 as the settings file: %2")
                         .arg(path, reason));
+}
+
+// No sequencer, so no translated text either. What ran out may have been a constructor of Qt's
+// (the sequencer's children are Qt objects), after which Qt cannot clean up.
+[[noreturn]] void endOutOfMemoryAtStart(IConsoleOutput *console)
+{
+    console->error(QStringLiteral("Out of memory while starting."));
+    ProcessEnd::withoutQtTeardown(10);
 }
 
 // The option that names an output, for a message about it.
@@ -421,12 +430,12 @@ int runCommandLine(IConsoleOutput *console)
         const int code = sequencer->exitCode();
         delete sequencer;
         return code;
+    } catch (const OutOfMemoryError &) {
+        endOutOfMemoryAtStart(console);
     } catch (const Error &e) {
         console->error(e.fullMessage());
         return 10;
     } catch (const std::bad_alloc &) {
-        // No sequencer, so no translated text either.
-        console->error(QStringLiteral("Out of memory while starting."));
-        return 10;
+        endOutOfMemoryAtStart(console);
     }
 }

@@ -18,6 +18,10 @@
 #include "qrv_tools/core/GFileName.h"
 #include "qrv_tools/core/GLogServer.h"
 #include "qrv_tools/core/HeapArenas.h"
+#include "qrv_tools/core/ProcessEnd.h"
+#include "qrv_tools/core/ProcessLimits.h"
+#include "qrv_tools/core/QtPoolThreads.h"
+#include "qrv_tools/core/WorkerPool.h"
 #include "sprites/PackedResult.h"
 #include "tracking/OnboardingTracker.h"
 #include "qrv_tools/shell/TranslationManager.h"
@@ -89,6 +93,8 @@ void flushStatisticsConsent()
 int start(bool gui, int argc, char **argv)
 {
     boundHeapArenas();
+    // While the limits the process runs under still leave room for them.
+    QtPoolThreads::start(ProcessLimits::workerThreads());
     GApplicationAddons::prepareQtEnvironment();
     DependencyRegistry::instance().registerConstructor<GUrlProvider, UrlProvider, QString>(
         QStringLiteral("GApplication::UrlProvider"));
@@ -128,10 +134,18 @@ extern "C" int start_mw_9_0_0(bool gui, int argc, char **argv)
 {
     try {
         return start(gui, argc, argv);
+    } catch (const ThreadStartError &e) {
+        // Qt's pool could not start its threads; it holds one that never runs.
+        try {
+            std::fputs(("Mosaicry:: error: " + e.message() + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+            ProcessEnd::withoutQtTeardown(10);
+        } catch (...) {
+        }
     } catch (const std::bad_alloc &) {
     } catch (const OutOfMemoryError &) {
     }
     // Before the console exists, or after it is gone: a line that needs no memory of its own.
+    // What ran out may have been a constructor of Qt's.
     std::fputs("Mosaicry:: error: Out of memory while starting.\n", stderr);
-    return 10;
+    ProcessEnd::withoutQtTeardown(10);
 }

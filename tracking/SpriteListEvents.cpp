@@ -1,3 +1,6 @@
+#include "qrv_tools/core/OrderedRun.h"
+#include "qrv_tools/core/ThreadChecker.h"
+#include "qrv_tools/core/WorkerPool.h"
 #include "tracking/LargeSpriteHeuristic.h"
 #include "tracking/OnboardingRecorder.h"
 #include "tracking/OnboardingTracker.h"
@@ -8,8 +11,6 @@
 #include <QFutureWatcher>
 #include <QImage>
 #include <QImageReader>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -26,14 +27,20 @@ QString activeMainWindowContext()
 }
 
 // Large images are decoded one at a time, in adding order, never on the user-interface thread.
-QThreadPool *largeSpriteAnalysisPool()
+// The pool goes with the application object, once the decodes asked for have run. A WorkerPool,
+// not a QThreadPool: one that cannot start its thread would keep the decode for ever, and the
+// application object's end would wait for it.
+class LargeSpriteAnalysisPool : public QObject
 {
-    static QThreadPool *pool = [] {
-        auto *p = new QThreadPool(QCoreApplication::instance());
-        p->setMaxThreadCount(1);
-        return p;
-    }();
-    return pool;
+public:
+    using QObject::QObject;
+    WorkerPool pool{1};
+};
+
+WorkerPool *largeSpriteAnalysisPool()
+{
+    static LargeSpriteAnalysisPool *holder = new LargeSpriteAnalysisPool(QCoreApplication::instance());
+    return &holder->pool;
 }
 
 QString rejectedSuffixList(const QStringList &suffixes)
@@ -151,14 +158,22 @@ void OnboardingTracker::recordLargeSpritesAdded(QWidget *window, const QStringLi
             record(context, kValueChanged, kSpriteList, LargeSpriteHeuristic::makeEventDetails(size, extension));
             continue;
         }
+        WorkerPool *pool = largeSpriteAnalysisPool();
         auto *watcher = new QFutureWatcher<LargeSpriteHeuristic::PixelAnalysis>(QCoreApplication::instance());
-        QObject::connect(watcher, &QFutureWatcherBase::finished, QCoreApplication::instance(), [watcher, context, size] {
-            const LargeSpriteHeuristic::PixelAnalysis analysis = watcher->result();
-            watcher->deleteLater();
-            record(context, kValueChanged, kSpriteList, LargeSpriteHeuristic::makeEventDetails(size, {}, analysis));
-        });
-        watcher->setFuture(QtConcurrent::run(largeSpriteAnalysisPool(), [path] {
-            return LargeSpriteHeuristic::analyzePixels(QImage(path));
-        }));
+        QObject::connect(watcher, &QFutureWatcherBase::finished, QCoreApplication::instance(),
+                         [watcher, context, size, pool] {
+                             threadchecker::handOverAcquire(pool);
+                             const LargeSpriteHeuristic::PixelAnalysis analysis = watcher->result();
+                             watcher->deleteLater();
+                             record(context, kValueChanged, kSpriteList,
+                                    LargeSpriteHeuristic::makeEventDetails(size, {}, analysis));
+                         });
+        const auto analyse = [path] { return LargeSpriteHeuristic::analyzePixels(QImage(path)); };
+        try {
+            watcher->setFuture(orderedRun(pool, pool, analyse));
+        } catch (const ThreadStartError &) {
+            // No thread for the decode: the sprite goes unrecorded rather than recorded wrong.
+            delete watcher;
+        }
     }
 }

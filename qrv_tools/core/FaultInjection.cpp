@@ -81,3 +81,8 @@ bool FaultInjection::threadStartsFail()
 {
     return faultAt("threads") == Fault::ThreadStart;
 }
+
+bool FaultInjection::qtThreadStartsFail()
+{
+    return faultAt("qtthreads") == Fault::ThreadStart;
+}

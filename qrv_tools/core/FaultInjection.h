@@ -9,7 +9,8 @@
 // sets it with set(). The points are the steps of a run: "folders" (reading the input folders),
 // "load", "spritesettings" (matching the per-sprite settings to the loaded sprites), "prepare",
 // "pack", "sheet" (writing a sheet image), "data" (writing a data file), "threads" (every new
-// thread of a worker pool), and in the console program "start" (before the application object
+// thread of a worker pool), "qtthreads" (every thread Qt's own pool would start once the start-up
+// has given it its threads), and in the console program "start" (before the application object
 // exists), "commandline" (before the run's sequencer exists), "options" (reading the command
 // line) and "console" (writing a warning or error line).
 
@@ -28,5 +29,8 @@ void reach(const char *point);
 
 // The pool's own hook: true when new threads must fail to start ("threads:thread").
 bool threadStartsFail();
+
+// The same for the threads of Qt's global pool ("qtthreads:thread").
+bool qtThreadStartsFail();
 
 } // namespace FaultInjection

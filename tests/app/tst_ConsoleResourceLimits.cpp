@@ -36,12 +36,27 @@ protected:
 
     QString path(const QString &relative) const { return mDir.filePath(relative); }
 
-    // Packs the three sprites with the address space limited to kilobytes (0: no limit) and,
-    // when stackKilobytes is set, every new thread asking for that much stack.
-    ProcessResult pack(unsigned long kilobytes, unsigned long stackKilobytes = 0)
+    // Two sprites large enough that Qt cuts their conversion and smooth scaling into slices on
+    // its own thread pool.
+    void addLargeSprites()
     {
-        const QStringList args{"sprites", "--format", "json", "--data", "out/a.json",
-                               "--sheet", "out/a.png", "--force-publish"};
+        for (int i = 0; i < 2; ++i) {
+            QImage image(640, 480, QImage::Format_ARGB32);
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    image.setPixel(x, y, qRgba(x % 256, y % 256, 64 * i, (x + y) % 256));
+            }
+            ASSERT_TRUE(image.save(path(QString("sprites/large%1.png").arg(i))));
+        }
+    }
+
+    // Packs the sprites with the address space limited to kilobytes (0: no limit) and, when
+    // stackKilobytes is set, every new thread asking for that much stack.
+    ProcessResult pack(unsigned long kilobytes, unsigned long stackKilobytes = 0, const QStringList &extraArgs = {})
+    {
+        const QStringList args = QStringList{"sprites", "--format", "json", "--data", "out/a.json",
+                                             "--sheet", "out/a.png", "--force-publish"}
+                                 + extraArgs;
         const QStringList environment{"HOME=" + mDir.path(), "XDG_CONFIG_HOME=" + path("config")};
         if (kilobytes == 0)
             return testutils::runProgram(testutils::binPath("Mosaicry"), args, environment, mDir.path(), 60000);
@@ -294,6 +309,47 @@ TEST_F(ConsoleResourceLimitsWithPreviousPublish, anyAddressSpaceLimitPacksOrFail
                     << err.toStdString();
                 expectPreviousPublishKept();
             }
+        }
+    }
+}
+
+// Qt cuts the conversion and the smooth scaling of a large image into slices on its own thread
+// pool and waits for them; when that pool could not start a thread, the slices waited for ever and
+// so did the run. With every thread Qt's pool would start failing once the run is under way,
+// sprites and a sheet large enough to be sliced pack as they do without the failure.
+TEST_F(ConsoleResourceLimitsWithPreviousPublish, largeImagesPackWhenQtsPoolCanStartNoMoreThreads)
+{
+    addLargeSprites();
+    const ProcessResult plain = packWithFault(QString(), {"--scale", "0.5"});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err.toStdString();
+    const QByteArray data = testutils::readFile(path("out/a.json"));
+    const QByteArray sheet = testutils::readFile(path("out/a.png"));
+    ASSERT_TRUE(QDir(path("out")).removeRecursively());
+
+    const ProcessResult r = packWithFault(QStringLiteral("qtthreads:thread"), {"--scale", "0.5"});
+    ASSERT_EQ(r.exitCode, 0) << "exit " << r.exitCode << " (-1: killed after a minute): " << r.err.toStdString();
+    EXPECT_EQ(testutils::readFile(path("out/a.json")), data);
+    EXPECT_EQ(testutils::readFile(path("out/a.png")), sheet);
+}
+
+// The same with sprites that Qt slices as they are scaled: on an 8-core machine every limit from
+// 130 to 190 MB once left the run waiting for ever.
+TEST_F(ConsoleResourceLimitsWithPreviousPublish, anyAddressSpaceLimitPacksOrFailsInPlainWordsWhileQtSlices)
+{
+    addLargeSprites();
+    for (unsigned long kilobytes = 120000; kilobytes <= 240000; kilobytes += 10000) {
+        SCOPED_TRACE(kilobytes);
+        const QByteArray data = testutils::readFile(path("out/a.json"));
+        const QByteArray sheet = testutils::readFile(path("out/a.png"));
+        const ProcessResult r = pack(kilobytes, 0, {"--scale", "0.5"});
+        const QString err = QString::fromUtf8(r.err);
+        ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 10)
+            << "exit " << r.exitCode << " (-1: killed after a minute): " << err.toStdString();
+        if (r.exitCode == 10) {
+            EXPECT_TRUE(err.contains("Could not start a worker thread: ") || err.contains("Out of memory while "))
+                << err.toStdString();
+            EXPECT_EQ(testutils::readFile(path("out/a.json")), data);
+            EXPECT_EQ(testutils::readFile(path("out/a.png")), sheet);
         }
     }
 }

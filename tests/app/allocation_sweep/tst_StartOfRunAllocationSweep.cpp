@@ -15,10 +15,13 @@
 #include "common/allocation_sweep/SweepSupport.h"
 
 #include "app/CommandLineParser.h"
+#include "app/CommandLineSequencer.h"
 #include "app/ConsoleOutput.h"
 #include "exporters/DataExporterRegistry.h"
 #include "qrv_tools/core/Error.h"
 #include "qrv_tools/lib_imageio/ImageLoader.h"
+#include "qrv_tools/shell/GCoreApplication.h"
+#include "qrv_tools/shell/TranslationManager.h"
 #include "settings/ProjectController.h"
 #include "settings/Settings.h"
 
@@ -29,9 +32,13 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <functional>
 #include <new>
 #include <string>
+#include <string_view>
 
 using namespace sweep;
 
@@ -116,7 +123,81 @@ std::string startCounted(const StartOfRun &start)
     return "bad " + problem.toStdString() + " (failed in " + FailingAllocator::describe(tally.caller) + ")";
 }
 
+// The console branch of a start as the entry function makes it (application object, translations,
+// console), then the command-line run of "--version" with its small allocations counted, the
+// one its fork fails failed. Answers "count N" where none failed, else "returned <exit code>".
+std::string consoleRunCounted()
+{
+    static char program[] = "Mosaicry";
+    static char version[] = "--version";
+    char *argv[] = {program, version, nullptr};
+    int argc = 2;
+    // The version line is no part of the answer.
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, STDOUT_FILENO);
+    ::close(null);
+    GCoreApplication app(argc, argv, "Mosaicry", "mw");
+    QCoreApplication::setOrganizationName(QStringLiteral("Mosaicry"));
+    TranslationManager::instance().install(&app);
+    ConsoleOutput console;
+    console.filterForeignMessages();
+    FailingAllocator::failNthOfSize(0, SmallestBlock, LargestBlock);
+    const int code = runCommandLine(&console);
+    const FailingAllocator::SizedTally tally = FailingAllocator::stopFailingBySize();
+    if (!tally.failed)
+        return "count " + std::to_string(tally.allocations);
+    return "returned " + std::to_string(code);
+}
+
+// How a console run with an allocation failed may end: as if none failed; with a line saying
+// what ran out and exit code 10; or, when it ran out before its run could start, with that line
+// and at once, since Qt cannot clean up after an object whose constructor ran out of memory.
+bool consoleRunEndedWell(int exitCode, std::string_view answer)
+{
+    constexpr std::string_view Prefix = "Mosaicry:: error: Out of memory while ";
+    constexpr std::string_view Starting = "Mosaicry:: error: Out of memory while starting.\n";
+    if (answer == "returned 0")
+        return exitCode == 0;
+    if (answer == Starting)
+        return exitCode == 10;
+    const size_t lineEnd = answer.find('\n');
+    return exitCode == 0 && lineEnd != std::string_view::npos && answer.substr(0, Prefix.size()) == Prefix
+           && answer.substr(0, lineEnd + 1) != Starting && answer.substr(lineEnd + 1) == "returned 10";
+}
+
 } // namespace
+
+// The console run's own start: the sequencer and what it is made of. A run out of memory there
+// once printed its line, returned, and died in Qt's clean-up at the end ("corrupted
+// double-linked list"): each fork goes through exit() as the console program does.
+TEST(ConsoleRunStartAllocationSweep, everySmallAllocationFailedEndsWithALineAndTenOrAsIfNoneFailed)
+{
+    // A thread Qt adopts, a connection and a QSettings do not survive their own allocation
+    // failing, and GLib, under Qt's event loop, ends the process by design when one of its own
+    // fails; any other QObject whose constructor runs out of memory is left to the run.
+    FailingAllocator::spareNothing();
+    spared(FailingAllocator::spareLibrary("libglib-2.0"), "libglib-2.0");
+    for (const char *constructor : {"_ZN9QSettingsC1EP7QObject", "_ZN9QSettingsC1ENS_5ScopeEP7QObject",
+                                    "_ZN9QSettingsC1ERK7QStringNS_6FormatEP7QObject"})
+        spared(FailingAllocator::spareInside(constructor), constructor);
+    for (const char *symbol : {"_ZN7QThread13currentThreadEv", "_ZN7QObject7connectEPKS_PKcS1_S3_N2Qt14ConnectionTypeE",
+                               "_ZN7QObject7connectEPKS_RK11QMetaMethodS1_S4_N2Qt14ConnectionTypeE",
+                               "_ZN7QObject11connectImplEPKS_PPvS1_S3_PN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPKiPK11QMetaObject"})
+        spared(FailingAllocator::spareInside(symbol), symbol);
+    ForkEnding ending;
+    ending.errorIntoAnswer = true;
+    ending.throughExit = true;
+    ending.passes = consoleRunEndedWell;
+    const std::uint64_t count = sweepCountedInOneRun(consoleRunCounted, 60000, 10,
+        [](ForkedRun::End end, std::uint64_t k, const std::string &text) {
+            if (end == ForkedRun::End::Hung)
+                return "the run never ended after its small allocation " + std::to_string(k) + " failed";
+            if (end == ForkedRun::End::Died)
+                return "the run died after its small allocation " + std::to_string(k) + " failed; " + text;
+            return "failing small allocation " + std::to_string(k) + " ended the run so: " + text;
+        }, 0, 1, ending);
+    EXPECT_GT(count, 100u);
+}
 
 // The K are dealt over parts, every third K to one, so that the parts can run side by side.
 constexpr int SweepParts = 3;

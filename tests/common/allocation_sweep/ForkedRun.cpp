@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <execinfo.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -45,7 +47,10 @@ void writeText(int fd, const char *text)
 // Only what needs no memory: the signal and the raw frames.
 void onFatalSignal(int signal)
 {
-    const char *name = signal == SIGSEGV ? "SIGSEGV" : signal == SIGABRT ? "SIGABRT" : "a signal";
+    const char *name = signal == SIGSEGV   ? "SIGSEGV"
+                       : signal == SIGABRT ? "SIGABRT"
+                       : signal == SIGTRAP ? "SIGTRAP"
+                                           : "a signal";
     writeAll(gReportFd, "died by ", 8);
     writeAll(gReportFd, name, std::strlen(name));
     writeAll(gReportFd, " at\n", 4);
@@ -62,7 +67,7 @@ void becomeCopy(int fd)
 {
     gReportFd = fd;
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
+    for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP})
         ::signal(signal, onFatalSignal);
 }
 
@@ -109,14 +114,17 @@ bool readToEnd(int fd, std::chrono::steady_clock::time_point deadline, Sink &&si
     }
 }
 
-// How a copy that was read to its end (or not, hung) ended; the copy is gone afterwards.
-ForkedRun::End reap(pid_t pid, bool hung, int *signal)
+// How a copy that was read to its end (or not, hung) ended, with its signal or exit code; the
+// copy is gone afterwards.
+ForkedRun::End reap(pid_t pid, bool hung, int *signal, int *exitCode = nullptr)
 {
     if (hung)
         ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
     *signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    if (exitCode)
+        *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (hung)
         return ForkedRun::End::Hung;
     return *signal != 0 ? ForkedRun::End::Died : ForkedRun::End::Returned;
@@ -127,10 +135,17 @@ bool passed(ForkedRun::End end, std::string_view text)
     return end == ForkedRun::End::Returned && (text == "ok" || text == "unreached");
 }
 
+bool passed(const ForkEnding &ending, ForkedRun::End end, int exitCode, std::string_view text)
+{
+    if (!ending.passes)
+        return passed(end, text);
+    return end == ForkedRun::End::Returned && ending.passes(exitCode, text);
+}
+
 // ---- the copy that runs a sweep's one run (sweepCountedInOneRun)
 
 // The copy writes the parent one record per fork and one for itself at its end (k 0):
-// "<k> <R|D|H> <length>\n" and the text.
+// "<k> <R|D|H> <exit code> <length>\n" and the text.
 constexpr char EndLetters[] = {'R', 'D', 'H'};
 
 int gDriverFd = -1;
@@ -138,6 +153,7 @@ bool gInFork = false;
 int gForkTimeoutMs = 0;
 int gMaxFailures = 0;
 int gFailures = 0;
+ForkEnding gEnding;
 std::uint64_t gOnly = 0;
 // This copy fails the allocations k with k % gParts == gPart.
 std::uint64_t gPart = 0;
@@ -146,11 +162,11 @@ std::uint64_t gParts = 1;
 char gForkText[1 << 16];
 size_t gForkTextSize = 0;
 
-void writeRecord(std::uint64_t k, ForkedRun::End end, const char *text, size_t size)
+void writeRecord(std::uint64_t k, ForkedRun::End end, const char *text, size_t size, int exitCode = 0)
 {
-    char header[64];
-    const int n = std::snprintf(header, sizeof header, "%llu %c %zu\n", static_cast<unsigned long long>(k),
-                                EndLetters[int(end)], size);
+    char header[80];
+    const int n = std::snprintf(header, sizeof header, "%llu %c %d %zu\n", static_cast<unsigned long long>(k),
+                                EndLetters[int(end)], exitCode, size);
     writeAll(gDriverFd, header, size_t(n));
     writeAll(gDriverFd, text, size);
 }
@@ -182,6 +198,14 @@ bool forkAndFail(std::uint64_t k)
         ::close(gDriverFd);
         gInFork = true;
         becomeCopy(fds[1]);
+        if (gEnding.errorIntoAnswer)
+            ::dup2(fds[1], STDERR_FILENO);
+        if (gEnding.throughExit) {
+            // What the copy holds unwritten is written by the copy, not once more by every fork.
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, STDOUT_FILENO);
+            ::close(null);
+        }
         return true;
     }
     ::close(fds[1]);
@@ -200,12 +224,13 @@ bool forkAndFail(std::uint64_t k)
                                  });
     ::close(fds[0]);
     int signal = 0;
-    const ForkedRun::End end = reap(pid, !ended, &signal);
+    int exitCode = 0;
+    const ForkedRun::End end = reap(pid, !ended, &signal, &exitCode);
     if (end == ForkedRun::End::Died && gForkTextSize == 0)
         gForkTextSize = size_t(std::snprintf(gForkText, sizeof gForkText, "killed by signal %d", signal));
-    if (!passed(end, std::string_view(gForkText, gForkTextSize)))
+    if (!passed(gEnding, end, exitCode, std::string_view(gForkText, gForkTextSize)))
         ++gFailures;
-    writeRecord(k, end, gForkText, gForkTextSize);
+    writeRecord(k, end, gForkText, gForkTextSize, exitCode);
     return false;
 }
 
@@ -277,7 +302,7 @@ std::uint64_t sweepCounted(const std::function<std::function<std::string()>(std:
 }
 
 std::uint64_t sweepCountedInOneRun(const std::function<std::string()> &body, int timeoutMs, int maxFailures,
-                                   const DescribeFailure &describe, int part, int parts)
+                                   const DescribeFailure &describe, int part, int parts, const ForkEnding &ending)
 {
     void *warm[1];
     ::backtrace(warm, 1);
@@ -301,6 +326,7 @@ std::uint64_t sweepCountedInOneRun(const std::function<std::string()> &body, int
         gOnly = qgetenv(OnlyVariable).toULongLong();
         gPart = std::uint64_t(part);
         gParts = std::uint64_t(parts);
+        gEnding = ending;
         becomeCopy(fds[1]);
         FailingAllocator::setSizedDecision(forkAndFail);
         // A fork comes back here too, with its answer, after the body's allocation failed there.
@@ -316,6 +342,8 @@ std::uint64_t sweepCountedInOneRun(const std::function<std::string()> &body, int
                 writeText(gReportFd, failure);
             else
                 writeAll(gReportFd, text.data(), text.size());
+            if (gEnding.throughExit)
+                std::exit(0);
             ::_exit(0);
         }
         FailingAllocator::setSizedDecision(nullptr);
@@ -347,8 +375,10 @@ std::uint64_t sweepCountedInOneRun(const std::function<std::string()> &body, int
             const size_t newline = pending.find('\n');
             unsigned long long k = 0;
             char letter = 0;
+            int exitCode = 0;
             size_t size = 0;
-            if (newline == std::string::npos || std::sscanf(pending.c_str(), "%llu %c %zu", &k, &letter, &size) != 3
+            if (newline == std::string::npos
+                || std::sscanf(pending.c_str(), "%llu %c %d %zu", &k, &letter, &exitCode, &size) != 4
                 || pending.size() < newline + 1 + size)
                 break;
             const std::string text = pending.substr(newline + 1, size);
@@ -362,10 +392,12 @@ std::uint64_t sweepCountedInOneRun(const std::function<std::string()> &body, int
                 continue;
             }
             ++forks;
-            if (passed(end, text))
+            if (passed(ending, end, exitCode, text))
                 continue;
             ++failures;
-            ADD_FAILURE() << describe(end, k, text);
+            ADD_FAILURE() << describe(end, k, end == ForkedRun::End::Returned && exitCode != 0
+                                                  ? "exit code " + std::to_string(exitCode) + ": " + text
+                                                  : text);
         }
     }
     ::close(fds[0]);

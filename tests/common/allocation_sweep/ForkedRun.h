@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace sweep {
 
@@ -32,6 +33,20 @@ using DescribeFailure = std::function<std::string(ForkedRun::End, std::uint64_t,
 std::uint64_t sweepCounted(const std::function<std::function<std::string()>(std::uint64_t)> &bodyFor, int timeoutMs,
                            int maxFailures, const DescribeFailure &describe);
 
+// How each fork of sweepCountedInOneRun ends and which ends pass. By default a fork ends at once
+// after its answer, and passes with "ok" or "unreached".
+struct ForkEnding
+{
+    // The fork's standard error goes into its answer, ahead of what the body answers.
+    bool errorIntoAnswer = false;
+    // After its answer the fork ends through exit(): what a process runs at its end (exit
+    // handlers, destructors of statics) runs too, and a crash there is a death.
+    bool throughExit = false;
+    // Whether a fork that ended by itself with this exit code and answer passes, in place of the
+    // default; a fork that died or hung never does.
+    std::function<bool(int exitCode, std::string_view answer)> passes;
+};
+
 // The same sweep from one run: body runs once in a copy of this process, armed by
 // failNthOfSize(0, …) as the counting run above is, and that copy forks at each allocation it
 // counts. In the fork that allocation fails and body goes on to its answer ("ok"); the copy
@@ -40,8 +55,9 @@ std::uint64_t sweepCounted(const std::function<std::function<std::string()>(std:
 // thread: a fork keeps only the thread that forked, so a copy with another thread at a counted
 // allocation fails the test there instead of forking. timeoutMs bounds each fork's run. The
 // sweep can be dealt over parts that run side by side: one part fails the K with
-// K % parts == part.
+// K % parts == part. ending says how the forks end and which ends pass.
 std::uint64_t sweepCountedInOneRun(const std::function<std::string()> &body, int timeoutMs, int maxFailures,
-                                   const DescribeFailure &describe, int part = 0, int parts = 1);
+                                   const DescribeFailure &describe, int part = 0, int parts = 1,
+                                   const ForkEnding &ending = {});
 
 } // namespace sweep
