@@ -365,6 +365,22 @@ int DurableFile::ownDescriptor(const QString &resolvedPath)
     return info.fileName().toInt();
 }
 
+namespace {
+
+// path leads to an open descriptor of this process on what the descriptor stream is open on.
+bool isOpenLike(const QString &path, int stream)
+{
+    if (path.isEmpty())
+        return false;
+    const int fd = DurableFile::ownDescriptor(DurableFile::resolveLinks(path));
+    struct stat named;
+    struct stat target;
+    return fd >= 0 && ::fstat(fd, &named) == 0 && ::fstat(stream, &target) == 0 && named.st_dev == target.st_dev
+           && named.st_ino == target.st_ino;
+}
+
+} // namespace
+
 bool DurableFile::isStandardOutput(const QString &path)
 {
     return isOpenLike(path, STDOUT_FILENO);
@@ -373,17 +389,6 @@ bool DurableFile::isStandardOutput(const QString &path)
 bool DurableFile::isStandardError(const QString &path)
 {
     return isOpenLike(path, STDERR_FILENO);
-}
-
-bool DurableFile::isOpenLike(const QString &path, int stream)
-{
-    if (path.isEmpty())
-        return false;
-    const int fd = ownDescriptor(resolveLinks(path));
-    struct stat named;
-    struct stat target;
-    return fd >= 0 && ::fstat(fd, &named) == 0 && ::fstat(stream, &target) == 0 && named.st_dev == target.st_dev
-           && named.st_ino == target.st_ino;
 }
 
 QString DurableFile::stagingInfix()

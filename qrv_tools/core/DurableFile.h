@@ -55,8 +55,6 @@ public:
     static bool isStandardOutput(const QString &path);
     // The same for standard error (/dev/stderr, /dev/fd/2).
     static bool isStandardError(const QString &path);
-    // path leads to an open descriptor of this process on what the descriptor stream is open on.
-    static bool isOpenLike(const QString &path, int stream);
     // Temporary files are named final name + this + six random characters.
     static QString stagingInfix();
     static bool isStagingNameOf(const QString &temporaryPath, const QString &resolvedFinal);

@@ -191,9 +191,10 @@ TEST_P(Catalogues, everyTextIsTranslatedWithItsPlaceholdersMarkupAndAccelerators
                 EXPECT_EQ(accelerators(t) > 0, accelerators(m.source) > 0)
                     << "accelerator: " << describe(name, m) << " -> \"" << t.toStdString() << '"';
                 EXPECT_LE(accelerators(t), 1) << "several accelerators: " << describe(name, m);
-                if (!markup(m.source).empty())
+                if (!markup(m.source).empty()) {
                     EXPECT_FALSE(breaksBetweenCjkCharacters(t))
                         << "a line break shows as a space: " << describe(name, m) << " -> \"" << t.toStdString() << '"';
+                }
             }
         }
     }
