@@ -37,7 +37,8 @@
 // Under openbox, at 100 % on 1920 x 1080 and at 200 % on 1366 x 768 and 2560 x 1440, in every
 // language: the empty sprite editor's pictures with every word whole in the view, no line ending
 // inside a word and none over another, in the window as it opens and, where the screen has room,
-// in a window of 1000 x 620; and Preview Anims, About, "Convert format" and File > Open's file
+// in a window of 1000 x 620, and in a format without pivot points its select-sprites picture
+// inside the view; and Preview Anims, About, "Convert format" and File > Open's file
 // dialog 10 px inside the screen, as the project window and every dialog checked once framed.
 // Usage: window_fit_run SCREENSHOT_FOLDER SPRITES_FOLDER XVFB_RUN [GROUP]   (every case of the group
 //        (screens, restarts, settings, firststarts, placement, placement_small or placement_large;
@@ -1804,6 +1805,26 @@ void checkSpriteEditorPictures(SpriteEditorGraphicsView *view, const QString &wh
           when + QStringLiteral(": the pictures lie side by side"));
 }
 
+// The same editor in a format without pivot points: the select-sprites picture alone, inside
+// the view however narrow, or its caption alone; then the format with pivot points again.
+void selectPictureStep(MainWindow *window, SpriteEditorGraphicsView *view, std::function<void()> next)
+{
+    window->projectController()->setDataFormat(QStringLiteral("spritesheet-only"), false);
+    QTimer::singleShot(0, qApp, [=] {
+        check(waitUntilPainted(), QStringLiteral("select-sprites picture: painted"));
+        const QSize size = view->viewport()->size();
+        const SpriteEditorHintLayout layout = SpriteEditorGraphicsView::hintLayout(QSizeF(size), view->font(), false);
+        const QRectF shown(QPointF(0, 0), QSizeF(size));
+        check(layout.selectPicture.isEmpty() || shown.contains(layout.selectPicture),
+              QStringLiteral("select-sprites picture: the picture lies in the %1x%2 view").arg(size.width()).arg(size.height()));
+        check(shown.contains(layout.caption),
+              QStringLiteral("select-sprites picture: the caption lies in the %1x%2 view").arg(size.width()).arg(size.height()));
+        shoot(QStringLiteral("sprite-editor-select-picture"));
+        window->projectController()->setDataFormat(QStringLiteral("pixijs4"), false);
+        next();
+    });
+}
+
 // The empty sprite editor of a format with pivot points, in the window as it opens and, where
 // the screen has room, in a window of 1000 x 620, whose view is about 300 px wide.
 void spriteEditorPicturesStep(MainWindow *window, std::function<void()> next)
@@ -1820,8 +1841,10 @@ void spriteEditorPicturesStep(MainWindow *window, std::function<void()> next)
             const QSize small(1000, 620);
             const QRect opened = window->geometry();
             const auto done = [=] {
-                window->presentationModel()->setSpriteEditorVisible(false);
-                next();
+                selectPictureStep(window, view, [=] {
+                    window->presentationModel()->setSpriteEditorVisible(false);
+                    next();
+                });
             };
             const QRect framed = window->frameGeometry();
             const QMargins frame(opened.left() - framed.left(), opened.top() - framed.top(), framed.right() - opened.right(),
